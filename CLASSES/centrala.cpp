@@ -1,0 +1,231 @@
+// Panel root and the nine panel models with their capacity tables.
+#include "centrala.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "biw.h"
+#include "language.h"
+
+int liczbaCentral, liczbaElementowLinii, liczbaLinii, liczbaBiw, liczbaByn, liczbaElementow,
+    liczbaStref, liczbaPk, liczbaLs, liczbaLk, liczbaQel, liczbaQam, liczbaQov, liczbaHup,
+    liczbaHib, liczbaJav, liczbaJav90, liczbaWud;
+
+int bazaElementow, bazaStref, bazaQel, bazaPk, bazaLs, bazaLk, bazaByn, bazaQam, bazaHup,
+    bazaHib, bazaQov, bazaBiw, bazaBiwPk, bazaBiwLk, bazaBiwPar, bazaJav, bazaJav90, bazaWud,
+    indeksStosu, liczbaObiektow, koniecObiektow;
+
+int maksKryteriumQel = 19;
+int maksWariantWyjscia[7] = {0, 2, 2, 8, 22, 5, 0};
+
+Centrala* centrala = nullptr;
+
+void vardoAssertFailed(const char* wyrazenie, const char* plik, int linia)
+{
+    std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", wyrazenie, plik, linia);
+    std::fflush(stderr);
+    std::abort();
+}
+
+Centrala::Centrala() = default;
+
+Centrala::~Centrala()
+{
+    if (skonfigurowana)
+        usunKonfiguracje();
+}
+
+int Centrala::ustalWersje(const uint8_t* o, int dlugosc)
+{
+    if (o == nullptr || dlugosc < 11)
+        return 0;
+    if (o[0] != 'K' || o[1] != 'R' || o[2] != 'X' || o[7] != 'V' || o[9] != '.')
+        return 0;
+    const int w = int(uint8_t(o[8] - '0')) * 10 + int(uint8_t(o[10] - '0'));
+    wersja.store(w);
+    return w;
+}
+
+int Centrala::podajWersjePliku(const char* tekst)
+{
+    if (tekst && tekst[0] == 'v' && tekst[1] >= '1' && tekst[1] <= '5')
+        return tekst[1] - '0';
+    return 0;
+}
+
+void Centrala::ustalTypDomyslny(int t)
+{
+    if (t >= 3 && t <= 6)
+        typDomyslny = t;
+}
+
+int Centrala::kodujZapytanie(uint8_t* bufor, uint8_t)
+{
+    bufor[0] = 0;
+    return 0;
+}
+
+std::string Centrala::podajNazweTypuCentrali(int t)
+{
+    switch (t) {
+    case 3: return "VARDO 7500";
+    case 4: return "VARDO 7900";
+    case 5: return "VARDO 7200";
+    case 6: return "VARDO 7100";
+    default: return " - ";
+    }
+}
+
+int Centrala::podajTypCentrali(const std::string& n)
+{
+    if (n == "VARDO7900") return 4;
+    if (n == "VARDO7500") return 3;
+    if (n == "VARDO7300") return 5;
+    if (n == "VARDO7100") return 6;
+    return 0;
+}
+
+std::string Centrala::kodujXML(const std::string& zrodlo)
+{
+    std::string w;
+    w.reserve(zrodlo.size() + 16);
+    for (char c : zrodlo) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '&') w += "&amp;";
+        else if (c == '<') w += "&lt;";
+        else if (c == '>') w += "&gt;";
+        else if (u < 32 && c != '\t' && c != '\n' && c != '\r') w += ' ';
+        else w += c;
+    }
+    return w;
+}
+
+void Centrala::ustalLiczby(int centrale, int naLinii, int linie, int biwy, int strefy, int pk,
+                           int ls, int lk, int qel, int qam, int qov, int hup, int hib, int jav,
+                           int jav90, int wud)
+{
+    liczbaCentral = centrale;
+    liczbaElementowLinii = naLinii;
+    liczbaLinii = linie;
+    liczbaBiw = biwy;
+    liczbaByn = 1;
+    liczbaElementow = linie * naLinii;
+    liczbaStref = strefy;
+    liczbaPk = pk;
+    liczbaLs = ls;
+    liczbaLk = lk;
+    liczbaQel = qel;
+    liczbaQam = qam;
+    liczbaQov = qov;
+    liczbaHup = hup;
+    liczbaHib = hib;
+    liczbaJav = jav;
+    liczbaJav90 = jav90;
+    liczbaWud = wud;
+
+    bazaElementow = 0;
+    bazaStref = bazaElementow + liczbaElementow;
+    bazaQel = bazaStref + liczbaStref;
+    bazaPk = bazaQel + liczbaQel;
+    bazaLs = bazaPk + liczbaPk;
+    bazaLk = bazaLs + liczbaLs;
+    bazaByn = bazaLk + liczbaLk;
+    bazaQam = bazaByn + liczbaByn;
+    bazaHup = bazaQam + 8 * liczbaQam;
+    bazaHib = bazaHup + liczbaHup;
+    bazaQov = bazaHib + liczbaHib;
+    bazaBiw = bazaQov + 8 * liczbaQov;
+    bazaBiwPk = bazaBiw + 1;
+    bazaBiwLk = bazaBiwPk + 16 * liczbaBiw;
+    bazaBiwPar = bazaBiwLk + 11 * liczbaBiw;
+    bazaJav = bazaBiwPar + liczbaBiw;
+    bazaJav90 = bazaJav + liczbaJav;
+    bazaWud = bazaJav90 + liczbaJav90;
+    indeksStosu = bazaWud + liczbaWud;
+    liczbaObiektow = indeksStosu + 1;
+    koniecObiektow = liczbaObiektow;
+
+    maksKryteriumQel = 19;
+    static const int warianty[7] = {0, 2, 2, 8, 22, 5, 0};
+    for (int i = 0; i < 7; ++i)
+        maksWariantWyjscia[i] = warianty[i];
+}
+
+Vardo7000::Vardo7000()
+{
+    typ = 0;
+    wersja = 40;
+    nazwa = "VARDO7000";
+}
+
+void Vardo7000::ustalLimity()
+{
+    ustalLiczby(31, 127, 8, 4, 512, 16, 8, 8, 250, 64, 64, 250, 250, 100, 100, 100);
+}
+
+CentralaRozszerzona::CentralaRozszerzona(int t, const char* n, int id) : idNazwy(id)
+{
+    typ = t;
+    wersja = 40;
+    nazwa = n;
+    rozszerzona = 1;
+}
+
+std::string CentralaRozszerzona::podajNazweWyswietlana() const
+{
+    return language ? language->getString(idNazwy) : tekstWlasny(idNazwy);
+}
+
+void CentralaRozszerzona::ustalLimity()
+{
+    switch (typ) {
+    case 4: case 8:
+        ustalLiczby(31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100);
+        break;
+    case 3: case 9:
+        ustalLiczby(31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100);
+        break;
+    case 5: case 7:
+        ustalLiczby(31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50);
+        break;
+    default:  // 6, 10
+        ustalLiczby(4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40);
+        break;
+    }
+    // Extinguishing packs are printed by none of these models and transferred
+    // only by the models that carry them.
+    const uint8_t biwWTransmisji = (typ == 3 || typ == 9) ? 1 : 0;
+    Biw::ustalDoWydruku(0);
+    BiwPk::ustalDoWydruku(0);
+    BiwLk::ustalDoWydruku(0);
+    BiwPar::ustalDoWydruku(0);
+    Biw::ustalDoTransmisji(biwWTransmisji);
+    BiwPk::ustalDoTransmisji(biwWTransmisji);
+    BiwLk::ustalDoTransmisji(biwWTransmisji);
+    BiwPar::ustalDoTransmisji(biwWTransmisji);
+}
+
+Vardo7500::Vardo7500() : CentralaRozszerzona(3, "VARDO7500", 367) {}
+Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366) {}
+Vardo7300::Vardo7300() : CentralaRozszerzona(5, "VARDO7300", 369) {}
+Vardo7100::Vardo7100() : CentralaRozszerzona(6, "VARDO7100", 370) {}
+ZevTelva::ZevTelva() : CentralaRozszerzona(7, "zevTELVA", 437) {}
+ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8, "zevTELVA_79", 464) {}
+ZevTelva_76::ZevTelva_76() : CentralaRozszerzona(9, "zevTELVA_76", 465) {}
+ZevTelva_71::ZevTelva_71() : CentralaRozszerzona(10, "zevTELVA_71", 466) {}
+
+Centrala* utworzCentrale(int t)
+{
+    switch (t) {
+    case 0: return new Vardo7000;
+    case 3: return new Vardo7500;
+    case 4: return new Vardo7900;
+    case 5: return new Vardo7300;
+    case 6: return new Vardo7100;
+    case 7: return new ZevTelva;
+    case 8: return new ZevTelva_79;
+    case 9: return new ZevTelva_76;
+    case 10: return new ZevTelva_71;
+    default: return nullptr;
+    }
+}

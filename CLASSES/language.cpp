@@ -1,0 +1,262 @@
+// Language service: texts by id from the program's own table or a language
+// resource library, the font character set, and the language change.
+#include "language.h"
+
+#include <dirent.h>
+#include <strings.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "centrala.h"
+#include "interfejs.h"
+#include "kodowanie.h"
+#include "plik.h"
+
+Language* language = nullptr;
+
+namespace {
+
+bool rowne(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+bool tylkoLitery(const std::string& n)
+{
+    if (n.empty())
+        return false;
+    for (char c : n)
+        if (!std::isalpha(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+// Finds a file in a folder without regard to letter case.
+std::string znajdzBezWielkosciLiter(const std::string& katalog, const std::string& nazwa)
+{
+    DIR* d = opendir(katalog.empty() ? "." : katalog.c_str());
+    if (!d)
+        return {};
+    std::string wynik;
+    while (dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, nazwa.c_str()) == 0) {
+            wynik = e->d_name;
+            break;
+        }
+    }
+    closedir(d);
+    return wynik;
+}
+
+std::string katalogProgramu()
+{
+    return plik ? plik->podajKatalogProgramu() : std::string(".");
+}
+
+}  // namespace
+
+Language::Language() : name("polish") {}
+Language::~Language() = default;
+
+bool Language::isPolish() const { return rowne(name, "polish"); }
+bool Language::isLatinExtra() const { return rowne(name, "english") || rowne(name, "hungary"); }
+bool Language::isCyrillic() const { return rowne(name, "russian") || rowne(name, "ukrainian"); }
+
+int Language::getCharset() const
+{
+    if (isPolish() || isLatinExtra() || rowne(name, "portugal") || rowne(name, "spanish"))
+        return 238;
+    if (isCyrillic())
+        return 204;
+    return 1;
+}
+
+int Language::stronaKodowa() const
+{
+    switch (getCharset()) {
+    case 238: return 1250;
+    case 204: return 1251;
+    default: return 1252;
+    }
+}
+
+std::string Language::sciezkaBiblioteki() const
+{
+    return katalogProgramu() + "/" + name + "_Lang.dll";
+}
+
+int Language::load()
+{
+    library.reset();
+    if (isPolish())
+        return 1;
+    const std::string sciezka = sciezkaBiblioteki();
+    // Only a plain name of letters may become part of a file path.
+    std::string znaleziona;
+    if (tylkoLitery(name))
+        znaleziona = znajdzBezWielkosciLiter(katalogProgramu(), name + "_Lang.dll");
+    if (znaleziona.empty()) {
+        ui().blad("Could not find " + sciezka + " !!!");
+        return 0;
+    }
+    std::string zawartosc;
+    std::map<int, std::u16string> teksty;
+    std::string powod;
+    if (!czytajPlik(katalogProgramu() + "/" + znaleziona, zawartosc) ||
+        !czytajTabliceNapisow(zawartosc, teksty, powod)) {
+        ui().blad("Error opening the " + sciezka + "!");
+        return 0;
+    }
+    auto mapa = std::make_unique<std::map<int, std::string>>();
+    const int strona = stronaKodowa();
+    for (const auto& [id, t] : teksty)
+        (*mapa)[id] = zUtf16(t, strona);
+    library = std::move(mapa);
+    return 1;
+}
+
+int Language::isAvailable()
+{
+    if (isPolish())
+        return 1;
+    return load();
+}
+
+int Language::set(const std::string& nowa)
+{
+    const std::string stara = name;
+    auto staraBiblioteka = std::move(library);
+    name = nowa;
+    if (load() == 0) {
+        // The old language stays in force with its library.
+        name = stara;
+        library = std::move(staraBiblioteka);
+        return 0;
+    }
+    return 1;
+}
+
+std::string Language::getString(int id, const std::string& domyslny) const
+{
+    if (library) {
+        auto it = library->find(id);
+        if (it != library->end())
+            return it->second;
+    } else {
+        const std::string& w = tekstWlasny(id);
+        if (!w.empty())
+            return w;
+    }
+    if (!domyslny.empty() && isPolish())
+        return domyslny;
+    return tekstWlasny(id);
+}
+
+std::string Language::getFormat(int id) const
+{
+    const std::string& wlasny = tekstWlasny(id);
+    std::string t = getString(id);
+    return zgodneFormaty(wlasny, t) ? t : wlasny;
+}
+
+std::string Language::format(int id, ...) const
+{
+    const std::string f = getFormat(id);
+    va_list args;
+    va_start(args, id);
+    std::string w = vsformatuj(f.c_str(), args);
+    va_end(args);
+    return w;
+}
+
+namespace {
+
+// The conversion specifiers of a printf format, in order ("%4d" -> "d").
+bool konwersje(const std::string& f, std::string& wynik)
+{
+    wynik.clear();
+    for (size_t i = 0; i < f.size(); ++i) {
+        if (f[i] != '%')
+            continue;
+        ++i;
+        if (i < f.size() && f[i] == '%')
+            continue;
+        while (i < f.size() && std::strchr("-+ #0", f[i])) ++i;
+        while (i < f.size() && (std::isdigit(static_cast<unsigned char>(f[i])))) ++i;
+        if (i < f.size() && f[i] == '*') return false;
+        if (i < f.size() && f[i] == '.') {
+            ++i;
+            while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i]))) ++i;
+            if (i < f.size() && f[i] == '*') return false;
+        }
+        std::string dlugosc;
+        while (i < f.size() && std::strchr("hlLqjzt", f[i])) dlugosc += f[i++];
+        if (i >= f.size() || !std::strchr("diouxXcsfeEgGp", f[i]))
+            return false;
+        wynik += dlugosc;
+        wynik += f[i];
+        wynik += ',';
+    }
+    return true;
+}
+
+}  // namespace
+
+bool zgodneFormaty(const std::string& wlasny, const std::string& obcy)
+{
+    std::string a, b;
+    return konwersje(wlasny, a) && konwersje(obcy, b) && a == b;
+}
+
+std::string vsformatuj(const char* format, va_list args)
+{
+    va_list kopia;
+    va_copy(kopia, args);
+    char maly[512];
+    const int n = std::vsnprintf(maly, sizeof maly, format, kopia);
+    va_end(kopia);
+    if (n < 0)
+        return {};
+    if (size_t(n) < sizeof maly)
+        return std::string(maly, size_t(n));
+    std::string w(size_t(n) + 1, '\0');
+    std::vsnprintf(w.data(), w.size(), format, args);
+    w.resize(size_t(n));
+    return w;
+}
+
+std::string sformatuj(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string w = vsformatuj(format, args);
+    va_end(args);
+    return w;
+}
+
+std::string dopasuj(std::string tekst, size_t n, char wypelnienie)
+{
+    tekst.resize(n, wypelnienie);
+    return tekst;
+}
+
+void changeLanguage(const std::string& nowa)
+{
+    ui().zatrzymajOdswiezanie();
+    lacze().timerPonowieniaOff();
+    if (language && nowa != language->getName()) {
+        if (ui().pytanie(language->getString(333))) {
+            const std::string stara = language->getName();
+            language->set(nowa);
+            // A library that fails to load leaves the old language in force
+            // and nothing is rebuilt.
+            if (language->getName() != stara && centrala) {
+                centrala->usunKonfiguracje();
+                centrala->utworzKonfiguracje();
+            }
+        }
+    }
+    ui().ustalNazwePanelu();
+    ui().wznowOdswiezanie();
+    lacze().timerPonowieniaOn();
+}

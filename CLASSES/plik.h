@@ -1,0 +1,55 @@
+// Paths object: the settings file name, the working directory at start-up
+// (where the settings file, the language libraries and the version text live)
+// and the last folder used for configuration files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Plik {
+public:
+    Plik();
+    const std::string& podajNazwePlikuUstawien() const { return nazwaPlikuUstawien; }
+    const std::string& podajOstatniKatalog() const { return ostatniKatalog; }
+    const std::string& podajKatalogProgramu() const { return katalogProgramu; }
+    void ustalOstatniKatalog(const std::string& k) { ostatniKatalog = k; }
+    void ustalKatalogProgramu(const std::string& k) { katalogProgramu = k; }
+    // Length of the last folder, at most 255, also through the out-pointer.
+    int podajDlugoscOstatniegoKatalogu(uint8_t* dlugosc = nullptr) const;
+    // The current working directory.
+    std::string podajBiezacyKatalog();
+    // katalogProgramu joined with a file name.
+    std::string sciezka(const std::string& nazwaPliku) const;
+
+private:
+    std::string nazwaPlikuUstawien;
+    std::string ostatniKatalog;
+    std::string katalogProgramu;
+    std::string biezacyKatalog;
+};
+
+// Contents of the settings file.
+struct Ustawienia {
+    std::string ostatniKatalog;
+    std::string jezyk;   // empty when not in the file
+    int typ = 0;         // remembered panel type byte, 0 when missing
+    bool maTyp = false;
+};
+// Parses a settings file image; fields the image does not hold stay empty.
+Ustawienia czytajUstawienia(const std::string& obraz);
+// Builds a settings file image.
+std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string& ostatniKatalog,
+                            const std::string& jezyk, int typ);
+
+// Whole-file helpers. zapiszPlikBezpiecznie writes a temporary file in the same
+// folder, flushes it to disk and renames it over the target; on failure the old
+// file stays and the reason is returned in `powod`.
+bool czytajPlik(const std::string& sciezka, std::string& zawartosc);
+bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
+                           std::string* powod = nullptr);
+
+// Configuration file checksum trailer.
+bool appendFileChecksum(const std::string& nazwa);
+int verifyFileChecksum(const std::string& nazwa);
+int compareLeading(const std::string& a, const std::string& b, int n);
+uint16_t sumaKontrolna(const std::string& dane);

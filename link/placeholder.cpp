@@ -1,0 +1,2 @@
+// Link services: filled by the panel link.
+namespace { [[maybe_unused]] int zarezerwowane; }
