@@ -1,7 +1,162 @@
-// TEMPORARY placeholder: replaced by the class's own unit.
+// Extinguishing-control packs BIW 1..4: the pack declarations (Biw) and, per
+// pack, its 16 relays (BiwPk), 11 control lines (BiwLk) and time parameters
+// (BiwPar).
 #pragma once
-#include "zastepczy.h"
-class Biw : public ElementSystemu, public FlagiKlasy<Biw> { public: Biw() {} ZASTEPCZE_SLOTY };
-class BiwPk : public ElementSystemu, public FlagiKlasy<BiwPk> { public: explicit BiwPk(int, int) {} ZASTEPCZE_SLOTY };
-class BiwLk : public ElementSystemu, public FlagiKlasy<BiwLk> { public: explicit BiwLk(int, int) {} ZASTEPCZE_SLOTY };
-class BiwPar : public ElementSystemu, public FlagiKlasy<BiwPar> { public: explicit BiwPar(int) {} ZASTEPCZE_SLOTY };
+
+#include <cstdint>
+
+#include "elementsystemu.h"
+#include "wspolne.h"
+
+// Slots shared by the four classes: no zone, no printout, fixed record length.
+class ObiektBiw : public ElementSystemu {
+public:
+    int podajStrefe() const override { return 0; }
+    void podajWydruk(std::string& tekst) override { (void)tekst; }
+    void podajNaglowekWydruku(std::string& tekst) override { (void)tekst; }
+
+protected:
+    ObiektBiw(uint8_t zapis, uint8_t odczyt);
+};
+
+class Biw : public ObiektBiw, public FlagiKlasy<Biw, 0, 0> {
+public:
+    Biw();
+
+    // Declared flag of pack nr (1..4); another nr is ignored / gives 0.
+    void ustalZadeklarowany(int nr, int v);
+    int podajZadeklarowany(int nr) const;
+
+    uint32_t podajIdentyfikator() const override { return 0; }
+    int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
+    void kodujBlok(uint8_t* bufor) override;
+    void zapiszXML(std::string& tekst, int przebieg) override;
+    int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
+    int podajDlugoscBloku() const override { return DLUGOSC; }
+    int czyDoWydruku() const override { return doWydruku.load() != 0; }
+    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
+
+    static constexpr int DLUGOSC = 43;
+    static constexpr uint8_t KOD_BLOKU = 163;
+
+private:
+    uint32_t zadeklarowany[4] = {};
+    uint32_t kodBloku = KOD_BLOKU;
+};
+
+// True when pack nr is declared in the configuration's Biw object.
+bool czyPakietBiwZadeklarowany(int nrPakietu);
+
+class BiwPk : public ObiektBiw, public FlagiKlasy<BiwPk, 0, 0> {
+public:
+    BiwPk(int nrPakietu, int nrPrzekaznika);
+
+    void ustalFunkcje(int kod) { funkcja = uint32_t(kod); }
+    int podajFunkcje() const { return int(funkcja); }
+    void ustalKontroleCiaglosci(uint8_t v) { ciaglosc = v; }
+    uint8_t podajKontroleCiaglosci() const { return ciaglosc; }
+    int podajNrPakietu() const { return int(nrPakietu); }
+    int podajNrPrzekaznika() const { return int(nrPrzekaznika); }
+
+    uint32_t podajIdentyfikator() const override;
+    int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
+    void kodujBlok(uint8_t* bufor) override;
+    void zapiszXML(std::string& tekst, int przebieg) override;
+    int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
+    int podajDlugoscBloku() const override { return DLUGOSC; }
+    int czyDoWydruku() const override { return doWydruku.load() != 0; }
+    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
+
+    static constexpr int DLUGOSC = 4;
+    static constexpr uint8_t KOD_BLOKU = 1;
+
+private:
+    uint32_t nrPakietu;
+    uint32_t kodBloku = KOD_BLOKU;
+    uint32_t nrPrzekaznika;
+    uint32_t funkcja;
+    uint8_t ciaglosc = 0;
+};
+
+class BiwLk : public ObiektBiw, public FlagiKlasy<BiwLk, 0, 0> {
+public:
+    BiwLk(int nrPakietu, int nrLinii);
+
+    // Stores the code and replaces the message by the code's standard text,
+    // padded with blanks to 64 characters.
+    void ustalFunkcje(int kod);
+    int podajFunkcje() const { return int(funkcja); }
+    // Copies a terminated text (at most 64 characters are taken) and pads the
+    // message with blanks.
+    void ustalKomAlm(const char* tekst);
+    void ustalKomAlm(const std::string& tekst);
+    // The whole 64-character message.
+    const char* podajKomAlm() const { return komunikat.dane(); }
+    int podajNrPakietu() const { return int(nrPakietu); }
+    int podajNrLinii() const { return int(nrLinii); }
+
+    uint32_t podajIdentyfikator() const override;
+    int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
+    void kodujBlok(uint8_t* bufor) override;
+    void zapiszXML(std::string& tekst, int przebieg) override;
+    int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
+    int podajDlugoscBloku() const override { return DLUGOSC; }
+    int czyDoWydruku() const override { return doWydruku.load() != 0; }
+    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
+    // Line k (1 or 2) of the message as 32 characters; any other k the whole message.
+    std::string podajKomunikat(int k) override;
+
+    static constexpr int DLUGOSC = 68;
+    static constexpr uint8_t KOD_BLOKU = 2;
+    static constexpr int DLUGOSC_KOMUNIKATU = 64;
+
+private:
+    uint32_t nrPakietu;
+    uint32_t kodBloku = KOD_BLOKU;
+    uint32_t nrLinii;
+    uint32_t funkcja;
+    Komunikat<DLUGOSC_KOMUNIKATU> komunikat;
+};
+
+class BiwPar : public ObiektBiw, public FlagiKlasy<BiwPar, 0, 0> {
+public:
+    explicit BiwPar(int nrPakietu);
+
+    static constexpr int LICZBA_CZASOW = 7;
+    // Largest minutes of time nr (1..7); 0 for any other nr.
+    static int podajMaksimum(int nr);
+
+    // Time nr (1..7). Minutes: up to the maximum M stored (M also zeroes the
+    // seconds); M+1..M+9 store M:00; from M+10 refused (1). Seconds: above 59
+    // refused (1); non-zero while the minutes are at M refused (2). An nr
+    // outside 1..7 is refused (1); its getters give 0.
+    int ustalMinutyCzasu(int nr, int minuty);
+    int ustalSekundyCzasu(int nr, int sekundy);
+    int podajMinutyCzasu(int nr) const;
+    int podajSekundyCzasu(int nr) const;
+    void ustalAlgorytmWstrzymania(int v) { algorytm = uint32_t(v); }
+    int podajAlgorytmWstrzymania() const { return int(algorytm); }
+    void ustalSygnalizacjeWyladowania(int v) { sygnalizacja = uint32_t(v); }
+    int podajSygnalizacjeWyladowania() const { return int(sygnalizacja); }
+    int podajNrPakietu() const { return int(nrPakietu); }
+
+    uint32_t podajIdentyfikator() const override;
+    int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
+    void kodujBlok(uint8_t* bufor) override;
+    void zapiszXML(std::string& tekst, int przebieg) override;
+    int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
+    int podajDlugoscBloku() const override { return DLUGOSC; }
+    int czyDoWydruku() const override { return doWydruku.load() != 0; }
+    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
+
+    static constexpr int DLUGOSC = 18;
+    static constexpr uint8_t KOD_BLOKU = 3;
+
+private:
+    uint32_t nrPakietu;
+    uint32_t kodBloku = KOD_BLOKU;
+    uint32_t algorytm = 0;
+    uint32_t sygnalizacja = 0;
+    uint8_t minuty[LICZBA_CZASOW];
+    uint8_t sekundy[LICZBA_CZASOW];
+};

@@ -17,6 +17,13 @@ public:
     virtual void ustalNazwePanelu() {}      // panel name and model-dependent menu items
     virtual void ukryjStatusBar2() {}
     virtual void wyborJezyka() {}           // language choice at first start
+    // The file error dialog ("Nieprawidłowy format lub uszkodzony plik !").
+    virtual void bladPliku() {}
+    // The data error dialog naming object `indeks` of the object table;
+    // returns 3 when the user chose "Zakończ" (stop reading).
+    virtual int bladDanych(int indeks) { (void)indeks; return 3; }
+    // Progress of a long model operation, 0 to 100.
+    virtual void postep(int procent) { (void)procent; }
 };
 
 class UslugiLacza {

@@ -19,17 +19,10 @@ Language* language = nullptr;
 
 namespace {
 
-bool rowne(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+// Larger files are no language library: nothing this big is read into memory.
+constexpr size_t MAKS_ROZMIAR_BIBLIOTEKI = 16u << 20;
 
-bool tylkoLitery(const std::string& n)
-{
-    if (n.empty())
-        return false;
-    for (char c : n)
-        if (!std::isalpha(static_cast<unsigned char>(c)))
-            return false;
-    return true;
-}
+bool rowne(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
 
 // Finds a file in a folder without regard to letter case.
 std::string znajdzBezWielkosciLiter(const std::string& katalog, const std::string& nazwa)
@@ -53,7 +46,23 @@ std::string katalogProgramu()
     return plik ? plik->podajKatalogProgramu() : std::string(".");
 }
 
+// A file of the working directory at start-up.
+std::string wKataloguProgramu(const std::string& nazwa)
+{
+    return plik ? plik->sciezka(nazwa) : "./" + nazwa;
+}
+
 }  // namespace
+
+bool czyNazwaJezyka(const std::string& n)
+{
+    if (n.empty())
+        return false;
+    for (char c : n)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
 
 Language::Language() : name("polish") {}
 Language::~Language() = default;
@@ -82,7 +91,7 @@ int Language::stronaKodowa() const
 
 std::string Language::sciezkaBiblioteki() const
 {
-    return katalogProgramu() + "/" + name + "_Lang.dll";
+    return wKataloguProgramu(name + "_Lang.dll");
 }
 
 int Language::load()
@@ -91,20 +100,23 @@ int Language::load()
     if (isPolish())
         return 1;
     const std::string sciezka = sciezkaBiblioteki();
+    // Paths are UTF-8 on this system; messages are texts of the UI language.
+    const std::string wKomunikacie = zUtf8(sciezka, stronaKodowa());
     // Only a plain name of letters may become part of a file path.
     std::string znaleziona;
-    if (tylkoLitery(name))
+    if (czyNazwaJezyka(name))
         znaleziona = znajdzBezWielkosciLiter(katalogProgramu(), name + "_Lang.dll");
     if (znaleziona.empty()) {
-        ui().blad("Could not find " + sciezka + " !!!");
+        ui().blad("Could not find " + wKomunikacie + " !!!");
         return 0;
     }
     std::string zawartosc;
     std::map<int, std::u16string> teksty;
     std::string powod;
-    if (!czytajPlik(katalogProgramu() + "/" + znaleziona, zawartosc) ||
+    if (!czytajPlik(wKataloguProgramu(znaleziona), zawartosc, MAKS_ROZMIAR_BIBLIOTEKI + 1) ||
+        zawartosc.size() > MAKS_ROZMIAR_BIBLIOTEKI ||
         !czytajTabliceNapisow(zawartosc, teksty, powod)) {
-        ui().blad("Error opening the " + sciezka + "!");
+        ui().blad("Error opening the " + wKomunikacie + "!");
         return 0;
     }
     auto mapa = std::make_unique<std::map<int, std::string>>();
@@ -117,7 +129,9 @@ int Language::load()
 
 int Language::isAvailable()
 {
-    if (isPolish())
+    // A library already loaded for this name is used as it is; it is loaded
+    // (and a failure reported) only when none is.
+    if (isPolish() || library)
         return 1;
     return load();
 }
@@ -171,6 +185,17 @@ std::string Language::format(int id, ...) const
 
 namespace {
 
+bool jest(const char* zbior, char c) { return c != '\0' && std::strchr(zbior, c) != nullptr; }
+
+// Skips the digits at f[i]; returns how many there were.
+size_t cyfry(const std::string& f, size_t& i)
+{
+    const size_t od = i;
+    while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i])))
+        ++i;
+    return i - od;
+}
+
 // The conversion specifiers of a printf format, in order ("%4d" -> "d").
 bool konwersje(const std::string& f, std::string& wynik)
 {
@@ -181,17 +206,19 @@ bool konwersje(const std::string& f, std::string& wynik)
         ++i;
         if (i < f.size() && f[i] == '%')
             continue;
-        while (i < f.size() && std::strchr("-+ #0", f[i])) ++i;
-        while (i < f.size() && (std::isdigit(static_cast<unsigned char>(f[i])))) ++i;
+        while (i < f.size() && jest("-+ #0", f[i])) ++i;
+        // Width and precision of at most three digits: a translated text
+        // must not be able to ask for a huge output.
+        if (cyfry(f, i) > 3) return false;
         if (i < f.size() && f[i] == '*') return false;
         if (i < f.size() && f[i] == '.') {
             ++i;
-            while (i < f.size() && std::isdigit(static_cast<unsigned char>(f[i]))) ++i;
+            if (cyfry(f, i) > 3) return false;
             if (i < f.size() && f[i] == '*') return false;
         }
         std::string dlugosc;
-        while (i < f.size() && std::strchr("hlLqjzt", f[i])) dlugosc += f[i++];
-        if (i >= f.size() || !std::strchr("diouxXcsfeEgGp", f[i]))
+        while (i < f.size() && jest("hlLqjzt", f[i])) dlugosc += f[i++];
+        if (i >= f.size() || !jest("diouxXcsfeEgGp", f[i]))
             return false;
         wynik += dlugosc;
         wynik += f[i];
@@ -244,7 +271,8 @@ void changeLanguage(const std::string& nowa)
 {
     ui().zatrzymajOdswiezanie();
     lacze().timerPonowieniaOff();
-    if (language && nowa != language->getName()) {
+    // The same language in another letter case is no change.
+    if (language && strcasecmp(nowa.c_str(), language->getName().c_str()) != 0) {
         if (ui().pytanie(language->getString(333))) {
             const std::string stara = language->getName();
             language->set(nowa);

@@ -32,8 +32,13 @@ public:
     // Formats text id with printf arguments into a string.
     std::string format(int id, ...) const;
 
-    // Takes a name without loading anything (the caller loads).
-    void ustalNazwe(const std::string& nowa) { name = nowa; }
+    // Takes a name without loading anything (the caller loads); the library of
+    // the old name is let go, so texts come from the own table until then.
+    void ustalNazwe(const std::string& nowa)
+    {
+        name = nowa;
+        library.reset();
+    }
     bool czyBiblioteka() const { return library != nullptr; }
     std::string sciezkaBiblioteki() const;
 
@@ -53,6 +58,9 @@ std::string sformatuj(const char* format, ...) __attribute__((format(printf, 1, 
 std::string vsformatuj(const char* format, va_list args);
 // Cuts or pads with blanks to exactly n bytes.
 std::string dopasuj(std::string tekst, size_t n, char wypelnienie = ' ');
+
+// A language name that may become part of a file name: ASCII letters only.
+bool czyNazwaJezyka(const std::string& nazwa);
 
 // The language change of the main window's menu.
 void changeLanguage(const std::string& nowa);

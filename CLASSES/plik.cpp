@@ -3,6 +3,7 @@
 #include "plik.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "interfejs.h"
 
@@ -90,13 +89,46 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
     return w;
 }
 
-bool czytajPlik(const std::string& sciezka, std::string& zawartosc)
+namespace {
+
+// Reads a regular file in pieces, passing each to `kawalek` until it returns
+// false or the file ends; false when the file cannot be opened or read.
+template <class F>
+bool czytajKawalkami(const std::string& sciezka, F&& kawalek)
 {
-    std::ifstream f(sciezka, std::ios::binary);
-    if (!f)
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    zawartosc.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    return !f.bad();
+    // Only a regular file is a file to read (a folder or a device is not).
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    char bufor[8192];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, bufor, sizeof bufor);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0 || !kawalek(bufor, size_t(n)))
+            break;
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks)
+{
+    zawartosc.clear();
+    return czytajKawalkami(sciezka, [&](const char* b, size_t n) {
+        zawartosc.append(b, std::min(n, maks - zawartosc.size()));
+        return zawartosc.size() < maks;
+    });
 }
 
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
@@ -108,7 +140,10 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         return false;
     };
     const std::string tymczasowy = sciezka + ".tmp" + std::to_string(getpid());
-    int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh file of our own: a leftover of an earlier run is removed, and a
+    // link planted under the temporary name is never followed.
+    ::unlink(tymczasowy.c_str());
+    int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return blad("cannot create");
     size_t zapisano = 0;
@@ -172,15 +207,27 @@ bool appendFileChecksum(const std::string& nazwa)
 
 int verifyFileChecksum(const std::string& nazwa)
 {
-    std::string zawartosc;
-    if (!czytajPlik(nazwa, zawartosc))
+    // Summed as it is read: a file of any size needs no memory of its own. The
+    // last two bytes read are held back; they are the trailer once the file ends.
+    uint32_t suma = 0;
+    uint64_t rozmiar = 0;
+    uint8_t ostatnie[2] = {0, 0};
+    const bool ok = czytajKawalkami(nazwa, [&](const char* b, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            if (rozmiar >= 2)
+                suma += ostatnie[0];
+            ostatnie[0] = ostatnie[1];
+            ostatnie[1] = static_cast<uint8_t>(b[i]);
+            ++rozmiar;
+        }
+        return true;
+    });
+    if (!ok)
         return 2;
-    if (zawartosc.size() < 2)
+    if (rozmiar < 2)
         return 1;
-    const uint16_t s = sumaKontrolna(zawartosc.substr(0, zawartosc.size() - 2));
-    const uint16_t zapisana = uint16_t((uint8_t(zawartosc[zawartosc.size() - 2]) << 8) |
-                                       uint8_t(zawartosc.back()));
-    return s == zapisana ? 0 : 1;
+    const uint16_t zapisana = uint16_t((ostatnie[0] << 8) | ostatnie[1]);
+    return uint16_t(suma & 0xFFFF) == zapisana ? 0 : 1;
 }
 
 int compareLeading(const std::string& a, const std::string& b, int n)

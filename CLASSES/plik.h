@@ -3,6 +3,7 @@
 // and the last folder used for configuration files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,16 +36,20 @@ struct Ustawienia {
     int typ = 0;         // remembered panel type byte, 0 when missing
     bool maTyp = false;
 };
+// The settings file's fields take at most this many bytes; anything after them
+// is never read.
+constexpr size_t MAKS_ROZMIAR_USTAWIEN = 4 + 1 + 255 + 1 + 1 + 255 + 1;
 // Parses a settings file image; fields the image does not hold stay empty.
 Ustawienia czytajUstawienia(const std::string& obraz);
 // Builds a settings file image.
 std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string& ostatniKatalog,
                             const std::string& jezyk, int typ);
 
-// Whole-file helpers. zapiszPlikBezpiecznie writes a temporary file in the same
+// Whole-file helpers. czytajPlik reads a regular file, at most `maks` bytes of
+// it; false when it cannot be opened or read. zapiszPlikBezpiecznie writes a temporary file in the same
 // folder, flushes it to disk and renames it over the target; on failure the old
 // file stays and the reason is returned in `powod`.
-bool czytajPlik(const std::string& sciezka, std::string& zawartosc);
+bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX);
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
                            std::string* powod = nullptr);
 

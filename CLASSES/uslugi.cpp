@@ -35,16 +35,6 @@ bool jestBibliotekaJezyka(const std::string& katalog)
     return jest;
 }
 
-bool tylkoLitery(const std::string& n)
-{
-    if (n.empty())
-        return false;
-    for (char c : n)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-            return false;
-    return true;
-}
-
 }  // namespace
 
 InterfejsUI& ui() { return *biezaceUI; }
@@ -61,7 +51,7 @@ void Centrala::uruchomUslugi()
     plik->ustalKatalogProgramu(plik->podajBiezacyKatalog());
 
     std::string obraz;
-    if (!czytajPlik(plik->sciezka(plik->podajNazwePlikuUstawien()), obraz)) {
+    if (!czytajPlik(plik->sciezka(plik->podajNazwePlikuUstawien()), obraz, MAKS_ROZMIAR_USTAWIEN)) {
         if (jestBibliotekaJezyka(plik->podajKatalogProgramu()))
             ui().wyborJezyka();
         return;
@@ -69,7 +59,7 @@ void Centrala::uruchomUslugi()
     const Ustawienia u = czytajUstawienia(obraz);
     plik->ustalOstatniKatalog(u.ostatniKatalog);
     // A language name that is not made of letters only never becomes a path.
-    if (tylkoLitery(u.jezyk))
+    if (czyNazwaJezyka(u.jezyk))
         language->set(u.jezyk);
     if (u.maTyp)
         ustalTypDomyslny(u.typ);

@@ -1,0 +1,201 @@
+// JAV 7000 control unit: record, criteria, XML and printout.
+#include "jav.h"
+
+#include <cstring>
+
+#include "centrala.h"
+#include "language.h"
+
+namespace {
+
+constexpr int TEKST_NAZWY = 377;
+constexpr int TEKST_USZK_P1 = 378;  // 378-380 fault messages P1-P3
+constexpr int TEKST_ALM_P1 = 381;   // 381-383 technical-alarm messages P1-P3
+constexpr int TEKST_NAGLOWKA = 384;
+constexpr int TEKST_WIERSZA = 386;
+constexpr int PRZEBIEG_WYJSCIA = 16;
+constexpr uint8_t ZAPIS = 139, ODCZYT = 183;
+
+// Record offsets.
+constexpr int POZ_WARIANT = 4, POZ_STREFA = 5, POZ_K = 7;
+constexpr int POZ_ALM = 9;     // technical-alarm messages P1, P2, P3
+constexpr int POZ_USZK = 105;  // fault messages P1, P2, P3
+
+constexpr int KOMORKI_WIERSZA = 12;
+constexpr const char* KONTYNUACJA =
+    "|     |     |        |           |      |                                  |%-32s|\n";
+constexpr int SZEROKOSC_TABELI = 109;
+
+const TabelaKryteriow& kryteria() { return kryteriaPrzekaznika(); }
+
+bool czyKzN(int wariant) { return kryteria().czyKzN(wariant); }
+
+// A message as the printout shows it: the 32 characters, a stray NUL as a blank.
+std::string komunikatWydruku(const char* komunikat)
+{
+    std::string t(komunikat, Jav::DLUGOSC_KOMUNIKATU);
+    for (char& c : t)
+        if (c == '\0')
+            c = ' ';
+    return t;
+}
+
+}  // namespace
+
+Jav::Jav(int n) : numer(uint32_t(n)), strefa(uint32_t(n))
+{
+    nrFunkcjiZapisu = ZAPIS;
+    nrFunkcjiOdczytu = ODCZYT;
+    for (int i = 0; i < 3; ++i) {
+        komUszk[i].ustal(tekstJezyka(TEKST_USZK_P1 + i));
+        komAlm[i].ustal(tekstJezyka(TEKST_ALM_P1 + i));
+    }
+    nazwa = tekstJezyka(TEKST_NAZWY) + std::to_string(n);
+}
+
+int Jav::ustalKomunikat(Tekst& cel, const char* tekst)
+{
+    cel.ustalC(tekst);
+    return 0;
+}
+
+int Jav::ustalWariant(int v)
+{
+    if (v < 0 || v > najwyzszyWariantPrzekaznika())
+        return 1;
+    wariant = uint32_t(v);
+    return 0;
+}
+
+int Jav::ustalLiczbeStrefK(int k)
+{
+    liczbaStrefK = czyKzN(int(wariant)) ? uint32_t(k) : 1u;
+    return 0;
+}
+
+int Jav::podajRodzajZrodla()
+{
+    kryteriumKzN = czyKzN(int(wariant)) ? 1 : 0;
+    return kryteria().rodzajZrodla(int(wariant));
+}
+
+int Jav::podajOpisKryterium(std::string* tekst, int v)
+{
+    if (v == 0)
+        v = int(wariant);
+    kryteria().opis(tekst, v);
+    return v;
+}
+
+int Jav::podajNrLinii() const { return polozenieNosiciela(RODZAJ, RODZAJ, int(numer)).linia; }
+int Jav::podajNrElementu() const { return polozenieNosiciela(RODZAJ, RODZAJ, int(numer)).element; }
+
+uint32_t Jav::podajIdentyfikator() const
+{
+    const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
+    return zbudujIdentyfikator(0, p.linia, p.element, RODZAJ, int(numer));
+}
+
+int Jav::dekodujBlok(const uint8_t* r, int dlugosc)
+{
+    if (r == nullptr || dlugosc < DLUGOSC || r[0] != uint8_t(numer))
+        return 1;
+    if (ustalWariant(r[POZ_WARIANT]) != 0)
+        return 2;
+    ustalGrupe(r[POZ_STREFA] >> 7);
+    ustalLiczbeStrefK(rekord::czytaj16(r + POZ_K));
+    ustalStrefe((r[POZ_STREFA] & 0x7F) * 256 + r[POZ_STREFA + 1]);
+    for (int i = 0; i < 3; ++i) {
+        komAlm[i].czytaj(r + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
+        komUszk[i].czytaj(r + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
+    }
+    return 0;
+}
+
+void Jav::kodujBlok(uint8_t* b)
+{
+    std::memset(b, 0, DLUGOSC);
+    b[0] = uint8_t(numer);
+    b[POZ_WARIANT] = uint8_t(wariant);
+    b[POZ_STREFA] = uint8_t((grupa & 1u) << 7 | ((strefa >> 8) & 0x7Fu));
+    b[POZ_STREFA + 1] = uint8_t(strefa & 0xFFu);
+    rekord::zapisz16(b + POZ_K, int(liczbaStrefK));
+    for (int i = 0; i < 3; ++i) {
+        komAlm[i].zapisz(b + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
+        komUszk[i].zapisz(b + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
+    }
+    // A variant without a zone criterion keeps no zone list.
+    usunListeBezKryterium({RODZAJ, int(numer)}, podajRodzajZrodla());
+}
+
+void Jav::zapiszPrzekaznikXML(std::string& t, int przekaznik) const
+{
+    xmlTekst(t, "tech_alarm_message", komAlm[przekaznik].podaj());
+    xmlTekst(t, "fault_message", komUszk[przekaznik].podaj());
+}
+
+void Jav::zapiszXML(std::string& t, int przebieg)
+{
+    if (przebieg != PRZEBIEG_WYJSCIA)
+        return;
+    const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
+    if (p.linia <= 0 || p.element <= 0)
+        return;
+    const uint32_t id = podajIdentyfikator();
+    if (wariant != 0) {
+        xmlOtworz(t, "output");
+        xmlId(t, zGora(id, 1));
+        xmlLiczba(t, "hardware_type", 1);
+        xmlLiczba(t, "variant", wariant);
+        if (czyKzN(int(wariant)))
+            xmlLiczba(t, "zones_k", liczbaStrefK);
+        xmlListaStref(t, podajListe({RODZAJ, int(numer)}));
+        zapiszPrzekaznikXML(t, 0);
+        xmlZamknij(t, "output");
+    }
+    for (int i = 1; i < 3; ++i) {
+        xmlOtworz(t, "output");
+        xmlId(t, zGora(id, i + 1));
+        xmlLiczba(t, "hardware_type", 1);
+        zapiszPrzekaznikXML(t, i);
+        xmlZamknij(t, "output");
+    }
+}
+
+int Jav::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)
+{
+    bufor[0] = funkcja;
+    bufor[1] = uint8_t(numer);
+    return 2;
+}
+
+void Jav::podajWydruk(std::string& t)
+{
+    // Zone runs fill the cells; a variant without zones shows none.
+    const std::vector<std::string> komorki = komorkiPrzypisan({RODZAJ, int(numer)}, podajRodzajZrodla());
+    std::string k[KOMORKI_WIERSZA];
+    for (int i = 0; i < KOMORKI_WIERSZA; ++i)
+        k[i] = komorka(komorki, size_t(i));
+    std::string uszk[3], alm[3];
+    for (int i = 0; i < 3; ++i) {
+        uszk[i] = komunikatWydruku(komUszk[i].dane());
+        alm[i] = komunikatWydruku(komAlm[i].dane());
+    }
+    const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
+    t += formatJezyka(TEKST_WIERSZA, int(numer), p.linia, p.element, podajOpisKryterium(nullptr, 0),
+                      int(strefa), k[0].c_str(), uszk[0].c_str(), k[1].c_str(), k[2].c_str(),
+                      alm[0].c_str(), k[3].c_str(), k[4].c_str(), uszk[1].c_str(), k[5].c_str(),
+                      k[6].c_str(), alm[1].c_str(), k[7].c_str(), k[8].c_str(), uszk[2].c_str(),
+                      k[9].c_str(), k[10].c_str(), alm[2].c_str(), k[11].c_str());
+    dopiszKontynuacje(t, komorki, KOMORKI_WIERSZA, KONTYNUACJA);
+    t += '|';
+    t.append(SZEROKOSC_TABELI - 2, '-');
+    t += "|\n";
+}
+
+void Jav::podajNaglowekWydruku(std::string& t) { t += tekstJezyka(TEKST_NAGLOWKA); }
+
+int Jav::czyDoWydruku() const
+{
+    return czyDrukowacWgTrybu(doWydruku.load(), [this] { return podajNrLinii() != 0; });
+}

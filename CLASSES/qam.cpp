@@ -1,0 +1,206 @@
+// One QAM output: criterion, its 18-byte record in the default layout (a
+// 64-zone window) and the extended layout (k of the k-of-n criterion), XML in
+// the outputs pass and its printout block.
+#include "qam.h"
+
+#include "centrala.h"
+#include "language.h"
+#include "matryca.h"
+#include "wspolne.h"
+
+namespace {
+
+const Kryterium KRYTERIA[] = {
+    {0, 151},
+    {1, 152},
+    {2, 153, ZRODLO_STREFY},
+    {3, 154, ZRODLO_STREFY},
+    {4, 155},
+    {5, 156, ZRODLO_STREFY},
+    {6, 157, ZRODLO_STREFY},
+    {7, 401},
+    {8, 435, ZRODLO_STREFY, true},
+    {9, 436, ZRODLO_STREFY, true},
+};
+// A variant outside the table is described as "no activation".
+constexpr TabelaKryteriow TABELA(KRYTERIA, 151);
+
+constexpr int MAKS_WARTOSC_ZAPASOWA = 16;
+
+// Record offsets.
+constexpr int B_NUMER = 0;
+constexpr int B_WYJSCIE = 1;
+constexpr int B_WARIANT = 4;
+constexpr int B_ZAPAS = 7;
+constexpr int B_LICZBA_K = 7;
+constexpr int B_OKNO = 8;
+
+constexpr const char* WIERSZ = "| %-3d |   %d   | %-3d |  %-3d   |     %d     |%-32s|\n";
+constexpr const char* KONTYNUACJA = "|     |       |     |        |           |%-32s|\n";
+constexpr const char* BRAK_LISTY = "              --- ";
+constexpr const char* KRESKA =
+    "|-------------------------------------------------------------------------|\n";
+
+}  // namespace
+
+Qam::Qam(int n, int wyjscie) : numer(n), nrWyjscia(wyjscie)
+{
+    nrFunkcjiZapisu = 132;
+    nrFunkcjiOdczytu = 169;
+    if (centrala && !centrala->czyRozszerzona())
+        strefy = std::make_unique<MatrycaStref78_64>();
+    nazwa = tekstJezyka(327) + std::to_string(n);
+}
+
+Qam::~Qam() = default;
+
+int Qam::podajMaksWariant()
+{
+    if (czyStareOprogramowanie(Brama::StareWarianty))
+        return 6;
+    if (czyStareOprogramowanie(Brama::KryteriaKzN))
+        return 7;
+    return TABELA.najwyzszyWariant();
+}
+
+int Qam::ustalWariant(int v)
+{
+    if (v < 0 || v > podajMaksWariant())
+        return 1;
+    wariant = v;
+    return 0;
+}
+
+int Qam::ustalLiczbeStrefK(int k)
+{
+    liczbaStrefK = TABELA.czyKzN(wariant) ? k : 1;
+    return 0;
+}
+
+int Qam::ustalWartoscZapasowa(int v)
+{
+    if (v < 0 || v > MAKS_WARTOSC_ZAPASOWA)
+        return 1;
+    wartoscZapasowa = v;
+    return 0;
+}
+
+int Qam::podajRodzajZrodla()
+{
+    kryteriumKzN = TABELA.czyKzN(wariant) ? 1 : 0;
+    return TABELA.rodzajZrodla(wariant);
+}
+
+int Qam::podajOpisKryterium(std::string* tekst, int v) const
+{
+    if (v == 0)
+        v = wariant;
+    TABELA.opis(tekst, v);
+    return v;
+}
+
+int Qam::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
+int Qam::podajNrElementu() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).element; }
+int Qam::czyNaLinii() const { return znajdzNosiciela(KOD_TYPU, numer) ? 1 : 0; }
+
+uint32_t Qam::podajIdentyfikator() const
+{
+    const Polozenie p = polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer);
+    return zbudujIdentyfikator(nrWyjscia, p.linia, p.element, KOD_TYPU, numer);
+}
+
+int Qam::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)
+{
+    bufor[0] = funkcja;
+    bufor[1] = uint8_t(numer);
+    bufor[2] = uint8_t(nrWyjscia);
+    return 3;
+}
+
+int Qam::czyDoWydruku() const
+{
+    return czyDrukowacWgTrybu(doWydruku.load(), [this] { return podajNrLinii() != 0; });
+}
+
+// ---------------------------------------------------------------------------
+// Record.
+
+int Qam::dekodujBlok(const uint8_t* r, int dlugosc)
+{
+    // A short record is refused as a whole; the result is 0 in every case,
+    // the refused field is kept for inspection.
+    odrzuconePole = (r == nullptr || dlugosc < DLUGOSC_BLOKU) ? 1 : dekodujPola(r);
+    return 0;
+}
+
+int Qam::dekodujPola(const uint8_t* r)
+{
+    if (sprawdzNumer(r[B_NUMER]))
+        return 1;
+    if (sprawdzNrWyjscia(r[B_WYJSCIE]))
+        return 2;
+    if (ustalWariant(r[B_WARIANT]) != 0)
+        return 3;
+    if (!centrala || !centrala->czyRozszerzona()) {
+        if (ustalWartoscZapasowa(r[B_ZAPAS]) != 0)
+            return 4;
+        if (rekord::czytajOknoStref(r + B_OKNO, strefy.get()) != 0)
+            return 5;
+    } else {
+        ustalLiczbeStrefK(rekord::czytaj16(r + B_LICZBA_K));
+    }
+    return 0;
+}
+
+void Qam::kodujBlok(uint8_t* b)
+{
+    std::memset(b, 0, DLUGOSC_BLOKU);
+    b[B_NUMER] = uint8_t(numer);
+    b[B_WYJSCIE] = uint8_t(nrWyjscia);
+    b[B_WARIANT] = uint8_t(wariant);
+    if (!centrala || !centrala->czyRozszerzona()) {
+        b[B_ZAPAS] = uint8_t(wartoscZapasowa);
+        rekord::zapiszOknoStref(b + B_OKNO, strefy.get());
+    } else {
+        rekord::zapisz16(b + B_LICZBA_K, liczbaStrefK);
+        // The assignment table follows the QAM objects: a criterion that
+        // keeps no list must not leave rows behind.
+        usunListeBezKryterium({RODZAJ_WLASCICIELA, numer, nrWyjscia}, podajRodzajZrodla());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// XML.
+
+void Qam::zapiszXML(std::string& t, int przebieg)
+{
+    if (wariant <= 0 || !(przebieg & 16))
+        return;
+    xmlOtworz(t, "output");
+    xmlId(t, podajIdentyfikator());
+    xmlLiczba(t, "hardware_type", 1);
+    xmlLiczba(t, "variant", wariant);
+    if (TABELA.czyKzN(wariant))
+        xmlLiczba(t, "zones_k", liczbaStrefK);
+    xmlListaPrzypisan(t, {RODZAJ_WLASCICIELA, numer, nrWyjscia}, TABELA.rodzajZrodla(wariant));
+    xmlZamknij(t, "output");
+}
+
+// ---------------------------------------------------------------------------
+// Printout.
+
+void Qam::podajNaglowekWydruku(std::string& t)
+{
+    t += tekstJezyka(313);
+}
+
+void Qam::podajWydruk(std::string& t)
+{
+    const std::vector<std::string> komorki =
+        komorkiPrzypisan(KluczWlasciciela{RODZAJ_WLASCICIELA, numer, nrWyjscia}, podajRodzajZrodla());
+    const std::string pierwsza = komorka(komorki, 0, BRAK_LISTY);
+    t += sformatuj(WIERSZ, numer, nrWyjscia, podajNrLinii(), podajNrElementu(), wariant,
+                   pierwsza.c_str());
+    dopiszKontynuacje(t, komorki, 1, KONTYNUACJA);
+    t += KRESKA;
+}

@@ -1,0 +1,186 @@
+// One QOV input: check variant, group, zone and its two messages, its record
+// (74 bytes, 42 on old firmware), XML in the inputs pass and its printout row.
+#include "qov.h"
+
+#include "centrala.h"
+#include "language.h"
+
+namespace {
+
+const Kryterium WARIANTY[] = {
+    {0, 158},
+    {1, 159},
+    {2, 160},
+    {3, 402},
+};
+// A variant outside the table is described as "no check".
+constexpr TabelaKryteriow TABELA(WARIANTY, 158);
+
+constexpr int WARIANT_ALARM_TECHNICZNY = 1;
+constexpr int WARIANT_ALARM_POZAROWY = 2;
+constexpr int WARIANT_SPRAWNOSC = 3;
+
+// Record offsets.
+constexpr int B_NUMER = 0;
+constexpr int B_WEJSCIE = 1;
+constexpr int B_WARIANT = 4;
+constexpr int B_GRUPA_STREFA = 7;
+constexpr int B_STREFA = 8;
+constexpr int B_KOM_ALM = 10;
+constexpr int B_KOM_USZK = 42;
+
+constexpr const char* WIERSZ =
+    "| %-3d |   %d   |  %d  |  %-3d   |     %d     | %s | %s |\n"
+    "|----------------------------------------------------------------------------------|\n";
+constexpr const char* BEZ_STREFY = "  - ";
+constexpr const char* BEZ_KOMUNIKATU = "              ---               ";
+
+}  // namespace
+
+Qov::Qov(int n, int wejscie) : numer(n), nrWejscia(wejscie), strefa(n)
+{
+    nrFunkcjiZapisu = 134;
+    nrFunkcjiOdczytu = 178;
+    // The defaults hold 33 characters; the field keeps the first 32.
+    komAlm.ustal(tekstJezyka(161));
+    komUszk.ustal(formatJezyka(403, n, wejscie));
+    nazwa = tekstJezyka(328) + std::to_string(n);
+}
+
+bool Qov::czyStaryRekord()
+{
+    return czyStareOprogramowanie(Brama::StareWarianty);
+}
+
+int Qov::podajMaksWariant()
+{
+    return czyStaryRekord() ? WARIANT_ALARM_POZAROWY : WARIANT_SPRAWNOSC;
+}
+
+int Qov::ustalWariant(int v)
+{
+    if (v < 0 || v > podajMaksWariant())
+        return 1;
+    wariant = v;
+    return 0;
+}
+
+int Qov::podajOpisWariantu(std::string* tekst, int v) const
+{
+    if (v == 0)
+        v = wariant;
+    TABELA.opis(tekst, v);
+    return v;
+}
+
+int Qov::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
+int Qov::podajNrElementu() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).element; }
+int Qov::czyNaLinii() const { return znajdzNosiciela(KOD_TYPU, numer) ? 1 : 0; }
+
+uint32_t Qov::podajIdentyfikator() const
+{
+    const Polozenie p = polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer);
+    return zbudujIdentyfikator(nrWejscia, p.linia, p.element, KOD_TYPU, numer);
+}
+
+int Qov::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)
+{
+    bufor[0] = funkcja;
+    bufor[1] = uint8_t(numer);
+    bufor[2] = uint8_t(nrWejscia);
+    return 3;
+}
+
+int Qov::podajDlugoscBloku() const
+{
+    return czyStaryRekord() ? DLUGOSC_BLOKU_STARA : DLUGOSC_BLOKU;
+}
+
+int Qov::czyDoWydruku() const
+{
+    return czyDrukowacWgTrybu(doWydruku.load(), [this] { return podajNrLinii() != 0; });
+}
+
+// ---------------------------------------------------------------------------
+// Record.
+
+int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
+{
+    // The record of old firmware ends after the technical-alarm message; a
+    // shorter one is refused and changes nothing.
+    if (r == nullptr || dlugosc < DLUGOSC_BLOKU_STARA)
+        return 1;
+    if (sprawdzNumer(r[B_NUMER]) || sprawdzNrWejscia(r[B_WEJSCIE]))
+        return 1;
+    if (ustalWariant(r[B_WARIANT]) != 0)
+        return 2;
+    grupa = r[B_GRUPA_STREFA] > 127 ? 1 : 0;
+    const int z = (r[B_GRUPA_STREFA] & 0x7F) << 8 | r[B_STREFA];
+    if (z < 1 || z > liczbaStref)
+        return 1;
+    strefa = z;
+    komAlm.czytaj(r + B_KOM_ALM);
+    // The fault message travels only in the long record; a 42-byte record
+    // leaves it as it is.
+    if (!czyStaryRekord() && dlugosc >= DLUGOSC_BLOKU)
+        komUszk.czytaj(r + B_KOM_USZK);
+    return 0;
+}
+
+void Qov::kodujBlok(uint8_t* b)
+{
+    const int dlugosc = podajDlugoscBloku();
+    std::memset(b, 0, size_t(dlugosc));
+    b[B_NUMER] = uint8_t(numer);
+    b[B_WEJSCIE] = uint8_t(nrWejscia);
+    b[B_WARIANT] = uint8_t(wariant);
+    b[B_GRUPA_STREFA] = uint8_t(rekord::pole(grupa, 1, 7) | rekord::pole(strefa >> 8, 7, 0));
+    b[B_STREFA] = uint8_t(strefa & 0xFF);
+    komAlm.zapisz(b + B_KOM_ALM);
+    if (dlugosc >= DLUGOSC_BLOKU)
+        komUszk.zapisz(b + B_KOM_USZK);
+}
+
+// ---------------------------------------------------------------------------
+// XML.
+
+void Qov::zapiszXML(std::string& t, int przebieg)
+{
+    if (wariant <= 0 || !(przebieg & 8))
+        return;
+    const unsigned m = unsigned(trybNosiciela(KOD_TYPU, KOD_TYPU, numer));
+    const int bit = nrWejscia - 1;
+    const int dzialanie = (bit >= 0 && bit < 8) ? int((m >> bit) & 1u) : 0;
+    xmlOtworz(t, "input");
+    xmlId(t, podajIdentyfikator());
+    xmlLiczba(t, "input_mode", dzialanie);
+    xmlLiczba(t, "variant", wariant);
+    if (wariant == WARIANT_ALARM_TECHNICZNY)
+        xmlTekst(t, "tech_alarm_message", komAlm.podaj());
+    else if (wariant == WARIANT_ALARM_POZAROWY)
+        xmlLiczba(t, "zone", strefa);
+    else if (wariant == WARIANT_SPRAWNOSC)
+        xmlTekst(t, "fault_message", komUszk.podaj());
+    xmlZamknij(t, "input");
+}
+
+// ---------------------------------------------------------------------------
+// Printout.
+
+void Qov::podajNaglowekWydruku(std::string& t)
+{
+    t += tekstJezyka(314);
+}
+
+void Qov::podajWydruk(std::string& t)
+{
+    const std::string strefaTekst =
+        wariant == WARIANT_ALARM_POZAROWY ? sformatuj("%4d", strefa) : std::string(BEZ_STREFY);
+    std::string komunikat = BEZ_KOMUNIKATU;
+    if (wariant == WARIANT_ALARM_TECHNICZNY)
+        komunikat = komAlm.podaj();
+    else if (wariant == WARIANT_SPRAWNOSC)
+        komunikat = komUszk.podaj();
+    t += sformatuj(WIERSZ, numer, nrWejscia, podajNrLinii(), podajNrElementu(), wariant,
+                   strefaTekst.c_str(), komunikat.c_str());
+}

@@ -1,0 +1,203 @@
+// Request builders and answer handlers of the four transfer types (worker thread).
+#include <cstring>
+
+#include "centrala.h"
+#include "pamieczdarzen.h"
+#include "portrs.h"
+#include "transmisjaRS.h"
+
+namespace {
+
+constexpr uint8_t FUNKCJA_LICZBA_ZDARZEN = 0x36;
+constexpr uint8_t FUNKCJA_IDENTYFIKACJA = 0x9E;
+
+enum TypBleduDanych { ZLY_POCZATEK = 1, ZLA_SUMA = 2 };
+
+}  // namespace
+
+int Transmisja::wyslijDane(uint8_t* blok)
+{
+    switch (typ.load()) {
+    case ZAPIS: return wyslijDaneZapis(blok);
+    case ODCZYT: return wyslijDaneOdczyt(blok);
+    case TEST: return wyslijDaneTest(blok);
+    case PAMIEC: return wyslijDanePamiec(blok);
+    default: return 0;
+    }
+}
+
+int Transmisja::wyslijDaneZapis(uint8_t* blok)
+{
+    ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
+    if (!obj)
+        return 0;
+    const int n = obj->podajDlugoscBloku();
+    if (n < 0 || n > MAKS_DANYCH)
+        return 0;
+    uint8_t rekord[MAKS_DLUGOSC_BLOKU] = {};
+    obj->kodujBlok(rekord);
+    return ustalBlokRS(KOMENDA, obj->podajNrFunkcjiZapisu(), n, rekord, blok);
+}
+
+int Transmisja::wyslijDaneOdczyt(uint8_t* blok)
+{
+    ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
+    if (!obj)
+        return 0;
+    uint8_t zapytanie[MAKS_DLUGOSC_BLOKU] = {};
+    const int n = obj->kodujZapytanie(zapytanie, 0);
+    if (n < 0 || n > MAKS_DANYCH)
+        return 0;
+    return ustalBlokRS(KOMENDA, obj->podajNrFunkcjiOdczytu(), n, zapytanie, blok);
+}
+
+int Transmisja::wyslijDaneTest(uint8_t* blok)
+{
+    uint8_t zapytanie[MAKS_DLUGOSC_BLOKU] = {};
+    if (krokTestu.load() == 2) {
+        if (!pamiecZdarzen)
+            return 0;
+        const int n = pamiecZdarzen->kodujZapytanie(zapytanie, 0);
+        return ustalBlokRS(KOMENDA, PamiecZdarzen::podajNrFunkcji(), n, zapytanie, blok);
+    }
+    const int n = Centrala::kodujZapytanie(zapytanie, 0);
+    return ustalBlokRS(KOMENDA, Centrala::podajNrFunkcjiOdczytu(), n, zapytanie, blok);
+}
+
+int Transmisja::wyslijDanePamiec(uint8_t* blok)
+{
+    if (!pamiecZdarzen || !sprawdzNrBloku())
+        return 0;
+    uint8_t zapytanie[MAKS_DLUGOSC_BLOKU] = {};
+    const int n = pamiecZdarzen->kodujZapytanie(zapytanie, 0);
+    return ustalBlokRS(KOMENDA, PamiecZdarzen::podajNrFunkcji(), n, zapytanie, blok);
+}
+
+void Transmisja::odbierzDane(const uint8_t* blok, int dlugosc)
+{
+    switch (typ.load()) {
+    case ZAPIS: odbierzDaneZapis(blok, dlugosc); break;
+    case ODCZYT: odbierzDaneOdczyt(blok, dlugosc); break;
+    case TEST: odbierzDaneTest(blok, dlugosc); break;
+    case PAMIEC: odbierzDanePamiec(blok, dlugosc); break;
+    default: break;
+    }
+}
+
+bool Transmisja::sprawdzNaglowek(const uint8_t* blok, int dlugosc, bool zTypemBledu)
+{
+    // Start byte, then a whole frame with its sum, then a known panel type.
+    if (dlugosc < 1 || sprawdzSTX(blok)) {
+        zTypemBledu ? zwiekszLicznikBledowDanych(ZLY_POCZATEK) : zwiekszLicznikBledowDanych();
+        return false;
+    }
+    if (sprawdzCRC(blok, dlugosc)) {
+        zTypemBledu ? zwiekszLicznikBledowDanych(ZLA_SUMA) : zwiekszLicznikBledowDanych();
+        return false;
+    }
+    if (sprawdzTypCentrali(blok)) {
+        zwiekszLicznikBledowTypuCentrali();
+        return false;
+    }
+    return true;
+}
+
+void Transmisja::poDobrejOdpowiedzi()
+{
+    zerujLicznikiBledow();
+    if (sprawdzNrBloku()) {
+        if (portRS)
+            portRS->ustalZdarzenie(3);
+    } else {
+        koniec.store(1);
+    }
+}
+
+void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
+{
+    if (!sprawdzNaglowek(blok, dlugosc, false))
+        return;
+    const int ack = sprawdzACK(blok);
+    if (ack == 3) {
+        zwiekszLicznikBledowDostepu();
+        return;
+    }
+    if (ack != 1) {
+        zwiekszLicznikBledowDanych();
+        return;
+    }
+    // Requests taken while no answer came in are counted: the first accepted
+    // answer after them sends the same block once more.
+    if (zapytania.fetch_sub(1) - 1 == 0)
+        zwiekszNrBloku();
+    else
+        zapytania.store(0);
+    poDobrejOdpowiedzi();
+}
+
+void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
+{
+    if (!sprawdzNaglowek(blok, dlugosc, false))
+        return;
+    uint8_t dane[MAKS_DLUGOSC_BLOKU];
+    const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
+    ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
+    if (!obj) {
+        koniec.store(1);
+        return;
+    }
+    if (obj->dekodujBlok(dane, n) != 0) {
+        zwiekszLicznikBledowZakresu();
+        return;
+    }
+    zwiekszNrBloku();
+    poDobrejOdpowiedzi();
+}
+
+void Transmisja::odbierzDanePamiec(const uint8_t* blok, int dlugosc)
+{
+    if (!sprawdzNaglowek(blok, dlugosc, false))
+        return;
+    uint8_t dane[MAKS_DLUGOSC_BLOKU];
+    const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
+    if (!sprawdzNrBloku() || !pamiecZdarzen) {
+        koniec.store(1);
+        return;
+    }
+    if (pamiecZdarzen->dodajZdarzenie(dane, n) != 0) {
+        zwiekszLicznikBledowZakresu();
+        return;
+    }
+    zwiekszNrBloku();
+    poDobrejOdpowiedzi();
+}
+
+void Transmisja::odbierzDaneTest(const uint8_t* blok, int dlugosc)
+{
+    if (!sprawdzNaglowek(blok, dlugosc, true))
+        return;
+    uint8_t dane[MAKS_DLUGOSC_BLOKU];
+    const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
+    switch (podajNrFunkcji(blok)) {
+    case FUNKCJA_LICZBA_ZDARZEN:
+        if (!pamiecZdarzen || pamiecZdarzen->ustalLiczbeZdarzen(dane, n) == 0) {
+            zwiekszLicznikBledowZakresu();
+            return;
+        }
+        pamiecZdarzen->ustalZnanaLiczba(1);
+        krokTestu.store(3);
+        zerujLicznikiBledow();
+        return;
+    case FUNKCJA_IDENTYFIKACJA:
+        if (!centrala || centrala->ustalWersje(dane, n) == 0) {
+            zwiekszLicznikBledowZakresu();
+            return;
+        }
+        krokTestu.store(2);
+        zerujLicznikiBledow();
+        return;
+    default:
+        zwiekszLicznikBledowZakresu();
+        return;
+    }
+}

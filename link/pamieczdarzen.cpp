@@ -1,0 +1,80 @@
+// The event memory of one read.
+#include "pamieczdarzen.h"
+
+PamiecZdarzen::PamiecZdarzen() : zdarzenia(MAKS_ZDARZEN) {}
+
+PamiecZdarzen::~PamiecZdarzen() = default;
+
+int PamiecZdarzen::kodujZapytanie(uint8_t* bufor, uint8_t b) const
+{
+    const int nr = liczbaOdczytanych.load() + pierwsze.load();
+    bufor[0] = b;
+    bufor[1] = uint8_t((nr >> 8) & 0xFF);
+    bufor[2] = uint8_t(nr & 0xFF);
+    bufor[3] = typPamieci.load();
+    bufor[4] = 0;
+    return 5;
+}
+
+int PamiecZdarzen::ustalLiczbeZdarzen(const uint8_t* dane, int dlugosc)
+{
+    if (dlugosc < 5)
+        return 0;
+    const int n = dane[3] * 256 + dane[4];
+    if (n < 1 || n > MAKS_ZDARZEN)
+        return 0;
+    liczbaZdarzen.store(n);
+    return n;
+}
+
+int PamiecZdarzen::ustalPierwsze(int v)
+{
+    if (v < 0 || v > liczbaZdarzen.load())
+        return 1;
+    pierwsze.store(v);
+    return 0;
+}
+
+int PamiecZdarzen::ustalOstatnie(int v)
+{
+    if (v < pierwsze.load() || v > liczbaZdarzen.load())
+        return 1;
+    ostatnie.store(v);
+    return 0;
+}
+
+int PamiecZdarzen::ustalLiczbeOdczytanych(int n)
+{
+    const int stara = liczbaOdczytanych.load();
+    if (n < 0)
+        n = 0;
+    if (n > stara)
+        n = stara;
+    liczbaOdczytanych.store(n);
+    for (int i = n; i < stara; ++i)
+        zdarzenia[size_t(i)].reset();
+    return 0;
+}
+
+int PamiecZdarzen::dodajZdarzenie(const uint8_t* dane, int dlugosc)
+{
+    const int n = liczbaOdczytanych.load();
+    if (n >= MAKS_ZDARZEN)
+        return 1;
+    auto z = std::make_unique<Zdarzenie>();
+    if (z->dekodujBlok(dane, dlugosc, liczbaZdarzen.load()) != 0)
+        return 1;
+    if (z->podajNumer() != n + pierwsze.load())
+        return 1;
+    zdarzenia[size_t(n)] = std::move(z);
+    // The record is in place before the count that makes it visible.
+    liczbaOdczytanych.store(n + 1);
+    return 0;
+}
+
+const Zdarzenie* PamiecZdarzen::podajZdarzenie(int i) const
+{
+    if (i < 0 || i >= liczbaOdczytanych.load())
+        return nullptr;
+    return zdarzenia[size_t(i)].get();
+}

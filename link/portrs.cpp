@@ -1,0 +1,504 @@
+// Serial port on a Linux tty: termios settings, non-blocking I/O carried by the
+// worker's wait (poll on the tty and an eventfd), the five events as flags.
+#include "portrs.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "centrala.h"
+#include "interfejs.h"
+#include "language.h"
+
+using Zegar = std::chrono::steady_clock;
+
+namespace {
+
+constexpr char PREFIKS[] = "/dev/";
+constexpr int DLUGOSC_PREFIKSU = 5;
+constexpr int MAKS_NAZWA_PORTU = 7;
+
+speed_t naPredkosc(unsigned long baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+    }
+}
+
+// Formats a text of the link's messages in the UI language.
+std::string komunikat(int id, const char* port, const char* powod = "")
+{
+    const std::string format = language ? language->getFormat(id) : tekstWlasny(id);
+    // The format's conversions are those of the program's own text (getFormat).
+    return sformatuj(format.c_str(), port, powod);
+}
+
+}  // namespace
+
+PortRS::PortRS(const char* nazwaPortu)
+{
+    ustalNazwePortu(nazwaPortu);
+    budzik = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+PortRS::~PortRS()
+{
+    // The worker has ended by now (shutdown order), so the port is closed here.
+    if (fd.load() >= 0)
+        zamknijTeraz();
+    if (budzik >= 0)
+        ::close(budzik);
+}
+
+void PortRS::ustalNazwePortu(const char* nazwa)
+{
+    std::memset(nazwaUrzadzenia, 0, sizeof nazwaUrzadzenia);
+    std::memcpy(nazwaUrzadzenia, PREFIKS, DLUGOSC_PREFIKSU);
+    if (nazwa)
+        for (int i = 0; i < MAKS_NAZWA_PORTU && nazwa[i]; ++i)
+            nazwaUrzadzenia[DLUGOSC_PREFIKSU + i] = nazwa[i];
+}
+
+const char* PortRS::podajNazwePortu() const { return nazwaUrzadzenia + DLUGOSC_PREFIKSU; }
+
+void PortRS::podajNazweUrzadzenia(char* cel) const
+{
+    std::memcpy(cel, nazwaUrzadzenia, sizeof nazwaUrzadzenia);
+}
+
+std::string PortRS::podajNazweUrzadzenia() const { return nazwaUrzadzenia; }
+
+void PortRS::ustalPredkosc(unsigned long baud) { predkosc.store(baud); }
+
+std::string PortRS::podajPredkosc() const { return std::to_string(predkosc.load()); }
+
+int PortRS::otworz()
+{
+    if (fd.load() >= 0)
+        zamknij();
+    const int f = ::open(nazwaUrzadzenia, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int e = f < 0 ? errno : 0;
+    // Nobody else may use the port meanwhile (the lock also holds against root,
+    // which the tty's exclusive mode does not).
+    if (f >= 0 && flock(f, LOCK_EX | LOCK_NB) != 0) {
+        e = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(f);
+    }
+    if (e != 0) {
+        bladSystemu.store(e);
+        switch (e) {
+        case ENOENT: case ENODEV: case ENXIO: case ENOTDIR: powod.store(Powod::BrakUrzadzenia); break;
+        case EBUSY: powod.store(Powod::Zajety); break;
+        case EACCES: case EPERM: case EROFS: powod.store(Powod::BrakUprawnien); break;
+        default: powod.store(Powod::Inny); break;
+        }
+        brakPortu.store(1);
+        return 1;
+    }
+    ioctl(f, TIOCEXCL);
+    powod.store(Powod::Brak);
+    bladSystemu.store(0);
+    licznikWyslan.store(0);
+    fd.store(f);
+    brakPortu.store(0);
+    zablokowany.store(0);
+    return 0;
+}
+
+std::string PortRS::podajOpisBledu() const
+{
+    const char* port = podajNazwePortu();
+    switch (powod.load()) {
+    case Powod::Brak: return {};
+    case Powod::BrakUrzadzenia:
+        return komunikat(61001, port);
+    case Powod::Zajety:
+        return komunikat(61002, port);
+    case Powod::BrakUprawnien:
+        return komunikat(61003, port);
+    case Powod::Inny:
+        break;
+    }
+    return komunikat(61004, port, std::strerror(bladSystemu.load()));
+}
+
+int PortRS::zamknij()
+{
+    if (fd.load() < 0)
+        return 0;
+    const int wynik = zlec(ZAMKNIJ);
+    if (wynik != 0)
+        ui().blad(komunikat(61005, podajNazwePortu(), std::strerror(bladSystemu.load())));
+    return wynik;
+}
+
+int PortRS::zamknijTeraz()
+{
+    anulujWymiane();
+    const int f = fd.exchange(-1);
+    if (f < 0)
+        return 0;
+    // Tried once: on Linux the descriptor is released even when close reports
+    // an error, so repeating it could close a descriptor opened meanwhile.
+    if (::close(f) != 0) {
+        bladSystemu.store(errno);
+        return 1;
+    }
+    return 0;
+}
+
+int PortRS::ustalKonfiguracje()
+{
+    const int f = fd.load();
+    termios t{};
+    const speed_t v = naPredkosc(predkosc.load());
+    int e = 0;
+    if (f < 0)
+        e = EBADF;
+    else if (v == B0)
+        e = EINVAL;
+    else if (tcgetattr(f, &t) != 0)
+        e = errno;
+    if (e == 0) {
+        cfmakeraw(&t);
+        t.c_cflag &= ~(CSIZE | CSTOPB | PARODD | CRTSCTS | HUPCL);
+        t.c_cflag |= CS8 | PARENB | CREAD | CLOCAL;   // 8 data bits, even parity, 1 stop bit
+        t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
+        t.c_cc[VMIN] = 1;   // with O_NONBLOCK: EAGAIN when nothing is there
+        t.c_cc[VTIME] = 0;
+        cfsetispeed(&t, v);
+        cfsetospeed(&t, v);
+        if (tcsetattr(f, TCSANOW, &t) != 0)
+            e = errno;
+    }
+    if (e != 0) {
+        ui().blad("SetCommConfig Error = " + std::to_string(e));
+        return 0;
+    }
+    // DTR and RTS off; a device without modem lines (a pseudo-terminal) has
+    // nothing to switch.
+    int linie = TIOCM_DTR | TIOCM_RTS;
+    ioctl(f, TIOCMBIC, &linie);
+    return 1;
+}
+
+int PortRS::ustalTimeouty()
+{
+    if (fd.load() < 0) {
+        ui().blad("SetCommTimeOuts.Error = " + std::to_string(EBADF));
+        return 0;
+    }
+    interwalAktywny.store(interwal.load());
+    mnoznikAktywny.store(mnoznik.load());
+    stalaAktywna.store(stala.load());
+    return 1;
+}
+
+void PortRS::ustalReadIntervalTimeout(unsigned long ms) { interwal.store(ms); }
+
+void PortRS::ustalTimeoutCalkowity(unsigned long m, unsigned long s)
+{
+    mnoznik.store(m);
+    stala.store(s);
+}
+
+int PortRS::ustalBlokDoWyslania(const uint8_t* blok, int n)
+{
+    std::memset(buforNadawania, 0, sizeof buforNadawania);
+    if (fd.load() < 0)
+        return 1;
+    n = std::clamp(n, 0, int(sizeof buforNadawania));
+    std::memcpy(buforNadawania, blok, size_t(n));
+    dlugoscNadawania = n;
+    return 0;
+}
+
+void PortRS::wyslij()
+{
+    const int f = fd.load();
+    if (f < 0)
+        return;
+    // A frame whose write never completed is dropped, not sent late.
+    if (zapisTrwa) {
+        tcflush(f, TCOFLUSH);
+        zapisTrwa = false;
+    }
+    // Whatever came in since the last answer (a late answer, noise) must not be
+    // taken for the answer to this request.
+    tcflush(f, TCIFLUSH);
+    // Frames handed over without a write completing in between: more than 10
+    // and the port counts as blocked.
+    if (licznikWyslan.fetch_add(1) + 1 > 10) {
+        licznikWyslan.store(0);
+        zablokowany.store(1);
+    }
+    wyslane = 0;
+    zapisTrwa = true;
+    piszDalej();
+}
+
+void PortRS::piszDalej()
+{
+    const int f = fd.load();
+    while (zapisTrwa && wyslane < dlugoscNadawania) {
+        const ssize_t w = ::write(f, buforNadawania + wyslane, size_t(dlugoscNadawania - wyslane));
+        if (w > 0) {
+            wyslane += int(w);
+            continue;
+        }
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && errno != EAGAIN)
+            zapisTrwa = false;   // line fault: the write never completes
+        return;
+    }
+    if (zapisTrwa) {
+        zapisTrwa = false;
+        ustalZdarzenie(1);
+    }
+}
+
+int PortRS::odbierz(int n)
+{
+    zerujBuforOdbioru();
+    if (fd.load() < 0)
+        return 1;
+    doOdczytu = std::clamp(n, 1, int(sizeof buforOdbioru) - 1);
+    odczytTrwa = true;
+    bladOdczytu = false;
+    odczytInterwal = interwalAktywny.load();
+    odczytCalkowity = mnoznikAktywny.load() * unsigned(doOdczytu) + stalaAktywna.load();
+    poczatekOdczytu = ostatniBajt = Zegar::now();
+    return 0;
+}
+
+void PortRS::zerujBuforOdbioru()
+{
+    std::memset(buforOdbioru, 0, sizeof buforOdbioru);
+    odebrane = 0;
+}
+
+void PortRS::czytajLinie(bool rozlaczony)
+{
+    const int f = fd.load();
+    while (odczytTrwa && odebrane < doOdczytu) {
+        const ssize_t r = ::read(f, buforOdbioru + odebrane, size_t(doOdczytu - odebrane));
+        if (r > 0) {
+            odebrane += int(r);
+            ostatniBajt = Zegar::now();
+            continue;
+        }
+        if (r < 0 && errno == EINTR)
+            continue;
+        // Nothing more to read now; with the line hung up nothing ever will.
+        if (r == 0 || errno == EAGAIN) {
+            if (rozlaczony)
+                zakonczOdczyt(true);
+            return;
+        }
+        zakonczOdczyt(true);   // an I/O error
+        return;
+    }
+}
+
+bool PortRS::czyOdczytGotowy(Zegar::time_point teraz) const
+{
+    if (odebrane >= doOdczytu)
+        return true;
+    // A whole answer frame: STX, LEN, then LEN more bytes.
+    if (odebrane >= 2 && buforOdbioru[0] == 0x02 && odebrane >= buforOdbioru[1] + 1)
+        return true;
+    if (odebrane > 0 && teraz - ostatniBajt >= std::chrono::milliseconds(odczytInterwal))
+        return true;
+    return teraz - poczatekOdczytu >= std::chrono::milliseconds(odczytCalkowity);
+}
+
+void PortRS::zakonczOdczyt(bool blad)
+{
+    odczytTrwa = false;
+    bladOdczytu = blad;
+    ustalZdarzenie(0);
+}
+
+void PortRS::ustalZdarzenie(int k)
+{
+    if (k < 0 || k > 4)
+        return;
+    zdarzenia[k].store(true);
+    obudz();
+}
+
+void PortRS::obudz()
+{
+    if (budzik >= 0) {
+        const uint64_t jeden = 1;
+        [[maybe_unused]] ssize_t w = ::write(budzik, &jeden, sizeof jeden);
+    }
+}
+
+void PortRS::zerujZdarzenie(int k)
+{
+    if (k < 0 || k > 4)
+        return;
+    zdarzenia[k].store(false);
+    if (k == 1)
+        licznikWyslan.store(0);
+}
+
+int PortRS::sprawdzOdbior(int wynik) const
+{
+    if (wynik < 0 || wynik > 4)
+        return 1;
+    return buforOdbioru[0] != 0 ? 0 : 2;
+}
+
+int PortRS::czekajNaZdarzenie(int limitMs)
+{
+    const Zegar::time_point koniecCzekania =
+        limitMs >= 0 ? Zegar::now() + std::chrono::milliseconds(limitMs) : Zegar::time_point::max();
+    for (;;) {
+        obsluzZadania();
+        // Quit first: nothing is sent after it.
+        if (zdarzenia[4].load()) return 4;
+        if (zdarzenia[0].load()) return 0;
+        if (zdarzenia[1].load()) return 1;
+        if (zdarzenia[2].load()) return 2;
+        if (zdarzenia[3].load() && !odczytTrwa) return 3;
+
+        const Zegar::time_point teraz = Zegar::now();
+        if (teraz >= koniecCzekania)
+            return CZEKANIE_PRZEKROCZONE;
+        Zegar::time_point termin = koniecCzekania;
+        if (odczytTrwa) {
+            termin = std::min(termin, poczatekOdczytu + std::chrono::milliseconds(odczytCalkowity));
+            if (odebrane > 0)
+                termin = std::min(termin, ostatniBajt + std::chrono::milliseconds(odczytInterwal));
+        }
+        timespec czas{};
+        timespec* czasPtr = nullptr;
+        if (termin != Zegar::time_point::max()) {
+            const auto ns = std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::nanoseconds>(termin - teraz).count());
+            czas.tv_sec = time_t(ns / 1000000000);
+            czas.tv_nsec = long(ns % 1000000000);
+            czasPtr = &czas;
+        }
+        const int f = fd.load();
+        pollfd p[2] = {{budzik, POLLIN, 0}, {f, 0, 0}};
+        nfds_t n = 1;
+        if (f >= 0 && (odczytTrwa || zapisTrwa)) {
+            p[1].events = short((odczytTrwa ? POLLIN : 0) | (zapisTrwa ? POLLOUT : 0));
+            n = 2;
+        }
+        const int r = ppoll(p, n, czasPtr, nullptr);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return CZEKANIE_NIEUDANE;
+        }
+        if (p[0].revents & POLLIN) {
+            uint64_t v;
+            [[maybe_unused]] ssize_t w = ::read(budzik, &v, sizeof v);
+        }
+        if (n == 2 && p[1].revents) {
+            if (zapisTrwa && (p[1].revents & (POLLOUT | POLLERR | POLLHUP)))
+                piszDalej();
+            if (odczytTrwa && (p[1].revents & (POLLIN | POLLERR | POLLHUP)))
+                czytajLinie((p[1].revents & (POLLERR | POLLHUP)) != 0);
+            if (p[1].revents & POLLNVAL)
+                return CZEKANIE_NIEUDANE;
+        }
+        if (odczytTrwa && czyOdczytGotowy(Zegar::now()))
+            zakonczOdczyt(false);
+    }
+}
+
+void PortRS::anulujWymiane()
+{
+    const int f = fd.load();
+    if (f >= 0 && zapisTrwa)
+        tcflush(f, TCOFLUSH);
+    odczytTrwa = false;
+    zapisTrwa = false;
+    zdarzenia[0].store(false);
+    zdarzenia[1].store(false);
+    zdarzenia[3].store(false);
+    zerujBuforOdbioru();
+}
+
+void PortRS::przerwijWymiane() { zlec(PRZERWIJ); }
+
+void PortRS::rejestrujWatek()
+{
+    std::lock_guard<std::mutex> l(mZadania);
+    idWatku = std::this_thread::get_id();
+    watekAktywny.store(true);
+}
+
+void PortRS::wyrejestrujWatek()
+{
+    std::lock_guard<std::mutex> l(mZadania);
+    watekAktywny.store(false);
+    idWatku = std::thread::id();
+    // Whatever was asked of the worker is done here, now that it has gone.
+    if (zadania) {
+        const int z = zadania;
+        zadania = 0;
+        wykonajZadanie(z);
+        wykonane = zlecone;
+    }
+    cvZadania.notify_all();
+}
+
+void PortRS::wykonajZadanie(int z)
+{
+    if (z & ZAMKNIJ)
+        wynikZamkniecia = zamknijTeraz();
+    else if (z & PRZERWIJ)
+        anulujWymiane();
+}
+
+int PortRS::zlec(int zadanie)
+{
+    std::unique_lock<std::mutex> l(mZadania);
+    if (!watekAktywny.load() || idWatku == std::this_thread::get_id()) {
+        wynikZamkniecia = 0;
+        wykonajZadanie(zadanie);
+        return zadanie & ZAMKNIJ ? wynikZamkniecia : 0;
+    }
+    zadania |= zadanie;
+    const unsigned long numer = ++zlecone;
+    obudz();
+    cvZadania.wait(l, [&] { return wykonane >= numer || !watekAktywny.load(); });
+    return zadanie & ZAMKNIJ ? wynikZamkniecia : 0;
+}
+
+void PortRS::obsluzZadania()
+{
+    if (!watekAktywny.load())
+        return;
+    std::lock_guard<std::mutex> l(mZadania);
+    if (!zadania)
+        return;
+    wynikZamkniecia = 0;
+    wykonajZadanie(zadania);
+    zadania = 0;
+    wykonane = zlecone;
+    cvZadania.notify_all();
+}

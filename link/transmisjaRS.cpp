@@ -1,0 +1,288 @@
+// Transmission engine: set-up, the step to the next block, progress, error
+// counters and the retry timer.
+#include "transmisjaRS.h"
+
+#include "centrala.h"
+#include "pamieczdarzen.h"
+#include "portrs.h"
+#include "stos.h"
+
+Transmisja::Transmisja(int pierwszyBlok, int ostatniBlokArg, std::unique_ptr<ZegarPonowienia> z,
+                       std::unique_ptr<DzwiekKonca> d)
+    : zegar(z ? std::move(z) : std::make_unique<ZegarReczny>()),
+      dzwiek(d ? std::move(d) : std::make_unique<DzwiekKonca>())
+{
+    biezacyBlok.store(pierwszyBlok);
+    ostatniBlok.store(ostatniBlokArg);
+    liczbaBlokow.store(ostatniBlokArg);
+    zegar->ustalInterwal(1000);
+    zegar->ustalWlaczony(true);
+}
+
+Transmisja::~Transmisja() { Destruktor(); }
+
+void Transmisja::Destruktor()
+{
+    if (zegar) {
+        zegar->ustalWlaczony(false);
+        zegar.reset();
+    }
+}
+
+// --- retry timer -------------------------------------------------------------
+
+void Transmisja::timerPonowieniaOn()
+{
+    if (portRS && portRS->czyOtwarty()) {
+        offLine.store(0);
+        if (zegar)
+            zegar->ustalWlaczony(true);
+    }
+}
+
+void Transmisja::timerPonowieniaOff()
+{
+    offLine.store(1);
+    if (zegar)
+        zegar->ustalWlaczony(false);
+    if (portRS)
+        portRS->przerwijWymiane();
+}
+
+void Transmisja::ustalTimerPonowienia(int ms)
+{
+    if (zegar)
+        zegar->ustalInterwal(ms);
+}
+
+bool Transmisja::czyTimerWlaczony() const { return zegar && zegar->czyWlaczony(); }
+
+void Transmisja::zgloszenieTimerPonowienia()
+{
+    if (portRS && portRS->czyZablokowany()) {
+        zwiekszLicznikBrakuPortu();
+        timerPonowieniaOff();
+        portRS->zamknij();
+        return;
+    }
+    if (stop.load())
+        return;
+    if (sprawdzLicznikiBledow() != 0)
+        blad.store(1);
+    zwiekszLicznikPonowienia();
+    if (sprawdzLicznikPonowienia() == 1) {
+        zerujLicznikPonowienia();
+        if (portRS)
+            portRS->ustalZdarzenie(3);
+    }
+}
+
+int Transmisja::sprawdzLicznikPonowienia() const
+{
+    const int l = licznikPonowienia.load();
+    if (typ.load() == TEST)
+        return l >= 3 ? 1 : 0;
+    const bool bledy = bDane.podaj(0) || bBrakOdpowiedzi.podaj(0) || bTransmisja.podaj(0) ||
+                       bDostep.podaj(0) || bTypCentrali.podaj(0) || bBrakPortu.podaj(0);
+    return l >= (bledy ? 2 : 7) ? 1 : 0;
+}
+
+// --- set-up --------------------------------------------------------------------
+
+void Transmisja::ustalTypTransmisji(int t)
+{
+    // A poll still on its way belongs to the old type: its answer must not be
+    // judged as the first answer of the new transfer.
+    if (portRS)
+        portRS->przerwijWymiane();
+    typ.store(t);
+    for (Licznik* l : {&bDane, &bBrakOdpowiedzi, &bTransmisja, &bDostep, &bZakres, &bTypCentrali,
+                       &bBrakPortu})
+        l->zeruj();
+    licznikPonowienia.store(0);
+    krokTestu.store(3);
+    koniec.store(0);
+    stop.store(0);
+    zapis.store(0);
+}
+
+void Transmisja::ustalBlokDanych(int pierwszy, int ostatni)
+{
+    if (ostatni > ROZMIAR_TABLICY_OBIEKTOW)
+        ostatni = ROZMIAR_TABLICY_OBIEKTOW;
+    biezacyBlok.store(pierwszy < 0 ? 0 : pierwszy);
+    ostatniBlok.store(ostatni);
+    wykonaneBloki.store(0);
+    // Weighted count: objects of several records count for their records.
+    struct Grupa {
+        int baza, liczba, waga;
+    };
+    const Grupa grupy[] = {
+        {bazaByn, liczbaByn, 1},   {bazaStref, liczbaStref, 1}, {bazaElementow, liczbaElementow, 1},
+        {bazaPk, liczbaPk, 2},     {bazaLs, liczbaLs, 2},       {bazaLk, liczbaLk, 1},
+        {bazaQel, liczbaQel, 2},   {bazaQam, liczbaQam, 16},    {bazaHup, liczbaHup, 2},
+        {bazaHib, liczbaHib, 2},   {bazaQov, liczbaQov, 8},     {bazaBiw, liczbaBiw, 1},
+        {bazaJav, liczbaJav, 2},   {bazaJav90, liczbaJav90, 32}, {bazaWud, liczbaWud, 5},
+    };
+    int suma = 0;
+    for (const Grupa& g : grupy) {
+        if (g.liczba <= 0 || g.baza < 0 || g.baza >= ROZMIAR_TABLICY_OBIEKTOW || !obiekty[g.baza])
+            continue;
+        if (obiekty[g.baza]->czyDoTransmisji())
+            suma += g.liczba * g.waga;
+    }
+    liczbaBlokow.store(suma);
+    odswiezPostep();
+}
+
+void Transmisja::ustalBlokPamieci(int pierwszy, int ostatni)
+{
+    biezacyBlok.store(pierwszy);
+    ostatniBlok.store(ostatni);
+    wykonaneBloki.store(0);
+    liczbaBlokow.store(ostatni - pierwszy);
+    odswiezPostep();
+}
+
+int Transmisja::podajPostep() const
+{
+    const long long calosc = liczbaBlokow.load();
+    if (calosc <= 0)
+        return 0;
+    return int(wykonaneBloki.load() * 100LL / calosc);
+}
+
+ElementSystemu* Transmisja::biezacyObiekt() const
+{
+    const int b = biezacyBlok.load();
+    if (b < 0 || b >= ROZMIAR_TABLICY_OBIEKTOW || b >= liczbaObiektow)
+        return nullptr;
+    return obiekty[b];
+}
+
+void Transmisja::zwiekszNrBloku()
+{
+    if (typ.load() == PAMIEC) {
+        biezacyBlok.fetch_add(1);
+        wykonaneBloki.fetch_add(1);
+        odswiezPostep();
+        return;
+    }
+    const int b = biezacyBlok.load();
+    ElementSystemu* obj = biezacyObiekt();
+    // Objects of several records stay current while a sub-record follows.
+    if (obj && b >= bazaJav90 && b < indeksStosu && obj->zwiekszNrPodbloku() != 0) {
+        wykonaneBloki.fetch_add(1);
+        odswiezPostep();
+        return;
+    }
+    if (obj && b == indeksStosu && stos) {
+        if (stos->zwiekszPolozenie() != 0) {
+            odswiezPostep();
+            return;
+        }
+        if (stos->zwiekszNrPodbloku() != 0) {
+            wykonaneBloki.fetch_add(1);
+            odswiezPostep();
+            return;
+        }
+    }
+    int nowy = b + 1;
+    wykonaneBloki.fetch_add(1);
+    const int ostatni = ostatniBlok.load();
+    while (nowy < ostatni && nowy < ROZMIAR_TABLICY_OBIEKTOW && obiekty[nowy] &&
+           !obiekty[nowy]->czyDoTransmisji())
+        ++nowy;
+    biezacyBlok.store(nowy);
+    odswiezPostep();
+}
+
+void Transmisja::odswiezPostep()
+{
+    std::string opis;
+    bool jest = false;
+    if (typ.load() == PAMIEC) {
+        if (pamiecZdarzen) {
+            const int n = pamiecZdarzen->podajLiczbeOdczytanych();
+            if (const Zdarzenie* z = pamiecZdarzen->podajZdarzenie(n - 1)) {
+                opis = z->podajNazwe();
+                jest = true;
+            }
+        }
+    } else if (ElementSystemu* obj = biezacyObiekt()) {
+        opis = obj->podajOpis();
+        jest = true;
+    }
+    if (!jest)
+        return;
+    std::lock_guard<std::mutex> l(mPostep);
+    opisPostepu = std::move(opis);
+}
+
+Transmisja::Postep Transmisja::podajStanPostepu() const
+{
+    Postep p;
+    p.procent = podajPostep();
+    std::lock_guard<std::mutex> l(mPostep);
+    p.opis = opisPostepu;
+    return p;
+}
+
+uint8_t Transmisja::czyKoniec()
+{
+    if (!koniec.load())
+        return 0;
+    if (dzwiek)
+        dzwiek->graj();
+    return 1;
+}
+
+// --- error counters ------------------------------------------------------------
+
+void Transmisja::zwiekszLicznikBledowDanych() { bDane.zwieksz(); }
+
+void Transmisja::zwiekszLicznikBledowDanych(int typBledu)
+{
+    typBleduDanych.store(typBledu);
+    bDane.zwieksz();
+}
+
+void Transmisja::zerujLicznikiBledow()
+{
+    for (Licznik* l : {&bDane, &bBrakOdpowiedzi, &bTransmisja, &bDostep, &bZakres, &bTypCentrali,
+                       &bBrakPortu})
+        l->biezacy.store(0);
+    blad.store(0);
+}
+
+namespace {
+
+// The error kind of the first count above its threshold.
+int rodzajBledu(int typCentrali, int dane, int brakOdpowiedzi, int zakres, int transmisja,
+                int dostep, int brakPortu, bool min)
+{
+    if (typCentrali > (min ? 0 : 2)) return Transmisja::BLAD_TYPU_CENTRALI;
+    if (dane > (min ? 0 : 5)) return Transmisja::BLAD_DANYCH;
+    if (brakOdpowiedzi > (min ? 0 : 3)) return Transmisja::BRAK_ODPOWIEDZI;
+    if (zakres > (min ? 0 : 3)) return Transmisja::BLAD_ZAKRESU;
+    if (transmisja > (min ? 0 : 3)) return Transmisja::BLAD_TRANSMISJI;
+    if (dostep > (min ? 0 : 3)) return Transmisja::BRAK_DOSTEPU;
+    if (brakPortu > 0) return Transmisja::BRAK_PORTU;
+    return Transmisja::BRAK_BLEDU;
+}
+
+}  // namespace
+
+int Transmisja::sprawdzLicznikiBledow() const
+{
+    return rodzajBledu(bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
+                       bZakres.podaj(0), bTransmisja.podaj(0), bDostep.podaj(0),
+                       bBrakPortu.podaj(0), false);
+}
+
+int Transmisja::sprawdzLicznikiBledowMin() const
+{
+    return rodzajBledu(bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
+                       bZakres.podaj(0), bTransmisja.podaj(0), bDostep.podaj(0),
+                       bBrakPortu.podaj(0), true);
+}

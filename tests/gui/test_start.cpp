@@ -1,0 +1,91 @@
+// The program's start-up and shutdown: run in a temporary working directory,
+// its main window closed as soon as it is up, the settings file written at the
+// end holds the expected bytes.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "centrala.h"
+#include "language.h"
+#include "oknomenu.h"
+#include "plik.h"
+#include "start.h"
+
+class TestStart : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs the program in `katalog`; answers any modal window by closing it
+    // and closes the main window once it is shown.
+    void uruchom(const QString& katalog)
+    {
+        const QString stary = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(katalog));
+        oknoWidoczne = false;
+        QElapsedTimer czas;
+        czas.start();
+        QTimer zamykacz;
+        zamykacz.setInterval(20);
+        connect(&zamykacz, &QTimer::timeout, [&] {
+            if (QWidget* modalne = QApplication::activeModalWidget()) {
+                modalne->close();
+            } else if (MainForm && MainForm->isVisible()) {
+                oknoWidoczne = true;
+                MainForm->close();
+            } else if (czas.elapsed() > 20000) {
+                QCoreApplication::exit(1);  // never hang the suite
+            }
+        });
+        zamykacz.start();
+        QCOMPARE(przebiegProgramu(*qApp), 0);
+        zamykacz.stop();
+        QDir::setCurrent(stary);
+        QVERIFY(oknoWidoczne);
+        // Shutdown destroyed the root, the services and the forms.
+        QVERIFY(centrala == nullptr);
+        QVERIFY(language == nullptr);
+        QVERIFY(plik == nullptr);
+        QVERIFY(MainForm == nullptr);
+    }
+
+    static QByteArray wczytaj(const QString& sciezka)
+    {
+        QFile f(sciezka);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    bool oknoWidoczne = false;
+
+private slots:
+    void firstStartWritesTheDefaults()
+    {
+        QTemporaryDir katalog;
+        QVERIFY(katalog.isValid());
+        uruchom(katalog.path());
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("vardocfg"));
+        QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
+                 QByteArray("/dev\0\x01\x06polish\0", 14));
+    }
+
+    void settingsAreReadAndWrittenBack()
+    {
+        QTemporaryDir katalog;
+        QVERIFY(katalog.isValid());
+        const QByteArray folder = "/home/k/konfig";
+        QFile f(katalog.filePath("vardocfg.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("\\\\.\\") + char(folder.size()) + folder + QByteArray("\x01\x06polish\x05"));
+        f.close();
+        uruchom(katalog.path());
+        // The folder is kept; the type written is that of the root at exit.
+        QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
+                 QByteArray("/dev") + char(folder.size()) + folder + QByteArray("\x01\x06polish\0", 9));
+    }
+};
+
+QTEST_MAIN(TestStart)
+#include "test_start.moc"

@@ -1,0 +1,70 @@
+// Helpers of the link tests: answer frames as a panel builds them, and the
+// engine with its port object and event memory over a built configuration,
+// without a worker thread (the test plays it).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "centrala.h"
+#include "interfejs.h"
+#include "language.h"
+#include "pamieczdarzen.h"
+#include "portrs.h"
+#include "transmisjaRS.h"
+
+inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t> dane,
+                                            uint8_t bajtTypu = 0x20)
+{
+    std::vector<uint8_t> r = {0x02, uint8_t(dane.size() + 12), 0, 0, 0x30, 0x10, 0x30, 0x10,
+                              bajtTypu, 0xA0, funkcja};
+    r.insert(r.end(), dane.begin(), dane.end());
+    unsigned s = 0;
+    for (size_t i = 1; i < r.size(); ++i)
+        s += r[i];
+    r.push_back(uint8_t(s));
+    r.push_back(uint8_t(s >> 8));
+    return r;
+}
+
+class SilnikBezWatku {
+public:
+    explicit SilnikBezWatku(int typ = 4)
+    {
+        ustalInterfejsUI(&cisza);
+        if (!language) {
+            language = new Language();
+            wlasnyJezyk = true;
+        }
+        centrala = utworzCentrale(typ);
+        centrala->ustalLimity();
+        centrala->utworzKonfiguracje();
+        portRS = new PortRS("ttyS0");
+        transmisja = new Transmisja(0, 1);
+        pamiecZdarzen = new PamiecZdarzen();
+    }
+    ~SilnikBezWatku()
+    {
+        usun(transmisja);
+        usun(pamiecZdarzen);
+        usun(portRS);
+        usun(centrala);
+        if (wlasnyJezyk)
+            usun(language);
+        ustalInterfejsUI(nullptr);
+    }
+    // Hands an answer to the engine as the worker does.
+    static void odbierz(const std::vector<uint8_t>& r) { transmisja->odbierzDane(r.data(), int(r.size())); }
+    // True (and the request consumed) when a request has been signalled.
+    static bool zadanie()
+    {
+        if (portRS->czekajNaZdarzenie(0) != 3)
+            return false;
+        portRS->zerujZdarzenie(3);
+        return true;
+    }
+
+private:
+    InterfejsUI cisza;
+    bool wlasnyJezyk = false;
+};

@@ -1,0 +1,273 @@
+// The serial port object on a pseudo-terminal: names, open failures, the read
+// completion rules and the blocked-port flag.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "interfejs.h"
+#include "pomoc_lacza.h"
+
+namespace {
+
+// A pseudo-terminal whose terminal side the port opens; the test writes the
+// panel's bytes on the other side.
+struct Para {
+    Para()
+    {
+        termios t{};
+        cfmakeraw(&t);
+        char n[64] = {};
+        if (openpty(&master, &terminal, n, &t, nullptr) == 0)
+            nazwa = n + 5;   // after "/dev/"
+    }
+    ~Para()
+    {
+        ::close(master);
+        ::close(terminal);
+    }
+    void pisz(const std::vector<uint8_t>& b) const
+    {
+        ASSERT_EQ(::write(master, b.data(), b.size()), ssize_t(b.size()));
+    }
+    std::vector<uint8_t> czytaj() const
+    {
+        uint8_t b[512];
+        const ssize_t n = ::read(master, b, sizeof b);
+        return n > 0 ? std::vector<uint8_t>(b, b + n) : std::vector<uint8_t>();
+    }
+    int master = -1, terminal = -1;
+    std::string nazwa;
+};
+
+class PortNaTerminalu : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(para.nazwa.empty());
+        ustalInterfejsUI(&cisza);
+        port.ustalNazwePortu(para.nazwa.c_str());
+        ASSERT_EQ(port.otworz(), 0);
+        ASSERT_EQ(port.ustalKonfiguracje(), 1);
+        ASSERT_EQ(port.ustalTimeouty(), 1);
+    }
+    void TearDown() override { ustalInterfejsUI(nullptr); }
+
+    // Sends a request, has the panel side answer with `odpowiedz` and waits
+    // (up to a generous limit) for the read to end.
+    int wymiana(const std::vector<uint8_t>& odpowiedz = {}, int limitMs = 20000)
+    {
+        const uint8_t zapytanie[13] = {0x02, 0x0C, 0, 0, 0x30, 0x10, 0x30, 0x10, 0, 0xA0, 0xDE, 0x0A, 0x02};
+        port.ustalBlokDoWyslania(zapytanie, 13);
+        port.wyslij();
+        port.odbierz(255);
+        if (!odpowiedz.empty())
+            para.pisz(odpowiedz);
+        for (;;) {
+            const int r = port.czekajNaZdarzenie(limitMs);
+            if (r == 1) {
+                port.zerujZdarzenie(1);
+                continue;
+            }
+            if (r == 0)
+                port.zerujZdarzenie(0);
+            return r;
+        }
+    }
+
+    InterfejsUI cisza;
+    Para para;
+    PortRS port{"ttyS0"};
+};
+
+}  // namespace
+
+TEST(PortRS, DeviceNameKeepsSevenCharacters)
+{
+    struct Przypadek {
+        const char* port;
+        const char* urzadzenie;
+    };
+    const Przypadek przypadki[] = {{"ttyUSB0", "/dev/ttyUSB0"}, {"ttyUSB10", "/dev/ttyUSB1"},
+                                   {"pts/3", "/dev/pts/3"}, {"", "/dev/"}};
+    for (const Przypadek& p : przypadki) {
+        PortRS port(p.port);
+        EXPECT_EQ(port.podajNazweUrzadzenia(), p.urzadzenie);
+        EXPECT_STREQ(port.podajNazwePortu(), p.urzadzenie + 5);
+        char bufor[16];
+        port.podajNazweUrzadzenia(bufor);
+        EXPECT_STREQ(bufor, p.urzadzenie);
+    }
+    EXPECT_EQ(PortRS::podajDlugoscNazwyPortu(), 4);
+    PortRS port("ttyS0");
+    port.ustalPredkosc(19200);
+    EXPECT_EQ(port.podajPredkosc(), "19200");
+}
+
+TEST(PortRS, ClosedPortSendsAndReadsNothing)
+{
+    PortRS port("ttyS0");
+    EXPECT_EQ(port.czyOtwarty(), 0);
+    const uint8_t b[2] = {1, 2};
+    EXPECT_EQ(port.ustalBlokDoWyslania(b, 2), 1);
+    EXPECT_EQ(port.odbierz(255), 1);
+    EXPECT_EQ(port.sprawdzOdbior(0), 2);
+    EXPECT_EQ(port.sprawdzOdbior(PortRS::CZEKANIE_NIEUDANE), 1);
+    EXPECT_EQ(port.zamknij(), 0);
+    // No read is pending, so nothing ends by itself.
+    EXPECT_EQ(port.czekajNaZdarzenie(0), PortRS::CZEKANIE_PRZEKROCZONE);
+}
+
+TEST(PortRS, OpenFailuresSayWhy)
+{
+    InterfejsUI cisza;
+    ustalInterfejsUI(&cisza);
+    PortRS brak("nie-ma");
+    EXPECT_EQ(brak.otworz(), 1);
+    EXPECT_EQ(brak.podajPowod(), PortRS::Powod::BrakUrzadzenia);
+    EXPECT_NE(brak.podajOpisBledu().find("nie-ma"), std::string::npos);
+
+    Para para;
+    PortRS pierwszy(para.nazwa.c_str()), drugi(para.nazwa.c_str());
+    ASSERT_EQ(pierwszy.otworz(), 0);
+    EXPECT_EQ(drugi.otworz(), 1);
+    EXPECT_EQ(drugi.podajPowod(), PortRS::Powod::Zajety);
+    EXPECT_EQ(drugi.czyOtwarty(), 0);
+    EXPECT_EQ(pierwszy.zamknij(), 0);
+    EXPECT_EQ(drugi.otworz(), 0);
+
+    // A device the user may not open (root may open anything).
+    if (geteuid() != 0) {
+        const std::string plik = "/dev/shm/vd" + std::to_string(getpid() % 10);
+        const int f = ::open(plik.c_str(), O_CREAT | O_WRONLY, 0);
+        if (f >= 0) {
+            ::close(f);
+            PortRS zakazany(plik.substr(5).c_str());
+            EXPECT_EQ(zakazany.otworz(), 1);
+            EXPECT_EQ(zakazany.podajPowod(), PortRS::Powod::BrakUprawnien);
+            ::unlink(plik.c_str());
+        }
+    }
+    // The message names the group that gives access to serial ports.
+    EXPECT_NE(tekstWlasnyUtf8(61003), nullptr);
+    EXPECT_NE(std::string(tekstWlasnyUtf8(61003)).find("dialout"), std::string::npos);
+    ustalInterfejsUI(nullptr);
+}
+
+TEST_F(PortNaTerminalu, WholeFrameEndsTheReadAtOnce)
+{
+    // Quiet-time and total time-outs far above the limit of the wait: only
+    // the whole frame can end the read.
+    port.ustalReadIntervalTimeout(60000);
+    port.ustalTimeoutCalkowity(0, 60000);
+    port.ustalTimeouty();
+    EXPECT_EQ(wymiana(ramkaOdpowiedzi(0x9E, {'K', 'R', 'X'})), 0);
+    EXPECT_EQ(port.sprawdzOdbior(0), 0);
+    EXPECT_EQ(port.podajLiczbeOdebranych(), 16);
+    // The request went out whole.
+    EXPECT_EQ(para.czytaj().size(), 13u);
+}
+
+TEST_F(PortNaTerminalu, InputBeforeTheRequestIsDropped)
+{
+    port.ustalReadIntervalTimeout(60000);
+    port.ustalTimeoutCalkowity(0, 60000);
+    port.ustalTimeouty();
+    // A late answer lies in the line before the request goes out.
+    para.pisz(ramkaOdpowiedzi(0x9E, {'O', 'L', 'D'}));
+    usleep(20000);
+    const uint8_t zapytanie[13] = {0x02, 0x0C, 0, 0, 0x30, 0x10, 0x30, 0x10, 0, 0xA0, 0xDE, 0x0A, 0x02};
+    port.ustalBlokDoWyslania(zapytanie, 13);
+    port.wyslij();
+    port.odbierz(255);
+    EXPECT_EQ(port.czekajNaZdarzenie(200), 1);
+    port.zerujZdarzenie(1);
+    EXPECT_EQ(port.czekajNaZdarzenie(200), PortRS::CZEKANIE_PRZEKROCZONE);
+    para.pisz(ramkaOdpowiedzi(0x9E, {'N', 'E', 'W'}));
+    EXPECT_EQ(port.czekajNaZdarzenie(20000), 0);
+    EXPECT_EQ(port.podajBuforOdbioru()[11], 'N');
+}
+
+TEST_F(PortNaTerminalu, PartialFrameEndsAfterQuietTime)
+{
+    port.ustalReadIntervalTimeout(30);
+    port.ustalTimeoutCalkowity(0, 60000);
+    port.ustalTimeouty();
+    auto r = ramkaOdpowiedzi(0x9E, {'K', 'R', 'X'});
+    r.resize(7);
+    EXPECT_EQ(wymiana(r), 0);
+    EXPECT_EQ(port.podajLiczbeOdebranych(), 7);
+    EXPECT_EQ(port.sprawdzOdbior(0), 0);
+    // Noise without a start byte ends the same way.
+    EXPECT_EQ(wymiana({0x55, 0x66}), 0);
+    EXPECT_EQ(port.podajLiczbeOdebranych(), 2);
+}
+
+TEST_F(PortNaTerminalu, SilenceEndsAfterTotalTime)
+{
+    port.ustalTimeoutCalkowity(0, 40);
+    port.ustalTimeouty();
+    EXPECT_EQ(wymiana(), 0);
+    EXPECT_EQ(port.podajLiczbeOdebranych(), 0);
+    EXPECT_EQ(port.sprawdzOdbior(0), 2);
+}
+
+TEST_F(PortNaTerminalu, RequestWaitsForThePendingRead)
+{
+    port.ustalTimeoutCalkowity(0, 60000);
+    port.ustalTimeouty();
+    const uint8_t zapytanie[13] = {0x02, 0x0C, 0, 0, 0x30, 0x10, 0x30, 0x10, 0, 0xA0, 0xDE, 0x0A, 0x02};
+    port.ustalBlokDoWyslania(zapytanie, 13);
+    port.wyslij();
+    port.odbierz(255);
+    port.ustalZdarzenie(3);
+    EXPECT_EQ(port.czekajNaZdarzenie(100), 1);
+    port.zerujZdarzenie(1);
+    EXPECT_EQ(port.czekajNaZdarzenie(100), PortRS::CZEKANIE_PRZEKROCZONE);
+    para.pisz(ramkaOdpowiedzi(0x9E, {1}));
+    EXPECT_EQ(port.czekajNaZdarzenie(20000), 0);
+    port.zerujZdarzenie(0);
+    EXPECT_EQ(port.czekajNaZdarzenie(100), 3);
+    // Abandoning the exchange also drops a request not yet taken.
+    port.odbierz(255);
+    port.przerwijWymiane();
+    EXPECT_EQ(port.czekajNaZdarzenie(0), PortRS::CZEKANIE_PRZEKROCZONE);
+}
+
+TEST_F(PortNaTerminalu, HangUpEndsTheReadWithAFault)
+{
+    port.ustalTimeoutCalkowity(0, 60000);
+    port.ustalTimeouty();
+    ::close(para.master);
+    ::close(para.terminal);
+    para.master = para.terminal = -1;
+    EXPECT_EQ(wymiana(), 0);
+    EXPECT_EQ(port.czyBladOdczytu(), 1);
+}
+
+TEST_F(PortNaTerminalu, BlockedAfterElevenFramesThatNeverLeave)
+{
+    port.ustalTimeoutCalkowity(0, 1);
+    port.ustalTimeouty();
+    // Output of the terminal stopped: writes are taken by nobody.
+    ASSERT_EQ(tcflow(para.terminal, TCOOFF), 0);
+    for (int i = 1; i <= 11; ++i) {
+        EXPECT_EQ(port.czyZablokowany(), 0) << i;
+        EXPECT_EQ(wymiana(), 0);
+    }
+    EXPECT_EQ(port.czyZablokowany(), 1);
+    // Frames that do leave restart the count; a new open clears the flag.
+    tcflow(para.terminal, TCOON);
+    ASSERT_EQ(port.otworz(), 0);
+    EXPECT_EQ(port.czyZablokowany(), 0);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(wymiana(), 0);
+    EXPECT_EQ(port.czyZablokowany(), 0);
+}

@@ -1,0 +1,605 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "centrala.h"
+#include "element.h"
+#include "jav90.h"
+#include "language.h"
+#include "stos.h"
+#include "test_pomoc.h"
+#include "typelementu.h"
+#include "wspolne.h"
+
+namespace {
+
+using Rekord = std::vector<uint8_t>;
+
+void ustalWersjeOprogramowania(int w)
+{
+    const std::string odpowiedz = sformatuj("KRX....V%d.%d", w / 10, w % 10);
+    ASSERT_EQ(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(odpowiedz.data()),
+                                    int(odpowiedz.size())),
+              w);
+}
+
+// Puts a line element of type `kod` carrying device `numer` at line 1, element `el`.
+void polozNaLinii(int kod, int numer, int el)
+{
+    Element* e = tablicaElementow[el - 1];
+    ASSERT_EQ(e->ustalTyp(kod), 0);
+    ASSERT_EQ(e->podajTypElementu()->ustalPrzypisanie(numer), 0);
+}
+
+Rekord zakoduj(Jav90& j)
+{
+    Rekord r(Jav90::DLUGOSC_BLOKU + 8, 0xEE);
+    j.kodujBlok(r.data());
+    for (size_t i = Jav90::DLUGOSC_BLOKU; i < r.size(); ++i)
+        EXPECT_EQ(r[i], 0xEE) << "written past the record";
+    r.resize(Jav90::DLUGOSC_BLOKU);
+    return r;
+}
+
+// Every record of the unit in cursor order, as a save walks it.
+std::vector<Rekord> wszystkieRekordy(Jav90& j)
+{
+    std::vector<Rekord> w;
+    j.zerujNrPodblokuZapisu();
+    do
+        w.push_back(zakoduj(j));
+    while (j.zwiekszNrPodbloku() != 0);
+    return w;
+}
+
+// An empty record of unit n for sub-record (letter, index).
+Rekord rekordPusty(int n, char litera, int indeks)
+{
+    Rekord r(Jav90::DLUGOSC_BLOKU, 0);
+    r[0] = uint8_t(n);
+    r[6] = uint8_t(litera);
+    r[7] = uint8_t(indeks);
+    return r;
+}
+
+std::string t32(const char* s) { return dopasuj(s, 32); }
+
+class Jav90Test : public ::testing::Test {
+protected:
+    Srodowisko s{4};
+};
+
+TEST_F(Jav90Test, NewUnitDefaults)
+{
+    Jav90 j(3);
+    EXPECT_EQ(j.podajNazwe(), "JAV 9000 nr 3");
+    EXPECT_EQ(j.podajNrFunkcjiZapisu(), 140);
+    EXPECT_EQ(j.podajNrFunkcjiOdczytu(), 184);
+    EXPECT_EQ(j.podajStrefe(), 3);
+    EXPECT_EQ(j.podajMaskeBek() | j.podajMaskeBoj() | j.podajMaskeBuv(), 0);
+    EXPECT_EQ(j.podajDlugoscBloku(), 146);
+    EXPECT_EQ(j.podajModulBek(2)->podajKomUszk(), t32("USZKODZ. NIEMASK. BEK-2"));
+    EXPECT_EQ(j.podajModulBek(2)->podajKomAlm(), t32("ALARM TECHNICZNY  BEK-2"));
+    EXPECT_EQ(j.podajModulBek(2)->podajStrefe(), 3);
+    EXPECT_EQ(j.podajModulBek(2)->podajLiczbeStrefK(), 1);
+    EXPECT_EQ(j.podajModulBuv(1)->podajKomUszkPk2(), t32("USZKODZ. NIEMASK. BUV  PK2"));
+    EXPECT_EQ(j.podajModulBuv(1)->podajKomAlmPk1(), t32("ALARM TECHNICZNY  BUV  PK1"));
+    EXPECT_EQ(j.podajModulBoj(3)->podajKomUszkPk1(), t32("USZKODZ. NIEMASK. BOJ-3 PK1"));
+    EXPECT_EQ(j.podajModulBoj(4)->podajKomAlmPk2(), t32("ALARM TECHNICZNY  BOJ-4 PK2"));
+    for (int n : {0, 9, -1})
+        EXPECT_EQ(j.podajModulBek(n), nullptr) << n;
+    for (int n : {0, 5})
+        EXPECT_EQ(j.podajModulBoj(n), nullptr) << n;
+    EXPECT_EQ(j.podajModulBuv(2), nullptr);
+    EXPECT_EQ(j.sprawdzNumer(3), 0);
+    EXPECT_EQ(j.sprawdzNumer(4), 1);
+}
+
+TEST_F(Jav90Test, CursorWalksFourteenSubRecords)
+{
+    Jav90 j(7);
+    struct Krok {
+        char litera;
+        int indeks;
+    };
+    std::vector<Krok> kroki;
+    std::vector<int> wyniki;
+    j.zerujNrPodblokuZapisu();
+    for (int i = 0; i < 14; ++i) {
+        kroki.push_back({j.podajPodblok(), j.podajNrPodbloku()});
+        uint8_t z[4];
+        ASSERT_EQ(j.kodujZapytanie(z, 0), 4);
+        EXPECT_EQ(z[0], 0);
+        EXPECT_EQ(z[1], 7);
+        EXPECT_EQ(z[2], uint8_t(j.podajPodblok()));
+        EXPECT_EQ(z[3], j.podajNrPodbloku());
+        EXPECT_EQ(j.podajIdentyfikator(), uint32_t(7 << 16 | j.podajPodblok() << 8 | j.podajNrPodbloku()));
+        wyniki.push_back(j.zwiekszNrPodbloku());
+    }
+    const char litery[] = "pqqqqqqqqrrrrr";
+    const int indeksy[] = {1, 1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(kroki[size_t(i)].litera, litery[i]) << i;
+        EXPECT_EQ(kroki[size_t(i)].indeks, indeksy[i]) << i;
+        EXPECT_EQ(wyniki[size_t(i)], i == 13 ? 0 : litery[i + 1]) << i;
+    }
+    // Done: back at the unit record.
+    EXPECT_EQ(j.podajPodblok(), 'p');
+    EXPECT_EQ(j.podajNrPodbloku(), 1);
+    // A walk that is reset halfway starts again at the unit record.
+    j.zwiekszNrPodbloku();
+    j.zwiekszNrPodbloku();
+    j.zerujNrPodblokuOdczytu();
+    EXPECT_EQ(j.podajPodblok(), 'p');
+    EXPECT_EQ(j.podajNrPodbloku(), 1);
+}
+
+// Each case builds the root of its own panel type.
+TEST(Jav90Moduly, VariantFirmwareGate)
+{
+    struct Przypadek {
+        int typ, wersja, wariant, wynik;
+    };
+    const Przypadek przypadki[] = {
+        {4, 36, 7, 1}, {4, 36, 6, 0}, {4, 37, 8, 0}, {5, 26, 8, 1}, {5, 27, 7, 0},
+        {3, 23, 7, 1}, {3, 24, 7, 0}, {6, 19, 8, 1}, {6, 20, 8, 0}, {7, 10, 8, 0},
+        {4, 40, 9, 1}, {4, 40, -1, 1}, {4, 40, 0, 0},
+    };
+    for (const Przypadek& p : przypadki) {
+        Srodowisko inne(p.typ);
+        ustalWersjeOprogramowania(p.wersja);
+        Jav90 j(1);
+        ModulBek* bek = j.podajModulBek(1);
+        ASSERT_EQ(bek->ustalWariant(2), 0);
+        EXPECT_EQ(bek->ustalWariant(p.wariant), p.wynik) << p.typ << "/" << p.wersja << "/" << p.wariant;
+        EXPECT_EQ(bek->podajOpisKryterium(nullptr, 0), p.wynik ? 2 : p.wariant);
+        // The relay modules follow the same rule on both relays.
+        EXPECT_EQ(j.podajModulBuv(1)->ustalWariantPk1(p.wariant), p.wynik);
+        EXPECT_EQ(j.podajModulBoj(4)->ustalWariantPk2(p.wariant), p.wynik);
+    }
+}
+
+TEST_F(Jav90Test, KOfNFollowsTheVariant)
+{
+    Jav90 j(1);
+    ModulBek* bek = j.podajModulBek(1);
+    ASSERT_EQ(bek->ustalWariant(3), 0);
+    EXPECT_EQ(bek->ustalLiczbeStrefK(5), 0);
+    EXPECT_EQ(bek->podajLiczbeStrefK(), 1);
+    ASSERT_EQ(bek->ustalWariant(7), 0);
+    EXPECT_EQ(bek->podajLiczbeStrefK(), 1);
+    bek->ustalLiczbeStrefK(5);
+    EXPECT_EQ(bek->podajLiczbeStrefK(), 5);
+
+    // Source kind and the k-of-n flag it sets, by variant.
+    const int strefy[9] = {0, 0, 128, 128, 0, 128, 128, 128, 128};
+    ModulBoj* boj = j.podajModulBoj(2);
+    for (int v = 0; v <= 8; ++v) {
+        ASSERT_EQ(boj->ustalWariantPk2(v), 0);
+        EXPECT_EQ(boj->podajRodzajZrodlaPk2(), strefy[v]) << v;
+        EXPECT_EQ(boj->czyKryteriumKzNPk2(), v >= 7 ? 1 : 0) << v;
+        EXPECT_EQ(boj->czyKryteriumKzNPk1(), 0);
+    }
+    // k of PK1 stays 1 while only PK2 has a k-of-n variant.
+    boj->ustalLiczbeStrefKPk1(4);
+    boj->ustalLiczbeStrefKPk2(4);
+    EXPECT_EQ(boj->podajLiczbeStrefKPk1(), 1);
+    EXPECT_EQ(boj->podajLiczbeStrefKPk2(), 4);
+}
+
+TEST_F(Jav90Test, CriterionTexts)
+{
+    Jav90 j(1);
+    ModulBek* bek = j.podajModulBek(1);
+    bek->ustalWariant(4);
+    struct Przypadek {
+        int podany, wynik, id;
+    };
+    const Przypadek przypadki[] = {{0, 4, 155}, {9, 9, 151}, {7, 7, 435}, {8, 8, 436}, {1, 1, 152}};
+    for (const Przypadek& p : przypadki) {
+        std::string t = "stary";
+        EXPECT_EQ(bek->podajOpisKryterium(&t, p.podany), p.wynik);
+        EXPECT_EQ(t, language->getString(p.id)) << p.podany;
+        EXPECT_FALSE(t.empty());
+    }
+    EXPECT_EQ(bek->podajOpisKryterium(nullptr, 0), 4);
+    std::string t;
+    j.podajModulBuv(1)->ustalWariantPk2(6);
+    EXPECT_EQ(j.podajModulBuv(1)->podajOpisKryteriumPk2(&t, 0), 6);
+    EXPECT_EQ(t, language->getString(157));
+}
+
+TEST_F(Jav90Test, MessagesAreFixed32ByteFields)
+{
+    Jav90 j(1);
+    ModulBek* bek = j.podajModulBek(1);
+    bek->ustalKomUszk("KROTKI");
+    EXPECT_EQ(bek->podajKomUszk(), t32("KROTKI"));
+    bek->ustalKomAlm(std::string(40, 'X'));
+    EXPECT_EQ(bek->podajKomAlm(), std::string(32, 'X'));
+    std::string zNul = t32("A");
+    zNul[5] = '\0';
+    j.podajModulBoj(1)->ustalKomAlmPk2(zNul);
+    EXPECT_EQ(j.podajModulBoj(1)->podajKomAlmPk2(), zNul);
+}
+
+// A unit with every field away from its default.
+void wypelnij(Jav90& j)
+{
+    j.ustalStrefe(300);
+    j.ustalMaskeBek(0xA5);
+    j.ustalMaskeBoj(0x09);
+    j.ustalMaskeBuv(1);
+    for (int n = 1; n <= 8; ++n) {
+        ModulBek* m = j.podajModulBek(n);
+        ASSERT_EQ(m->ustalStrefe(100 + n), 0);
+        ASSERT_EQ(m->ustalWariant(n), 0);
+        m->ustalLiczbeStrefK(n + 1);
+        m->ustalKomUszk(sformatuj("USZK BEK %d \xA5\xA3", n));  // CP1250 Ą Ł
+        m->ustalKomAlm(sformatuj("ALM BEK %d", n));
+    }
+    ModulPk* moduly[5] = {j.podajModulBoj(1), j.podajModulBoj(2), j.podajModulBoj(3),
+                          j.podajModulBoj(4), j.podajModulBuv(1)};
+    for (int m = 0; m < 5; ++m) {
+        moduly[m]->ustalWariantPk1(7);
+        moduly[m]->ustalWariantPk2(7 + m % 2);
+        moduly[m]->ustalLiczbeStrefKPk1(10 + m);
+        moduly[m]->ustalLiczbeStrefKPk2(20 + m);
+        moduly[m]->ustalKomUszkPk1(sformatuj("U1 M%d", m));
+        moduly[m]->ustalKomUszkPk2(sformatuj("U2 M%d", m));
+        moduly[m]->ustalKomAlmPk1(sformatuj("A1 M%d", m));
+        moduly[m]->ustalKomAlmPk2(sformatuj("A2 M%d", m));
+    }
+}
+
+TEST_F(Jav90Test, RecordLayouts)
+{
+    Jav90 j(9);
+    wypelnij(j);
+    const std::vector<Rekord> r = wszystkieRekordy(j);
+    ASSERT_EQ(r.size(), 14u);
+    for (const Rekord& x : r) {
+        EXPECT_EQ(x[0], 9);
+        EXPECT_EQ(x[4], 0xA5);
+        EXPECT_EQ(x[5], 0x19);
+        EXPECT_EQ(x[1] | x[2] | x[3] | x[12] | x[13], 0);
+    }
+    // Unit record: letter, index 1, zone; nothing else.
+    EXPECT_EQ(r[0][6], 'p');
+    EXPECT_EQ(r[0][7], 1);
+    EXPECT_EQ(rekord::czytaj16(&r[0][8]), 300);
+    for (int i = 10; i < 146; ++i)
+        EXPECT_EQ(r[0][size_t(i)], 0) << i;
+    // BEK 3: zone, variant, technical-alarm message, fault message, k.
+    const Rekord& q3 = r[3];
+    EXPECT_EQ(q3[6], 'q');
+    EXPECT_EQ(q3[7], 3);
+    EXPECT_EQ(rekord::czytaj16(&q3[8]), 103);
+    EXPECT_EQ(q3[10], 3);
+    EXPECT_EQ(q3[11], 0);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&q3[14]), 32), t32("ALM BEK 3"));
+    for (int i = 46; i < 78; ++i)
+        EXPECT_EQ(q3[size_t(i)], 0) << i;
+    // Polish letters go out in the panel character set (Ą 165 -> 164, Ł 163 -> 157).
+    EXPECT_EQ(q3[78], 'U');
+    EXPECT_EQ(q3[78 + 11], 164);
+    EXPECT_EQ(q3[78 + 12], 157);
+    EXPECT_EQ(rekord::czytaj16(&q3[142]), 1);  // k kept at 1: variant 3 has no k
+    EXPECT_EQ(rekord::czytaj16(&q3[144]), 0);
+    // BOJ 4 (index 4) and the BUV (index 5) with both relays.
+    const Rekord& r4 = r[12];
+    EXPECT_EQ(r4[6], 'r');
+    EXPECT_EQ(r4[7], 4);
+    EXPECT_EQ(rekord::czytaj16(&r4[8]), 0);
+    EXPECT_EQ(r4[10], 7);
+    EXPECT_EQ(r4[11], 8);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&r4[46]), 32), t32("A2 M3"));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&r4[110]), 32), t32("U2 M3"));
+    EXPECT_EQ(rekord::czytaj16(&r4[142]), 13);
+    EXPECT_EQ(rekord::czytaj16(&r4[144]), 23);
+    const Rekord& buv = r[13];
+    EXPECT_EQ(buv[7], 5);
+    EXPECT_EQ(buv[11], 7);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&buv[14]), 32), t32("A1 M4"));
+    EXPECT_EQ(rekord::czytaj16(&buv[142]), 14);
+    EXPECT_EQ(rekord::czytaj16(&buv[144]), 24);
+}
+
+TEST_F(Jav90Test, RoundTripThroughTheSubRecordWalk)
+{
+    Jav90 zrodlo(9);
+    wypelnij(zrodlo);
+    std::string zNul = t32("Z NUL");
+    zNul[2] = '\0';
+    zrodlo.podajModulBek(8)->ustalKomAlm(zNul);
+    const std::vector<Rekord> rekordy = wszystkieRekordy(zrodlo);
+
+    Jav90 cel(9);
+    cel.zerujNrPodblokuOdczytu();
+    size_t i = 0;
+    do {
+        ASSERT_LT(i, rekordy.size());
+        EXPECT_EQ(cel.dekodujBlok(rekordy[i].data(), Jav90::DLUGOSC_BLOKU), 0) << i;
+        ++i;
+    } while (cel.zwiekszNrPodbloku() != 0);
+    EXPECT_EQ(i, 14u);
+    EXPECT_EQ(wszystkieRekordy(cel), rekordy);
+    EXPECT_EQ(cel.podajModulBek(8)->podajKomAlm(), zNul);
+    EXPECT_EQ(cel.podajModulBuv(1)->podajLiczbeStrefKPk2(), 24);
+    EXPECT_EQ(cel.podajModulBoj(2)->podajOpisKryteriumPk2(nullptr, 0), 8);
+}
+
+TEST_F(Jav90Test, DecodeRefusals)
+{
+    Jav90 j(2);
+    const Rekord przed = zakoduj(j);
+    auto bekBezZmian = [&](int n) {
+        const ModulBek* m = j.podajModulBek(n);
+        return m->podajStrefe() == 2 && m->podajOpisKryterium(nullptr, 0) == 0 &&
+               m->podajKomAlm() == t32(sformatuj("ALARM TECHNICZNY  BEK-%d", n).c_str());
+    };
+
+    // Another unit's record, a short record, no record: nothing stored.
+    Rekord obcy = rekordPusty(3, 'p', 1);
+    obcy[4] = 0xFF;
+    EXPECT_EQ(j.dekodujBlok(obcy.data(), 146), 1);
+    Rekord krotki = rekordPusty(2, 'p', 1);
+    krotki[4] = 0xFF;
+    EXPECT_EQ(j.dekodujBlok(krotki.data(), 145), 1);
+    EXPECT_EQ(j.dekodujBlok(nullptr, 146), 1);
+    EXPECT_EQ(zakoduj(j), przed);
+
+    // BEK zone above liczbaStref: 3, only the masks taken.
+    Rekord q = rekordPusty(2, 'q', 1);
+    q[4] = 0x03;
+    q[5] = 0x12;
+    rekord::zapisz16(&q[8], liczbaStref + 1);
+    q[10] = 2;
+    EXPECT_EQ(j.dekodujBlok(q.data(), 146), 3);
+    EXPECT_EQ(j.podajMaskeBek(), 0x03);
+    EXPECT_EQ(j.podajMaskeBoj(), 0x02);
+    EXPECT_EQ(j.podajMaskeBuv(), 0x01);
+    EXPECT_TRUE(bekBezZmian(1));
+
+    // Module index outside 1..8: 2, every module unchanged.
+    for (int indeks : {0, 9, 255}) {
+        Rekord zly = rekordPusty(2, 'q', indeks);
+        rekord::zapisz16(&zly[8], 5);
+        zly[10] = 2;
+        std::memset(&zly[14], 'Q', 32);
+        EXPECT_EQ(j.dekodujBlok(zly.data(), 146), 2) << indeks;
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_TRUE(bekBezZmian(n)) << indeks << "/" << n;
+    }
+    // A BOJ record whose index is outside 1..4 while the cursor is at a BOJ.
+    j.zerujNrPodblokuOdczytu();
+    Rekord r = rekordPusty(2, 'r', 7);
+    r[10] = 3;
+    std::memset(&r[14], 'R', 32);
+    EXPECT_EQ(j.dekodujBlok(r.data(), 146), 2);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(j.podajModulBoj(n)->podajOpisKryteriumPk1(nullptr, 0), 0);
+    EXPECT_EQ(j.podajModulBuv(1)->podajOpisKryteriumPk1(nullptr, 0), 0);
+}
+
+TEST_F(Jav90Test, DecodeBekVariantRefusedOnOldFirmware)
+{
+    ustalWersjeOprogramowania(36);
+    Jav90 j(2);
+    Rekord q = rekordPusty(2, 'q', 4);
+    rekord::zapisz16(&q[8], 17);
+    q[10] = 7;
+    std::memset(&q[14], 'M', 32);
+    rekord::zapisz16(&q[142], 3);
+    EXPECT_EQ(j.dekodujBlok(q.data(), 146), 4);
+    const ModulBek* m = j.podajModulBek(4);
+    EXPECT_EQ(m->podajStrefe(), 17);  // taken before the variant
+    EXPECT_EQ(m->podajOpisKryterium(nullptr, 0), 0);
+    EXPECT_EQ(m->podajKomAlm(), t32("ALARM TECHNICZNY  BEK-4"));
+
+    // On a relay record a refused variant keeps the old one; the rest is taken.
+    j.ustalMaskeBoj(0);
+    for (int i = 0; i < 9; ++i)
+        j.zwiekszNrPodbloku();  // 'r', 1
+    ASSERT_EQ(j.podajPodblok(), 'r');
+    Rekord r = rekordPusty(2, 'r', 2);
+    r[10] = 8;
+    r[11] = 5;
+    std::memset(&r[14], 'T', 32);
+    EXPECT_EQ(j.dekodujBlok(r.data(), 146), 0);
+    const ModulBoj* boj = j.podajModulBoj(2);
+    EXPECT_EQ(boj->podajOpisKryteriumPk1(nullptr, 0), 0);
+    EXPECT_EQ(boj->podajOpisKryteriumPk2(nullptr, 0), 5);
+    EXPECT_EQ(boj->podajKomAlmPk1(), std::string(32, 'T'));
+}
+
+TEST_F(Jav90Test, RelayRecordFollowsTheCursor)
+{
+    Jav90 j(2);
+    for (int i = 0; i < 13; ++i)
+        j.zwiekszNrPodbloku();
+    ASSERT_EQ(j.podajPodblok(), 'r');
+    ASSERT_EQ(j.podajNrPodbloku(), 5);
+    // At 'r', 5 the BUV takes the record whatever its index byte holds.
+    Rekord r = rekordPusty(2, 'r', 2);
+    r[10] = 1;
+    r[11] = 2;
+    EXPECT_EQ(j.dekodujBlok(r.data(), 146), 0);
+    EXPECT_EQ(j.podajModulBuv(1)->podajOpisKryteriumPk1(nullptr, 0), 1);
+    EXPECT_EQ(j.podajModulBuv(1)->podajOpisKryteriumPk2(nullptr, 0), 2);
+    EXPECT_EQ(j.podajModulBoj(2)->podajOpisKryteriumPk1(nullptr, 0), 0);
+    // With the cursor on BEK 6 an 'r' record selects no module.
+    j.zerujNrPodblokuOdczytu();
+    for (int i = 0; i < 6; ++i)
+        j.zwiekszNrPodbloku();
+    ASSERT_EQ(j.podajNrPodbloku(), 6);
+    Rekord inny = rekordPusty(2, 'r', 1);
+    inny[10] = 4;
+    EXPECT_EQ(j.dekodujBlok(inny.data(), 146), 0);
+    EXPECT_EQ(j.podajModulBoj(1)->podajOpisKryteriumPk1(nullptr, 0), 0);
+}
+
+std::string xml(Jav90& j, int przebieg)
+{
+    std::string t;
+    j.zerujNrPodblokuZapisu();
+    do
+        j.zapiszXML(t, przebieg);
+    while (j.zwiekszNrPodbloku() != 0);
+    return t;
+}
+
+TEST_F(Jav90Test, XmlOfUndeclaredUnit)
+{
+    Jav90& j = *tablicaJav90[4];
+    for (int p : {1, 2, 4, 8, 16})
+        EXPECT_EQ(xml(j, p), "") << p;
+    polozNaLinii(97, 5, 3);
+    EXPECT_EQ(xml(j, 4), "<module><id>00057001</id><zone>5</zone></module>");
+    EXPECT_EQ(xml(j, 16), "");
+}
+
+TEST_F(Jav90Test, XmlOfModulesAndOutputs)
+{
+    Jav90& j = *tablicaJav90[0];
+    j.ustalMaskeBek(0x06);  // BEK 2 and 3
+    j.ustalMaskeBoj(0x01);
+    ModulBek* b2 = j.podajModulBek(2);
+    b2->ustalWariant(7);
+    b2->ustalLiczbeStrefK(3);
+    b2->ustalStrefe(12);
+    b2->ustalKomAlm("A&B");
+    stos->dodajPrzypisanie(113, 1, 0, 128, 4, 0, 2);
+    stos->dodajPrzypisanie(113, 1, 0, 128, 9, 2, 2);
+    stos->dodajPrzypisanie(113, 1, 0, 128, 99, 0, 3);  // BEK 3: not its list
+    j.podajModulBek(3)->ustalWariant(1);
+    j.podajModulBoj(1)->ustalWariantPk2(2);
+    stos->dodajPrzypisanie(114, 1, 2, 128, 6, 0, 1);
+
+    const std::string m = xml(j, 4);
+    EXPECT_EQ(m,
+              "<module><id>00017102</id><zone>12</zone><outputs><output><nr>1</nr><id>10017102</id>"
+              "</output></outputs></module>"
+              "<module><id>00017103</id><zone>1</zone><outputs><output><nr>1</nr><id>10017103</id>"
+              "</output></outputs></module>"
+              "<module><id>00017201</id><outputs><output><nr>2</nr><id>20017201</id></output>"
+              "</outputs></module>");
+    const std::string w = xml(j, 16);
+    const std::string uszk2 = t32("USZKODZ. NIEMASK. BEK-2");
+    EXPECT_EQ(w,
+              "<output><id>10017102</id><hardware_type>2</hardware_type><variant>7</variant>"
+              "<zones_k>3</zones_k><zones><zone><zone_nr>4</zone_nr><control_panel_nr>0"
+              "</control_panel_nr></zone><zone><zone_nr>9</zone_nr><control_panel_nr>2"
+              "</control_panel_nr></zone></zones><tech_alarm_message>A&amp;B" +
+                  std::string(29, ' ') + "</tech_alarm_message><fault_message>" + uszk2 +
+                  "</fault_message></output>"
+                  "<output><id>10017103</id><hardware_type>2</hardware_type><variant>1</variant>"
+                  "<tech_alarm_message>" + t32("ALARM TECHNICZNY  BEK-3") +
+                  "</tech_alarm_message><fault_message>" + t32("USZKODZ. NIEMASK. BEK-3") +
+                  "</fault_message></output>"
+                  "<output><id>20017201</id><hardware_type>1</hardware_type><variant>2</variant>"
+                  "<zones><zone><zone_nr>6</zone_nr><control_panel_nr>0</control_panel_nr></zone>"
+                  "</zones><tech_alarm_message>" + t32("ALARM TECHNICZNY  BOJ-1 PK2") +
+                  "</tech_alarm_message><fault_message>" + t32("USZKODZ. NIEMASK. BOJ-1 PK2") +
+                  "</fault_message></output>");
+    // The BUV is written once it is declared.
+    j.ustalMaskeBuv(1);
+    j.podajModulBuv(1)->ustalWariantPk1(4);
+    EXPECT_NE(xml(j, 4).find("<module><id>00017205</id><outputs><output><nr>1</nr><id>10017205</id>"),
+              std::string::npos);
+}
+
+TEST_F(Jav90Test, PrintoutHeaderAndBareUnit)
+{
+    Jav90& j = *tablicaJav90[1];
+    std::string h;
+    j.podajNaglowekWydruku(h);
+    std::vector<std::string> linie;
+    size_t od = 0;
+    for (size_t k; (k = h.find('\n', od)) != std::string::npos; od = k + 1)
+        linie.push_back(h.substr(od, k - od));
+    ASSERT_EQ(linie.size(), 4u);
+    EXPECT_EQ(od, h.size());
+    EXPECT_NE(linie[0].find("ELEMENTY JAV90"), std::string::npos);
+    for (const std::string& l : linie) {
+        EXPECT_EQ(l.size(), 115u) << l;  // CP1250: one byte a character
+        EXPECT_EQ(l.front(), '|');
+        EXPECT_EQ(l.back(), '|');
+    }
+    EXPECT_EQ(linie[3], "|" + std::string(113, '-') + "|");
+
+    polozNaLinii(97, 2, 4);
+    std::string t;
+    j.podajWydruk(t);
+    EXPECT_EQ(t,
+              "| 2   |  1  |  4     |   BIF   |   -   |  2   |              ---                 |"
+              "               ---              |\n"
+              "|     |     |        |         |       |      |                                  |"
+              "                                |\n"
+              "|" + std::string(113, '-') + "|\n");
+}
+
+TEST_F(Jav90Test, PrintoutRowsAndZoneRuns)
+{
+    Jav90& j = *tablicaJav90[0];
+    j.ustalMaskeBek(0x02);
+    j.ustalMaskeBuv(1);
+    ModulBek* b = j.podajModulBek(2);
+    b->ustalWariant(2);
+    b->ustalStrefe(44);
+    for (int z : {1, 2, 3, 7, 9})
+        stos->dodajPrzypisanie(113, 1, 0, 128, z, 0, 2);
+    // Rows of a BUV relay whose variant takes no zones are not printed.
+    stos->dodajPrzypisanie(114, 1, 1, 128, 5, 0, 5);
+
+    std::string t;
+    j.podajWydruk(t);
+    std::vector<std::string> linie;
+    size_t od = 0;
+    for (size_t k; (k = t.find('\n', od)) != std::string::npos; od = k + 1)
+        linie.push_back(t.substr(od, k - od));
+    ASSERT_EQ(linie.size(), 2u + 3u + 5u + 1u);
+    for (const std::string& l : linie)
+        EXPECT_EQ(l.size(), 115u) << l;
+    const std::string uszk = t32("USZKODZ. NIEMASK. BEK-2");
+    const std::string alm = t32("ALARM TECHNICZNY  BEK-2");
+    EXPECT_EQ(linie[2], "|     |     |        |  BEK 2  |   2   |  44  | " + uszk + " |" +
+                            dopasuj(ElementSystemu::podajWydrukStref(1, 3, 0), 32) + "|");
+    EXPECT_EQ(linie[3], "|     |     |        |         |       |      | " + alm + " |" +
+                            dopasuj(ElementSystemu::podajWydrukStref(7, 7, 0), 32) + "|");
+    EXPECT_EQ(linie[4], "|     |     |        |         |       |      |                                  |" +
+                            dopasuj(ElementSystemu::podajWydrukStref(9, 9, 0), 32) + "|");
+    EXPECT_EQ(linie[5], "|     |     |        |   BUV   |       |  -   |                                  |"
+                        "                                |");
+    EXPECT_EQ(linie[6], "|     |     |        |     PK1 |   0   |      | " +
+                            t32("USZKODZ. NIEMASK. BUV  PK1") + " |" + std::string(32, ' ') + "|");
+    EXPECT_EQ(linie[8].substr(0, 37), "|     |     |        |     PK2 |   0 ");
+    EXPECT_EQ(linie[10], "|" + std::string(113, '-') + "|");
+}
+
+TEST_F(Jav90Test, PrintModes)
+{
+    Jav90& j = *tablicaJav90[6];
+    struct Przypadek {
+        int tryb;
+        bool naLinii;
+        int wynik;
+    };
+    const Przypadek przypadki[] = {{0, true, 0}, {1, false, 0}, {1, true, 1}, {2, false, 1}};
+    for (const Przypadek& p : przypadki) {
+        if (p.naLinii)
+            polozNaLinii(97, 7, 10);
+        else
+            tablicaElementow[9]->ustalTyp(0);
+        Jav90::ustalDoWydruku(p.tryb);
+        EXPECT_EQ(j.czyDoWydruku(), p.wynik) << p.tryb << p.naLinii;
+    }
+    Jav90::ustalDoWydruku(1);
+    Jav90::ustalDoTransmisji(0);
+    EXPECT_EQ(j.czyDoTransmisji(), 0);
+    Jav90::ustalDoTransmisji(1);
+    EXPECT_EQ(j.czyDoTransmisji(), 1);
+}
+
+}  // namespace

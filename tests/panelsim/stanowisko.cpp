@@ -1,0 +1,224 @@
+#include "stanowisko.h"
+
+#include <chrono>
+#include <thread>
+
+#include "centrala.h"
+#include "jav90.h"
+#include "language.h"
+#include "pamieczdarzen.h"
+#include "portrs.h"
+#include "stos.h"
+#include "transmisjaRS.h"
+#include "uslugilacza.h"
+
+using Zegar = std::chrono::steady_clock;
+
+Stanowisko::Stanowisko(int typModelu, int typPanelu, int wersja) : sym(typPanelu, wersja)
+{
+    ustalInterfejsUI(&okna);
+    if (!language) {
+        language = new Language();
+        wlasnyJezyk = true;
+    }
+    centrala = utworzCentrale(typModelu);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+    zainstalujLacze();
+    lacze().uruchom();
+    // Short time-outs: the pseudo-terminal has no line delay.
+    ustalCzasy(20, 150);
+}
+
+Stanowisko::~Stanowisko()
+{
+    lacze().zakonczWatek();
+    lacze().zniszcz();
+    odinstalujLacze();
+    if (centrala)
+        usun(centrala);
+    if (wlasnyJezyk)
+        usun(language);
+    ustalInterfejsUI(nullptr);
+}
+
+void Stanowisko::ustalCzasy(int interwalMs, int calkowityMs)
+{
+    portRS->ustalReadIntervalTimeout(unsigned(interwalMs));
+    portRS->ustalTimeoutCalkowity(0, unsigned(calkowityMs));
+    if (portRS->czyOtwarty())
+        portRS->ustalTimeouty();
+}
+
+bool Stanowisko::otworzPort(unsigned long baud)
+{
+    transmisja->timerPonowieniaOff();
+    portRS->zamknij();
+    portRS->ustalNazwePortu(sym.nazwaPortu().c_str());
+    portRS->ustalPredkosc(baud);
+    if (portRS->otworz() != 0 || !portRS->ustalKonfiguracje() || !portRS->ustalTimeouty())
+        return false;
+    transmisja->zerujLicznikiBledow();
+    transmisja->ustalBlad(1);
+    transmisja->timerPonowieniaOn();
+    return true;
+}
+
+void Stanowisko::tik()
+{
+    if (transmisja->czyTimerWlaczony())
+        transmisja->zgloszenieTimerPonowienia();
+}
+
+bool Stanowisko::czekajAz(const std::function<bool()>& warunek, int limitMs, bool tykac)
+{
+    const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+    auto nastepnyTik = Zegar::now() + std::chrono::milliseconds(tikMs);
+    while (!warunek()) {
+        const auto teraz = Zegar::now();
+        if (teraz >= koniec)
+            return false;
+        if (tykac && teraz >= nastepnyTik) {
+            tik();
+            nastepnyTik = teraz + std::chrono::milliseconds(tikMs);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(odpytanieMs));
+    }
+    return true;
+}
+
+bool Stanowisko::polacz(int limitMs)
+{
+    if (!portRS->czyOtwarty() && !otworzPort())
+        return false;
+    pamiecZdarzen->ustalZnanaLiczba(0);
+    return czekajAz(
+        [] {
+            return centrala->podajTypWykryty() != 0 && pamiecZdarzen->czyZnanaLiczba() &&
+                   transmisja->podajKrokTestu() == 3 && !transmisja->czyBlad();
+        },
+        limitMs);
+}
+
+void Stanowisko::rozpocznijZapis()
+{
+    for (int i = 0; i < liczbaJav90; ++i)
+        tablicaJav90[i]->zerujNrPodblokuZapisu();
+    stos->zerujPolozenieZapisu();
+    transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
+    transmisja->ustalBlokDanych(0, liczbaObiektow);
+    portRS->ustalReadIntervalTimeout(30);
+    portRS->ustalTimeouty();
+    portRS->ustalZdarzenie(3);
+}
+
+void Stanowisko::rozpocznijOdczyt()
+{
+    for (int i = 0; i < liczbaJav90; ++i)
+        tablicaJav90[i]->zerujNrPodblokuOdczytu();
+    stos->zeruj();
+    transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
+    transmisja->ustalBlokDanych(0, liczbaObiektow);
+    portRS->ustalReadIntervalTimeout(35);
+    portRS->ustalTimeouty();
+    portRS->ustalZdarzenie(3);
+}
+
+bool Stanowisko::czekajNaLiczbeZdarzen(int typPamieci)
+{
+    pamiecZdarzen->ustalTypPamieci(uint8_t(typPamieci));
+    pamiecZdarzen->ustalZnanaLiczba(0);
+    return czekajAz([] { return pamiecZdarzen->czyZnanaLiczba() != 0; });
+}
+
+bool Stanowisko::rozpocznijOdczytPamieci(int pierwsze, int ostatnie)
+{
+    if (pamiecZdarzen->ustalPierwsze(pierwsze) || pamiecZdarzen->ustalOstatnie(ostatnie))
+        return false;
+    pamiecZdarzen->ustalLiczbeOdczytanych(0);
+    transmisja->ustalTypTransmisji(Transmisja::PAMIEC);
+    transmisja->ustalBlokPamieci(pamiecZdarzen->podajPierwsze(), pamiecZdarzen->podajOstatnie() + 1);
+    portRS->ustalReadIntervalTimeout(35);
+    portRS->ustalTimeouty();
+    portRS->ustalZdarzenie(3);
+    return true;
+}
+
+int Stanowisko::przeprowadz(int limitMs)
+{
+    int rodzaj = -1;
+    czekajAz(
+        [&] {
+            if (transmisja->czyKoniec()) {
+                transmisja->ustalStop(1);
+                rodzaj = 0;
+                return true;
+            }
+            if (const int k = transmisja->sprawdzLicznikiBledow()) {
+                transmisja->ustalStop(1);
+                transmisja->ustalBlad(1);
+                rodzaj = k;
+                return true;
+            }
+            return false;
+        },
+        limitMs);
+    return rodzaj;
+}
+
+void Stanowisko::wznow()
+{
+    transmisja->ustalStop(0);
+    transmisja->dopalLicznikPonowienia();
+    transmisja->zerujLicznikiBledow();
+}
+
+void Stanowisko::zakonczTransfer()
+{
+    transmisja->ustalTypTransmisji(Transmisja::TEST);
+    transmisja->ustalBlokDanych(bazaPk, bazaPk + 1);
+}
+
+bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
+{
+    const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        const int zostalo = int(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                    koniec - Zegar::now()).count());
+        const int k = przeprowadz(zostalo > 0 ? zostalo : 0);
+        if (k == 0) {
+            zakonczTransfer();
+            return true;
+        }
+        if (k < 0)
+            return false;
+        if (bledy)
+            bledy->push_back(k);
+        if (k == Transmisja::BRAK_PORTU)
+            return false;
+        wznow();
+    }
+}
+
+bool Stanowisko::zapisz(std::vector<int>* bledy, int limitMs)
+{
+    rozpocznijZapis();
+    return doKonca(bledy, limitMs);
+}
+
+bool Stanowisko::odczytaj(std::vector<int>* bledy, int limitMs)
+{
+    rozpocznijOdczyt();
+    return doKonca(bledy, limitMs);
+}
+
+void Stanowisko::nowaKonfiguracja(int typModelu)
+{
+    // As a model switch: polling stops and the worker is idle first.
+    transmisja->timerPonowieniaOff();
+    usun(centrala);
+    centrala = utworzCentrale(typModelu);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+    transmisja->timerPonowieniaOn();
+}
