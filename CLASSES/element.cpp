@@ -199,7 +199,9 @@ int Element::dekodujBlok(const uint8_t* r, int dlugosc)
     const int noweDane[6] = {r[2], r[3], r[4], r[5], r[6], r[7]};
     if (ustalDane(noweDane))
         return 3;
-    if (typ->ustalTryb(r[8]))
+    if (auto* brak = dynamic_cast<TypBRAK*>(typ))
+        brak->zachowajTrybZRekordu(r[8]);
+    else if (typ->ustalTryb(r[8]))
         return 4;
     if (typ->ustalGrupe(r[9] >> 7))
         return 5;

@@ -162,6 +162,10 @@ public:
     int ustalPrzypisanieZCzesci(int starsza, int mlodsza) override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
+    // The mode byte of an undeclared element's record, kept as it came so
+    // that files and panel reads round-trip byte for byte (the setter the
+    // editors use still stores 0).
+    void zachowajTrybZRekordu(int v) { tryb = v & 0xFF; }
 };
 
 // A model variant of a family: the family head's behaviour under its own

@@ -81,7 +81,6 @@ TEST(Centrala, SmallModelHasNoPacksButOneBiw)
 
 TEST(Centrala, IdentificationAnswer)
 {
-    Srodowisko s(4, false);
     struct { const char* tekst; int dlugosc; int wynik; } przypadki[] = {
         {"KRX1234V3.7", 11, 37},
         {"KRX____V4.1xyz", 14, 41},

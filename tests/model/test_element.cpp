@@ -220,12 +220,10 @@ TEST(ElementRekord, AnyBytesOfAnyLength)
             EXPECT_EQ(wynik, 1);
         }
         // Whatever was taken encodes into a record that decodes to itself
-        // (an undeclared element's mode is always read back as 0).
+        // (an undeclared element keeps the mode byte it was read with).
         std::vector<uint8_t> w = rekord(e);
         Element f(1, 1);
         ASSERT_EQ(f.dekodujBlok(w.data(), int(w.size())), 0) << proba;
-        if (e.podajKodTypu() == 0)
-            w[8] = 0;
         ASSERT_EQ(rekord(f), w) << proba;
     }
 }

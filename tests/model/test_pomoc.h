@@ -2,6 +2,7 @@
 // configuration built for a chosen panel type.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,17 @@ public:
     void ustalNazwePanelu() override { ++nazwaPanelu; }
     void ukryjStatusBar2() override { ++statusBar2; }
     void wyborJezyka() override { ++wyboryJezyka; }
+};
+
+// The class-wide print and transfer flags of every class, saved and put back
+// so that no test leaves them changed for the next one.
+class FlagiKlasZapisane {
+public:
+    FlagiKlasZapisane();
+    ~FlagiKlasZapisane();
+
+private:
+    std::vector<std::function<void()>> przywroc;
 };
 
 // Installs a fake UI, the Polish language service and a root of type `typ`
@@ -52,5 +64,6 @@ public:
     FakeUI fake;
 
 private:
+    FlagiKlasZapisane flagi;
     bool wlasnyJezyk = false;
 };

@@ -114,7 +114,7 @@ TEST(StosGrupy, ReadWalkVisitsEveryGroupOnEveryModel)
 {
     for (int typ : {4, 3, 5, 6}) {
         Srodowisko env(typ);
-        FlagiWlascicieli f;
+        ustawFlagiWlascicieli(1);
         const std::vector<Rekord> q = czytajWszystko(*stos, Panel({}));
         EXPECT_EQ(q, oczekiwane(wszystkie())) << typ;
         EXPECT_EQ(q.size(), size_t(liczbaQel + 8 * liczbaQam + liczbaHup + liczbaHib + liczbaLs + liczbaPk +
@@ -130,7 +130,7 @@ TEST(StosGrupy, FullWalkWithAKindOff)
         std::vector<Rekord> grupy;
     };
     Srodowisko env(4);
-    FlagiWlascicieli f;
+    ustawFlagiWlascicieli(1);
     const Przypadek przypadki[] = {
         // The flag is tested only when a group is left: the first group of an
         // unselected kind still goes.
@@ -142,7 +142,7 @@ TEST(StosGrupy, FullWalkWithAKindOff)
         {"WUD off", WUD, oczekiwane(bez(wszystkie(), {WUD}))},
     };
     for (const auto& p : przypadki) {
-        FlagiWlascicieli::ustawWszystkie(1);
+        ustawFlagiWlascicieli(1);
         wylacz(p.wylaczony);
         EXPECT_EQ(czytajWszystko(*stos, Panel({})), p.grupy) << p.nazwa;
         stos->zerujPolozenie();
@@ -158,7 +158,7 @@ TEST(StosGrupy, WriteOfChosenClassesSendsOnlyTheirGroups)
         std::set<Blok> grupy;
     };
     Srodowisko env(4);
-    FlagiWlascicieli f;
+    ustawFlagiWlascicieli(1);
     const Przypadek przypadki[] = {
         {"every class", {}, wszystkie()},
         {"HUP off", {HUP}, bez(wszystkie(), {HUP})},
@@ -168,7 +168,7 @@ TEST(StosGrupy, WriteOfChosenClassesSendsOnlyTheirGroups)
         {"only QAM", bez(wszystkie(), {QAM}), {QAM}},
     };
     for (const auto& p : przypadki) {
-        FlagiWlascicieli::ustawWszystkie(1);
+        ustawFlagiWlascicieli(1);
         for (Blok b : p.wylaczone)
             wylacz(b);
         stos->zerujPolozenieZapisu();
@@ -177,7 +177,7 @@ TEST(StosGrupy, WriteOfChosenClassesSendsOnlyTheirGroups)
     }
     // With no owner class chosen the table takes no part in the write; the
     // plain reset (file, XML, read) makes it take part again.
-    FlagiWlascicieli::ustawWszystkie(0);
+    ustawFlagiWlascicieli(0);
     stos->zerujPolozenieZapisu();
     EXPECT_EQ(stos->czyDoTransmisji(), 0);
     stos->zerujPolozenie();
@@ -187,7 +187,7 @@ TEST(StosGrupy, WriteOfChosenClassesSendsOnlyTheirGroups)
 TEST(StosGrupy, WriteAndReadBackEveryGroup)
 {
     Srodowisko env(4);
-    FlagiWlascicieli f;
+    ustawFlagiWlascicieli(1);
     ustawKryteria();
     Stos& s = *stos;
     s.zeruj();
@@ -245,7 +245,7 @@ TEST(StosGrupy, WriteAndReadBackEveryGroup)
 TEST(StosGrupy, ProgressDescription)
 {
     Srodowisko env(4);
-    FlagiWlascicieli f;
+    ustawFlagiWlascicieli(1);
     Stos& s = *stos;
     s.zerujPolozenie();
     EXPECT_EQ(s.podajOpis(), "");

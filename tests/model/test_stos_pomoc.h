@@ -1,5 +1,5 @@
 // Helpers of the assignment-table tests: owners whose criteria take zones or
-// inputs, the class flags put back after a test, and the record walks of a
+// inputs, the owner class flags, and the record walks of a
 // write and of a read against a panel that stores records by request.
 #pragma once
 
@@ -21,44 +21,20 @@ namespace stos_pomoc {
 
 using Rekord = std::vector<uint8_t>;
 
-// The class-wide transfer flags of every owner class, restored on exit.
-class FlagiWlascicieli {
-public:
-    FlagiWlascicieli()
-        : f{Qel::doTransmisji.load(), Qam::doTransmisji.load(), Hup::doTransmisji.load(),
-            Hib::doTransmisji.load(), Ls::doTransmisji.load(), Pk::doTransmisji.load(),
-            Jav::doTransmisji.load(), Jav90::doTransmisji.load(), Wud::doTransmisji.load()}
-    {
-        ustawWszystkie(1);
-    }
-    ~FlagiWlascicieli()
-    {
-        Qel::ustalDoTransmisji(f[0]);
-        Qam::ustalDoTransmisji(f[1]);
-        Hup::ustalDoTransmisji(f[2]);
-        Hib::ustalDoTransmisji(f[3]);
-        Ls::ustalDoTransmisji(f[4]);
-        Pk::ustalDoTransmisji(f[5]);
-        Jav::ustalDoTransmisji(f[6]);
-        Jav90::ustalDoTransmisji(f[7]);
-        Wud::ustalDoTransmisji(f[8]);
-    }
-    static void ustawWszystkie(uint8_t v)
-    {
-        Qel::ustalDoTransmisji(v);
-        Qam::ustalDoTransmisji(v);
-        Hup::ustalDoTransmisji(v);
-        Hib::ustalDoTransmisji(v);
-        Ls::ustalDoTransmisji(v);
-        Pk::ustalDoTransmisji(v);
-        Jav::ustalDoTransmisji(v);
-        Jav90::ustalDoTransmisji(v);
-        Wud::ustalDoTransmisji(v);
-    }
-
-private:
-    uint8_t f[9];
-};
+// Sets the class-wide transfer flag of every owner class (the test
+// environment puts the flags back when it goes).
+inline void ustawFlagiWlascicieli(uint8_t v)
+{
+    Qel::ustalDoTransmisji(v);
+    Qam::ustalDoTransmisji(v);
+    Hup::ustalDoTransmisji(v);
+    Hib::ustalDoTransmisji(v);
+    Ls::ustalDoTransmisji(v);
+    Pk::ustalDoTransmisji(v);
+    Jav::ustalDoTransmisji(v);
+    Jav90::ustalDoTransmisji(v);
+    Wud::ustalDoTransmisji(v);
+}
 
 // Gives every kind of owner a criterion on zones; QEL 2 takes QEL inputs.
 inline void ustawKryteria()

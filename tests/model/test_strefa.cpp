@@ -31,17 +31,6 @@ void deklaruj(int i, int kod, int n)
     ASSERT_EQ(tablicaElementow[i]->podajTypElementu()->ustalPrzypisanie(n), 0) << kod;
 }
 
-template <class T>
-struct PrzywrocFlagi {
-    int wydruk = T::doWydruku.load();
-    uint8_t transmisja = T::doTransmisji.load();
-    ~PrzywrocFlagi()
-    {
-        T::ustalDoWydruku(wydruk);
-        T::ustalDoTransmisji(transmisja);
-    }
-};
-
 TEST(Strefa, DefaultsByModel)
 {
     struct Przypadek {
@@ -226,7 +215,6 @@ TEST_F(StrefaZCzlonkami, Xml)
 
 TEST_F(StrefaZCzlonkami, PrintoutRowHeaderAndMode)
 {
-    PrzywrocFlagi<Strefa> f;
     std::string t;
     tablicaStref[6]->podajWydruk(t);
     EXPECT_EQ(t, "|    7    |     2     |      7      | STANDARDOWY KOMUNIKAT STREFY     |\n"

@@ -1,0 +1,198 @@
+#include "eksportxml.h"
+
+#include <zlib.h>
+
+#include "biw.h"
+#include "byn.h"
+#include "centrala.h"
+#include "interfejs.h"
+#include "kodowanie.h"
+#include "language.h"
+#include "lk.h"
+#include "obchod.h"
+#include "plik.h"
+#include "plikkonfiguracji.h"
+#include "wyjscie.h"
+
+namespace {
+
+// Central European table: the Windows-1250 characters, except that 0xD5,
+// 0xDB, 0xF5 and 0xFB stand for Õ, Û, õ, û.
+const char* znakSrodkowoeuropejski(uint8_t b)
+{
+    switch (b) {
+    case 0x8C: return "Ś"; case 0x8F: return "Ź"; case 0x9C: return "ś"; case 0x9F: return "ź";
+    case 0xA3: return "Ł"; case 0xA5: return "Ą"; case 0xA7: return "§"; case 0xAE: return "®";
+    case 0xAF: return "Ż"; case 0xB3: return "ł"; case 0xB9: return "ą"; case 0xBF: return "ż";
+    case 0xC1: return "Á"; case 0xC4: return "Ä"; case 0xC6: return "Ć"; case 0xC9: return "É";
+    case 0xCA: return "Ę"; case 0xCD: return "Í"; case 0xD1: return "Ń"; case 0xD3: return "Ó";
+    case 0xD5: return "Õ"; case 0xD6: return "Ö"; case 0xDA: return "Ú"; case 0xDB: return "Û";
+    case 0xDC: return "Ü"; case 0xDF: return "ß"; case 0xE1: return "á"; case 0xE4: return "ä";
+    case 0xE6: return "ć"; case 0xE9: return "é"; case 0xEA: return "ę"; case 0xED: return "í";
+    case 0xF1: return "ń"; case 0xF3: return "ó"; case 0xF5: return "õ"; case 0xF6: return "ö";
+    case 0xFA: return "ú"; case 0xFB: return "û"; case 0xFC: return "ü";
+    default: return "#";
+    }
+}
+
+bool cyrylicaNieznana(uint8_t b)
+{
+    return (b >= 0x84 && b <= 0x89) || b == 0x8B || (b >= 0x91 && b <= 0x99) || b == 0x9B ||
+           b == 0xA6 || b == 0xA7 || (b >= 0xAB && b <= 0xAE) || b == 0xB0 || b == 0xB1 ||
+           (b >= 0xB5 && b <= 0xB7) || b == 0xBB;
+}
+
+void dopisz(std::string& xml, const char* znacznik, int liczba)
+{
+    xml += '<';
+    xml += znacznik;
+    xml += '>';
+    xml += std::to_string(liczba);
+    xml += "</";
+    xml += znacznik;
+    xml += '>';
+}
+
+void wyjsciePanelu(std::string& xml, int nr, const char* przyrostek)
+{
+    xml += "<output>";
+    dopisz(xml, "nr", nr);
+    xml += sformatuj("<id>%X%s</id>", nr & 15, przyrostek);
+    xml += "</output>";
+}
+
+// The panel itself as a module: its lines, packs, inputs and outputs.
+void modulCentrali(std::string& xml)
+{
+    xml += "<module><id>00FFFFFF</id>";
+    dopisz(xml, "control_panel", centrala->podajTyp());
+    xml += "<lines>";
+    for (int pakiet = 1; pakiet <= 2; ++pakiet) {
+        if (!(pakiet == 1 ? byn->podajZadeklarowany1() : byn->podajZadeklarowany2()))
+            continue;
+        for (int k = 0; k < 4; ++k) {
+            xml += "<line>";
+            dopisz(xml, "nr", (pakiet - 1) * 4 + k + 1);
+            dopisz(xml, "mode", pakiet == 1 ? byn->podajTrybLinii1(k) : byn->podajTrybLinii2(k));
+            xml += "</line>";
+        }
+    }
+    xml += "</lines><modules>";
+    for (int k = 1; k <= 4; ++k) {
+        if (!biw->podajZadeklarowany(k) || k > liczbaBiw)
+            continue;
+        xml += "<module>";
+        dopisz(xml, "nr", k);
+        xml += sformatuj("<id>%08X</id>", tablicaBiwPar[k - 1]->podajIdentyfikator());
+        xml += "</module>";
+    }
+    xml += "</modules><inputs>";
+    for (int k = 1; k <= liczbaLk; ++k) {
+        if (tablicaLk[k - 1]->podajWariant() == 0)
+            continue;
+        xml += "<input>";
+        dopisz(xml, "nr", k);
+        xml += sformatuj("<id>%X000FF03</id>", k & 15);
+        xml += "</input>";
+    }
+    xml += "</inputs><outputs>";
+    for (int k = 1; k <= liczbaLs; ++k)
+        if (tablicaLs[k - 1]->podajTyp() != 0)
+            wyjsciePanelu(xml, k, "000FF02");
+    for (int k = 1; k <= liczbaPk; ++k)
+        if (k == 1 || tablicaPk[k - 1]->podajTyp() != 0)
+            wyjsciePanelu(xml, k, "000FF01");
+    xml += "</outputs></module>";
+}
+
+}  // namespace
+
+std::string konwertujUtf8(const std::string& tekst)
+{
+    const bool srodkowa = !language || language->isPolish() || language->isLatinExtra();
+    const bool cyrylica = language && language->isCyrillic();
+    std::string w;
+    w.reserve(tekst.size() + tekst.size() / 4);
+    for (char c : tekst) {
+        const auto b = static_cast<uint8_t>(c);
+        if (b < 0x80) {
+            w += c;
+        } else if (srodkowa) {
+            w += znakSrodkowoeuropejski(b);
+        } else if (cyrylica) {
+            if (b == 0xA4)
+                w += "џ";
+            else if (cyrylicaNieznana(b))
+                w += '#';
+            else
+                w += doUtf8(std::string(1, c), 1251);
+        } else {
+            // Any other language: the character of its own code page, so the
+            // document stays valid UTF-8.
+            w += doUtf8(std::string(1, c), language->stronaKodowa());
+        }
+    }
+    return w;
+}
+
+std::string dokumentXML(void (*postep)(int))
+{
+    ustawFlagiZapisu();
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><setup><system>";
+    static const struct { int bit; const char* otwarcie; const char* zamkniecie; } PRZEBIEGI[] = {
+        {1, "<zones>", "</zones>"},
+        {2, "<line_elements>", "</line_elements>"},
+        {4, nullptr, "</modules>"},
+        {8, "<inputs>", "</inputs>"},
+        {16, "<outputs>", "</outputs>"},
+    };
+    std::string tekst;
+    int nrPrzebiegu = 0;
+    for (const auto& p : PRZEBIEGI) {
+        if (p.otwarcie) {
+            xml += p.otwarcie;
+        } else {
+            xml += "<modules>";
+            modulCentrali(xml);
+        }
+        zerujKursoryZapisu();
+        const int podstawa = 20 * nrPrzebiegu;
+        // Every object is asked in every pass; each writes only in its own.
+        for (int i = 0; i < liczbaObiektow; ++i) {
+            if (postep)
+                postep((1000000 / liczbaObiektow * i) / 50000 + podstawa);
+            do {
+                tekst.clear();
+                obiekty[i]->zapiszXML(tekst, p.bit);
+                xml += konwertujUtf8(tekst);
+            } while (nastepnyRekord(i));
+        }
+        xml += p.zamkniecie;
+        ++nrPrzebiegu;
+    }
+    xml += "</system>";
+    xml += sformatuj("<crc>%08X</crc></setup>", crc32Tekstu(xml));
+    if (postep)
+        postep(100);
+    return xml;
+}
+
+uint32_t crc32Tekstu(const std::string& dane)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(dane.data()), uInt(dane.size()));
+    return uint32_t(crc);
+}
+
+bool eksportujXML(const std::string& sciezka)
+{
+    lacze().timerPonowieniaOff();
+    const std::string xml = dokumentXML([](int p) { ui().postep(p); });
+    std::string powod;
+    const bool ok = zapiszPlikBezpiecznie(sciezka, xml, &powod);
+    if (!ok)
+        ui().blad((language ? language->getString(60001) : tekstWlasny(60001)) + sciezka + " (" +
+                  powod + ")");
+    lacze().timerPonowieniaOn();
+    return ok;
+}

@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "byn.h"
+#include "centrala.h"
+#include "jav.h"
+#include "jav90.h"
+#include "obchod.h"
+#include "plik.h"
+#include "plikkonfiguracji.h"
+#include "stos.h"
+#include "strefa.h"
+#include "sygnalizator.h"
+#include "test_pomoc.h"
+#include "wud.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class KatalogTymczasowy {
+public:
+    KatalogTymczasowy()
+    {
+        sciezka = fs::temp_directory_path() / ("vardo_plik_" + std::to_string(getpid()) + "_" +
+                                               std::to_string(licznik++));
+        fs::create_directories(sciezka);
+    }
+    ~KatalogTymczasowy() { fs::remove_all(sciezka); }
+    std::string plik(const char* nazwa) const { return (sciezka / nazwa).string(); }
+    fs::path sciezka;
+    static inline int licznik = 0;
+};
+
+void zapiszSurowy(const std::string& sciezka, const std::string& dane)
+{
+    std::ofstream f(sciezka, std::ios::binary);
+    f << dane;
+}
+
+std::string zSuma(std::string dane)
+{
+    const uint16_t s = sumaKontrolna(dane);
+    dane += char(s >> 8);
+    dane += char(s & 0xFF);
+    return dane;
+}
+
+// Puts recognisable, valid data into a few kinds of objects and into the
+// assignment table, so that a round trip has something to lose.
+void wypelnij()
+{
+    for (int z = 1; z <= liczbaStref; z += 7) {
+        tablicaStref[z - 1]->ustalWariant(z % 17 + 1);
+        std::string k(64, ' ');
+        std::snprintf(k.data(), 65, "Strefa %d - komunikat testowy", z);
+        k.resize(64, ' ');
+        tablicaStref[z - 1]->ustalKomunikat(k.c_str());
+    }
+    // The default model keeps zone criteria in the owners' own records.
+    if (!centrala->czyRozszerzona())
+        return;
+    for (int n = 1; n <= 40; ++n)
+        for (int z = 1; z <= 70; ++z)   // two chunks per group
+            stos->dodajPrzypisanie(64, n, 0, 128, z, n % 4, 0);
+    for (int n = 1; n <= 5; ++n)
+        stos->dodajPrzypisanie(80, n, 0, 128, n + 3, 0, 0);
+}
+
+std::string stanKonfiguracji()
+{
+    ustawFlagiZapisu();
+    return obrazPlikuKonfiguracji();
+}
+
+class PlikKonfiguracji : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlikKonfiguracji, SaveAndOpenRestoreEveryRecord)
+{
+    Srodowisko s(GetParam());
+    KatalogTymczasowy k;
+    wypelnij();
+    const std::string przed = stanKonfiguracji();
+    centrala->ustalZmiany(1);
+    const std::string nazwa = k.plik("konfiguracja.ctr");
+    ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+    EXPECT_EQ(centrala->czyZmiany(), 0);
+    EXPECT_EQ(verifyFileChecksum(nazwa), 0);
+    std::string naDysku;
+    ASSERT_TRUE(czytajPlik(nazwa, naDysku));
+    EXPECT_EQ(naDysku, przed);
+    EXPECT_EQ(naDysku.substr(9, 4), "v4.1");
+
+    centrala->usunKonfiguracje();
+    centrala->utworzKonfiguracje();
+    ASSERT_NE(stanKonfiguracji(), przed);
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+    EXPECT_EQ(stanKonfiguracji(), przed);
+    EXPECT_EQ(centrala->czyZmiany(), 1);
+    EXPECT_EQ(podajBiezacyPlik(), nazwa);
+    EXPECT_TRUE(s.fake.bledy.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modele, PlikKonfiguracji, ::testing::Values(0, 3, 4, 5, 6, 7, 8, 9, 10));
+
+TEST(PlikKonfiguracjiWersje, TagDecidesTheGatedClasses)
+{
+    struct { const char* tag; bool jav, jav90, hib, wud; } przypadki[] = {
+        {"v1.2", false, false, false, false},
+        {"v2.2", true, false, false, false},
+        {"v2.3", true, true, false, false},
+        {"v2.8", true, true, true, false},
+        {"v3.1", true, true, true, true},
+        {"v4.1", true, true, true, true},
+    };
+    for (const auto& p : przypadki) {
+        Srodowisko s(4);
+        KatalogTymczasowy k;
+        wypelnij();
+        // A file as an older program wrote it: only the classes of its version.
+        ustawFlagiZapisu();
+        ustawFlagiWersji(p.tag);
+        zerujKursoryZapisu();
+        const std::string rekordy = zakodujRekordy();
+        const std::string nazwa = k.plik("stary.ctr");
+        zapiszSurowy(nazwa, zSuma(std::string("VARDO7900", 9) + p.tag + rekordy));
+        centrala->usunKonfiguracje();
+        centrala->utworzKonfiguracje();
+        EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty) << p.tag;
+        EXPECT_EQ(Jav::doTransmisji.load(), p.jav) << p.tag;
+        EXPECT_EQ(Jav90::doTransmisji.load(), p.jav90) << p.tag;
+        EXPECT_EQ(Hib::doTransmisji.load(), p.hib) << p.tag;
+        EXPECT_EQ(Wud::doTransmisji.load(), p.wud) << p.tag;
+        EXPECT_EQ(tablicaStref[7]->podajOpisWariantu(nullptr, 0), 8 % 17 + 1) << p.tag;
+        EXPECT_TRUE(s.fake.bledy.empty()) << p.tag;
+    }
+}
+
+// Files that must be refused as a whole, leaving everything as it was.
+TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    wypelnij();
+    const std::string dobry = stanKonfiguracji();
+    const std::string bezSumy = dobry.substr(0, dobry.size() - 2);
+    struct { const char* opis; std::string dane; } przypadki[] = {
+        {"sum differs", bezSumy + "\x00\x01"},
+        {"version v6.0", zSuma(bezSumy.substr(0, 9) + "v6.0" + bezSumy.substr(13))},
+        {"version x4.1", zSuma(bezSumy.substr(0, 9) + "x4.1" + bezSumy.substr(13))},
+        {"other model, no question", zSuma("VARDO7000v4.1" + bezSumy.substr(13))},
+        {"sister model", zSuma(std::string("zevTELVA\0", 9) + "v4.1" + bezSumy.substr(13))},
+        {"header only", zSuma(bezSumy.substr(0, 13))},
+        {"too short", zSuma("VARD")},
+        {"one record missing", zSuma(bezSumy.substr(0, bezSumy.size() - 20))},
+        {"trailing bytes", zSuma(bezSumy + "xyz")},
+        {"first length wrong", zSuma(bezSumy.substr(0, 13) + char(12) + bezSumy.substr(14))},
+    };
+    // A different configuration in memory, which a refused file must not touch.
+    tablicaStref[0]->ustalWariant(17);
+    stos->dodajPrzypisanie(65, 3, 2, 128, 9, 0, 0);
+    const std::string wPamieci = stanKonfiguracji();
+    for (const auto& p : przypadki) {
+        s.fake.bledy.clear();
+        const std::string nazwa = k.plik("zly.ctr");
+        zapiszSurowy(nazwa, p.dane);
+        centrala->ustalZmiany(0);
+        EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku) << p.opis;
+        EXPECT_EQ(stanKonfiguracji(), wPamieci) << p.opis;
+        EXPECT_EQ(centrala->czyZmiany(), 0) << p.opis;
+        EXPECT_TRUE(s.fake.pytania.empty()) << p.opis;
+    }
+}
+
+TEST(PlikKonfiguracjiBledy, MissingFileAndUnwritableTarget)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    EXPECT_EQ(otworzKonfiguracje(k.plik("brak.ctr")), WynikOtwarcia::BrakPliku);
+    ASSERT_EQ(s.fake.bledy.size(), 1u);
+    EXPECT_NE(s.fake.bledy[0].find("brak.ctr"), std::string::npos);
+
+    centrala->ustalZmiany(1);
+    EXPECT_FALSE(zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")));
+    EXPECT_EQ(centrala->czyZmiany(), 1);
+    EXPECT_EQ(s.fake.bledy.size(), 2u);
+
+    // A save that fails keeps the old file whole.
+    const std::string nazwa = k.plik("stary.ctr");
+    ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+    std::string stary;
+    czytajPlik(nazwa, stary);
+    fs::permissions(k.sciezka, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool rootMozeWszystko = access(k.sciezka.c_str(), W_OK) == 0;
+    tablicaStref[0]->ustalWariant(5);
+    if (!rootMozeWszystko) {
+        EXPECT_FALSE(zapiszKonfiguracje(nazwa));
+        std::string potem;
+        czytajPlik(nazwa, potem);
+        EXPECT_EQ(potem, stary);
+    }
+    fs::permissions(k.sciezka, fs::perms::owner_all);
+}
+
+TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)
+{
+    for (bool tak : {false, true}) {
+        KatalogTymczasowy k;
+        std::string nazwa = k.plik("v7900.ctr");
+        std::string zapisany;
+        {
+            Srodowisko s(4);
+            wypelnij();
+            ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+            zapisany = stanKonfiguracji();
+        }
+        Srodowisko s(3);
+        s.fake.odpowiedz = tak;
+        const WynikOtwarcia w = otworzKonfiguracje(nazwa);
+        ASSERT_GE(s.fake.pytania.size(), 1u);
+        EXPECT_EQ(s.fake.pytania[0], language->format(478, "VARDO 7900") + "\n" + language->getString(479));
+        if (tak) {
+            EXPECT_EQ(w, WynikOtwarcia::Otwarty);
+            EXPECT_EQ(centrala->podajTyp(), 4);
+            EXPECT_EQ(stanKonfiguracji(), zapisany);
+        } else {
+            EXPECT_EQ(w, WynikOtwarcia::BladPliku);
+            EXPECT_EQ(centrala->podajTyp(), 3);
+        }
+    }
+}
+
+// A well-formed file with a refused field: the user is asked at that record
+// and may go on or stop.
+TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
+{
+    for (int odpowiedz : {1, 3}) {
+        Srodowisko s(4);
+        KatalogTymczasowy k;
+        std::string obraz = stanKonfiguracji();
+        obraz.resize(obraz.size() - 2);
+        // Zone 1's record follows the line elements; its variant byte is 0.
+        size_t p = 13;
+        for (int i = 0; i < liczbaElementow; ++i)
+            p += 1 + uint8_t(obraz[p]);
+        ASSERT_EQ(uint8_t(obraz[p]), 69);
+        obraz[p + 1 + 2] = 0;
+        const std::string nazwa = k.plik("dane.ctr");
+        zapiszSurowy(nazwa, zSuma(obraz));
+        struct Odpowiadajacy : FakeUI {
+            int odp = 0;
+            std::vector<int> indeksy;
+            int bladDanych(int i) override { indeksy.push_back(i); return odp; }
+        } ui2;
+        ui2.odp = odpowiedz;
+        ustalInterfejsUI(&ui2);
+        tablicaStref[1]->ustalWariant(9);
+        const WynikOtwarcia w = otworzKonfiguracje(nazwa);
+        ASSERT_EQ(ui2.indeksy.size(), 1u);
+        EXPECT_EQ(ui2.indeksy[0], bazaStref);
+        EXPECT_EQ(centrala->czyZmiany(), 1);
+        if (odpowiedz == 3) {
+            EXPECT_EQ(w, WynikOtwarcia::Przerwany);
+            EXPECT_EQ(tablicaStref[1]->podajOpisWariantu(nullptr, 0), 9);  // not yet read
+        } else {
+            EXPECT_EQ(w, WynikOtwarcia::Otwarty);
+            EXPECT_EQ(tablicaStref[1]->podajOpisWariantu(nullptr, 0), 2);
+        }
+        ustalInterfejsUI(&s.fake);
+    }
+}
+
+}  // namespace
