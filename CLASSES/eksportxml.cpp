@@ -109,10 +109,15 @@ void modulCentrali(std::string& xml)
 
 std::string konwertujUtf8(const std::string& tekst)
 {
+    std::string w;
+    dopiszUtf8(w, tekst);
+    return w;
+}
+
+void dopiszUtf8(std::string& w, const std::string& tekst)
+{
     const bool srodkowa = !language || language->isPolish() || language->isLatinExtra();
     const bool cyrylica = language && language->isCyrillic();
-    std::string w;
-    w.reserve(tekst.size() + tekst.size() / 4);
     for (char c : tekst) {
         const auto b = static_cast<uint8_t>(c);
         if (b < 0x80) {
@@ -132,7 +137,6 @@ std::string konwertujUtf8(const std::string& tekst)
             w += doUtf8(std::string(1, c), language->stronaKodowa());
         }
     }
-    return w;
 }
 
 std::string dokumentXML(void (*postep)(int))
@@ -147,6 +151,9 @@ std::string dokumentXML(void (*postep)(int))
         {16, "<outputs>", "</outputs>"},
     };
     std::string tekst;
+    // The document is written in one buffer; growing it by doubling from a
+    // generous start keeps the copies few.
+    xml.reserve(size_t(1) << 24);
     int nrPrzebiegu = 0;
     for (const auto& p : PRZEBIEGI) {
         if (p.otwarcie) {
@@ -164,7 +171,8 @@ std::string dokumentXML(void (*postep)(int))
             do {
                 tekst.clear();
                 obiekty[i]->zapiszXML(tekst, p.bit);
-                xml += konwertujUtf8(tekst);
+                if (!tekst.empty())
+                    dopiszUtf8(xml, tekst);
             } while (nastepnyRekord(i));
         }
         xml += p.zamkniecie;

@@ -8,6 +8,8 @@
 // Converts an object text (bytes in the UI language's code page) to UTF-8 the
 // way the export writes it.
 std::string konwertujUtf8(const std::string& tekst);
+// The same, appended to `cel`.
+void dopiszUtf8(std::string& cel, const std::string& tekst);
 
 // The whole document of the current configuration. `postep` (may be null)
 // receives 0..100 as the passes go.

@@ -55,7 +55,8 @@ int main()
     std::printf("save:       %8.1f ms\n", ms([&] { zapiszKonfiguracje(ctr); }));
     std::printf("open:       %8.1f ms\n", ms([&] { otworzKonfiguracje(ctr); }));
     std::printf("xml export: %8.1f ms\n", ms([&] { eksportujXML(xml); }));
-    std::printf("rows after open: %d\n", stos->podajLiczbeWierszy());
+    std::printf("rows after open: %d, XML document %zu bytes\n", stos->podajLiczbeWierszy(),
+                std::filesystem::file_size(xml));
     std::filesystem::remove(ctr);
     std::filesystem::remove(xml);
     usun(centrala);
