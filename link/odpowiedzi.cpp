@@ -31,11 +31,13 @@ int Transmisja::wyslijDaneZapis(uint8_t* blok)
     ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
     if (!obj)
         return 0;
+    // The length is asked after encoding: the assignment table's record
+    // length is that of the chunk just encoded.
+    uint8_t rekord[MAKS_DLUGOSC_BLOKU] = {};
+    obj->kodujBlok(rekord);
     const int n = obj->podajDlugoscBloku();
     if (n < 0 || n > MAKS_DANYCH)
         return 0;
-    uint8_t rekord[MAKS_DLUGOSC_BLOKU] = {};
-    obj->kodujBlok(rekord);
     return ustalBlokRS(KOMENDA, obj->podajNrFunkcjiZapisu(), n, rekord, blok);
 }
 

@@ -3,7 +3,9 @@
 // without a worker thread (the test plays it).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "centrala.h"
@@ -16,9 +18,11 @@
 inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t> dane,
                                             uint8_t bajtTypu = 0x20)
 {
-    std::vector<uint8_t> r = {0x02, uint8_t(dane.size() + 12), 0, 0, 0x30, 0x10, 0x30, 0x10,
-                              bajtTypu, 0xA0, funkcja};
-    r.insert(r.end(), dane.begin(), dane.end());
+    const uint8_t naglowek[] = {0x02, uint8_t(dane.size() + 12), 0, 0, 0x30, 0x10, 0x30, 0x10,
+                                bajtTypu, 0xA0, funkcja};
+    std::vector<uint8_t> r(sizeof naglowek + dane.size());
+    std::copy(std::begin(naglowek), std::end(naglowek), r.begin());
+    std::copy(dane.begin(), dane.end(), r.begin() + sizeof naglowek);
     unsigned s = 0;
     for (size_t i = 1; i < r.size(); ++i)
         s += r[i];
