@@ -4,7 +4,18 @@
 // box and shutdown still runs.
 #pragma once
 
-class QApplication;
+#include <QApplication>
+
+// The application object: an exception that leaves an event handler is shown
+// in a message box and the message loop goes on.
+class TAplikacja : public QApplication {
+public:
+    TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
+};
+
+// Shows an exception's text in the program's error box.
+void pokazWyjatek(const char* tekst);
 
 // Runs the program on an existing application object; returns the exit code.
 int przebiegProgramu(QApplication& aplikacja);
