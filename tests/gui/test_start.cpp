@@ -12,7 +12,11 @@
 #include "centrala.h"
 #include "language.h"
 #include "oknomenu.h"
+#include "pamieczdarzen.h"
 #include "plik.h"
+#include "portrs.h"
+#include "transmisjaRS.h"
+#include "uslugilacza.h"
 #include "start.h"
 
 class TestStart : public QObject {
@@ -35,6 +39,10 @@ private:
                 modalne->close();
             } else if (MainForm && MainForm->isVisible()) {
                 oknoWidoczne = true;
+                // The link's services are up: port object, engine with its
+                // retry timer running on this thread, worker thread.
+                laczeDziala = portRS && transmisja && pamiecZdarzen && czyWatekTransmisjiDziala() &&
+                              transmisja->czyTimerWlaczony();
                 MainForm->close();
             } else if (czas.elapsed() > 20000) {
                 QCoreApplication::exit(1);  // never hang the suite
@@ -45,6 +53,9 @@ private:
         zamykacz.stop();
         QDir::setCurrent(stary);
         QVERIFY(oknoWidoczne);
+        QVERIFY(laczeDziala);
+        QVERIFY(portRS == nullptr && transmisja == nullptr && pamiecZdarzen == nullptr);
+        QVERIFY(!czyWatekTransmisjiDziala());
         // Shutdown destroyed the root, the services and the forms.
         QVERIFY(centrala == nullptr);
         QVERIFY(language == nullptr);
@@ -59,6 +70,7 @@ private:
     }
 
     bool oknoWidoczne = false;
+    bool laczeDziala = false;
 
 private slots:
     void firstStartWritesTheDefaults()
