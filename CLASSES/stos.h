@@ -87,7 +87,7 @@ public:
     // Cursor for a write to the panel: only the groups of the owner classes
     // selected for the transfer are walked, and when no owner class is
     // selected the table takes no part (slot 13 is 0). With every class
-    // selected the walk is the full one, group for group.
+    // selected this is zerujPolozenie: the full walk, frame for frame.
     void zerujPolozenieZapisu();
     // Next chunk of the same group: returns 1 (position + 64) while the group
     // has further rows, else 0 (position back to 0).

@@ -172,6 +172,13 @@ int pozycja(int rodzaj)
 void Stos::zerujPolozenieZapisu()
 {
     zerujPolozenie();
+    // With every owner class chosen the write is the full one: the plain walk,
+    // frame for frame.
+    bool wszystkie = true;
+    for (int rodzaj : KOLEJNOSC)
+        wszystkie = wszystkie && flagaRodzaju(rodzaj);
+    if (wszystkie)
+        return;
     wybiorczo = true;
     cokolwiekWybrane = false;
     for (int rodzaj : KOLEJNOSC)

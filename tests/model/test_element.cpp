@@ -192,6 +192,13 @@ TEST(ElementRekord, DecoderStopsAtTheFirstRefusedField)
     }
     Element e(2, 5);
     EXPECT_EQ(e.dekodujBlok(nullptr, 11), 1);
+    // An undeclared element keeps the mode byte it is read with, so that a
+    // file or a panel read comes back byte for byte; its setter stores 0.
+    const std::vector<uint8_t> brak{2, 5, 0, 0, 0, 0, 0, 0, 7, 0, 3};
+    EXPECT_EQ(e.dekodujBlok(brak.data(), int(brak.size())), 0);
+    EXPECT_EQ(rekord(e), brak);
+    EXPECT_EQ(e.podajTypElementu()->ustalTryb(5), 0);
+    EXPECT_EQ(e.podajTypElementu()->podajTryb(), 0);
 }
 
 TEST(ElementRekord, AnyBytesOfAnyLength)

@@ -162,6 +162,12 @@ TEST(MatrycaStref78_64, LoadsThePackedWindow)
     EXPECT_EQ(m.czyWOknie(28), 1);
     EXPECT_EQ(m.czyWOknie(29), 0);
 
+    // Without window bytes only "no zone" is taken.
+    EXPECT_EQ(m.ustalZOkna(nullptr, 0, 5), 1);
+    EXPECT_EQ(m.podajLiczbeStref(), 29);
+    EXPECT_EQ(m.ustalZOkna(nullptr, 0, 0), 0);
+    EXPECT_EQ(m.podajLiczbeStref(), 0);
+
     // A sparse window keeps its pattern.
     LiczbaStref duzo(1024);
     std::vector<uint8_t> rzadkie(64, 0);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "test_stos_pomoc.h"
 
@@ -100,6 +103,18 @@ void wylacz(Blok b)
     }
 }
 
+// The walk position of an owner kind (HIB/HOF types 81..88 as one).
+int pozycjaRodzaju(int rodzaj)
+{
+    const int kolejnosc[] = {64, 65, 80, 81, 130, 129, 96, 113, 114, 103};
+    if (rodzaj > 81 && rodzaj <= 88)
+        rodzaj = 81;
+    for (int i = 0; i < BLOKOW; ++i)
+        if (kolejnosc[i] == rodzaj)
+            return i;
+    return BLOKOW;
+}
+
 // The groups of a write pass, as read requests of their first chunk.
 std::vector<Rekord> grupyZapisu(Stos& s)
 {
@@ -182,6 +197,80 @@ TEST(StosGrupy, WriteOfChosenClassesSendsOnlyTheirGroups)
     EXPECT_EQ(stos->czyDoTransmisji(), 0);
     stos->zerujPolozenie();
     EXPECT_EQ(stos->czyDoTransmisji(), 1);
+}
+
+TEST(StosGrupy, WriteOfChosenClassesCarriesTheirRowsOnly)
+{
+    Srodowisko env(4);
+    ustawFlagiWlascicieli(1);
+    ustawKryteria();
+    Stos& s = *stos;
+    s.zeruj();
+    // Rows of a QEL, a HUP, a BEK module and a WUD output; HUP 1 takes two chunks.
+    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, 128, 5, 0, 0), 0);
+    for (int z = 1; z <= 70; ++z)
+        ASSERT_EQ(s.dodajPrzypisanie(80, 1, 0, 128, z, 1, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(113, 1, 0, 128, 9, 2, 8), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(103, 1, 2, 128, 12, 0, 0), 0);
+
+    // Every class chosen: the very records of the plain walk.
+    s.zerujPolozenie();
+    const std::vector<Rekord> pelny = zapiszWszystko(s);
+    s.zerujPolozenieZapisu();
+    EXPECT_EQ(zapiszWszystko(s), pelny);
+
+    struct Przypadek {
+        const char* nazwa;
+        std::set<Blok> wylaczone;
+        std::vector<int> rodzaje;  // owner kinds whose rows are sent
+    };
+    const Przypadek przypadki[] = {
+        {"HUP off", {HUP}, {64, 113, 103}},
+        {"JAV 9000 off", {BEK, PRZEKAZNIKI}, {64, 80, 103}},
+        {"only HUP", bez(wszystkie(), {HUP}), {80}},
+    };
+    for (const auto& p : przypadki) {
+        ustawFlagiWlascicieli(1);
+        for (Blok b : p.wylaczone)
+            wylacz(b);
+        s.zerujPolozenieZapisu();
+        std::vector<int> wyslane;
+        for (const Rekord& r : zapiszWszystko(s)) {
+            // Only chosen kinds, and each of their records as the plain walk has it.
+            EXPECT_EQ(p.wylaczone.count(Blok(pozycjaRodzaju(r[0]))), 0u) << p.nazwa << " " << int(r[0]);
+            EXPECT_NE(std::find(pelny.begin(), pelny.end(), r), pelny.end()) << p.nazwa;
+            if (r[13] > 0 && (wyslane.empty() || wyslane.back() != r[0]))
+                wyslane.push_back(r[0]);
+        }
+        EXPECT_EQ(wyslane, p.rodzaje) << p.nazwa;
+    }
+}
+
+TEST(StosGrupy, ProgressDescriptionIsReadWhileTheWalkRuns)
+{
+    Srodowisko env(4);
+    ustawFlagiWlascicieli(1);
+    Stos& s = *stos;
+    std::atomic<bool> koniec{false};
+    const std::string poczatek = s.podajNazwe() + ": ";
+    int zle = 0;
+    // The GUI thread polls the text while the worker walks the groups.
+    std::thread gui([&] {
+        while (!koniec.load()) {
+            const std::string t = s.podajOpis();
+            if (!t.empty() && t.rfind(poczatek, 0) != 0)
+                ++zle;
+        }
+    });
+    for (int przebieg = 0; przebieg < 20; ++przebieg) {
+        s.zerujPolozenie();
+        while (s.zwiekszNrPodbloku()) {
+        }
+    }
+    koniec = true;
+    gui.join();
+    EXPECT_EQ(zle, 0);
+    EXPECT_EQ(s.podajOpis(), poczatek + "WUD 9000 nr 100; Nr 6");
 }
 
 TEST(StosGrupy, WriteAndReadBackEveryGroup)
