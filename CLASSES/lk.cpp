@@ -128,9 +128,9 @@ void Lk::zapiszXML(std::string& t, int przebieg)
         xmlLiczba(t, "monitored_output", nrWyjscia);
     }
     if (wariant == 1 || wariant == 2)
-        xmlTekst(t, "fault_message", komUszk.podaj());
+        xmlTekst(t, "fault_message", komUszk.podajC());
     if (wariant == 1 || wariant == 3)
-        xmlTekst(t, "tech_alarm_message", komAlm.podaj());
+        xmlTekst(t, "tech_alarm_message", komAlm.podajC());
     xmlZamknij(t, "input");
 }
 

@@ -47,7 +47,7 @@ Qam::Qam(int n, int wyjscie) : numer(n), nrWyjscia(wyjscie)
 {
     nrFunkcjiZapisu = 132;
     nrFunkcjiOdczytu = 169;
-    if (centrala && !centrala->czyRozszerzona())
+    if (!czyModelRozszerzony())
         strefy = std::make_unique<MatrycaStref78_64>();
     nazwa = tekstJezyka(327) + std::to_string(n);
 }
@@ -93,10 +93,7 @@ int Qam::podajRodzajZrodla()
 
 int Qam::podajOpisKryterium(std::string* tekst, int v) const
 {
-    if (v == 0)
-        v = wariant;
-    TABELA.opis(tekst, v);
-    return v;
+    return TABELA.opisWariantu(tekst, v, wariant);
 }
 
 int Qam::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
@@ -141,7 +138,7 @@ int Qam::dekodujPola(const uint8_t* r)
         return 2;
     if (ustalWariant(r[B_WARIANT]) != 0)
         return 3;
-    if (!centrala || !centrala->czyRozszerzona()) {
+    if (!czyModelRozszerzony()) {
         if (ustalWartoscZapasowa(r[B_ZAPAS]) != 0)
             return 4;
         if (rekord::czytajOknoStref(r + B_OKNO, strefy.get()) != 0)
@@ -158,7 +155,7 @@ void Qam::kodujBlok(uint8_t* b)
     b[B_NUMER] = uint8_t(numer);
     b[B_WYJSCIE] = uint8_t(nrWyjscia);
     b[B_WARIANT] = uint8_t(wariant);
-    if (!centrala || !centrala->czyRozszerzona()) {
+    if (!czyModelRozszerzony()) {
         b[B_ZAPAS] = uint8_t(wartoscZapasowa);
         rekord::zapiszOknoStref(b + B_OKNO, strefy.get());
     } else {

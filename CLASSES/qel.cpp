@@ -68,7 +68,7 @@ Qel::Qel(int n) : numer(n)
 {
     nrFunkcjiZapisu = 117;
     nrFunkcjiOdczytu = 165;
-    if (centrala && !centrala->czyRozszerzona())
+    if (!czyModelRozszerzony())
         strefy = std::make_unique<MatrycaStref78>();
     // The formatted defaults hold 33 characters; the field keeps the first 32.
     komUszkWej1.ustal(formatJezyka(132, n));
@@ -119,10 +119,7 @@ int Qel::podajRodzajZrodla()
 
 int Qel::podajOpisKryterium(std::string* tekst, int v) const
 {
-    if (v == 0)
-        v = wariant;
-    TABELA.opis(tekst, v);
-    return v;
+    return TABELA.opisWariantu(tekst, v, wariant);
 }
 
 int Qel::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
@@ -170,7 +167,7 @@ int Qel::dekodujPola(const uint8_t* r)
         return 1;
     if (ustalWariant(r[B_WARIANT]) != 0)
         return 2;
-    if (!centrala || !centrala->czyRozszerzona()) {
+    if (!czyModelRozszerzony()) {
         if (rekord::czytajMapeStref(r + B_STREFY, strefy.get()) != 0)
             return 3;
     } else {
@@ -192,7 +189,7 @@ void Qel::kodujBlok(uint8_t* b)
     std::memset(b, 0, DLUGOSC_BLOKU);
     b[B_NUMER] = uint8_t(numer);
     b[B_WARIANT] = uint8_t(wariant);
-    const bool rozszerzona = centrala && centrala->czyRozszerzona();
+    const bool rozszerzona = czyModelRozszerzony();
     if (!rozszerzona) {
         rekord::zapiszMapeStref(b + B_STREFY, strefy.get());
     } else {
@@ -243,8 +240,8 @@ void Qel::zapiszXML(std::string& t, int przebieg)
             xmlLiczba(t, "continuity_monitoring", ciaglosc);
             xmlLiczba(t, "output_monitoring", w.monitorowanie);
             xmlLiczba(t, "input_mode", w.dzialanie);
-            xmlTekst(t, "fault_message", w.uszk->podaj());
-            xmlTekst(t, "tech_alarm_message", w.alm->podaj());
+            xmlTekst(t, "fault_message", w.uszk->podajC());
+            xmlTekst(t, "tech_alarm_message", w.alm->podajC());
             xmlZamknij(t, "input");
         }
     }

@@ -67,10 +67,7 @@ int Qov::ustalWariant(int v)
 
 int Qov::podajOpisWariantu(std::string* tekst, int v) const
 {
-    if (v == 0)
-        v = wariant;
-    TABELA.opis(tekst, v);
-    return v;
+    return TABELA.opisWariantu(tekst, v, wariant);
 }
 
 int Qov::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
@@ -106,9 +103,11 @@ int Qov::czyDoWydruku() const
 
 int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
 {
-    // The record of old firmware ends after the technical-alarm message; a
-    // shorter one is refused and changes nothing.
-    if (r == nullptr || dlugosc < DLUGOSC_BLOKU_STARA)
+    // The record of old firmware ends after the technical-alarm message and
+    // is taken on any firmware (a file written for an old panel); any other
+    // record shorter than the firmware's is refused and changes nothing.
+    const bool rekordStary = dlugosc == DLUGOSC_BLOKU_STARA;
+    if (r == nullptr || (dlugosc < podajDlugoscBloku() && !rekordStary))
         return 1;
     if (sprawdzNumer(r[B_NUMER]) || sprawdzNrWejscia(r[B_WEJSCIE]))
         return 1;
@@ -122,7 +121,7 @@ int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
     komAlm.czytaj(r + B_KOM_ALM);
     // The fault message travels only in the long record; a 42-byte record
     // leaves it as it is.
-    if (!czyStaryRekord() && dlugosc >= DLUGOSC_BLOKU)
+    if (!czyStaryRekord() && !rekordStary)
         komUszk.czytaj(r + B_KOM_USZK);
     return 0;
 }
@@ -156,11 +155,11 @@ void Qov::zapiszXML(std::string& t, int przebieg)
     xmlLiczba(t, "input_mode", dzialanie);
     xmlLiczba(t, "variant", wariant);
     if (wariant == WARIANT_ALARM_TECHNICZNY)
-        xmlTekst(t, "tech_alarm_message", komAlm.podaj());
+        xmlTekst(t, "tech_alarm_message", komAlm.podajC());
     else if (wariant == WARIANT_ALARM_POZAROWY)
         xmlLiczba(t, "zone", strefa);
     else if (wariant == WARIANT_SPRAWNOSC)
-        xmlTekst(t, "fault_message", komUszk.podaj());
+        xmlTekst(t, "fault_message", komUszk.podajC());
     xmlZamknij(t, "input");
 }
 

@@ -99,6 +99,13 @@ void TabelaKryteriow::opis(std::string* tekst, int wariant) const
     ustalTekstJezyka(tekst, idTekstu(wariant));
 }
 
+int TabelaKryteriow::opisWariantu(std::string* tekst, int v, int wlasny) const
+{
+    const int uzyty = v != 0 ? v : wlasny;
+    opis(tekst, uzyty);
+    return uzyty;
+}
+
 namespace {
 
 constexpr Kryterium KRYTERIA_PRZEKAZNIKA[] = {

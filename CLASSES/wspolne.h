@@ -105,6 +105,9 @@ public:
     // Replaces *tekst with the variant's text (empty when none) when tekst is
     // not null.
     void opis(std::string* tekst, int wariant) const;
+    // The text operation of a class: variant v, or the object's own variant
+    // `wlasny` when v is 0; returns the variant used.
+    int opisWariantu(std::string* tekst, int v, int wlasny) const;
 
 private:
     const Kryterium* wiersze;
@@ -258,6 +261,9 @@ public:
 
     // All N characters.
     std::string podaj() const { return std::string(z, N); }
+    // The text up to its first terminator (a message read from a record may
+    // hold a zero byte): what the XML elements carry.
+    std::string podajC() const { return std::string(z, strnlen(z, N)); }
     // Part k (1 or 2) of 32 characters; any other k the whole message.
     std::string czesc(int k) const
     {

@@ -1,5 +1,7 @@
 // The line element that carries a device: found by its type code and the
 // device number held as the type's assignment.
+#include <iterator>
+
 #include "centrala.h"
 #include "element.h"
 #include "typelementu.h"
@@ -8,7 +10,8 @@
 Element* znajdzNosiciela(int kodOd, int kodDo, int numer, bool ostatni)
 {
     Element* w = nullptr;
-    const int n = liczbaElementow < 0 ? 0 : (liczbaElementow > 1016 ? 1016 : liczbaElementow);
+    constexpr int ROZMIAR = int(std::size(tablicaElementow));
+    const int n = liczbaElementow < 0 ? 0 : (liczbaElementow > ROZMIAR ? ROZMIAR : liczbaElementow);
     for (int i = 0; i < n; ++i) {
         Element* e = tablicaElementow[i];
         if (!e)

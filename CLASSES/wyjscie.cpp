@@ -216,8 +216,7 @@ int Pk::ustalTyp(int t)
 
 int Pk::ustalWariant(int v)
 {
-    if (v < 0 || v > 0xFF)
-        return 1;
+    // Only bits 0-7 of the value count: bit 7 is the flag, bits 0-6 the variant.
     if (typ == 0 || typ == 6) {
         wariant = 1;
     } else if (ustalWariantTypu(v)) {

@@ -166,6 +166,8 @@ TEST(QovTest, RefusedRecordsReportTheField)
         {"zone 0 of group B", 7, 0x80, 8, 0, 74, 1, true},
         {"zone above the model's", 7, 0x04, 8, 0x01, 74, 1, false},  // 1025
         {"short record", -1, 0, -1, 0, 41, 1, false},
+        {"neither the old nor the new length", -1, 0, -1, 0, 43, 1, false},
+        {"one byte short of the new length", -1, 0, -1, 0, 73, 1, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -193,16 +195,18 @@ TEST(QovTest, ShortRecordLeavesTheFaultMessageAlone)
     // without a fault message; old firmware ignores the message of a long
     // record and writes the short one.
     const struct { int typ, wersja, dlugosc; bool usterkaWzieta; } przypadki[] = {
-        {4, 40, 42, false}, {4, 40, 74, true}, {4, 26, 42, false}, {4, 26, 74, false},
+        {4, 40, 42, false}, {4, 40, 74, true}, {4, 40, 80, true},
+        {4, 26, 42, false}, {4, 26, 74, false}, {4, 26, 50, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.wersja) + "/" + std::to_string(p.dlugosc));
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
-        std::vector<uint8_t> r(74, ' ');
+        std::vector<uint8_t> r(80, ' ');
         r[0] = 2, r[1] = 3, r[4] = 1, r[7] = 0, r[8] = 9;
         std::memcpy(&r[10], "ALARM", 5);
         std::memcpy(&r[42], "USZKODZENIE", 11);
+        r.resize(size_t(p.dlugosc));  // exactly the record's length
         Qov q(2, 3);
         const std::string domyslny = q.podajKomUszk();
         EXPECT_EQ(q.dekodujBlok(r.data(), p.dlugosc), 0);
@@ -238,6 +242,14 @@ TEST(QovTest, IdentifierAndXml)
     EXPECT_EQ(xml(*qov(7, 4), 8), "<input><id>41034207</id><input_mode>0</input_mode><variant>1</variant>"
                                   "<tech_alarm_message>A&lt;B" + std::string(29, ' ') +
                                       "</tech_alarm_message></input>");
+    // A zero byte read from a record ends the message in the XML element.
+    std::vector<uint8_t> r(74, ' ');
+    r[0] = 7, r[1] = 4, r[4] = 1, r[7] = 0, r[8] = 1;
+    std::memcpy(&r[10], "AL\0RM", 5);
+    ASSERT_EQ(qov(7, 4)->dekodujBlok(r.data(), 74), 0);
+    EXPECT_EQ(xml(*qov(7, 4), 8), "<input><id>41034207</id><input_mode>0</input_mode><variant>1</variant>"
+                                  "<tech_alarm_message>AL</tech_alarm_message></input>");
+    qov(7, 4)->ustalKomAlm("A<B");
     ASSERT_EQ(qov(7, 4)->ustalWariant(3), 0);
     EXPECT_EQ(xml(*qov(7, 4), 8), "<input><id>41034207</id><input_mode>0</input_mode><variant>3</variant>"
                                   "<fault_message>" + qov(7, 4)->podajKomUszk() +
@@ -290,11 +302,12 @@ TEST(QovTest, RecordsOfAnyLengthAndContent)
         SCOPED_TRACE(wersja);
         Srodowisko s(3, false);
         ustawWersje(wersja);
-        qtest::dlaLosowychRekordow({3, 2, 0, 0, 1}, [](const uint8_t* r, int n) {
+        const int pelna = wersja < 14 ? Qov::DLUGOSC_BLOKU_STARA : Qov::DLUGOSC_BLOKU;
+        qtest::dlaLosowychRekordow({3, 2, 0, 0, 1}, [pelna](const uint8_t* r, int n) {
             Qov q(3, 2);
             const std::vector<uint8_t> przed = zakoduj(q);
             const int wynik = q.dekodujBlok(r, n);
-            if (n < Qov::DLUGOSC_BLOKU_STARA) {
+            if (n < pelna && n != Qov::DLUGOSC_BLOKU_STARA) {
                 EXPECT_EQ(wynik, 1) << n;
                 EXPECT_EQ(zakoduj(q), przed) << n;
             }

@@ -112,6 +112,13 @@ TEST(WspolneKryteria, LookupTextSourceAndKofN)
     bezTekstu.opis(&t, 2);
     EXPECT_EQ(t, tekstWlasny(153));
     bezTekstu.opis(nullptr, 2);  // value only: nothing written
+
+    // A class's text operation: 0 stands for the object's own variant.
+    EXPECT_EQ(zTekstem.opisWariantu(&t, 0, 8), 8);
+    EXPECT_EQ(t, tekstWlasny(435));
+    EXPECT_EQ(zTekstem.opisWariantu(&t, 2, 8), 2);
+    EXPECT_EQ(t, tekstWlasny(153));
+    EXPECT_EQ(zTekstem.opisWariantu(nullptr, 0, 10), 10);
 }
 
 TEST(WspolnePrzebiegi, ConsecutiveZonesOfOnePanelJoin)
@@ -220,6 +227,13 @@ TEST(WspolneKomunikat, RecordBytesGoThroughThePanelCharacterSet)
     Komunikat<32> z;
     z.czytaj(b);
     EXPECT_EQ(z.podaj(), k.podaj());
+    EXPECT_EQ(z.podajC(), z.podaj());
+
+    // A zero byte in a record: all 32 bytes are kept, the text ends there.
+    b[2] = 0;
+    z.czytaj(b);
+    EXPECT_EQ(z.podaj().size(), 32u);
+    EXPECT_EQ(z.podajC(), std::string("\xA3\xF3", 2));
 }
 
 TEST(WspolneMapaStref, BitmapOfZones1To512)

@@ -106,8 +106,10 @@ TEST(Wyjscie, TypeVariantAndContinuityRules)
         {true, 1, 1, 0x82, 0, 0x82},
         {true, 1, 1, 3, 1, 1},
         {true, 5, 1, 5, 0, 5},
-        {true, 3, 1, 0x105, 1, 1},     // not a byte
-        {true, 3, 1, -1, 1, 1},
+        {true, 3, 1, 0x105, 0, 5},     // only bits 0-7 of the value count
+        {true, 3, 0x81, -1, 1, 0x81},  // variant 127 refused, flag unchanged
+        {true, 0, 1, -1, 0, 0x81},
+        {true, 6, 0x81, 0x100, 0, 1},
         {false, 3, 1, 9, 1, 1},
         {false, 3, 1, 0, 1, 1},
         {false, 3, 1, 0x85, 1, 1},     // an LS has no continuity flag
