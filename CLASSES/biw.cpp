@@ -96,7 +96,7 @@ bool czyPakietBiwZadeklarowany(int nrPakietu)
 // ---------------------------------------------------------------------------
 // Biw
 
-Biw::Biw() : ObiektBiw(ZAPIS_BIW, ODCZYT_BIW) { nazwa = tekstJezyka(TEKST_BIW); }
+Biw::Biw() : ObiektBiwKlasy(ZAPIS_BIW, ODCZYT_BIW) { nazwa = tekstJezyka(TEKST_BIW); }
 
 void Biw::ustalZadeklarowany(int nr, int v)
 {
@@ -144,7 +144,7 @@ int Biw::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)
 // BiwPk
 
 BiwPk::BiwPk(int p, int nr)
-    : ObiektBiw(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p)), nrPrzekaznika(uint32_t(nr))
+    : ObiektBiwKlasy(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p)), nrPrzekaznika(uint32_t(nr))
 {
     funkcja = (nr == 1 || nr == 4 || nr == 5 || nr == 6) ? uint32_t(nr) : 0;
     nazwa = nazwaPakietu(p) + " " + tekstJezyka(TEKST_PK) + std::to_string(nr);
@@ -169,7 +169,7 @@ void BiwPk::kodujBlok(uint8_t* b)
 
 void BiwPk::zapiszXML(std::string& t, int przebieg)
 {
-    if (przebieg != PRZEBIEG_WYJSCIA || funkcja == 0 || !czyPakietBiwZadeklarowany(int(nrPakietu)))
+    if (!(przebieg & PRZEBIEG_WYJSCIA) || funkcja == 0 || !czyPakietBiwZadeklarowany(int(nrPakietu)))
         return;
     xmlOtworz(t, "output");
     xmlId(t, podajIdentyfikator());
@@ -189,7 +189,7 @@ int BiwPk::kodujZapytanie(uint8_t* bufor, uint8_t f)
 // BiwLk
 
 BiwLk::BiwLk(int p, int nr)
-    : ObiektBiw(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p)), nrLinii(uint32_t(nr))
+    : ObiektBiwKlasy(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p)), nrLinii(uint32_t(nr))
 {
     funkcja = (nr == 1 || nr == 3 || nr == 5) ? uint32_t(nr) : 0;
     nazwa = nazwaPakietu(p) + " " + tekstJezyka(TEKST_LK) + std::to_string(nr);
@@ -239,13 +239,13 @@ void BiwLk::kodujBlok(uint8_t* b)
 
 void BiwLk::zapiszXML(std::string& t, int przebieg)
 {
-    if (przebieg != PRZEBIEG_WEJSCIA || funkcja == 0 || !czyPakietBiwZadeklarowany(int(nrPakietu)))
+    if (!(przebieg & PRZEBIEG_WEJSCIA) || funkcja == 0 || !czyPakietBiwZadeklarowany(int(nrPakietu)))
         return;
     xmlOtworz(t, "input");
     xmlId(t, podajIdentyfikator());
     xmlLiczba(t, "function", funkcja);
     if (funkcja == FUNKCJA_UNIWERSALNA)
-        xmlTekst(t, "tech_alarm_message", komunikat.podaj());
+        xmlTekst(t, "tech_alarm_message", std::string(komunikat.dane()));  // up to its terminator
     xmlZamknij(t, "input");
 }
 
@@ -258,7 +258,7 @@ int BiwLk::kodujZapytanie(uint8_t* bufor, uint8_t f)
 // ---------------------------------------------------------------------------
 // BiwPar
 
-BiwPar::BiwPar(int p) : ObiektBiw(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p))
+BiwPar::BiwPar(int p) : ObiektBiwKlasy(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu(uint32_t(p))
 {
     for (int i = 0; i < LICZBA_CZASOW; ++i) {
         minuty[i] = CZASY_POCZATKOWE[i][0];
@@ -338,7 +338,7 @@ void BiwPar::kodujBlok(uint8_t* b)
 
 void BiwPar::zapiszXML(std::string& t, int przebieg)
 {
-    if (przebieg != PRZEBIEG_MODULY || !czyPakietBiwZadeklarowany(int(nrPakietu)))
+    if (!(przebieg & PRZEBIEG_MODULY) || !czyPakietBiwZadeklarowany(int(nrPakietu)))
         return;
     const uint32_t id = podajIdentyfikator();
     auto czas = [&](const char* nazwaPola, int nr) {

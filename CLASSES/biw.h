@@ -19,7 +19,21 @@ protected:
     ObiektBiw(uint8_t zapis, uint8_t odczyt);
 };
 
-class Biw : public ObiektBiw, public FlagiKlasy<Biw, 0, 0> {
+// A BIW class T with its class-wide flags (never printed; transferred as the
+// panel model says) and its record length N.
+template <class T, int N>
+class ObiektBiwKlasy : public ObiektBiw, public FlagiKlasy<T, 0, 0> {
+public:
+    static constexpr int DLUGOSC = N;
+    int podajDlugoscBloku() const override { return N; }
+    int czyDoWydruku() const override { return FlagiKlasy<T, 0, 0>::doWydruku.load() != 0; }
+    uint8_t czyDoTransmisji() const override { return FlagiKlasy<T, 0, 0>::doTransmisji.load(); }
+
+protected:
+    using ObiektBiw::ObiektBiw;
+};
+
+class Biw : public ObiektBiwKlasy<Biw, 43> {
 public:
     Biw();
 
@@ -32,11 +46,7 @@ public:
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
-    int podajDlugoscBloku() const override { return DLUGOSC; }
-    int czyDoWydruku() const override { return doWydruku.load() != 0; }
-    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
 
-    static constexpr int DLUGOSC = 43;
     static constexpr uint8_t KOD_BLOKU = 163;
 
 private:
@@ -47,7 +57,7 @@ private:
 // True when pack nr is declared in the configuration's Biw object.
 bool czyPakietBiwZadeklarowany(int nrPakietu);
 
-class BiwPk : public ObiektBiw, public FlagiKlasy<BiwPk, 0, 0> {
+class BiwPk : public ObiektBiwKlasy<BiwPk, 4> {
 public:
     BiwPk(int nrPakietu, int nrPrzekaznika);
 
@@ -63,11 +73,7 @@ public:
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
-    int podajDlugoscBloku() const override { return DLUGOSC; }
-    int czyDoWydruku() const override { return doWydruku.load() != 0; }
-    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
 
-    static constexpr int DLUGOSC = 4;
     static constexpr uint8_t KOD_BLOKU = 1;
 
 private:
@@ -78,7 +84,7 @@ private:
     uint8_t ciaglosc = 0;
 };
 
-class BiwLk : public ObiektBiw, public FlagiKlasy<BiwLk, 0, 0> {
+class BiwLk : public ObiektBiwKlasy<BiwLk, 68> {
 public:
     BiwLk(int nrPakietu, int nrLinii);
 
@@ -100,13 +106,9 @@ public:
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
-    int podajDlugoscBloku() const override { return DLUGOSC; }
-    int czyDoWydruku() const override { return doWydruku.load() != 0; }
-    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
     // Line k (1 or 2) of the message as 32 characters; any other k the whole message.
     std::string podajKomunikat(int k) override;
 
-    static constexpr int DLUGOSC = 68;
     static constexpr uint8_t KOD_BLOKU = 2;
     static constexpr int DLUGOSC_KOMUNIKATU = 64;
 
@@ -118,7 +120,7 @@ private:
     Komunikat<DLUGOSC_KOMUNIKATU> komunikat;
 };
 
-class BiwPar : public ObiektBiw, public FlagiKlasy<BiwPar, 0, 0> {
+class BiwPar : public ObiektBiwKlasy<BiwPar, 18> {
 public:
     explicit BiwPar(int nrPakietu);
 
@@ -145,11 +147,7 @@ public:
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
-    int podajDlugoscBloku() const override { return DLUGOSC; }
-    int czyDoWydruku() const override { return doWydruku.load() != 0; }
-    uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
 
-    static constexpr int DLUGOSC = 18;
     static constexpr uint8_t KOD_BLOKU = 3;
 
 private:

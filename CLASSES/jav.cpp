@@ -26,20 +26,6 @@ constexpr const char* KONTYNUACJA =
     "|     |     |        |           |      |                                  |%-32s|\n";
 constexpr int SZEROKOSC_TABELI = 109;
 
-const TabelaKryteriow& kryteria() { return kryteriaPrzekaznika(); }
-
-bool czyKzN(int wariant) { return kryteria().czyKzN(wariant); }
-
-// A message as the printout shows it: the 32 characters, a stray NUL as a blank.
-std::string komunikatWydruku(const char* komunikat)
-{
-    std::string t(komunikat, Jav::DLUGOSC_KOMUNIKATU);
-    for (char& c : t)
-        if (c == '\0')
-            c = ' ';
-    return t;
-}
-
 }  // namespace
 
 Jav::Jav(int n) : numer(uint32_t(n)), strefa(uint32_t(n))
@@ -47,44 +33,17 @@ Jav::Jav(int n) : numer(uint32_t(n)), strefa(uint32_t(n))
     nrFunkcjiZapisu = ZAPIS;
     nrFunkcjiOdczytu = ODCZYT;
     for (int i = 0; i < 3; ++i) {
-        komUszk[i].ustal(tekstJezyka(TEKST_USZK_P1 + i));
-        komAlm[i].ustal(tekstJezyka(TEKST_ALM_P1 + i));
+        przekaznik[i].ustalKomUszk(tekstJezyka(TEKST_USZK_P1 + i));
+        przekaznik[i].ustalKomAlm(tekstJezyka(TEKST_ALM_P1 + i));
     }
     nazwa = tekstJezyka(TEKST_NAZWY) + std::to_string(n);
 }
 
-int Jav::ustalKomunikat(Tekst& cel, const char* tekst)
+int Jav::ustalKomunikat(int nr, bool alm, const char* tekst)
 {
-    cel.ustalC(tekst);
+    WyjscieModulu& p = przekaznik[nr - 1];
+    (alm ? p.komunikatAlm() : p.komunikatUszk()).ustalC(tekst);
     return 0;
-}
-
-int Jav::ustalWariant(int v)
-{
-    if (v < 0 || v > najwyzszyWariantPrzekaznika())
-        return 1;
-    wariant = uint32_t(v);
-    return 0;
-}
-
-int Jav::ustalLiczbeStrefK(int k)
-{
-    liczbaStrefK = czyKzN(int(wariant)) ? uint32_t(k) : 1u;
-    return 0;
-}
-
-int Jav::podajRodzajZrodla()
-{
-    kryteriumKzN = czyKzN(int(wariant)) ? 1 : 0;
-    return kryteria().rodzajZrodla(int(wariant));
-}
-
-int Jav::podajOpisKryterium(std::string* tekst, int v)
-{
-    if (v == 0)
-        v = int(wariant);
-    kryteria().opis(tekst, v);
-    return v;
 }
 
 int Jav::podajNrLinii() const { return polozenieNosiciela(RODZAJ, RODZAJ, int(numer)).linia; }
@@ -106,8 +65,8 @@ int Jav::dekodujBlok(const uint8_t* r, int dlugosc)
     ustalLiczbeStrefK(rekord::czytaj16(r + POZ_K));
     ustalStrefe((r[POZ_STREFA] & 0x7F) * 256 + r[POZ_STREFA + 1]);
     for (int i = 0; i < 3; ++i) {
-        komAlm[i].czytaj(r + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
-        komUszk[i].czytaj(r + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
+        przekaznik[i].komunikatAlm().czytaj(r + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
+        przekaznik[i].komunikatUszk().czytaj(r + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
     }
     return 0;
 }
@@ -116,48 +75,43 @@ void Jav::kodujBlok(uint8_t* b)
 {
     std::memset(b, 0, DLUGOSC);
     b[0] = uint8_t(numer);
-    b[POZ_WARIANT] = uint8_t(wariant);
+    b[POZ_WARIANT] = uint8_t(podajWariant());
     b[POZ_STREFA] = uint8_t((grupa & 1u) << 7 | ((strefa >> 8) & 0x7Fu));
     b[POZ_STREFA + 1] = uint8_t(strefa & 0xFFu);
-    rekord::zapisz16(b + POZ_K, int(liczbaStrefK));
+    rekord::zapisz16(b + POZ_K, podajLiczbeStrefK());
     for (int i = 0; i < 3; ++i) {
-        komAlm[i].zapisz(b + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
-        komUszk[i].zapisz(b + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
+        przekaznik[i].komunikatAlm().zapisz(b + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
+        przekaznik[i].komunikatUszk().zapisz(b + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
     }
     // A variant without a zone criterion keeps no zone list.
     usunListeBezKryterium({RODZAJ, int(numer)}, podajRodzajZrodla());
 }
 
-void Jav::zapiszPrzekaznikXML(std::string& t, int przekaznik) const
-{
-    xmlTekst(t, "tech_alarm_message", komAlm[przekaznik].podaj());
-    xmlTekst(t, "fault_message", komUszk[przekaznik].podaj());
-}
-
 void Jav::zapiszXML(std::string& t, int przebieg)
 {
-    if (przebieg != PRZEBIEG_WYJSCIA)
+    if (!(przebieg & PRZEBIEG_WYJSCIA))
         return;
     const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
     if (p.linia <= 0 || p.element <= 0)
         return;
     const uint32_t id = podajIdentyfikator();
+    const int wariant = podajWariant();
     if (wariant != 0) {
         xmlOtworz(t, "output");
         xmlId(t, zGora(id, 1));
         xmlLiczba(t, "hardware_type", 1);
         xmlLiczba(t, "variant", wariant);
-        if (czyKzN(int(wariant)))
-            xmlLiczba(t, "zones_k", liczbaStrefK);
+        if (kryteriaPrzekaznika().czyKzN(wariant))
+            xmlLiczba(t, "zones_k", podajLiczbeStrefK());
         xmlListaStref(t, podajListe({RODZAJ, int(numer)}));
-        zapiszPrzekaznikXML(t, 0);
+        xmlKomunikaty(t, przekaznik[0]);
         xmlZamknij(t, "output");
     }
-    for (int i = 1; i < 3; ++i) {
+    for (int nr = 2; nr <= 3; ++nr) {
         xmlOtworz(t, "output");
-        xmlId(t, zGora(id, i + 1));
+        xmlId(t, zGora(id, nr));
         xmlLiczba(t, "hardware_type", 1);
-        zapiszPrzekaznikXML(t, i);
+        xmlKomunikaty(t, przekaznik[nr - 1]);
         xmlZamknij(t, "output");
     }
 }
@@ -178,8 +132,8 @@ void Jav::podajWydruk(std::string& t)
         k[i] = komorka(komorki, size_t(i));
     std::string uszk[3], alm[3];
     for (int i = 0; i < 3; ++i) {
-        uszk[i] = komunikatWydruku(komUszk[i].dane());
-        alm[i] = komunikatWydruku(komAlm[i].dane());
+        uszk[i] = komunikatDoWydruku(przekaznik[i].komunikatUszk());
+        alm[i] = komunikatDoWydruku(przekaznik[i].komunikatAlm());
     }
     const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
     t += formatJezyka(TEKST_WIERSZA, int(numer), p.linia, p.element, podajOpisKryterium(nullptr, 0),

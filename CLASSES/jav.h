@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "elementsystemu.h"
+#include "moduly.h"
 #include "wspolne.h"
 
 class Jav : public ElementSystemu, public FlagiKlasy<Jav, 1, 1> {
@@ -19,36 +20,37 @@ public:
 
     int podajNumer() const { return int(numer); }
 
-    // 0..8 (0..6 on older firmware) stored, result 0; else 1.
-    int ustalWariant(int v);
-    int podajWariant() const { return int(wariant); }
+    // Relay P1's criterion: 0..8 (0..6 on older firmware) stored, result 0;
+    // else 1.
+    int ustalWariant(int v) { return p1().ustalWariant(v); }
+    int podajWariant() const { return p1().podajWariant(); }
     int ustalGrupe(int g) { grupa = uint32_t(g); return 0; }
     int podajGrupe() const { return int(grupa); }
     int ustalStrefe(int z) { strefa = uint32_t(z); return 0; }
     // k of the k-of-n criterion: stored for variants 7 and 8, else 1.
-    int ustalLiczbeStrefK(int k);
-    int podajLiczbeStrefK() const { return int(liczbaStrefK); }
-    int czyKryteriumKzN() const { return int(kryteriumKzN); }
+    int ustalLiczbeStrefK(int k) { return p1().ustalLiczbeStrefK(k); }
+    int podajLiczbeStrefK() const { return p1().podajLiczbeStrefK(); }
+    int czyKryteriumKzN() const { return p1().czyKryteriumKzN(); }
     // 128 (zones) for the zone variants, else 0; updates the k-of-n flag.
-    int podajRodzajZrodla();
+    int podajRodzajZrodla() { return p1().podajRodzajZrodla(); }
     // Criterion text of variant v (0: the own variant) into *tekst when given;
     // returns the variant described.
-    int podajOpisKryterium(std::string* tekst, int v);
+    int podajOpisKryterium(std::string* tekst, int v) const { return p1().podajOpisKryterium(tekst, v); }
 
-    // Messages: 32 characters are taken (a shorter text is padded with
-    // blanks); getters return the terminated 32-character text.
-    int ustalKomUszkP1(const char* t) { return ustalKomunikat(komUszk[0], t); }
-    int ustalKomUszkP2(const char* t) { return ustalKomunikat(komUszk[1], t); }
-    int ustalKomUszkP3(const char* t) { return ustalKomunikat(komUszk[2], t); }
-    int ustalKomAlmP1(const char* t) { return ustalKomunikat(komAlm[0], t); }
-    int ustalKomAlmP2(const char* t) { return ustalKomunikat(komAlm[1], t); }
-    int ustalKomAlmP3(const char* t) { return ustalKomunikat(komAlm[2], t); }
-    const char* podajKomUszkP1() const { return komUszk[0].dane(); }
-    const char* podajKomUszkP2() const { return komUszk[1].dane(); }
-    const char* podajKomUszkP3() const { return komUszk[2].dane(); }
-    const char* podajKomAlmP1() const { return komAlm[0].dane(); }
-    const char* podajKomAlmP2() const { return komAlm[1].dane(); }
-    const char* podajKomAlmP3() const { return komAlm[2].dane(); }
+    // Messages: a terminated text, at most 32 characters taken and a shorter
+    // one padded with blanks; getters return the terminated 32-character text.
+    int ustalKomUszkP1(const char* t) { return ustalKomunikat(1, false, t); }
+    int ustalKomUszkP2(const char* t) { return ustalKomunikat(2, false, t); }
+    int ustalKomUszkP3(const char* t) { return ustalKomunikat(3, false, t); }
+    int ustalKomAlmP1(const char* t) { return ustalKomunikat(1, true, t); }
+    int ustalKomAlmP2(const char* t) { return ustalKomunikat(2, true, t); }
+    int ustalKomAlmP3(const char* t) { return ustalKomunikat(3, true, t); }
+    const char* podajKomUszkP1() const { return przekaznik[0].komunikatUszk().dane(); }
+    const char* podajKomUszkP2() const { return przekaznik[1].komunikatUszk().dane(); }
+    const char* podajKomUszkP3() const { return przekaznik[2].komunikatUszk().dane(); }
+    const char* podajKomAlmP1() const { return przekaznik[0].komunikatAlm().dane(); }
+    const char* podajKomAlmP2() const { return przekaznik[1].komunikatAlm().dane(); }
+    const char* podajKomAlmP3() const { return przekaznik[2].komunikatAlm().dane(); }
 
     // Line and element of the first line element carrying the unit; 0 when none.
     int podajNrLinii() const;
@@ -67,16 +69,14 @@ public:
     uint8_t czyDoTransmisji() const override { return doTransmisji.load(); }
 
 private:
-    using Tekst = Komunikat<DLUGOSC_KOMUNIKATU>;
-    static int ustalKomunikat(Tekst& cel, const char* tekst);
-    void zapiszPrzekaznikXML(std::string& tekst, int przekaznik) const;
+    WyjscieModulu& p1() { return przekaznik[0]; }
+    const WyjscieModulu& p1() const { return przekaznik[0]; }
+    // Relay nr (1..3), technical-alarm (alm) or fault message.
+    int ustalKomunikat(int nr, bool alm, const char* tekst);
 
     uint32_t numer;
-    uint32_t wariant = 0;
     uint32_t strefa;
     uint32_t grupa = 0;
-    uint32_t kryteriumKzN = 0;
-    uint32_t liczbaStrefK = 1;
-    Tekst komUszk[3];
-    Tekst komAlm[3];
+    // Relays P1-P3 with their messages; only P1 has a criterion.
+    WyjscieModulu przekaznik[3];
 };

@@ -33,20 +33,6 @@ KluczWlasciciela kluczPk(int numer, int m, int pk)
     return {WLASCICIEL_PRZEKAZNIK_JAV90, numer, pk, m};
 }
 
-// A message as printed: the 32 characters, a NUL shown as a blank so that the
-// table's columns stay in place.
-std::string wydrukKomunikatu(const Komunikat<32>& k)
-{
-    std::string w = k.podaj();
-    for (char& c : w)
-        if (c == '\0')
-            c = ' ';
-    return w;
-}
-
-// A message as written to XML: the text up to its terminator.
-std::string doXml(const Komunikat<32>& k) { return std::string(k.dane()); }
-
 // The <output> element of one module output.
 void xmlWyjscie(std::string& t, uint32_t id, int typSprzetu, WyjscieModulu& w,
                 const KluczWlasciciela& klucz)
@@ -61,8 +47,7 @@ void xmlWyjscie(std::string& t, uint32_t id, int typSprzetu, WyjscieModulu& w,
         xmlLiczba(t, "zones_k", w.podajLiczbeStrefK());
     if (rodzaj == ZRODLO_STREFY)
         xmlListaStref(t, podajListe(klucz));
-    xmlTekst(t, "tech_alarm_message", doXml(w.komunikatAlm()));
-    xmlTekst(t, "fault_message", doXml(w.komunikatUszk()));
+    xmlKomunikaty(t, w);
     xmlZamknij(t, "output");
 }
 
@@ -81,9 +66,9 @@ void wydrukWyjscia(std::string& t, const std::string& lewe, WyjscieModulu& w,
                    const KluczWlasciciela& klucz)
 {
     const std::vector<std::string> komorki = komorkiPrzypisan(klucz, w.podajRodzajZrodla());
-    t += lewe + sformatuj(" %s |%-32s|\n", wydrukKomunikatu(w.komunikatUszk()).c_str(),
+    t += lewe + sformatuj(" %s |%-32s|\n", komunikatDoWydruku(w.komunikatUszk()).c_str(),
                           komorka(komorki, 0, "").c_str());
-    t += PUSTE_KOLUMNY + sformatuj(" %s |%-32s|\n", wydrukKomunikatu(w.komunikatAlm()).c_str(),
+    t += PUSTE_KOLUMNY + sformatuj(" %s |%-32s|\n", komunikatDoWydruku(w.komunikatAlm()).c_str(),
                                    komorka(komorki, 1, "").c_str());
     dopiszKontynuacje(t, komorki, 2, KONTYNUACJA);
 }
@@ -143,11 +128,7 @@ int Jav90::podajNrElementu() const
 
 int Jav90::czyDoWydruku() const
 {
-    switch (doWydruku.load()) {
-    case 2: return 1;
-    case 1: return podajNrLinii() != 0 ? 1 : 0;
-    default: return 0;
-    }
+    return czyDrukowacWgTrybu(doWydruku.load(), [this] { return podajNrLinii() != 0; });
 }
 
 int Jav90::zwiekszNrPodbloku()

@@ -6,20 +6,14 @@
 
 namespace {
 
-// Activation variants of every module relay; any other value reads as 0.
-constexpr Kryterium KRYTERIA[] = {
-    {0, 151}, {1, 152}, {2, 153, ZRODLO_STREFY}, {3, 154, ZRODLO_STREFY}, {4, 155},
-    {5, 156, ZRODLO_STREFY}, {6, 157, ZRODLO_STREFY}, {7, 435, ZRODLO_STREFY, true},
-    {8, 436, ZRODLO_STREFY, true},
-};
-constexpr TabelaKryteriow TABELA(KRYTERIA, 151);
+// Every module relay has the criteria of a control unit's relay.
+const TabelaKryteriow& kryteria() { return kryteriaPrzekaznika(); }
 
 }  // namespace
 
 int WyjscieModulu::ustalWariant(int v)
 {
-    const int maks = czyStareOprogramowanie(Brama::KryteriaKzN) ? 6 : 8;
-    if (v < 0 || v > maks)
+    if (v < 0 || v > najwyzszyWariantPrzekaznika())
         return 1;
     wariant = uint32_t(v);
     return 0;
@@ -27,21 +21,38 @@ int WyjscieModulu::ustalWariant(int v)
 
 int WyjscieModulu::ustalLiczbeStrefK(int k)
 {
-    liczbaStrefK = TABELA.czyKzN(int(wariant)) ? uint32_t(k) : 1u;
+    liczbaStrefK = kryteria().czyKzN(int(wariant)) ? uint32_t(k) : 1u;
     return 0;
 }
 
 int WyjscieModulu::podajRodzajZrodla()
 {
-    kryteriumKzN = TABELA.czyKzN(int(wariant)) ? 1 : 0;
-    return TABELA.rodzajZrodla(int(wariant));
+    kryteriumKzN = kryteria().czyKzN(int(wariant)) ? 1 : 0;
+    return kryteria().rodzajZrodla(int(wariant));
 }
 
 int WyjscieModulu::podajOpisKryterium(std::string* tekst, int v) const
 {
     const int uzyty = v != 0 ? v : int(wariant);
-    TABELA.opis(tekst, uzyty);
+    kryteria().opis(tekst, uzyty);
     return uzyty;
+}
+
+std::string komunikatDoWydruku(const Komunikat<32>& k)
+{
+    std::string w = k.podaj();
+    for (char& c : w)
+        if (c == '\0')
+            c = ' ';
+    return w;
+}
+
+std::string komunikatDoXml(const Komunikat<32>& k) { return std::string(k.dane()); }
+
+void xmlKomunikaty(std::string& t, const WyjscieModulu& w)
+{
+    xmlTekst(t, "tech_alarm_message", komunikatDoXml(w.komunikatAlm()));
+    xmlTekst(t, "fault_message", komunikatDoXml(w.komunikatUszk()));
 }
 
 ModulBek::ModulBek(int n, int nrJ)

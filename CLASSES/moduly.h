@@ -1,7 +1,8 @@
 // Output modules of a JAV 9000 control unit: eight BEK modules with one relay
 // output each, one BUV module and four BOJ modules with two relays (PK1, PK2)
 // each. Plain value holders owned by their Jav90 unit; the zones that activate
-// an output are rows of the assignment table (owner kinds 113 and 114).
+// an output are rows of the assignment table (owner kinds 113 and 114). Their
+// relay output is also the relay of a JAV 7000 unit.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +10,9 @@
 
 #include "wspolne.h"
 
-// One relay output of a module: activation variant, k of a k-of-n zone
-// criterion and the two 32-character messages the panel shows for it.
+// One relay output of a control unit or module: activation variant, k of a
+// k-of-n zone criterion and the two 32-character messages the panel shows for
+// it.
 class WyjscieModulu {
 public:
     WyjscieModulu() = default;
@@ -47,6 +49,14 @@ private:
     Komunikat<32> komUszk;
     Komunikat<32> komAlm;
 };
+
+// A message as printed: its 32 characters, a NUL shown as a blank so that the
+// table's columns stay in place.
+std::string komunikatDoWydruku(const Komunikat<32>& k);
+// A message as the XML carries it: the text up to its terminator.
+std::string komunikatDoXml(const Komunikat<32>& k);
+// "<tech_alarm_message>" and "<fault_message>" of a relay output.
+void xmlKomunikaty(std::string& t, const WyjscieModulu& w);
 
 class ModulBek {
 public:

@@ -28,8 +28,6 @@ constexpr const char* KONTYNUACJA = "|     |     |        |     |           |%-3
 constexpr const char* BEZ_LISTY = "              --- ";
 constexpr int SZEROKOSC_TABELI = 73;
 
-bool rozszerzona() { return centrala != nullptr && centrala->czyRozszerzona() != 0; }
-
 }  // namespace
 
 const CechySygnalizatora Hup::CECHY = {WLASCICIEL_HUP, 80, 80, 'P', 329, 315, "3", false};
@@ -42,7 +40,7 @@ Sygnalizator::Sygnalizator(const CechySygnalizatora& c, int n) : cechy(&c), nume
 {
     nrFunkcjiZapisu = ZAPIS;
     nrFunkcjiOdczytu = ODCZYT;
-    if (!rozszerzona())
+    if (!czyModelRozszerzony())
         strefy = std::make_unique<MatrycaStref78_64>();
     nazwa = tekstJezyka(c.idNazwy) + std::to_string(n);
 }
@@ -158,7 +156,7 @@ int Sygnalizator::dekoduj(const uint8_t* r)
     if (r[POZ_ZAPAS] > MAKS_ZAPASU)
         return 4;
     zapas = r[POZ_ZAPAS];
-    if (!rozszerzona() && rekord::czytajOknoStref(r + POZ_OKNO, strefy.get()) != 0)
+    if (!czyModelRozszerzony() && rekord::czytajOknoStref(r + POZ_OKNO, strefy.get()) != 0)
         return 6;
     return 0;
 }
@@ -179,7 +177,7 @@ void Sygnalizator::kodujBlok(uint8_t* b)
     b[POZ_WARIANT] = uint8_t(wariant);
     b[POZ_ZACHOWANY] = uint8_t(zachowany);
     b[POZ_ZAPAS] = uint8_t(zapas);
-    if (rozszerzona()) {
+    if (czyModelRozszerzony()) {
         b[POZ_LITERA] = uint8_t(cechy->litera);
         // Zones travel with the assignment table; a criterion without zones keeps none.
         usunListeBezKryterium({cechy->rodzaj, int(numer)}, podajRodzajZrodla());
@@ -190,7 +188,7 @@ void Sygnalizator::kodujBlok(uint8_t* b)
 
 void Sygnalizator::zapiszXML(std::string& t, int przebieg)
 {
-    if (przebieg != PRZEBIEG_WYJSCIA || wariant == 0)
+    if (!(przebieg & PRZEBIEG_WYJSCIA) || wariant == 0)
         return;
     const int m = podajTrybNosiciela();
     xmlOtworz(t, "output");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "centrala.h"
+#include "moduly.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ uint32_t Wud::podajIdentyfikator() const
 
 int Wud::czyDoWydruku() const
 {
-    switch (doWydruku.load()) {
-    case 2: return 1;
-    case 1: return podajNrLinii() != 0 ? 1 : 0;
-    default: return 0;
-    }
+    return czyDrukowacWgTrybu(doWydruku.load(), [this] { return podajNrLinii() != 0; });
 }
 
 // ---------------------------------------------------------------------------
@@ -95,7 +92,7 @@ int Wud::opisKryterium(uint8_t typ, uint8_t wlasny, std::string* tekst, int v)
 int Wud::opisTypu(uint8_t wlasny, std::string* tekst, int t)
 {
     const int uzyty = t != 0 ? t : wlasny;
-    ustalTekstJezyka(tekst, uzyty >= 0 && uzyty <= 7 ? 168 + uzyty : -1);
+    opisTypuWyjscia(tekst, uzyty);
     return uzyty;
 }
 
@@ -257,8 +254,8 @@ void Wud::zapiszXML(std::string& t, int przebieg)
             xmlLiczba(t, "nr", i);
             xmlLiczba(t, "variant", v);
             if (v == 1 || v == 3) {
-                xmlTekst(t, "fault_message", std::string(komUszkLk[i - 1].dane()));
-                xmlTekst(t, "tech_alarm_message", std::string(komAlmLk[i - 1].dane()));
+                xmlTekst(t, "fault_message", komunikatDoXml(komUszkLk[i - 1]));
+                xmlTekst(t, "tech_alarm_message", komunikatDoXml(komAlmLk[i - 1]));
             } else if (v == 2) {
                 xmlLiczba(t, "zone", strefaLk[i - 1]);
             }

@@ -1,4 +1,4 @@
-// Helpers of the JAV 7000, sounder and BIW tests: records with guard bytes,
+// Helpers of the JAV 7000, JAV 9000, WUD, sounder and BIW tests: records with guard bytes,
 // XML of one pass, Polish texts in the model's code page, carrying line
 // elements and the firmware version of the root.
 #pragma once

@@ -249,6 +249,16 @@ TEST(Jav, XmlOfTheThreeRelays)
               "<zones></zones><tech_alarm_message>" + std::string(32, 'a') +
                   "</tech_alarm_message><fault_message>" + std::string(32, 'b') +
                   "</fault_message></output>" + p2p3);
+
+    // A NUL read from a record ends the message in the XML, as in the panel.
+    Bajty r = zakoduj(j);
+    r[41 + 2] = 0;  // technical-alarm message P2: "R&" and a NUL
+    ASSERT_EQ(j.dekodujBlok(r.data(), int(r.size())), 0);
+    EXPECT_NE(xml(j, 16).find("<id>21026001</id><hardware_type>1</hardware_type>"
+                              "<tech_alarm_message>R&amp;</tech_alarm_message>"),
+              std::string::npos)
+        << xml(j, 16);
+    EXPECT_EQ(xml(j, 8 | 16), xml(j, 16));  // a pass with more bits writes the outputs too
 }
 
 TEST(Jav, PrintoutRowsAndZoneCells)

@@ -7,6 +7,7 @@
 #include "element.h"
 #include "jav90.h"
 #include "language.h"
+#include "pomoc_jav.h"
 #include "stos.h"
 #include "test_pomoc.h"
 #include "typelementu.h"
@@ -16,31 +17,8 @@ namespace {
 
 using Rekord = std::vector<uint8_t>;
 
-void ustalWersjeOprogramowania(int w)
-{
-    const std::string odpowiedz = sformatuj("KRX....V%d.%d", w / 10, w % 10);
-    ASSERT_EQ(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(odpowiedz.data()),
-                                    int(odpowiedz.size())),
-              w);
-}
-
-// Puts a line element of type `kod` carrying device `numer` at line 1, element `el`.
-void polozNaLinii(int kod, int numer, int el)
-{
-    Element* e = tablicaElementow[el - 1];
-    ASSERT_EQ(e->ustalTyp(kod), 0);
-    ASSERT_EQ(e->podajTypElementu()->ustalPrzypisanie(numer), 0);
-}
-
-Rekord zakoduj(Jav90& j)
-{
-    Rekord r(Jav90::DLUGOSC_BLOKU + 8, 0xEE);
-    j.kodujBlok(r.data());
-    for (size_t i = Jav90::DLUGOSC_BLOKU; i < r.size(); ++i)
-        EXPECT_EQ(r[i], 0xEE) << "written past the record";
-    r.resize(Jav90::DLUGOSC_BLOKU);
-    return r;
-}
+// A line element of type `kod` carrying device `numer` at line 1, element `el`.
+void polozNaLinii(int kod, int numer, int el) { pomoc::ustawNosiciela(el - 1, kod, numer); }
 
 // Every record of the unit in cursor order, as a save walks it.
 std::vector<Rekord> wszystkieRekordy(Jav90& j)
@@ -48,7 +26,7 @@ std::vector<Rekord> wszystkieRekordy(Jav90& j)
     std::vector<Rekord> w;
     j.zerujNrPodblokuZapisu();
     do
-        w.push_back(zakoduj(j));
+        w.push_back(pomoc::zakoduj(j));
     while (j.zwiekszNrPodbloku() != 0);
     return w;
 }
@@ -148,7 +126,7 @@ TEST(Jav90Moduly, VariantFirmwareGate)
     };
     for (const Przypadek& p : przypadki) {
         Srodowisko inne(p.typ);
-        ustalWersjeOprogramowania(p.wersja);
+        pomoc::ustawWersje(p.wersja);
         Jav90 j(1);
         ModulBek* bek = j.podajModulBek(1);
         ASSERT_EQ(bek->ustalWariant(2), 0);
@@ -333,7 +311,7 @@ TEST_F(Jav90Test, RoundTripThroughTheSubRecordWalk)
 TEST_F(Jav90Test, DecodeRefusals)
 {
     Jav90 j(2);
-    const Rekord przed = zakoduj(j);
+    const Rekord przed = pomoc::zakoduj(j);
     auto bekBezZmian = [&](int n) {
         const ModulBek* m = j.podajModulBek(n);
         return m->podajStrefe() == 2 && m->podajOpisKryterium(nullptr, 0) == 0 &&
@@ -348,7 +326,7 @@ TEST_F(Jav90Test, DecodeRefusals)
     krotki[4] = 0xFF;
     EXPECT_EQ(j.dekodujBlok(krotki.data(), 145), 1);
     EXPECT_EQ(j.dekodujBlok(nullptr, 146), 1);
-    EXPECT_EQ(zakoduj(j), przed);
+    EXPECT_EQ(pomoc::zakoduj(j), przed);
 
     // BEK zone above liczbaStref: 3, only the masks taken.
     Rekord q = rekordPusty(2, 'q', 1);
@@ -385,7 +363,7 @@ TEST_F(Jav90Test, DecodeRefusals)
 
 TEST_F(Jav90Test, DecodeBekVariantRefusedOnOldFirmware)
 {
-    ustalWersjeOprogramowania(36);
+    pomoc::ustawWersje(36);
     Jav90 j(2);
     Rekord q = rekordPusty(2, 'q', 4);
     rekord::zapisz16(&q[8], 17);
@@ -440,6 +418,7 @@ TEST_F(Jav90Test, RelayRecordFollowsTheCursor)
     EXPECT_EQ(j.podajModulBoj(1)->podajOpisKryteriumPk1(nullptr, 0), 0);
 }
 
+// The XML of every sub-record of the unit in one pass, as the export walks it.
 std::string xml(Jav90& j, int przebieg)
 {
     std::string t;
@@ -515,12 +494,9 @@ TEST_F(Jav90Test, PrintoutHeaderAndBareUnit)
     Jav90& j = *tablicaJav90[1];
     std::string h;
     j.podajNaglowekWydruku(h);
-    std::vector<std::string> linie;
-    size_t od = 0;
-    for (size_t k; (k = h.find('\n', od)) != std::string::npos; od = k + 1)
-        linie.push_back(h.substr(od, k - od));
+    const std::vector<std::string> linie = pomoc::linie(h);
     ASSERT_EQ(linie.size(), 4u);
-    EXPECT_EQ(od, h.size());
+    EXPECT_EQ(h.back(), '\n');
     EXPECT_NE(linie[0].find("ELEMENTY JAV90"), std::string::npos);
     for (const std::string& l : linie) {
         EXPECT_EQ(l.size(), 115u) << l;  // CP1250: one byte a character
@@ -555,10 +531,7 @@ TEST_F(Jav90Test, PrintoutRowsAndZoneRuns)
 
     std::string t;
     j.podajWydruk(t);
-    std::vector<std::string> linie;
-    size_t od = 0;
-    for (size_t k; (k = t.find('\n', od)) != std::string::npos; od = k + 1)
-        linie.push_back(t.substr(od, k - od));
+    const std::vector<std::string> linie = pomoc::linie(t);
     ASSERT_EQ(linie.size(), 2u + 3u + 5u + 1u);
     for (const std::string& l : linie)
         EXPECT_EQ(l.size(), 115u) << l;
@@ -576,6 +549,30 @@ TEST_F(Jav90Test, PrintoutRowsAndZoneRuns)
                             t32("USZKODZ. NIEMASK. BUV  PK1") + " |" + std::string(32, ' ') + "|");
     EXPECT_EQ(linie[8].substr(0, 37), "|     |     |        |     PK2 |   0 ");
     EXPECT_EQ(linie[10], "|" + std::string(113, '-') + "|");
+}
+
+TEST_F(Jav90Test, PrintoutOfABojModule)
+{
+    Jav90& j = *tablicaJav90[0];
+    j.ustalMaskeBoj(0x04);  // BOJ 3 only
+    ModulBoj* boj = j.podajModulBoj(3);
+    ASSERT_EQ(boj->ustalWariantPk1(2), 0);
+    for (int z : {5, 6})
+        stos->dodajPrzypisanie(114, 1, 1, 128, z, 1, 3);
+    std::string t;
+    j.podajWydruk(t);
+    const std::vector<std::string> w = pomoc::linie(t);
+    ASSERT_EQ(w.size(), 2u + 1u + 2u + 2u + 1u) << t;
+    EXPECT_EQ(w[2], "|     |     |        |  BOJ 3  |       |  -   |                                  |"
+                    "                                |");
+    EXPECT_EQ(w[3], "|     |     |        |     PK1 |   2   |      | " +
+                        t32("USZKODZ. NIEMASK. BOJ-3 PK1") + " |" +
+                        dopasuj(ElementSystemu::podajWydrukStref(5, 6, 1), 32) + "|");
+    EXPECT_EQ(w[4], "|     |     |        |         |       |      | " +
+                        t32("ALARM TECHNICZNY  BOJ-3 PK1") + " |" + std::string(32, ' ') + "|");
+    EXPECT_EQ(w[5].substr(0, 37), "|     |     |        |     PK2 |   0 ");
+    for (const std::string& l : w)
+        EXPECT_EQ(l.size(), 115u) << l;
 }
 
 TEST_F(Jav90Test, PrintModes)

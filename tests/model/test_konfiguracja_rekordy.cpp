@@ -12,6 +12,9 @@
 #include "jav.h"
 #include "jav90.h"
 #include "lk.h"
+#include "matryca.h"
+#include "obchod.h"
+#include "pomoc_jav.h"
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
@@ -51,21 +54,12 @@ private:
 using WszystkieKlasy = Flagi<Element, Strefa, Qel, Pk, Ls, Lk, Byn, Qam, Hup, Hib, Qov, Biw, BiwPk,
                              BiwLk, BiwPar, Jav, Jav90, Wud>;
 
-// After a record of obiekty[i]: another record of the same object follows.
-bool nastepnyRekord(int i)
-{
-    if (i == indeksStosu)
-        return stos->zwiekszPolozenie() != 0 || stos->zwiekszNrPodbloku() != 0;
-    if (i >= bazaJav90 && i < indeksStosu)
-        return obiekty[i]->zwiekszNrPodbloku() != 0;
-    return false;
-}
-
+// Walks every record of every object as a save or a send does: the JAV 9000
+// units through their fourteen sub-records, the assignment table through its
+// chunks and groups.
 std::vector<Rekord> zakodujWszystko()
 {
-    for (int n = 0; n < liczbaJav90; ++n)
-        tablicaJav90[n]->zerujNrPodblokuZapisu();
-    stos->zerujPolozenie();
+    zerujKursoryZapisu();
     std::vector<Rekord> w;
     for (int i = 0; i < liczbaObiektow; ++i) {
         if (obiekty[i]->czyDoTransmisji() == 0)
@@ -94,8 +88,7 @@ std::vector<Rekord> zakodujWszystko()
 // Decodes the records into the current configuration, walking it as a read does.
 void zdekodujWszystko(const std::vector<Rekord>& rekordy)
 {
-    for (int n = 0; n < liczbaJav90; ++n)
-        tablicaJav90[n]->zerujNrPodblokuOdczytu();
+    zerujKursoryOdczytu();
     stos->zeruj();
     size_t r = 0;
     for (int i = 0; i < liczbaObiektow; ++i) {
@@ -107,6 +100,10 @@ void zdekodujWszystko(const std::vector<Rekord>& rekordy)
             const std::vector<uint8_t>& b = rekordy[r].bajty;
             EXPECT_EQ(obiekty[i]->dekodujBlok(b.data(), int(b.size())), 0)
                 << obiekty[i]->podajOpis() << " (object " << i << ") refused its own record";
+            // The sounders report success in every case; their refused field tells.
+            if (const auto* syg = dynamic_cast<const Sygnalizator*>(obiekty[i])) {
+                EXPECT_EQ(syg->podajOdrzuconePole(), 0) << syg->podajNazwe();
+            }
             ++r;
         } while (nastepnyRekord(i));
     }
@@ -125,6 +122,7 @@ void strefy(int rodzaj, int nr, int podindeks, int podindeks2, std::initializer_
 // editors use.
 void wypelnij()
 {
+    pomoc::ustawWersje(45);  // every criterion of the model, k-of-n included
     ASSERT_EQ(tablicaElementow[0]->ustalTyp(97), 0);
     tablicaElementow[0]->podajTypElementu()->ustalPrzypisanie(1);
     ASSERT_EQ(tablicaElementow[1]->ustalTyp(103), 0);
@@ -155,11 +153,18 @@ void wypelnij()
     tablicaHup[0]->ustalTyp(3);
     tablicaHup[0]->ustalWariant(5);
     strefy(80, 1, 0, 0, {6, 7});
+    // The default model also carries the sounders' 64-zone windows.
+    if (MatrycaStref78_64* m = tablicaHib[1]->podajStrefy()) {
+        m->ustalStrefe(20, 0, 1);
+        m->ustalStrefe(83, 0, 1);
+    }
     tablicaHib[1]->ustalTyp(1);
     tablicaHib[1]->ustalWariant(2);
     strefy(81, 2, 0, 0, {8});
-    tablicaJav[0]->ustalWariant(2);
-    tablicaJav[0]->ustalKomAlmP3("JAV P3");
+    ASSERT_EQ(tablicaJav[0]->ustalWariant(7), 0);
+    tablicaJav[0]->ustalLiczbeStrefK(4);
+    tablicaJav[0]->ustalGrupe(1);
+    tablicaJav[0]->ustalKomAlmP3("JAV P3 \xA3\xF3" "d\x9F");  // Łódź in CP1250
     strefy(96, 1, 0, 0, {9, 11});
 
     byn->ustalZadeklarowany1(1);
@@ -180,15 +185,15 @@ void wypelnij()
     j.ustalStrefe(2);
     j.podajModulBek(1)->ustalWariant(2);
     j.podajModulBek(1)->ustalStrefe(3);
-    j.podajModulBek(8)->ustalWariant(7);
+    ASSERT_EQ(j.podajModulBek(8)->ustalWariant(7), 0);
     j.podajModulBek(8)->ustalLiczbeStrefK(2);
     j.podajModulBek(8)->ustalKomUszk("BEK OSIEM");
     strefy(113, 1, 0, 1, {2, 3});
     strefy(113, 1, 0, 8, {4, 5, 6});
     j.podajModulBoj(2)->ustalWariantPk2(3);
     strefy(114, 1, 2, 2, {10});
-    j.podajModulBuv(1)->ustalWariantPk1(8);
-    j.podajModulBuv(1)->ustalLiczbeStrefKPk1(1);
+    ASSERT_EQ(j.podajModulBuv(1)->ustalWariantPk1(8), 0);
+    j.podajModulBuv(1)->ustalLiczbeStrefKPk1(3);
     strefy(114, 1, 1, 5, {12, 13});
 
     Wud& w = *tablicaWud[0];
@@ -201,7 +206,8 @@ void wypelnij()
     w.ustalWariantLs(2, 6);
     strefy(103, 1, 4, 0, {15, 16});
     w.ustalWariantLk(2, 1);
-    w.ustalKomUszkLk(2, "WUD LK2");
+    // Only 25 characters of LK2's fault message travel; the rest comes back blank.
+    w.ustalKomUszkLk(2, "WUD LK2 0123456789ABCDEFGHIJKLMN");
 }
 
 std::string szesnastkowo(const std::vector<uint8_t>& b)

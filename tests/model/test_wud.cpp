@@ -6,6 +6,7 @@
 #include "centrala.h"
 #include "element.h"
 #include "language.h"
+#include "pomoc_jav.h"
 #include "stos.h"
 #include "test_pomoc.h"
 #include "typelementu.h"
@@ -15,15 +16,7 @@ namespace {
 
 using Rekord = std::vector<uint8_t>;
 
-Rekord zakoduj(Wud& w)
-{
-    Rekord r(Wud::DLUGOSC_BLOKU + 8, 0xEE);
-    w.kodujBlok(r.data());
-    for (size_t i = Wud::DLUGOSC_BLOKU; i < r.size(); ++i)
-        EXPECT_EQ(r[i], 0xEE) << "written past the record at " << i;
-    r.resize(Wud::DLUGOSC_BLOKU);
-    return r;
-}
+using pomoc::zakoduj;
 
 std::string pole(const Rekord& r, int od, int n) { return std::string(reinterpret_cast<const char*>(&r[size_t(od)]), size_t(n)); }
 
@@ -251,19 +244,10 @@ TEST_F(WudTest, DecodeRefusesAnotherDeviceOrAShortRecord)
     EXPECT_EQ(zakoduj(w), przed);
 }
 
-void polozNaLinii(int numer, int el)
-{
-    Element* e = tablicaElementow[el - 1];
-    ASSERT_EQ(e->ustalTyp(103), 0);
-    ASSERT_EQ(e->podajTypElementu()->ustalPrzypisanie(numer), 0);
-}
+// A line element of type 103 carrying device `numer` at line 1, element `el`.
+void polozNaLinii(int numer, int el) { pomoc::ustawNosiciela(el - 1, 103, numer); }
 
-std::string xml(Wud& w, int przebieg)
-{
-    std::string t;
-    w.zapiszXML(t, przebieg);
-    return t;
-}
+using pomoc::xml;
 
 TEST_F(WudTest, IdentifierAndXmlNeedACarrier)
 {
@@ -321,6 +305,18 @@ TEST_F(WudTest, XmlOfOutputsInputsAndModule)
     w.ustalTypPu(0);
     w.ustalTypPk(0);
     EXPECT_EQ(xml(w, 16), "");
+}
+
+TEST_F(WudTest, XmlOfDefaultMessagesEndsAtTheirTerminator)
+{
+    Wud& w = *tablicaWud[1];
+    polozNaLinii(2, 5);
+    w.ustalWariantLk(1, 3);
+    // The default text is 31 characters; its terminator is the field's last byte.
+    const std::string domyslny = tekstWlasny(470).substr(0, 19) + "1" + std::string(11, ' ');
+    EXPECT_EQ(xml(w, 8), "<input><id>11056702</id><nr>1</nr><variant>3</variant><fault_message>" +
+                             domyslny + "</fault_message><tech_alarm_message>" + domyslny +
+                             "</tech_alarm_message></input>");
 }
 
 TEST_F(WudTest, PrintsNothing)
