@@ -3,6 +3,7 @@
 // deletion templates every owner of configuration objects uses.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 

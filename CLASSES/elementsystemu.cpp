@@ -57,32 +57,45 @@ uint8_t ElementSystemu::zZnakuCentrali(uint8_t z)
     return konwertuj() ? tablice().zCentrali[z] : z;
 }
 
+namespace {
+
+// Copies n bytes through one direction's table, or unchanged when the
+// language takes no conversion; the language is asked once per text.
+template <class Z, class C>
+void przepisz(const Z* zrodlo, C* cel, size_t n, const std::array<uint8_t, 256>& tablica)
+{
+    const bool zmieniaj = konwertuj();
+    for (size_t i = 0; i < n; ++i) {
+        const auto z = static_cast<uint8_t>(zrodlo[i]);
+        cel[i] = static_cast<C>(zmieniaj ? tablica[z] : z);
+    }
+}
+
+}  // namespace
+
 void ElementSystemu::kodujTekst(const char* zrodlo, uint8_t* cel, int n)
 {
-    for (int i = 0; i < n; ++i)
-        cel[i] = naZnakCentrali(static_cast<uint8_t>(zrodlo[i]));
+    if (n > 0)
+        przepisz(zrodlo, cel, size_t(n), tablice().naCentrale);
 }
 
 void ElementSystemu::dekodujTekst(const uint8_t* zrodlo, char* cel, int n)
 {
-    if (n > 256)
-        n = 256;
-    for (int i = 0; i < n; ++i)
-        cel[i] = static_cast<char>(zZnakuCentrali(zrodlo[i]));
+    if (n > 0)
+        przepisz(zrodlo, cel, size_t(n > 256 ? 256 : n), tablice().zCentrali);
 }
 
 std::string ElementSystemu::kodujTekst(const std::string& zrodlo)
 {
     std::string w(zrodlo.size(), '\0');
-    kodujTekst(zrodlo.data(), reinterpret_cast<uint8_t*>(w.data()), int(w.size()));
+    przepisz(zrodlo.data(), w.data(), w.size(), tablice().naCentrale);
     return w;
 }
 
 std::string ElementSystemu::dekodujTekst(const std::string& zrodlo)
 {
     std::string w(zrodlo.size(), '\0');
-    for (size_t i = 0; i < w.size(); ++i)
-        w[i] = static_cast<char>(zZnakuCentrali(static_cast<uint8_t>(zrodlo[i])));
+    przepisz(zrodlo.data(), w.data(), w.size(), tablice().zCentrali);
     return w;
 }
 

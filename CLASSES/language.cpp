@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "centrala.h"
@@ -50,6 +52,22 @@ std::string katalogProgramu()
 std::string wKataloguProgramu(const std::string& nazwa)
 {
     return plik ? plik->sciezka(nazwa) : "./" + nazwa;
+}
+
+// The program's own text in a code page: the table is Polish, and a text
+// handed out for another language must be in that language's code page like
+// every other text, so that its letters are not read as other characters.
+std::string tekstWlasnyWStronie(int id, int strona)
+{
+    if (strona == 1250)
+        return tekstWlasny(id);
+    static std::mutex m;
+    static std::map<std::pair<int, int>, std::string> przeliczone;
+    std::lock_guard<std::mutex> l(m);
+    auto it = przeliczone.find({strona, id});
+    if (it == przeliczone.end())
+        it = przeliczone.emplace(std::make_pair(strona, id), zUtf8(tekstWlasnyUtf8(id), strona)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -157,18 +175,18 @@ std::string Language::getString(int id, const std::string& domyslny) const
         if (it != library->end())
             return it->second;
     } else {
-        const std::string& w = tekstWlasny(id);
+        std::string w = tekstWlasnyWStronie(id, stronaKodowa());
         if (!w.empty())
             return w;
     }
     if (!domyslny.empty() && isPolish())
         return domyslny;
-    return tekstWlasny(id);
+    return tekstWlasnyWStronie(id, stronaKodowa());
 }
 
 std::string Language::getFormat(int id) const
 {
-    const std::string& wlasny = tekstWlasny(id);
+    const std::string wlasny = tekstWlasnyWStronie(id, stronaKodowa());
     std::string t = getString(id);
     return zgodneFormaty(wlasny, t) ? t : wlasny;
 }

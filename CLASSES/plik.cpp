@@ -96,7 +96,9 @@ namespace {
 template <class F>
 bool czytajKawalkami(const std::string& sciezka, F&& kawalek)
 {
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a pipe or a device under the name must not hang
+    // the program before it is found not to be a file.
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     // Only a regular file is a file to read (a folder or a device is not).
@@ -105,6 +107,9 @@ bool czytajKawalkami(const std::string& sciezka, F&& kawalek)
         ::close(fd);
         return false;
     }
+    const int flagi = ::fcntl(fd, F_GETFL);
+    if (flagi >= 0)
+        ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK);
     char bufor[8192];
     bool ok = true;
     for (;;) {

@@ -1,7 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "biw.h"
+#include "byn.h"
 #include "centrala.h"
+#include "element.h"
+#include "jav.h"
+#include "jav90.h"
+#include "lk.h"
+#include "qam.h"
+#include "qel.h"
+#include "qov.h"
+#include "stos.h"
+#include "strefa.h"
+#include "sygnalizator.h"
 #include "test_pomoc.h"
+#include "wud.h"
+#include "wyjscie.h"
 
 std::vector<int> powtorzoneIdTekstow();
 
@@ -64,6 +78,102 @@ TEST_P(Modele, CapacitiesBasesAndTable)
     const int warianty[7] = {0, 2, 2, 8, 22, 5, 0};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(maksWariantWyjscia[i], warianty[i]);
+}
+
+// One kind of the flat table: its base, its objects and how many are used.
+struct Rodzaj {
+    const char* nazwa;
+    int baza;
+    std::vector<ElementSystemu*> obiekty;
+};
+
+template <class T>
+Rodzaj rodzaj(const char* nazwa, int baza, T* const* tablica, int liczba)
+{
+    Rodzaj r{nazwa, baza, {}};
+    for (int i = 0; i < liczba; ++i)
+        r.obiekty.push_back(tablica[i]);
+    return r;
+}
+
+TEST_P(Modele, KindsFollowEachOtherInTransferOrder)
+{
+    Srodowisko s(GetParam().typ);
+    const Rodzaj rodzaje[] = {
+        rodzaj("elements", bazaElementow, tablicaElementow, liczbaElementow),
+        rodzaj("zones", bazaStref, tablicaStref, liczbaStref),
+        rodzaj("QEL", bazaQel, tablicaQel, liczbaQel),
+        rodzaj("PK", bazaPk, tablicaPk, liczbaPk),
+        rodzaj("LS", bazaLs, tablicaLs, liczbaLs),
+        rodzaj("LK", bazaLk, tablicaLk, liczbaLk),
+        rodzaj("BYN", bazaByn, &byn, 1),
+        rodzaj("QAM", bazaQam, tablicaQam, 8 * liczbaQam),
+        rodzaj("HUP", bazaHup, tablicaHup, liczbaHup),
+        rodzaj("HIB", bazaHib, tablicaHib, liczbaHib),
+        rodzaj("QOV", bazaQov, tablicaQov, 8 * liczbaQov),
+        rodzaj("BIW", bazaBiw, &biw, 1),
+        rodzaj("BIW relays", bazaBiwPk, tablicaBiwPk, 16 * liczbaBiw),
+        rodzaj("BIW lines", bazaBiwLk, tablicaBiwLk, 11 * liczbaBiw),
+        rodzaj("BIW times", bazaBiwPar, tablicaBiwPar, liczbaBiw),
+        rodzaj("JAV", bazaJav, tablicaJav, liczbaJav),
+        rodzaj("JAV90", bazaJav90, tablicaJav90, liczbaJav90),
+        rodzaj("WUD", bazaWud, tablicaWud, liczbaWud),
+        rodzaj("assignment table", indeksStosu, &stos, 1),
+    };
+    int nastepny = 0;
+    for (const Rodzaj& r : rodzaje) {
+        EXPECT_EQ(r.baza, nastepny) << r.nazwa;
+        for (size_t i = 0; i < r.obiekty.size(); ++i)
+            ASSERT_EQ(obiekty[r.baza + int(i)], r.obiekty[i]) << r.nazwa << " " << i;
+        nastepny = r.baza + int(r.obiekty.size());
+    }
+    EXPECT_EQ(nastepny, liczbaObiektow);
+    // Past the assignment table: spare elements of the line after the last.
+    for (int i = liczbaObiektow; i < ROZMIAR_TABLICY_OBIEKTOW; ++i) {
+        auto* e = dynamic_cast<Element*>(obiekty[i]);
+        ASSERT_NE(e, nullptr) << i;
+        EXPECT_EQ(e->podajNrLinii(), liczbaLinii + 1) << i;
+        EXPECT_EQ(e->podajNrElementu(), 1) << i;
+    }
+    // Numbering inside the kinds.
+    auto* ostatni = tablicaElementow[liczbaElementow - 1];
+    EXPECT_EQ(ostatni->podajNrLinii(), liczbaLinii);
+    EXPECT_EQ(ostatni->podajNrElementu(), liczbaElementowLinii);
+    EXPECT_EQ(tablicaElementow[liczbaElementowLinii]->podajNrLinii(), 2);
+    if (liczbaBiw > 0) {
+        EXPECT_EQ(tablicaBiwPk[16]->podajNrPakietu(), 2);
+        EXPECT_EQ(tablicaBiwPk[16]->podajNrPrzekaznika(), 1);
+        EXPECT_EQ(tablicaBiwLk[11 * liczbaBiw - 1]->podajNrLinii(), 11);
+    }
+}
+
+// The class-wide flags of the extinguishing-pack classes that slot 0 sets.
+template <class... K>
+struct FlagiPakietow {
+    static void ustaw(int druk, uint8_t transmisja)
+    {
+        (K::ustalDoWydruku(druk), ...);
+        (K::ustalDoTransmisji(transmisja), ...);
+    }
+    static std::vector<int> druk() { return {K::doWydruku.load()...}; }
+    static std::vector<int> transmisja() { return {K::doTransmisji.load()...}; }
+};
+using Pakiety = FlagiPakietow<Biw, BiwPk, BiwLk, BiwPar>;
+
+TEST_P(Modele, PackClassFlags)
+{
+    const Model& m = GetParam();
+    Srodowisko s(m.typ, false);
+    for (auto [druk, transmisja] : {std::pair<int, uint8_t>{1, 0}, {2, 1}}) {
+        Pakiety::ustaw(druk, transmisja);
+        centrala->ustalLimity();
+        // The default model leaves them as they were; the others print no pack
+        // and transfer them only on the models that carry them in a transfer.
+        const int drukPo = m.typ == 0 ? druk : 0;
+        const int transmisjaPo = m.typ == 0 ? transmisja : (m.typ == 3 || m.typ == 9) ? 1 : 0;
+        EXPECT_EQ(Pakiety::druk(), std::vector<int>(4, drukPo)) << m.nazwa;
+        EXPECT_EQ(Pakiety::transmisja(), std::vector<int>(4, transmisjaPo)) << m.nazwa;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, Modele, ::testing::ValuesIn(MODELE),
@@ -168,6 +278,63 @@ TEST(ZmianaCentrali, SameTypeAndUnknownType)
         EXPECT_EQ(zmienCentrale(t), 1) << t;
         EXPECT_EQ(centrala, stara);
     }
+}
+
+// Records, at each stop of the retry timer, which root was in force and
+// whether the main window's refresh timer had already been stopped.
+class LaczeZapisujace : public UslugiLacza {
+public:
+    explicit LaczeZapisujace(const FakeUI& u) : ui(u) {}
+    void timerPonowieniaOff() override
+    {
+        korzenie.push_back(centrala);
+        odswiezanieZatrzymane.push_back(ui.zatrzymania > ui.wznowienia);
+    }
+    void timerPonowieniaOn() override { ++wlaczenia; }
+    const FakeUI& ui;
+    std::vector<Centrala*> korzenie;
+    std::vector<bool> odswiezanieZatrzymane;
+    int wlaczenia = 0;
+};
+
+TEST(ZmianaCentrali, PollingStopsBeforeTheRootGoesAndStaysStopped)
+{
+    for (int typ : {0, 4}) {
+        Srodowisko s(typ);
+        s.fake.odpowiedz = true;
+        LaczeZapisujace l(s.fake);
+        ustalUslugiLacza(&l);
+        Centrala* stara = centrala;
+        EXPECT_EQ(zmienCentrale(6), 0);
+        EXPECT_NE(centrala, stara);
+        EXPECT_EQ(l.korzenie, std::vector<Centrala*>{stara}) << typ;
+        EXPECT_EQ(l.odswiezanieZatrzymane, std::vector<bool>{true}) << typ;
+        EXPECT_EQ(l.wlaczenia, 0) << typ;  // the caller restarts polling
+        // The new configuration fills the table; the rest are spare elements.
+        EXPECT_EQ(liczbaObiektow, 1145);
+        for (int i = 0; i < ROZMIAR_TABLICY_OBIEKTOW; ++i)
+            ASSERT_NE(obiekty[i], nullptr) << i;
+        // A code without a model class stops nothing.
+        EXPECT_EQ(zmienCentrale(11), 1);
+        EXPECT_EQ(l.korzenie.size(), 1u);
+        ustalUslugiLacza(nullptr);
+    }
+}
+
+TEST(UsuwanieDeathTest, NullPointersEndTheProgramWithTheReport)
+{
+    int* pusty = nullptr;
+    EXPECT_DEATH(usun(pusty), "Assertion failed: x != NULL, file CLASSES.centrala\\.h, line 36");
+    int* tablica[3] = {new int(1), nullptr, new int(3)};
+    EXPECT_DEATH(usunTablice(tablica, 3),
+                 "Assertion failed: x\\[i\\] != NULL, file CLASSES.centrala\\.h, line 26");
+    usunTablice(tablica, 0);
+    usunTablice(tablica, -1);
+    EXPECT_NE(tablica[0], nullptr);
+    usunTablice(tablica, 1);
+    EXPECT_EQ(tablica[0], nullptr);
+    usun(tablica[2]);
+    EXPECT_EQ(tablica[2], nullptr);
 }
 
 TEST(Teksty, IdsAreUnique)

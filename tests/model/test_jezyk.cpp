@@ -2,6 +2,7 @@
 // here with the MinGW tools), fallbacks, character sets, broken libraries,
 // translated printf formats and the language change.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 
@@ -114,6 +115,24 @@ TEST_F(Jezyk, LibraryTextsInTheCodePageOfTheLanguage)
     EXPECT_EQ(language->getString(366), tekstWlasny(366));
     EXPECT_EQ(language->getString(999999, "domyslny"), "domyslny");
     EXPECT_EQ(language->getString(999999), "");
+}
+
+TEST_F(Jezyk, MissingIdsGiveThePolishTextInTheCodePageOfTheLanguage)
+{
+    poloz("russian_lang.dll", bibliotekaRosyjska());
+    ASSERT_EQ(language->set("russian"), 1);
+    // 371 is not in the library: its Polish text, with the letters Cyrillic
+    // lacks replaced, never Polish bytes read as Cyrillic ones.
+    EXPECT_EQ(doUtf8(language->getString(371)),
+              "Uwaga! Przy zmianie typu centrali wszystkie dane zostan? utracone! ");
+    EXPECT_EQ(language->getString(367), "CENTRALA VARDO 7500");
+    // A format the library lacks is the Polish one, in the same code page.
+    EXPECT_EQ(doUtf8(language->format(396, '1', ' ', ' ', ' ', ' ', ' ', ' ', '8')),
+              "  Wej?cia:1             8");
+    // Polish and the other central European languages keep the table's bytes.
+    ASSERT_EQ(language->set("polish"), 1);
+    EXPECT_EQ(doUtf8(language->getString(371)),
+              "Uwaga! Przy zmianie typu centrali wszystkie dane zostaną utracone! ");
 }
 
 TEST_F(Jezyk, SixtyFourBitLibraryReadsTheSame)
@@ -235,6 +254,18 @@ TEST_P(ZlaBiblioteka, IsReportedAndThePreviousLanguageStays)
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, ZlaBiblioteka, ::testing::ValuesIn(USZKODZENIA),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+TEST_F(Jezyk, ALibraryThatIsNoFileIsRefusedWithoutWaiting)
+{
+    // A pipe would block a plain open until someone writes to it.
+    ASSERT_EQ(mkfifo((katalog / "english_lang.dll").c_str(), 0600), 0);
+    std::filesystem::create_directory(katalog / "Russian_Lang.dll");
+    EXPECT_EQ(language->set("english"), 0);
+    EXPECT_EQ(language->set("russian"), 0);
+    EXPECT_EQ(fake.bledy, (std::vector<std::string>{"Error opening the " + sciezka("english") + "!",
+                                                    "Error opening the " + sciezka("russian") + "!"}));
+    EXPECT_EQ(language->getName(), "polish");
+}
 
 TEST_F(Jezyk, LibraryWithoutResourcesGivesThePolishTexts)
 {

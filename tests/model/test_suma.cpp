@@ -1,5 +1,6 @@
 // Checksum trailer of configuration files and the leading-text comparison.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -69,6 +70,8 @@ TEST_F(Suma, ShortMissingAndUnreadableFiles)
     pomoc::zapisz(k / "jeden", "\0"s);
     pomoc::zapisz(k / "dwa", "\0\0"s);  // nothing before a trailer of 0
     std::filesystem::create_directory(k / "katalog");
+    ASSERT_EQ(mkfifo((k / "potok").c_str(), 0600), 0);  // must not wait for a writer
+    EXPECT_EQ(verifyFileChecksum(k / "potok"), 2);
     EXPECT_EQ(verifyFileChecksum(k / "pusty"), 1);
     EXPECT_EQ(verifyFileChecksum(k / "jeden"), 1);
     EXPECT_EQ(verifyFileChecksum(k / "dwa"), 0);

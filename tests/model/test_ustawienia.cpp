@@ -2,6 +2,7 @@
 // early or hold odd values, and the start-up and shutdown of the services in a
 // temporary working directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -176,6 +177,17 @@ TEST_F(Start, FirstStartWithALanguageLibraryOffersTheChoice)
     centrala->uruchomUslugi();
     EXPECT_EQ(fake.wyboryJezyka, 1);
     EXPECT_EQ(language->getName(), "polish");
+}
+
+TEST_F(Start, ASettingsFileThatIsAPipeIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo(ini().c_str(), 0600), 0);
+    pomoc::zapisz(katalog / "english_lang.dll", "x");
+    centrala->uruchomUslugi();
+    EXPECT_EQ(fake.wyboryJezyka, 1);  // as with no settings file
+    EXPECT_EQ(language->getName(), "polish");
+    zakoncz();
+    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x06polish\0"s);  // replaced by a file
 }
 
 TEST_F(Start, SettingsAreReadAndWrittenBack)
