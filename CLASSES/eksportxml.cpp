@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <array>
+
 #include "biw.h"
 #include "byn.h"
 #include "centrala.h"
@@ -40,6 +42,46 @@ bool cyrylicaNieznana(uint8_t b)
     return (b >= 0x84 && b <= 0x89) || b == 0x8B || (b >= 0x91 && b <= 0x99) || b == 0x9B ||
            b == 0xA6 || b == 0xA7 || (b >= 0xAB && b <= 0xAE) || b == 0xB0 || b == 0xB1 ||
            (b >= 0xB5 && b <= 0xB7) || b == 0xBB;
+}
+
+// UTF-8 of the bytes 0x80..0xFF, one table per way of converting.
+using TablicaZnakow = std::array<std::string, 128>;
+
+TablicaZnakow tablicaStrony(int strona)
+{
+    TablicaZnakow t;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        t[size_t(b - 0x80)] = doUtf8(std::string(1, char(b)), strona);
+    return t;
+}
+
+struct TabliceZnakow {
+    TablicaZnakow srodkowoeuropejska, cyrylica, cp1250, cp1252;
+    TabliceZnakow() : cyrylica(tablicaStrony(1251)), cp1250(tablicaStrony(1250)), cp1252(tablicaStrony(1252))
+    {
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const size_t k = size_t(b - 0x80);
+            srodkowoeuropejska[k] = znakSrodkowoeuropejski(uint8_t(b));
+            if (b == 0xA4)
+                cyrylica[k] = "џ";
+            else if (cyrylicaNieznana(uint8_t(b)))
+                cyrylica[k] = "#";
+        }
+    }
+};
+
+// The table of the current UI language: the central European table for
+// Polish, English and Hungarian, Windows-1251 with its exceptions for Russian
+// and Ukrainian, and for any other language the characters of its own code
+// page, so that the document stays valid UTF-8.
+const TablicaZnakow& tablicaJezyka()
+{
+    static const TabliceZnakow tablice;
+    if (!language || language->isPolish() || language->isLatinExtra())
+        return tablice.srodkowoeuropejska;
+    if (language->isCyrillic())
+        return tablice.cyrylica;
+    return language->stronaKodowa() == 1250 ? tablice.cp1250 : tablice.cp1252;
 }
 
 void dopisz(std::string& xml, const char* znacznik, int liczba)
@@ -116,26 +158,18 @@ std::string konwertujUtf8(const std::string& tekst)
 
 void dopiszUtf8(std::string& w, const std::string& tekst)
 {
-    const bool srodkowa = !language || language->isPolish() || language->isLatinExtra();
-    const bool cyrylica = language && language->isCyrillic();
-    for (char c : tekst) {
-        const auto b = static_cast<uint8_t>(c);
-        if (b < 0x80) {
-            w += c;
-        } else if (srodkowa) {
-            w += znakSrodkowoeuropejski(b);
-        } else if (cyrylica) {
-            if (b == 0xA4)
-                w += "џ";
-            else if (cyrylicaNieznana(b))
-                w += '#';
-            else
-                w += doUtf8(std::string(1, c), 1251);
-        } else {
-            // Any other language: the character of its own code page, so the
-            // document stays valid UTF-8.
-            w += doUtf8(std::string(1, c), language->stronaKodowa());
-        }
+    const TablicaZnakow& tablica = tablicaJezyka();
+    // Runs of ASCII are copied whole; only the bytes above them are looked up.
+    const char* p = tekst.data();
+    const char* const koniec = p + tekst.size();
+    while (p < koniec) {
+        const char* q = p;
+        while (q < koniec && static_cast<uint8_t>(*q) < 0x80)
+            ++q;
+        w.append(p, size_t(q - p));
+        if (q < koniec)
+            w += tablica[size_t(static_cast<uint8_t>(*q++) - 0x80)];
+        p = q;
     }
 }
 
@@ -199,8 +233,7 @@ bool eksportujXML(const std::string& sciezka)
     std::string powod;
     const bool ok = zapiszPlikBezpiecznie(sciezka, xml, &powod);
     if (!ok)
-        ui().blad((language ? language->getString(60001) : tekstWlasny(60001)) + sciezka + " (" +
-                  powod + ")");
+        bladZapisuPliku(sciezka, powod);
     lacze().timerPonowieniaOn();
     return ok;
 }

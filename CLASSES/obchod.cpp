@@ -39,11 +39,13 @@ bool obejdzRekordy(const std::function<bool(int)>& rekord)
     return true;
 }
 
-std::string zakodujRekordy()
+std::string zakodujRekordy(int koniec)
 {
     std::string obraz;
     uint8_t bufor[MAKS_DLUGOSC_BLOKU];
     obejdzRekordy([&](int i) {
+        if (koniec >= 0 && i >= koniec)
+            return false;
         // The length of a chunk of the assignment table is known once it is encoded.
         obiekty[i]->kodujBlok(bufor);
         const int dlugosc = obiekty[i]->podajDlugoscBloku();

@@ -21,6 +21,7 @@ bool nastepnyRekord(int i);
 // returns false. Returns false when stopped.
 bool obejdzRekordy(const std::function<bool(int indeks)>& rekord);
 
-// Encodes every record of the included objects, each preceded by its length
-// byte, as the configuration file holds them.
-std::string zakodujRekordy();
+// Encodes every record of the included objects (of those before index
+// `koniec` when it is not negative), each preceded by its length byte, as the
+// configuration file holds them.
+std::string zakodujRekordy(int koniec = -1);

@@ -1,6 +1,8 @@
 #include "plikkonfiguracji.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "byn.h"
 #include "centrala.h"
@@ -8,6 +10,7 @@
 #include "interfejs.h"
 #include "jav.h"
 #include "jav90.h"
+#include "kodowanie.h"
 #include "language.h"
 #include "lk.h"
 #include "obchod.h"
@@ -15,15 +18,21 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "rekord.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
+#include "wspolne.h"
 #include "wud.h"
 #include "wyjscie.h"
 
 namespace {
 
 constexpr size_t DLUGOSC_NAGLOWKA = 13;  // 9 bytes model name, 4 bytes version tag
+// No configuration file comes near this size (every object at its longest
+// record and a full assignment table stay under 2 MB); anything larger is not
+// a configuration file and is not read into memory.
+constexpr size_t MAKS_ROZMIAR_PLIKU = size_t(16) << 20;
 
 std::string biezacyPlik;
 
@@ -35,23 +44,14 @@ std::string katalogPliku(const std::string& sciezka)
     return k == 0 ? std::string("/") : sciezka.substr(0, k);
 }
 
-void ustalOstatniKatalog(const std::string& sciezka)
-{
-    if (plik)
-        plik->ustalOstatniKatalog(katalogPliku(sciezka));
-}
-
-std::string tekst(int id, const char* domyslny = "")
-{
-    return language ? language->getString(id, domyslny) : tekstWlasny(id);
-}
-
 void komunikatBrakuPliku(const std::string& sciezka)
 {
-    ui().blad(tekst(100, "Nie znaleziono pliku  ") + sciezka);
+    ui().blad(tekstJezyka(100) + sciezkaWKomunikacie(sciezka));
 }
 
 // The first 9 bytes of the model name, NUL-padded: the file's model field.
+// The three ZevTelva_7x models share "zevTELVA_"; their files differ in the
+// number of records, which the structure walk checks.
 std::string poleModelu()
 {
     std::string n = centrala->podajNazwe().substr(0, 9);
@@ -59,16 +59,65 @@ std::string poleModelu()
     return n;
 }
 
-// Records of the included objects read from `dane` (the file between header
-// and sum). With `pytaj` a data error asks the user whether to go on; without
-// it the first data error is only noted. Returns false when the records do
-// not fit the objects exactly.
+// The rows of the assignment table, to put back exactly (order included)
+// when a file is refused after its records were tried.
+class KopiaStosu {
+public:
+    KopiaStosu() : liczba(stos->podajLiczbeWierszy())
+    {
+        for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
+            kolumny[k].assign(stos->podajKolumne(k), stos->podajKolumne(k) + liczba);
+    }
+    void przywroc() const
+    {
+        const int teraz = stos->podajLiczbeWierszy();
+        for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
+            uint32_t* c = stos->kolumnaDoZapisu(k);
+            std::copy(kolumny[k].begin(), kolumny[k].end(), c);
+            if (teraz > liczba)
+                std::fill(c + liczba, c + teraz, 0u);
+        }
+        stos->ustalLiczbeWierszy(liczba);
+    }
+
+private:
+    int liczba;
+    std::vector<uint32_t> kolumny[Stos::LICZBA_KOLUMN];
+};
+
+// Whether record `r` of `dlugosc` bytes can be the record of object `i`. Each
+// length must be the object's own; an old-firmware QOV record may be 42
+// bytes. An assignment-table chunk is 14 bytes and two per entry, with at
+// most 64 entries, and holds exactly the entries of its group that its
+// position leaves (64 while more follow).
+bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
+{
+    if (i == indeksStosu) {
+        if (dlugosc < size_t(Stos::NAGLOWEK_BLOKU))
+            return false;
+        const int n = r[13];
+        const int razem = rekord::czytaj16(r + 9);
+        const int polozenie = rekord::czytaj16(r + 11);
+        return dlugosc == size_t(Stos::NAGLOWEK_BLOKU + 2 * n) &&
+               polozenie % Stos::MAKS_WPISOW_BLOKU == 0 &&
+               n == std::clamp(razem - polozenie, 0, Stos::MAKS_WPISOW_BLOKU);
+    }
+    const int wlasna = obiekty[i]->podajDlugoscBloku();
+    if (i >= bazaQov && i < bazaBiw)
+        return int(dlugosc) == wlasna || dlugosc == 42;
+    return int(dlugosc) == wlasna;
+}
+
+// What reading the records of a file (between header and sum) came to.
 struct Czytanie {
-    bool zgodny = true;       // lengths and the end of the data agree
+    bool zgodny = true;       // every record fits its object and the data ends after the last
     bool przerwany = false;   // the user chose "Zakończ"
     int bledyDanych = 0;
 };
 
+// Reads the records of the included objects from `dane` into the objects.
+// With `pytaj` a refused field asks the user whether to go on; without it the
+// refusals are only counted. A record that does not fit stops the reading.
 Czytanie czytajRekordy(const std::string& dane, bool pytaj)
 {
     Czytanie c;
@@ -82,24 +131,26 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
             return false;
         }
         const size_t dlugosc = static_cast<uint8_t>(dane[p++]);
-        // Each record must be as long as the object expects it and lie whole
-        // inside the file. An old-firmware QOV record may be 42 bytes; an
-        // assignment-table chunk carries 14 bytes and two per entry, at most 64.
-        bool dlugoscDobra;
-        if (i == indeksStosu)
-            dlugoscDobra = dlugosc >= 14 && dlugosc <= 14 + 2 * 64 && (dlugosc - 14) % 2 == 0;
-        else if (i >= bazaQov && i < bazaBiw)
-            dlugoscDobra = int(dlugosc) == obiekty[i]->podajDlugoscBloku() || dlugosc == 42;
-        else
-            dlugoscDobra = int(dlugosc) == obiekty[i]->podajDlugoscBloku();
-        if (!dlugoscDobra || dane.size() - p < dlugosc) {
+        if (dane.size() - p < dlugosc) {
             c.zgodny = false;
             return false;
         }
+        // Cleared first: a decoder never sees bytes of an earlier record.
         std::memset(bufor, 0, sizeof bufor);
         std::memcpy(bufor, dane.data() + p, dlugosc);
         p += dlugosc;
-        if (obiekty[i]->dekodujBlok(bufor, int(dlugosc)) != 0) {
+        if (!dlugoscRekordu(i, bufor, dlugosc)) {
+            c.zgodny = false;
+            return false;
+        }
+        const int wynik = obiekty[i]->dekodujBlok(bufor, int(dlugosc));
+        // A chunk out of its place in the group walk is a broken file, not a
+        // refused value: the walk could not go on from it.
+        if (i == indeksStosu && wynik != 0 && wynik != 8) {
+            c.zgodny = false;
+            return false;
+        }
+        if (wynik != 0) {
             ++c.bledyDanych;
             if (pytaj && ui().bladDanych(i) == 3) {
                 c.przerwany = true;
@@ -111,6 +162,78 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
     if (doKonca && p != dane.size())
         c.zgodny = false;
     return c;
+}
+
+WynikOtwarcia otworz(const std::string& sciezka)
+{
+    const int suma = verifyFileChecksum(sciezka);
+    if (suma == 1) {
+        ui().bladPliku();
+        return WynikOtwarcia::BladPliku;
+    }
+    std::string obraz;
+    if (suma != 0 || !czytajPlik(sciezka, obraz, MAKS_ROZMIAR_PLIKU + 1)) {
+        komunikatBrakuPliku(sciezka);
+        return WynikOtwarcia::BrakPliku;
+    }
+    lacze().timerPonowieniaOff();
+    // The bytes read are checked again: the file may have changed since its
+    // sum was verified.
+    if (obraz.size() < DLUGOSC_NAGLOWKA + 2 || obraz.size() > MAKS_ROZMIAR_PLIKU ||
+        sumaKontrolna(obraz.substr(0, obraz.size() - 2)) !=
+            ((static_cast<uint8_t>(obraz[obraz.size() - 2]) << 8) |
+             static_cast<uint8_t>(obraz.back()))) {
+        ui().bladPliku();
+        return WynikOtwarcia::BladPliku;
+    }
+    const std::string model = obraz.substr(0, 9);
+    char znacznik[5] = {};
+    std::memcpy(znacznik, obraz.data() + 9, 4);
+    ustawFlagiWersji(znacznik);
+    // A tag no program ever wrote is refused before the model question, so
+    // that no model switch empties the configuration for a file that is then
+    // refused anyway.
+    if (Centrala::podajWersjePliku(znacznik) == 0) {
+        ui().bladPliku();
+        return WynikOtwarcia::BladPliku;
+    }
+    if (model != poleModelu()) {
+        const int t = Centrala::podajTypCentrali(model.substr(0, model.find('\0')));
+        if (t >= 3 && t <= 6 &&
+            ui().pytanie(formatJezyka(478, Centrala::podajNazweTypuCentrali(t).c_str()) + "\n" +
+                         tekstJezyka(479)))
+            zmienCentrale(t);  // leaves the retry timer stopped
+        if (model != poleModelu()) {
+            ui().bladPliku();
+            return WynikOtwarcia::BladPliku;
+        }
+    }
+
+    // The records are tried on the objects first; when they do not fit, or
+    // some field is refused, everything the file touched is put back from
+    // these copies. The rows are copied before anything is encoded, since
+    // encoding an output drops rows its criterion no longer uses.
+    const KopiaStosu kopiaStosu;
+    zerujKursoryZapisu();
+    const std::string kopia = zakodujRekordy();
+    const std::string dane = obraz.substr(DLUGOSC_NAGLOWKA, obraz.size() - DLUGOSC_NAGLOWKA - 2);
+    Czytanie c = czytajRekordy(dane, false);
+    if (!c.zgodny || c.bledyDanych > 0) {
+        czytajRekordy(kopia, false);
+        kopiaStosu.przywroc();
+        if (!c.zgodny) {
+            ui().bladPliku();
+            return WynikOtwarcia::BladPliku;
+        }
+        // The file is well formed but some fields are refused: read it again,
+        // asking the user at each refused record.
+        c = czytajRekordy(dane, true);
+    }
+    centrala->ustalZmiany(1);
+    if (c.przerwany)
+        return WynikOtwarcia::Przerwany;
+    biezacyPlik = sciezka;
+    return WynikOtwarcia::Otwarty;
 }
 
 }  // namespace
@@ -167,10 +290,9 @@ bool zapiszKonfiguracje(const std::string& sciezka)
     ustawFlagiZapisu();
     lacze().timerPonowieniaOff();
     const std::string obraz = obrazPlikuKonfiguracji();
-    std::string powod;
-    const bool ok = zapiszPlikBezpiecznie(sciezka, obraz, &powod);
+    const bool ok = zapiszPlikBezpiecznie(sciezka, obraz);
     if (ok) {
-        ustalOstatniKatalog(sciezka);
+        ustalKatalogPliku(sciezka);
         biezacyPlik = sciezka;
         centrala->ustalZmiany(0);
     } else {
@@ -180,78 +302,35 @@ bool zapiszKonfiguracje(const std::string& sciezka)
     return ok;
 }
 
+bool zapiszKonfiguracjeBezAlarmuQel(const std::string& sciezka)
+{
+    Qel::ustalBezAlarmuPozarowego(1);
+    const bool ok = zapiszKonfiguracje(sciezka);
+    Qel::ustalBezAlarmuPozarowego(0);
+    return ok;
+}
+
+void ustalKatalogPliku(const std::string& sciezka)
+{
+    if (plik)
+        plik->ustalOstatniKatalog(katalogPliku(sciezka));
+}
+
+std::string sciezkaWKomunikacie(const std::string& sciezka)
+{
+    return zUtf8(sciezka);
+}
+
+void bladZapisuPliku(const std::string& sciezka, const std::string& powod)
+{
+    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + powod + ")");
+}
+
 WynikOtwarcia otworzKonfiguracje(const std::string& sciezka)
 {
     ustawFlagiOdczytu();
-    ustalOstatniKatalog(sciezka);
-    WynikOtwarcia wynik = WynikOtwarcia::BladPliku;
-    std::string obraz;
-    const int suma = verifyFileChecksum(sciezka);
-    if (suma == 1) {
-        ui().bladPliku();
-        lacze().timerPonowieniaOn();
-        return wynik;
-    }
-    if (suma != 0 || !czytajPlik(sciezka, obraz)) {
-        komunikatBrakuPliku(sciezka);
-        lacze().timerPonowieniaOn();
-        return WynikOtwarcia::BrakPliku;
-    }
-    lacze().timerPonowieniaOff();
-    if (obraz.size() < DLUGOSC_NAGLOWKA + 2) {
-        ui().bladPliku();
-        lacze().timerPonowieniaOn();
-        return wynik;
-    }
-    const std::string model = obraz.substr(0, 9);
-    char znacznik[5] = {};
-    std::memcpy(znacznik, obraz.data() + 9, 4);
-
-    if (model != poleModelu()) {
-        const std::string nazwa = model.substr(0, model.find('\0'));
-        const int t = Centrala::podajTypCentrali(nazwa);
-        if (t >= 3 && t <= 6) {
-            const std::string pytanie =
-                (language ? language->format(478, Centrala::podajNazweTypuCentrali(t).c_str())
-                          : std::string()) + "\n" + tekst(479);
-            if (ui().pytanie(pytanie)) {
-                zmienCentrale(t);
-                lacze().timerPonowieniaOff();
-            }
-        }
-    }
-    ustawFlagiWersji(znacznik);
-    const std::string dane = obraz.substr(DLUGOSC_NAGLOWKA, obraz.size() - DLUGOSC_NAGLOWKA - 2);
-    if (model != poleModelu() || Centrala::podajWersjePliku(znacznik) == 0) {
-        ui().bladPliku();
-        lacze().timerPonowieniaOn();
-        return wynik;
-    }
-
-    // What the included objects hold now, to put back if the file turns out
-    // not to fit them.
-    zerujKursoryZapisu();
-    const std::string kopia = zakodujRekordy();
-
-    Czytanie c = czytajRekordy(dane, false);
-    if (!c.zgodny || c.bledyDanych > 0) {
-        czytajRekordy(kopia, false);
-        if (!c.zgodny) {
-            ui().bladPliku();
-            lacze().timerPonowieniaOn();
-            return wynik;
-        }
-        // The file is well formed but some fields are refused: read it again
-        // asking the user at each refused record.
-        c = czytajRekordy(dane, true);
-    }
-    centrala->ustalZmiany(1);
-    if (c.przerwany) {
-        wynik = WynikOtwarcia::Przerwany;
-    } else {
-        biezacyPlik = sciezka;
-        wynik = WynikOtwarcia::Otwarty;
-    }
+    ustalKatalogPliku(sciezka);
+    const WynikOtwarcia wynik = otworz(sciezka);
     lacze().timerPonowieniaOn();
     return wynik;
 }

@@ -20,6 +20,9 @@ std::string obrazPlikuKonfiguracji();
 // folder and renamed over the target, so a failure leaves the old file; it is
 // reported through the UI interface and the modified flag stays.
 bool zapiszKonfiguracje(const std::string& sciezka);
+// The hidden save variant: the QEL records are written without their fire
+// alarm extension (signature and input zones as zeros).
+bool zapiszKonfiguracjeBezAlarmuQel(const std::string& sciezka);
 
 enum class WynikOtwarcia {
     Otwarty,         // every record read
@@ -32,6 +35,15 @@ enum class WynikOtwarcia {
 // checked before anything changes: a rejected file leaves the configuration
 // and the assignment table as they were.
 WynikOtwarcia otworzKonfiguracje(const std::string& sciezka);
+
+// The folder of a file chosen by the user becomes the last folder used.
+void ustalKatalogPliku(const std::string& sciezka);
+// A path (UTF-8 on this system) as part of a message text, which is in the
+// code page of the UI language.
+std::string sciezkaWKomunikacie(const std::string& sciezka);
+// The error box of a people's file (XML, report text) that could not be
+// written: the text, the path and the reason.
+void bladZapisuPliku(const std::string& sciezka, const std::string& powod);
 
 // Name of the last file saved or opened completely (empty when none).
 const std::string& podajBiezacyPlik();

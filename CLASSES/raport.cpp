@@ -3,6 +3,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "plik.h"
+#include "plikkonfiguracji.h"
 
 namespace {
 
@@ -54,5 +55,11 @@ size_t rozmiarRaportu()
 
 bool zapiszRaport(const std::string& sciezka, const std::string& tekst)
 {
-    return zapiszPlikBezpiecznie(sciezka, doUtf8(tekst));
+    std::string powod;
+    if (!zapiszPlikBezpiecznie(sciezka, doUtf8(tekst), &powod)) {
+        bladZapisuPliku(sciezka, powod);
+        return false;
+    }
+    ustalKatalogPliku(sciezka);
+    return true;
 }

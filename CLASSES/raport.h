@@ -9,5 +9,7 @@
 std::string tekstRaportu();
 // Characters the report needs, its terminator included.
 size_t rozmiarRaportu();
-// Saves the report as a UTF-8 text file; false (and the old file kept) on failure.
+// Saves the report as a UTF-8 text file and makes its folder the last one
+// used. On failure the old file stays, an error box says why, and false is
+// returned.
 bool zapiszRaport(const std::string& sciezka, const std::string& tekst);

@@ -52,9 +52,15 @@ int main()
     const std::string ctr = katalog + "/bench_" + std::to_string(getpid()) + ".ctr";
     const std::string xml = katalog + "/bench_" + std::to_string(getpid()) + ".xml";
     std::printf("model VARDO7900, %d assignment rows\n", stos->podajLiczbeWierszy());
-    std::printf("save:       %8.1f ms\n", ms([&] { zapiszKonfiguracje(ctr); }));
-    std::printf("open:       %8.1f ms\n", ms([&] { otworzKonfiguracje(ctr); }));
-    std::printf("xml export: %8.1f ms\n", ms([&] { eksportujXML(xml); }));
+    bool zapisany = false, eksport = false;
+    WynikOtwarcia otwarty = WynikOtwarcia::BladPliku;
+    std::printf("save:       %8.1f ms\n", ms([&] { zapisany = zapiszKonfiguracje(ctr); }));
+    std::printf("open:       %8.1f ms\n", ms([&] { otwarty = otworzKonfiguracje(ctr); }));
+    std::printf("xml export: %8.1f ms\n", ms([&] { eksport = eksportujXML(xml); }));
+    if (!zapisany || otwarty != WynikOtwarcia::Otwarty || !eksport) {
+        std::printf("FAILED: save %d, open %d, export %d\n", zapisany, int(otwarty), eksport);
+        return 1;
+    }
     std::printf("rows after open: %d, XML document %zu bytes\n", stos->podajLiczbeWierszy(),
                 std::filesystem::file_size(xml));
     std::filesystem::remove(ctr);

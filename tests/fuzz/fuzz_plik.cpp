@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "centrala.h"
 #include "interfejs.h"
 #include "language.h"
 #include "plik.h"
+#include "obchod.h"
 #include "plikkonfiguracji.h"
+#include "stos.h"
 
 namespace {
 
@@ -21,6 +24,28 @@ public:
     int bladDanych(int) override { return 1; }  // go on reading
 };
 
+// The smallest model keeps the runs fast; its records are the same classes'.
+constexpr int MODEL = 6;
+const std::string NAGLOWEK("VARDO7100v4.1");
+
+// Everything a file can reach, independent of the class flags the last open
+// left behind.
+std::string stan()
+{
+    ustawFlagiZapisu();
+    return obrazPlikuKonfiguracji() + std::to_string(stos->podajLiczbeWierszy());
+}
+
+// The records of the default configuration before object `koniec`: a
+// prefix that lets the fuzzer reach the multi-record objects at the end of
+// the table without first having to find a long run of valid records.
+std::string rekordyPrzed(int koniec)
+{
+    ustawFlagiZapisu();
+    zerujKursoryZapisu();
+    return zakodujRekordy(koniec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
@@ -28,35 +53,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     static CicheUI cicheUI;
     static const std::string sciezka = "/tmp/fuzz_plik_" + std::to_string(getpid()) + ".ctr";
     static bool gotowe = false;
+    static std::string przedJav90, przedStosem;
     if (!gotowe) {
         ustalInterfejsUI(&cicheUI);
         language = new Language();
-        centrala = utworzCentrale(4);
+        centrala = utworzCentrale(MODEL);
         centrala->ustalLimity();
         centrala->utworzKonfiguracje();
+        przedJav90 = rekordyPrzed(bazaJav90);
+        przedStosem = rekordyPrzed(indeksStosu);
         gotowe = true;
     }
     if (rozmiar < 1)
         return 0;
     std::string obraz(reinterpret_cast<const char*>(dane + 1), rozmiar - 1);
-    // With byte 0 odd, the input gets a correct sum so that the walk is reached,
-    // and a real header when byte 0 is 1 mod 4.
+    // Byte 0 says what the input is given: bit 2 the valid records of every
+    // object before the assignment table, else bit 3 those before the JAV 9000
+    // units; bit 1 the header of the current model; bit 0 a correct sum, so
+    // that the walk is reached.
+    if (dane[0] & 4)
+        obraz = przedStosem + obraz;
+    else if (dane[0] & 8)
+        obraz = przedJav90 + obraz;
     if (dane[0] & 1) {
         if (dane[0] & 2)
-            obraz = obrazPlikuKonfiguracji().substr(0, 13) + obraz;
+            obraz = NAGLOWEK + obraz;
         const uint16_t s = sumaKontrolna(obraz);
         obraz += char(s >> 8);
         obraz += char(s & 0xFF);
     }
-    zapiszPlikBezpiecznie(sciezka, obraz);
-    const std::string przed = obrazPlikuKonfiguracji();
+    // Written plainly: a flush to disk per input would only slow the run.
+    std::ofstream(sciezka, std::ios::binary | std::ios::trunc) << obraz;
+    const std::string przed = stan();
     const WynikOtwarcia w = otworzKonfiguracje(sciezka);
-    if (w == WynikOtwarcia::BladPliku && centrala->podajTyp() == 4 &&
-        obrazPlikuKonfiguracji() != przed)
+    if (w == WynikOtwarcia::BladPliku && centrala->podajTyp() == MODEL && stan() != przed)
         std::abort();  // a rejected file changed the configuration
-    if (centrala->podajTyp() != 4) {
+    if (centrala->podajTyp() != MODEL) {
         usun(centrala);
-        centrala = utworzCentrale(4);
+        centrala = utworzCentrale(MODEL);
         centrala->ustalLimity();
         centrala->utworzKonfiguracje();
     }

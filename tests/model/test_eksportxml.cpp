@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <filesystem>
 #include <regex>
 
 #include "centrala.h"
 #include "eksportxml.h"
+#include "kodowanie.h"
+#include "lk.h"
 #include "plik.h"
 #include "stos.h"
 #include "strefa.h"
@@ -50,10 +54,17 @@ void sprawdzCrc(const std::string& xml)
     EXPECT_EQ(xml.substr(k + 9), oczekiwany);
 }
 
+std::vector<int> postepy;
+
 TEST(EksportXml, EmptyConfigurationHasTheWholeFrame)
 {
     Srodowisko s(4);
-    const std::string xml = dokumentXML();
+    postepy.clear();
+    const std::string xml = dokumentXML([](int p) { postepy.push_back(p); });
+    ASSERT_FALSE(postepy.empty());
+    EXPECT_EQ(postepy.front(), 0);
+    EXPECT_EQ(postepy.back(), 100);
+    EXPECT_TRUE(std::is_sorted(postepy.begin(), postepy.end()));
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?><setup><system><zones>", 0), 0u);
     EXPECT_NE(xml.find("<module><id>00FFFFFF</id><control_panel>4</control_panel><lines>"), std::string::npos);
     EXPECT_NE(xml.find("<output><nr>1</nr><id>1000FF01</id></output>"), std::string::npos);
@@ -65,17 +76,37 @@ TEST(EksportXml, EmptyConfigurationHasTheWholeFrame)
 TEST(EksportXml, FilledConfigurationIsValidUtf8WithItsCrc)
 {
     Srodowisko s(4);
-    // A zone with a member would be written; the messages carry Polish letters.
-    std::string k(64, ' ');
-    const std::string polskie = language->getString(371);  // CP1250 bytes
-    k.replace(0, std::min<size_t>(polskie.size(), 64), polskie.substr(0, 64));
-    for (int z = 1; z <= liczbaStref; ++z)
-        tablicaStref[z - 1]->ustalKomunikat(k.c_str());
+    // Control input LK 1 writes its fault message: Polish letters and the
+    // three characters that must be escaped.
+    ASSERT_EQ(tablicaLk[0]->ustalWariant(2), 0);
+    tablicaLk[0]->ustalKomUszk(zUtf8("Usterka łącza & <wejście> Ż", 1250));
     tablicaPk[9]->ustalTyp(1);
     const std::string xml = dokumentXML();
     EXPECT_NE(xml.find("<output><nr>10</nr><id>A000FF01</id></output>"), std::string::npos);
+    EXPECT_NE(xml.find("Usterka łącza &amp; &lt;wejście&gt; Ż"), std::string::npos);
     EXPECT_TRUE(poprawnyXml(xml));
     sprawdzCrc(xml);
+}
+
+// Every byte of 128 and above, in every UI language, gives valid UTF-8.
+TEST(EksportXml, EveryLanguageGivesValidUtf8)
+{
+    Srodowisko s(4);
+    for (int k = 0; k < 4; ++k) {
+        std::string bajty;
+        for (int b = 0x80 + 32 * k; b < 0xA0 + 32 * k; ++b)
+            bajty += char(b);
+        ASSERT_EQ(tablicaLk[k]->ustalWariant(2), 0);
+        tablicaLk[k]->ustalKomUszk(bajty);
+    }
+    for (const char* jezyk : {"polish", "english", "hungary", "portugal", "spanish", "russian",
+                              "ukrainian", "german", "french"}) {
+        language->ustalNazwe(jezyk);
+        const std::string xml = dokumentXML();
+        EXPECT_TRUE(poprawnyXml(xml)) << jezyk;
+        sprawdzCrc(xml);
+    }
+    language->ustalNazwe("polish");
 }
 
 TEST(EksportXml, TextConversionPerLanguage)

@@ -13,6 +13,8 @@
 #include "obchod.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "qam.h"
+#include "qel.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
@@ -62,15 +64,41 @@ void wypelnij()
         k.resize(64, ' ');
         tablicaStref[z - 1]->ustalKomunikat(k.c_str());
     }
+    // Sub-records of a JAV 9000 unit (its own, a BEK module, a BOJ and the
+    // BUV module) and a WUD device.
+    Jav90* j = tablicaJav90[0];
+    j->ustalStrefe(7);
+    j->ustalMaskeBek(0x05);
+    j->ustalMaskeBoj(0x02);
+    j->ustalMaskeBuv(0x01);
+    ASSERT_NE(j->podajModulBek(3), nullptr);
+    EXPECT_EQ(j->podajModulBek(3)->ustalStrefe(12), 0);
+    j->podajModulBek(3)->ustalKomAlm("BEK 3 alarm");
+    ASSERT_NE(j->podajModulBoj(2), nullptr);
+    j->podajModulBoj(2)->ustalKomUszkPk2("BOJ 2 PK2 usterka");
+    ASSERT_NE(j->podajModulBuv(1), nullptr);
+    j->podajModulBuv(1)->ustalKomAlmPk1("BUV PK1 alarm");
+    tablicaWud[1]->ustalKomUszkLk(2, "WUD 2 LK2 usterka");
     // The default model keeps zone criteria in the owners' own records.
     if (!centrala->czyRozszerzona())
         return;
-    for (int n = 1; n <= 40; ++n)
+    // Owners whose criterion keeps a zone list (others drop their rows).
+    for (int n = 1; n <= 40; ++n) {
+        ASSERT_EQ(tablicaQel[n - 1]->ustalWariant(2), 0);
         for (int z = 1; z <= 70; ++z)   // two chunks per group
             stos->dodajPrzypisanie(64, n, 0, 128, z, n % 4, 0);
-    for (int n = 1; n <= 5; ++n)
-        stos->dodajPrzypisanie(80, n, 0, 128, n + 3, 0, 0);
+    }
+    ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);   // element 1, output 3
+    for (int z = 1; z <= 5; ++z)
+        stos->dodajPrzypisanie(65, 1, 3, 128, z + 3, 0, 0);
 }
+
+// A paths object of the test's own for as long as it lives.
+struct PlikTestowy : Plik {
+    Plik* stary = plik;
+    PlikTestowy() { plik = this; }
+    ~PlikTestowy() { plik = stary; }
+};
 
 std::string stanKonfiguracji()
 {
@@ -84,25 +112,37 @@ TEST_P(PlikKonfiguracji, SaveAndOpenRestoreEveryRecord)
 {
     Srodowisko s(GetParam());
     KatalogTymczasowy k;
+    PlikTestowy katalogi;
     wypelnij();
     const std::string przed = stanKonfiguracji();
+    const int wiersze = stos->podajLiczbeWierszy();
+    if (centrala->czyRozszerzona()) {
+        ASSERT_EQ(wiersze, 40 * 70 + 5);
+    }
     centrala->ustalZmiany(1);
     const std::string nazwa = k.plik("konfiguracja.ctr");
     ASSERT_TRUE(zapiszKonfiguracje(nazwa));
     EXPECT_EQ(centrala->czyZmiany(), 0);
+    EXPECT_EQ(katalogi.podajOstatniKatalog(), k.sciezka.string());
     EXPECT_EQ(verifyFileChecksum(nazwa), 0);
     std::string naDysku;
     ASSERT_TRUE(czytajPlik(nazwa, naDysku));
-    EXPECT_EQ(naDysku, przed);
+    EXPECT_TRUE(naDysku == przed);
     EXPECT_EQ(naDysku.substr(9, 4), "v4.1");
 
     centrala->usunKonfiguracje();
     centrala->utworzKonfiguracje();
-    ASSERT_NE(stanKonfiguracji(), przed);
+    ASSERT_FALSE(stanKonfiguracji() == przed);
+    katalogi.ustalOstatniKatalog("/");
     EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
-    EXPECT_EQ(stanKonfiguracji(), przed);
+    EXPECT_TRUE(stanKonfiguracji() == przed);
+    EXPECT_EQ(stos->podajLiczbeWierszy(), wiersze);
+    EXPECT_EQ(tablicaJav90[0]->podajModulBek(3)->podajStrefe(), 12);
+    EXPECT_EQ(tablicaJav90[0]->podajModulBuv(1)->podajKomAlmPk1().substr(0, 13), "BUV PK1 alarm");
+    EXPECT_EQ(tablicaWud[1]->podajKomUszkLk(2).substr(0, 17), "WUD 2 LK2 usterka");
     EXPECT_EQ(centrala->czyZmiany(), 1);
     EXPECT_EQ(podajBiezacyPlik(), nazwa);
+    EXPECT_EQ(katalogi.podajOstatniKatalog(), k.sciezka.string());
     EXPECT_TRUE(s.fake.bledy.empty());
 }
 
@@ -141,6 +181,19 @@ TEST(PlikKonfiguracjiWersje, TagDecidesTheGatedClasses)
     }
 }
 
+// The image with one byte of the first assignment-table record (QEL 1, 70
+// rows: 64 entries at position 0) set to `wartosc`; byte 0 is its length.
+std::string zmienStos(std::string obraz, size_t bajt, char wartosc)
+{
+    const std::string naglowek("\x8E\x40\x00\x00\x01\x00\x00\x00\x00\x00\x00\x46\x00\x00\x40", 15);
+    const size_t p = obraz.find(naglowek);
+    EXPECT_NE(p, std::string::npos);
+    EXPECT_EQ(obraz.find(naglowek, p + 1), std::string::npos);
+    if (p != std::string::npos)
+        obraz[p + bajt] = wartosc;
+    return obraz;
+}
+
 // Files that must be refused as a whole, leaving everything as it was.
 TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
 {
@@ -160,6 +213,9 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         {"one record missing", zSuma(bezSumy.substr(0, bezSumy.size() - 20))},
         {"trailing bytes", zSuma(bezSumy + "xyz")},
         {"first length wrong", zSuma(bezSumy.substr(0, 13) + char(12) + bezSumy.substr(14))},
+        {"chunk shorter than its entries", zSuma(zmienStos(bezSumy, 14, 63))},
+        {"first chunk not at position 0", zSuma(zmienStos(bezSumy, 12, 64))},
+        {"group total below its chunk", zSuma(zmienStos(bezSumy, 11, 10))},
     };
     // A different configuration in memory, which a refused file must not touch.
     tablicaStref[0]->ustalWariant(17);
@@ -171,7 +227,7 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         zapiszSurowy(nazwa, p.dane);
         centrala->ustalZmiany(0);
         EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku) << p.opis;
-        EXPECT_EQ(stanKonfiguracji(), wPamieci) << p.opis;
+        EXPECT_TRUE(stanKonfiguracji() == wPamieci) << p.opis;
         EXPECT_EQ(centrala->czyZmiany(), 0) << p.opis;
         EXPECT_TRUE(s.fake.pytania.empty()) << p.opis;
     }
@@ -202,7 +258,7 @@ TEST(PlikKonfiguracjiBledy, MissingFileAndUnwritableTarget)
         EXPECT_FALSE(zapiszKonfiguracje(nazwa));
         std::string potem;
         czytajPlik(nazwa, potem);
-        EXPECT_EQ(potem, stary);
+        EXPECT_TRUE(potem == stary);
     }
     fs::permissions(k.sciezka, fs::perms::owner_all);
 }
@@ -227,7 +283,7 @@ TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)
         if (tak) {
             EXPECT_EQ(w, WynikOtwarcia::Otwarty);
             EXPECT_EQ(centrala->podajTyp(), 4);
-            EXPECT_EQ(stanKonfiguracji(), zapisany);
+            EXPECT_TRUE(stanKonfiguracji() == zapisany);
         } else {
             EXPECT_EQ(w, WynikOtwarcia::BladPliku);
             EXPECT_EQ(centrala->podajTyp(), 3);
@@ -273,6 +329,79 @@ TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
         }
         ustalInterfejsUI(&s.fake);
     }
+}
+
+// The three ZevTelva_7x models write the same 9 bytes "zevTELVA_": a file of
+// one opened under another passes the model check but must not be read into
+// the wrong places.
+TEST(PlikKonfiguracjiModel, ZevTelvaVariantsRefuseEachOthersFiles)
+{
+    for (int zapisany : {8, 9, 10}) {
+        KatalogTymczasowy k;
+        const std::string nazwa = k.plik("zev.ctr");
+        {
+            Srodowisko s(zapisany);
+            wypelnij();
+            ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+        }
+        for (int otwierany : {8, 9, 10}) {
+            if (otwierany == zapisany)
+                continue;
+            Srodowisko s(otwierany);
+            const std::string przed = stanKonfiguracji();
+            EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku) << zapisany << " " << otwierany;
+            EXPECT_TRUE(stanKonfiguracji() == przed) << zapisany << " " << otwierany;
+            EXPECT_TRUE(s.fake.pytania.empty());
+        }
+    }
+}
+
+// A tag no program wrote is refused before the model question: no model
+// switch empties the configuration for a file that is refused anyway.
+TEST(PlikKonfiguracjiModel, BadTagIsRefusedBeforeTheQuestion)
+{
+    KatalogTymczasowy k;
+    const std::string nazwa = k.plik("v7900.ctr");
+    std::string obraz;
+    {
+        Srodowisko s(4);
+        obraz = stanKonfiguracji();
+    }
+    obraz.resize(obraz.size() - 2);
+    zapiszSurowy(nazwa, zSuma(obraz.substr(0, 9) + "v6.0" + obraz.substr(13)));
+    Srodowisko s(3);
+    s.fake.odpowiedz = true;
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku);
+    EXPECT_TRUE(s.fake.pytania.empty());
+    EXPECT_EQ(centrala->podajTyp(), 3);
+}
+
+// The hidden variant writes the QEL records without the fire alarm extension
+// and leaves the switch off again.
+TEST(PlikKonfiguracjiQel, SaveWithoutFireAlarmExtension)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    Qel* q = tablicaQel[0];
+    q->ustalStrefeWejscia1(5);
+    q->ustalOpcjePozarowa(1);
+    ustawFlagiZapisu();
+    const std::string zwykly = obrazPlikuKonfiguracji();
+    Qel::ustalBezAlarmuPozarowego(1);
+    const std::string bezAlarmu = obrazPlikuKonfiguracji();
+    Qel::ustalBezAlarmuPozarowego(0);
+    ASSERT_FALSE(zwykly == bezAlarmu);
+
+    const std::string nazwa = k.plik("qel.ctr");
+    ASSERT_TRUE(zapiszKonfiguracjeBezAlarmuQel(nazwa));
+    EXPECT_EQ(Qel::czyBezAlarmuPozarowego(), 0);
+    std::string naDysku;
+    ASSERT_TRUE(czytajPlik(nazwa, naDysku));
+    EXPECT_TRUE(naDysku == bezAlarmu);
+    EXPECT_EQ(verifyFileChecksum(nazwa), 0);
+    ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+    ASSERT_TRUE(czytajPlik(nazwa, naDysku));
+    EXPECT_TRUE(naDysku == zwykly);
 }
 
 }  // namespace
