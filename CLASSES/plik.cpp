@@ -165,6 +165,10 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         }
         zapisano += size_t(n);
     }
+    // The new file keeps the permissions of the one it replaces.
+    struct stat stary;
+    if (::stat(sciezka.c_str(), &stary) == 0 && S_ISREG(stary.st_mode))
+        ::fchmod(fd, stary.st_mode & 07777);
     if (::fsync(fd) != 0) {
         int e = errno;
         ::close(fd);
@@ -183,6 +187,14 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         ::unlink(tymczasowy.c_str());
         errno = e;
         return blad("cannot replace");
+    }
+    // The rename itself is made durable with the folder.
+    const size_t ukosnik = sciezka.find_last_of('/');
+    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
+    const int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
     }
     return true;
 }

@@ -118,6 +118,12 @@ TEST(Plik, SafeWriteLeavesTheOldFileOnFailure)
 
     EXPECT_TRUE(zapiszPlikBezpiecznie(k / "plik", "nowe"));
     EXPECT_EQ(pomoc::wczytaj(k / "plik"), "nowe");
+    // A replaced file keeps its permissions.
+    namespace fs = std::filesystem;
+    fs::permissions(k / "plik", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(zapiszPlikBezpiecznie(k / "plik", "nowe"));
+    EXPECT_EQ(fs::status(k / "plik").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
     std::string z;
     EXPECT_TRUE(czytajPlik(k / "plik", z, 2));
     EXPECT_EQ(z, "no");
