@@ -245,7 +245,7 @@ void BiwLk::zapiszXML(std::string& t, int przebieg)
     xmlId(t, podajIdentyfikator());
     xmlLiczba(t, "function", funkcja);
     if (funkcja == FUNKCJA_UNIWERSALNA)
-        xmlTekst(t, "tech_alarm_message", std::string(komunikat.dane()));  // up to its terminator
+        xmlKomunikat(t, "tech_alarm_message", komunikat);
     xmlZamknij(t, "input");
 }
 

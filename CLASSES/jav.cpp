@@ -100,9 +100,7 @@ void Jav::zapiszXML(std::string& t, int przebieg)
         xmlOtworz(t, "output");
         xmlId(t, zGora(id, 1));
         xmlLiczba(t, "hardware_type", 1);
-        xmlLiczba(t, "variant", wariant);
-        if (kryteriaPrzekaznika().czyKzN(wariant))
-            xmlLiczba(t, "zones_k", podajLiczbeStrefK());
+        p1().podajKryterium().xmlWariant(t);
         xmlListaStref(t, podajListe({RODZAJ, int(numer)}));
         xmlKomunikaty(t, przekaznik[0]);
         xmlZamknij(t, "output");
@@ -132,8 +130,8 @@ void Jav::podajWydruk(std::string& t)
         k[i] = komorka(komorki, size_t(i));
     std::string uszk[3], alm[3];
     for (int i = 0; i < 3; ++i) {
-        uszk[i] = komunikatDoWydruku(przekaznik[i].komunikatUszk());
-        alm[i] = komunikatDoWydruku(przekaznik[i].komunikatAlm());
+        uszk[i] = przekaznik[i].komunikatUszk().doWydruku();
+        alm[i] = przekaznik[i].komunikatAlm().doWydruku();
     }
     const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
     t += formatJezyka(TEKST_WIERSZA, int(numer), p.linia, p.element, podajOpisKryterium(nullptr, 0),

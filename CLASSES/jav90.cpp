@@ -37,15 +37,11 @@ KluczWlasciciela kluczPk(int numer, int m, int pk)
 void xmlWyjscie(std::string& t, uint32_t id, int typSprzetu, WyjscieModulu& w,
                 const KluczWlasciciela& klucz)
 {
-    const int wariant = w.podajOpisKryterium(nullptr, 0);
     xmlOtworz(t, "output");
     xmlId(t, id);
     xmlLiczba(t, "hardware_type", typSprzetu);
-    xmlLiczba(t, "variant", wariant);
-    const int rodzaj = w.podajRodzajZrodla();
-    if (w.czyKryteriumKzN())
-        xmlLiczba(t, "zones_k", w.podajLiczbeStrefK());
-    if (rodzaj == ZRODLO_STREFY)
+    w.podajKryterium().xmlWariant(t);
+    if (w.podajRodzajZrodla() == ZRODLO_STREFY)
         xmlListaStref(t, podajListe(klucz));
     xmlKomunikaty(t, w);
     xmlZamknij(t, "output");
@@ -66,9 +62,9 @@ void wydrukWyjscia(std::string& t, const std::string& lewe, WyjscieModulu& w,
                    const KluczWlasciciela& klucz)
 {
     const std::vector<std::string> komorki = komorkiPrzypisan(klucz, w.podajRodzajZrodla());
-    t += lewe + sformatuj(" %s |%-32s|\n", komunikatDoWydruku(w.komunikatUszk()).c_str(),
+    t += lewe + sformatuj(" %s |%-32s|\n", w.komunikatUszk().doWydruku().c_str(),
                           komorka(komorki, 0, "").c_str());
-    t += PUSTE_KOLUMNY + sformatuj(" %s |%-32s|\n", komunikatDoWydruku(w.komunikatAlm()).c_str(),
+    t += PUSTE_KOLUMNY + sformatuj(" %s |%-32s|\n", w.komunikatAlm().doWydruku().c_str(),
                                    komorka(komorki, 1, "").c_str());
     dopiszKontynuacje(t, komorki, 2, KONTYNUACJA);
 }

@@ -128,9 +128,9 @@ void Lk::zapiszXML(std::string& t, int przebieg)
         xmlLiczba(t, "monitored_output", nrWyjscia);
     }
     if (wariant == 1 || wariant == 2)
-        xmlTekst(t, "fault_message", komUszk.podajC());
+        xmlKomunikat(t, "fault_message", komUszk);
     if (wariant == 1 || wariant == 3)
-        xmlTekst(t, "tech_alarm_message", komAlm.podajC());
+        xmlKomunikat(t, "tech_alarm_message", komAlm);
     xmlZamknij(t, "input");
 }
 
@@ -142,8 +142,8 @@ void Lk::podajWydruk(std::string& t)
         wyjscie = sformatuj("%-3d", nrWyjscia);
     }
     t += formatJezyka(308, numer, wariant, grupa.c_str(), wyjscie.c_str(),
-                      komUszk.czesc(1).c_str(), komUszk.czesc(2).c_str(),
-                      komAlm.czesc(1).c_str(), komAlm.czesc(2).c_str());
+                      komUszk.doWydruku(1).c_str(), komUszk.doWydruku(2).c_str(),
+                      komAlm.doWydruku(1).c_str(), komAlm.doWydruku(2).c_str());
 }
 
 void Lk::podajNaglowekWydruku(std::string& t)

@@ -4,55 +4,16 @@
 
 #include "centrala.h"
 
-namespace {
-
 // Every module relay has the criteria of a control unit's relay.
-const TabelaKryteriow& kryteria() { return kryteriaPrzekaznika(); }
-
-}  // namespace
-
 int WyjscieModulu::ustalWariant(int v)
 {
-    if (v < 0 || v > najwyzszyWariantPrzekaznika())
-        return 1;
-    wariant = uint32_t(v);
-    return 0;
+    return kryterium.ustalWariant(v, najwyzszyWariantPrzekaznika());
 }
-
-int WyjscieModulu::ustalLiczbeStrefK(int k)
-{
-    liczbaStrefK = kryteria().czyKzN(int(wariant)) ? uint32_t(k) : 1u;
-    return 0;
-}
-
-int WyjscieModulu::podajRodzajZrodla()
-{
-    kryteriumKzN = kryteria().czyKzN(int(wariant)) ? 1 : 0;
-    return kryteria().rodzajZrodla(int(wariant));
-}
-
-int WyjscieModulu::podajOpisKryterium(std::string* tekst, int v) const
-{
-    const int uzyty = v != 0 ? v : int(wariant);
-    kryteria().opis(tekst, uzyty);
-    return uzyty;
-}
-
-std::string komunikatDoWydruku(const Komunikat<32>& k)
-{
-    std::string w = k.podaj();
-    for (char& c : w)
-        if (c == '\0')
-            c = ' ';
-    return w;
-}
-
-std::string komunikatDoXml(const Komunikat<32>& k) { return std::string(k.dane()); }
 
 void xmlKomunikaty(std::string& t, const WyjscieModulu& w)
 {
-    xmlTekst(t, "tech_alarm_message", komunikatDoXml(w.komunikatAlm()));
-    xmlTekst(t, "fault_message", komunikatDoXml(w.komunikatUszk()));
+    xmlKomunikat(t, "tech_alarm_message", w.komunikatAlm());
+    xmlKomunikat(t, "fault_message", w.komunikatUszk());
 }
 
 ModulBek::ModulBek(int n, int nrJ)

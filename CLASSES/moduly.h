@@ -15,21 +15,22 @@
 // it.
 class WyjscieModulu {
 public:
-    WyjscieModulu() = default;
+    WyjscieModulu() : kryterium(kryteriaPrzekaznika()) {}
 
     // 0 stored; 1 refused (outside 0..8, or 7/8 on older panel firmware).
     int ustalWariant(int wariant);
     // Stores k while the variant is 7 or 8, else 1; always 0.
-    int ustalLiczbeStrefK(int k);
-    int podajLiczbeStrefK() const { return liczbaStrefK; }
+    int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }
+    int podajLiczbeStrefK() const { return kryterium.podajLiczbeStrefK(); }
     // 128 (zones) for variants 2, 3, 5, 6, 7, 8, else 0; also sets the k-of-n
     // flag (variants 7 and 8).
-    int podajRodzajZrodla();
-    int czyKryteriumKzN() const { return kryteriumKzN; }
+    int podajRodzajZrodla() { return kryterium.podajRodzajZrodla(); }
+    int czyKryteriumKzN() const { return kryterium.czyKryteriumKzN(); }
     // The variant used (given when non-zero, else the stored one); its
     // criterion text into `tekst` when given.
-    int podajOpisKryterium(std::string* tekst, int wariant) const;
-    int podajWariant() const { return wariant; }
+    int podajOpisKryterium(std::string* tekst, int v) const { return kryterium.podajOpisKryterium(tekst, v); }
+    int podajWariant() const { return kryterium.podajWariant(); }
+    const KryteriumKzN& podajKryterium() const { return kryterium; }
 
     // Messages are fixed 32-byte fields: at most 32 bytes are taken and a
     // shorter text is padded with blanks; getters give all 32 bytes.
@@ -43,18 +44,11 @@ public:
     const Komunikat<32>& komunikatAlm() const { return komAlm; }
 
 private:
-    uint32_t kryteriumKzN = 0;
-    uint32_t liczbaStrefK = 1;
-    uint32_t wariant = 0;
+    KryteriumKzN kryterium;
     Komunikat<32> komUszk;
     Komunikat<32> komAlm;
 };
 
-// A message as printed: its 32 characters, a NUL shown as a blank so that the
-// table's columns stay in place.
-std::string komunikatDoWydruku(const Komunikat<32>& k);
-// A message as the XML carries it: the text up to its terminator.
-std::string komunikatDoXml(const Komunikat<32>& k);
 // "<tech_alarm_message>" and "<fault_message>" of a relay output.
 void xmlKomunikaty(std::string& t, const WyjscieModulu& w);
 

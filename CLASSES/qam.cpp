@@ -43,7 +43,7 @@ constexpr const char* KRESKA =
 
 }  // namespace
 
-Qam::Qam(int n, int wyjscie) : numer(n), nrWyjscia(wyjscie)
+Qam::Qam(int n, int wyjscie) : numer(n), kryterium(TABELA), nrWyjscia(wyjscie)
 {
     nrFunkcjiZapisu = 132;
     nrFunkcjiOdczytu = 169;
@@ -63,19 +63,7 @@ int Qam::podajMaksWariant()
     return TABELA.najwyzszyWariant();
 }
 
-int Qam::ustalWariant(int v)
-{
-    if (v < 0 || v > podajMaksWariant())
-        return 1;
-    wariant = v;
-    return 0;
-}
-
-int Qam::ustalLiczbeStrefK(int k)
-{
-    liczbaStrefK = TABELA.czyKzN(wariant) ? k : 1;
-    return 0;
-}
+int Qam::ustalWariant(int v) { return kryterium.ustalWariant(v, podajMaksWariant()); }
 
 int Qam::ustalWartoscZapasowa(int v)
 {
@@ -83,17 +71,6 @@ int Qam::ustalWartoscZapasowa(int v)
         return 1;
     wartoscZapasowa = v;
     return 0;
-}
-
-int Qam::podajRodzajZrodla()
-{
-    kryteriumKzN = TABELA.czyKzN(wariant) ? 1 : 0;
-    return TABELA.rodzajZrodla(wariant);
-}
-
-int Qam::podajOpisKryterium(std::string* tekst, int v) const
-{
-    return TABELA.opisWariantu(tekst, v, wariant);
 }
 
 int Qam::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
@@ -154,12 +131,12 @@ void Qam::kodujBlok(uint8_t* b)
     std::memset(b, 0, DLUGOSC_BLOKU);
     b[B_NUMER] = uint8_t(numer);
     b[B_WYJSCIE] = uint8_t(nrWyjscia);
-    b[B_WARIANT] = uint8_t(wariant);
+    b[B_WARIANT] = uint8_t(kryterium.podajWariant());
     if (!czyModelRozszerzony()) {
         b[B_ZAPAS] = uint8_t(wartoscZapasowa);
         rekord::zapiszOknoStref(b + B_OKNO, strefy.get());
     } else {
-        rekord::zapisz16(b + B_LICZBA_K, liczbaStrefK);
+        rekord::zapisz16(b + B_LICZBA_K, kryterium.podajLiczbeStrefK());
         // The assignment table follows the QAM objects: a criterion that
         // keeps no list must not leave rows behind.
         usunListeBezKryterium({RODZAJ_WLASCICIELA, numer, nrWyjscia}, podajRodzajZrodla());
@@ -171,15 +148,13 @@ void Qam::kodujBlok(uint8_t* b)
 
 void Qam::zapiszXML(std::string& t, int przebieg)
 {
-    if (wariant <= 0 || !(przebieg & 16))
+    if (kryterium.podajWariant() <= 0 || !(przebieg & 16))
         return;
     xmlOtworz(t, "output");
     xmlId(t, podajIdentyfikator());
     xmlLiczba(t, "hardware_type", 1);
-    xmlLiczba(t, "variant", wariant);
-    if (TABELA.czyKzN(wariant))
-        xmlLiczba(t, "zones_k", liczbaStrefK);
-    xmlListaPrzypisan(t, {RODZAJ_WLASCICIELA, numer, nrWyjscia}, TABELA.rodzajZrodla(wariant));
+    kryterium.xmlWariant(t);
+    xmlListaPrzypisan(t, {RODZAJ_WLASCICIELA, numer, nrWyjscia}, kryterium.rodzajZrodlaWariantu());
     xmlZamknij(t, "output");
 }
 
@@ -196,8 +171,8 @@ void Qam::podajWydruk(std::string& t)
     const std::vector<std::string> komorki =
         komorkiPrzypisan(KluczWlasciciela{RODZAJ_WLASCICIELA, numer, nrWyjscia}, podajRodzajZrodla());
     const std::string pierwsza = komorka(komorki, 0, BRAK_LISTY);
-    t += sformatuj(WIERSZ, numer, nrWyjscia, podajNrLinii(), podajNrElementu(), wariant,
-                   pierwsza.c_str());
+    t += sformatuj(WIERSZ, numer, nrWyjscia, podajNrLinii(), podajNrElementu(),
+                   kryterium.podajWariant(), pierwsza.c_str());
     dopiszKontynuacje(t, komorki, 1, KONTYNUACJA);
     t += KRESKA;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "elementsystemu.h"
+#include "wspolne.h"
 
 class MatrycaStref78_64;
 
@@ -25,15 +26,15 @@ public:
 
     // Setters: 0 stored, 1 refused (nothing changed).
     int ustalWariant(int v);            // 0..podajMaksWariant()
-    int ustalLiczbeStrefK(int k);       // k for variants 8, 9, else 1; always 0
+    int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }  // k for 8, 9, else 1; 0
     int ustalWartoscZapasowa(int v);    // 0..16
 
     int podajNumer() const { return numer; }
     int podajNrWyjscia() const { return nrWyjscia; }
-    int podajWariant() const { return wariant; }
-    int podajLiczbeStrefK() const { return liczbaStrefK; }
+    int podajWariant() const { return kryterium.podajWariant(); }
+    int podajLiczbeStrefK() const { return kryterium.podajLiczbeStrefK(); }
     int podajWartoscZapasowa() const { return wartoscZapasowa; }
-    int czyKryteriumKzN() const { return kryteriumKzN; }
+    int czyKryteriumKzN() const { return kryterium.czyKryteriumKzN(); }
     // Zone flags with their 64-zone window on the default model; null on the
     // extended models.
     MatrycaStref78_64* podajStrefy() const { return strefy.get(); }
@@ -44,10 +45,10 @@ public:
 
     static int podajMaksWariant();
     // 128 for the zone criteria, else 0; also sets the k-of-n flag.
-    int podajRodzajZrodla();
+    int podajRodzajZrodla() { return kryterium.podajRodzajZrodla(); }
     // Text of variant v (0: the own variant) into *tekst when given; returns
     // the variant used. A variant outside 0..9 gives the text of variant 0.
-    int podajOpisKryterium(std::string* tekst, int v = 0) const;
+    int podajOpisKryterium(std::string* tekst, int v = 0) const { return kryterium.podajOpisKryterium(tekst, v); }
 
     int podajNrLinii() const;
     int podajNrElementu() const;
@@ -75,10 +76,8 @@ private:
 
     std::unique_ptr<MatrycaStref78_64> strefy;
     int numer = 0;
-    int wariant = 0;
+    KryteriumKzN kryterium;
     int nrWyjscia = 0;
     int wartoscZapasowa = 0;
-    int kryteriumKzN = 0;
-    int liczbaStrefK = 1;
     int odrzuconePole = 0;
 };

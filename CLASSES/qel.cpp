@@ -64,7 +64,7 @@ constexpr const char* KRESKA =
 
 }  // namespace
 
-Qel::Qel(int n) : numer(n)
+Qel::Qel(int n) : numer(n), kryterium(TABELA)
 {
     nrFunkcjiZapisu = 117;
     nrFunkcjiOdczytu = 165;
@@ -97,30 +97,7 @@ int Qel::podajMaksWariant()
     return maksKryteriumQel;
 }
 
-int Qel::ustalWariant(int v)
-{
-    if (v < 0 || v > podajMaksWariant())
-        return 1;
-    wariant = v;
-    return 0;
-}
-
-int Qel::ustalLiczbeStrefK(int k)
-{
-    liczbaStrefK = TABELA.czyKzN(wariant) ? k : 1;
-    return 0;
-}
-
-int Qel::podajRodzajZrodla()
-{
-    kryteriumKzN = TABELA.czyKzN(wariant) ? 1 : 0;
-    return TABELA.rodzajZrodla(wariant);
-}
-
-int Qel::podajOpisKryterium(std::string* tekst, int v) const
-{
-    return TABELA.opisWariantu(tekst, v, wariant);
-}
+int Qel::ustalWariant(int v) { return kryterium.ustalWariant(v, podajMaksWariant()); }
 
 int Qel::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
 int Qel::podajNrElementu() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).element; }
@@ -188,12 +165,12 @@ void Qel::kodujBlok(uint8_t* b)
 {
     std::memset(b, 0, DLUGOSC_BLOKU);
     b[B_NUMER] = uint8_t(numer);
-    b[B_WARIANT] = uint8_t(wariant);
+    b[B_WARIANT] = uint8_t(kryterium.podajWariant());
     const bool rozszerzona = czyModelRozszerzony();
     if (!rozszerzona) {
         rekord::zapiszMapeStref(b + B_STREFY, strefy.get());
     } else {
-        rekord::zapisz16(b + B_LICZBA_K, liczbaStrefK);
+        rekord::zapisz16(b + B_LICZBA_K, kryterium.podajLiczbeStrefK());
         if (czyAlarmPozarowyQel() && opcjaPozarowa == 1 && czyBezAlarmuPozarowego() == 0) {
             std::memcpy(b + B_SYGNATURA, sygnatura, 3);
             rekord::zapisz16(b + B_STREFA_WEJ1, strefaWejscia1);
@@ -215,7 +192,7 @@ void Qel::kodujBlok(uint8_t* b)
 
 void Qel::zapiszXML(std::string& t, int przebieg)
 {
-    if (wariant == 0)
+    if (kryterium.podajWariant() == 0)
         return;
     const int m = trybNosiciela(KOD_TYPU, KOD_TYPU, numer);
     const uint32_t id = podajIdentyfikator();
@@ -240,8 +217,8 @@ void Qel::zapiszXML(std::string& t, int przebieg)
             xmlLiczba(t, "continuity_monitoring", ciaglosc);
             xmlLiczba(t, "output_monitoring", w.monitorowanie);
             xmlLiczba(t, "input_mode", w.dzialanie);
-            xmlTekst(t, "fault_message", w.uszk->podajC());
-            xmlTekst(t, "tech_alarm_message", w.alm->podajC());
+            xmlKomunikat(t, "fault_message", *w.uszk);
+            xmlKomunikat(t, "tech_alarm_message", *w.alm);
             xmlZamknij(t, "input");
         }
     }
@@ -251,10 +228,8 @@ void Qel::zapiszXML(std::string& t, int przebieg)
         xmlId(t, zGora(id, 1));
         xmlLiczba(t, "continuity_monitoring", ciaglosc);
         xmlLiczba(t, "hardware_type", 1);
-        xmlLiczba(t, "variant", wariant);
-        if (TABELA.czyKzN(wariant))
-            xmlLiczba(t, "zones_k", liczbaStrefK);
-        xmlListaPrzypisan(t, {RODZAJ_WLASCICIELA, numer}, TABELA.rodzajZrodla(wariant));
+        kryterium.xmlWariant(t);
+        xmlListaPrzypisan(t, {RODZAJ_WLASCICIELA, numer}, kryterium.rodzajZrodlaWariantu());
         if (m & TRYB_OPOZNIENIE)
             xmlLiczba(t, "delay", 30 * ((m & TRYB_OPOZNIENIE) >> 5));
         xmlZamknij(t, "output");
@@ -276,9 +251,9 @@ void Qel::podajWydruk(std::string& t)
     std::string k[8];
     for (size_t i = 0; i < 8; ++i)
         k[i] = komorka(komorki, i);
-    const std::string u1 = komUszkWej1.podaj(), u2 = komUszkWej2.podaj();
-    const std::string a1 = komAlmWej1.podaj(), a2 = komAlmWej2.podaj();
-    t += formatJezyka(312, numer, podajNrLinii(), podajNrElementu(), wariant, k[0].c_str(),
+    const std::string u1 = komUszkWej1.doWydruku(), u2 = komUszkWej2.doWydruku();
+    const std::string a1 = komAlmWej1.doWydruku(), a2 = komAlmWej2.doWydruku();
+    t += formatJezyka(312, numer, podajNrLinii(), podajNrElementu(), kryterium.podajWariant(), k[0].c_str(),
                       u1.c_str(), k[1].c_str(), k[2].c_str(), u2.c_str(), k[3].c_str(),
                       k[4].c_str(), a1.c_str(), k[5].c_str(), k[6].c_str(), a2.c_str(),
                       k[7].c_str());

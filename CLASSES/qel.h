@@ -34,7 +34,7 @@ public:
     // Setters: 0 stored, 1 refused (nothing changed).
     int ustalNumer(int n);                 // 0..liczbaQel
     int ustalWariant(int v);               // 0..podajMaksWariant()
-    int ustalLiczbeStrefK(int k);          // k for variants 18, 19, else 1; always 0
+    int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }  // k for 18, 19, else 1; 0
     // Messages: at most 32 characters of the text, padded with blanks.
     int ustalKomUszkWej1(const std::string& tekst) { komUszkWej1.ustal(tekst); return 0; }
     int ustalKomUszkWej2(const std::string& tekst) { komUszkWej2.ustal(tekst); return 0; }
@@ -47,9 +47,9 @@ public:
     void ustalOpcjePozarowa(uint8_t opcja) { opcjaPozarowa = opcja; }
 
     int podajNumer() const { return numer; }
-    int podajWariant() const { return wariant; }
-    int podajLiczbeStrefK() const { return liczbaStrefK; }
-    int czyKryteriumKzN() const { return kryteriumKzN; }
+    int podajWariant() const { return kryterium.podajWariant(); }
+    int podajLiczbeStrefK() const { return kryterium.podajLiczbeStrefK(); }
+    int czyKryteriumKzN() const { return kryterium.czyKryteriumKzN(); }
     std::string podajKomUszkWej1() const { return komUszkWej1.podaj(); }
     std::string podajKomUszkWej2() const { return komUszkWej2.podaj(); }
     std::string podajKomAlmWej1() const { return komAlmWej1.podaj(); }
@@ -63,10 +63,10 @@ public:
     // Highest variant the panel's firmware accepts.
     static int podajMaksWariant();
     // 128 zones, 64 QEL inputs, 66 QOV inputs, 0 no list; also sets the k-of-n flag.
-    int podajRodzajZrodla();
+    int podajRodzajZrodla() { return kryterium.podajRodzajZrodla(); }
     // Text of variant v (0: the own variant) into *tekst when given; returns
     // the variant used. A variant outside 0..19 gives the text of variant 0.
-    int podajOpisKryterium(std::string* tekst, int v = 0) const;
+    int podajOpisKryterium(std::string* tekst, int v = 0) const { return kryterium.podajOpisKryterium(tekst, v); }
 
     int podajNrLinii() const;
     int podajNrElementu() const;
@@ -98,9 +98,7 @@ private:
     std::unique_ptr<MatrycaStref78> strefy;
     uint8_t opcjaPozarowa = 1;
     int numer = 0;
-    int wariant = 0;
-    int liczbaStrefK = 1;
-    int kryteriumKzN = 0;
+    KryteriumKzN kryterium;
     int strefaWejscia1 = 0;
     int strefaWejscia2 = 0;
     uint8_t sygnatura[3] = {0x55, 0xAA, 0x7B};

@@ -7,15 +7,6 @@
 
 namespace {
 
-const Kryterium WARIANTY[] = {
-    {0, 158},
-    {1, 159},
-    {2, 160},
-    {3, 402},
-};
-// A variant outside the table is described as "no check".
-constexpr TabelaKryteriow TABELA(WARIANTY, 158);
-
 constexpr int WARIANT_ALARM_TECHNICZNY = 1;
 constexpr int WARIANT_ALARM_POZAROWY = 2;
 constexpr int WARIANT_SPRAWNOSC = 3;
@@ -67,7 +58,7 @@ int Qov::ustalWariant(int v)
 
 int Qov::podajOpisWariantu(std::string* tekst, int v) const
 {
-    return TABELA.opisWariantu(tekst, v, wariant);
+    return kryteriaWejscia().opisWariantu(tekst, v, wariant);
 }
 
 int Qov::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).linia; }
@@ -155,11 +146,11 @@ void Qov::zapiszXML(std::string& t, int przebieg)
     xmlLiczba(t, "input_mode", dzialanie);
     xmlLiczba(t, "variant", wariant);
     if (wariant == WARIANT_ALARM_TECHNICZNY)
-        xmlTekst(t, "tech_alarm_message", komAlm.podajC());
+        xmlKomunikat(t, "tech_alarm_message", komAlm);
     else if (wariant == WARIANT_ALARM_POZAROWY)
         xmlLiczba(t, "zone", strefa);
     else if (wariant == WARIANT_SPRAWNOSC)
-        xmlTekst(t, "fault_message", komUszk.podajC());
+        xmlKomunikat(t, "fault_message", komUszk);
     xmlZamknij(t, "input");
 }
 
@@ -177,9 +168,9 @@ void Qov::podajWydruk(std::string& t)
         wariant == WARIANT_ALARM_POZAROWY ? sformatuj("%4d", strefa) : std::string(BEZ_STREFY);
     std::string komunikat = BEZ_KOMUNIKATU;
     if (wariant == WARIANT_ALARM_TECHNICZNY)
-        komunikat = komAlm.podaj();
+        komunikat = komAlm.doWydruku();
     else if (wariant == WARIANT_SPRAWNOSC)
-        komunikat = komUszk.podaj();
+        komunikat = komUszk.doWydruku();
     t += sformatuj(WIERSZ, numer, nrWejscia, podajNrLinii(), podajNrElementu(), wariant,
                    strefaTekst.c_str(), komunikat.c_str());
 }

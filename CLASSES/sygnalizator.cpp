@@ -101,16 +101,7 @@ int Sygnalizator::podajRodzajZrodla() const
 
 int Sygnalizator::podajOpisKryterium(std::string* tekst, int v) const
 {
-    const TabelaKryteriow* kryteria = wyjscieAlarmowe::kryteria(int(typ));
-    if (kryteria == nullptr) {
-        ustalTekstJezyka(tekst, wyjscieAlarmowe::ID_NIE_DOTYCZY);
-        return 0;
-    }
-    if (v == 0)
-        v = int(wariant);
-    // A variant the type does not have gets no text.
-    ustalTekstJezyka(tekst, kryteria->znajdz(v) ? kryteria->idTekstu(v) : -1);
-    return v;
+    return wyjscieAlarmowe::opisKryterium(int(typ), tekst, v != 0 ? v : int(wariant));
 }
 
 int Sygnalizator::podajOpisTypu(std::string* tekst, int t) const

@@ -117,9 +117,45 @@ constexpr Kryterium KRYTERIA_PRZEKAZNIKA[] = {
 };
 constexpr TabelaKryteriow TABELA_PRZEKAZNIKA(KRYTERIA_PRZEKAZNIKA, 151);
 
+constexpr Kryterium KRYTERIA_WEJSCIA[] = {{0, 158}, {1, 159}, {2, 160}, {3, 402}};
+constexpr TabelaKryteriow TABELA_WEJSCIA(KRYTERIA_WEJSCIA, 158);
+
 }  // namespace
 
 const TabelaKryteriow& kryteriaPrzekaznika() { return TABELA_PRZEKAZNIKA; }
+const TabelaKryteriow& kryteriaWejscia() { return TABELA_WEJSCIA; }
+
+int KryteriumKzN::ustalWariant(int v, int maks)
+{
+    if (v < 0 || v > maks)
+        return 1;
+    wariant = v;
+    return 0;
+}
+
+int KryteriumKzN::ustalLiczbeStrefK(int k)
+{
+    liczbaStrefK = czyWariantKzN() ? k : 1;
+    return 0;
+}
+
+int KryteriumKzN::podajRodzajZrodla()
+{
+    kryteriumKzN = czyWariantKzN() ? 1 : 0;
+    return rodzajZrodlaWariantu();
+}
+
+int KryteriumKzN::podajOpisKryterium(std::string* tekst, int v) const
+{
+    return tabela->opisWariantu(tekst, v, wariant);
+}
+
+void KryteriumKzN::xmlWariant(std::string& t) const
+{
+    xmlLiczba(t, "variant", wariant);
+    if (czyWariantKzN())
+        xmlLiczba(t, "zones_k", liczbaStrefK);
+}
 
 int najwyzszyWariantPrzekaznika()
 {
@@ -327,6 +363,14 @@ void opisTypuWyjscia(std::string* tekst, int typ)
     ustalTekstJezyka(tekst, typ >= 0 && typ <= 7 ? ID_TYPU_WYJSCIA_0 + typ : -1);
 }
 
+void opisKryteriumWyjscia(const TabelaKryteriow* kryteria, std::string* tekst, int wariant)
+{
+    if (kryteria)
+        kryteria->opis(tekst, wariant);
+    else
+        ustalTekstJezyka(tekst, ID_KRYTERIUM_NIE_DOTYCZY);
+}
+
 // ---------------------------------------------------------------------------
 // Alarm outputs of the line devices.
 
@@ -349,6 +393,13 @@ int rodzajZrodla(int typ, int wariant)
 {
     const TabelaKryteriow* t = kryteria(typ);
     return t ? t->rodzajZrodla(wariant) : ZRODLO_BRAK;
+}
+
+int opisKryterium(int typ, std::string* tekst, int wariant)
+{
+    const TabelaKryteriow* t = kryteria(typ);
+    opisKryteriumWyjscia(t, tekst, wariant);
+    return t ? wariant : 0;
 }
 
 }  // namespace wyjscieAlarmowe

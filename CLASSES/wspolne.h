@@ -123,6 +123,47 @@ const TabelaKryteriow& kryteriaPrzekaznika();
 // k-of-n criteria.
 int najwyzszyWariantPrzekaznika();
 
+// An activation criterion over a criterion table: the variant, k of a k-of-n
+// zone criterion (kept only while the variant is a k-of-n one, else 1) and
+// the k-of-n flag that podajRodzajZrodla refreshes. The rules of a QEL, a QAM
+// and a relay output of a control unit.
+class KryteriumKzN {
+public:
+    explicit KryteriumKzN(const TabelaKryteriow& t) : tabela(&t) {}
+
+    // 0 stored when 0 <= v <= maks, else 1 (nothing changed).
+    int ustalWariant(int v, int maks);
+    // Stores k while the variant is a k-of-n one, else 1; always 0.
+    int ustalLiczbeStrefK(int k);
+    // Source kind of the variant's list; also sets the k-of-n flag.
+    int podajRodzajZrodla();
+    // The text operation: variant v, or the own one when v is 0; returns the
+    // variant used.
+    int podajOpisKryterium(std::string* tekst, int v) const;
+
+    int podajWariant() const { return wariant; }
+    int podajLiczbeStrefK() const { return liczbaStrefK; }
+    int czyKryteriumKzN() const { return kryteriumKzN; }
+    // True when the own variant is a k-of-n one (the flag is not touched).
+    bool czyWariantKzN() const { return tabela->czyKzN(wariant); }
+    // Source kind of the own variant's list (the flag is not touched).
+    int rodzajZrodlaWariantu() const { return tabela->rodzajZrodla(wariant); }
+
+    // "<variant>", then "<zones_k>" for a k-of-n variant.
+    void xmlWariant(std::string& t) const;
+
+private:
+    const TabelaKryteriow* tabela;
+    int wariant = 0;
+    int liczbaStrefK = 1;
+    int kryteriumKzN = 0;
+};
+
+// Check variants of a monitored input (a QOV input, the WUD inputs LK1 and
+// LK2): 0 no check (text 158), 1 technical alarm (159), 2 fire alarm (160),
+// 3 operability (402); any other variant text 158.
+const TabelaKryteriow& kryteriaWejscia();
+
 // ---------------------------------------------------------------------------
 // Language texts (current language; the program's own Polish table without a
 // language service).
@@ -261,15 +302,26 @@ public:
 
     // All N characters.
     std::string podaj() const { return std::string(z, N); }
-    // The text up to its first terminator (a message read from a record may
-    // hold a zero byte): what the XML elements carry.
-    std::string podajC() const { return std::string(z, strnlen(z, N)); }
     // Part k (1 or 2) of 32 characters; any other k the whole message.
     std::string czesc(int k) const
     {
         if (N == 64 && (k == 1 || k == 2))
             return std::string(z + (k - 1) * 32, 32);
         return podaj();
+    }
+    // A message read from a record may hold a zero byte. Every class shows it
+    // by the same two rules:
+    // - the XML elements carry the text up to its first terminator;
+    std::string doXml() const { return std::string(z, strnlen(z, N)); }
+    // - a printout shows part k (as czesc) with a zero byte as a blank, so
+    //   that the table's columns stay in place.
+    std::string doWydruku(int k = 0) const
+    {
+        std::string w = czesc(k);
+        for (char& c : w)
+            if (c == '\0')
+                c = ' ';
+        return w;
     }
     const char* dane() const { return z; }
 
@@ -284,6 +336,13 @@ public:
 private:
     char z[N + 1];
 };
+
+// The XML element `nazwa` of a message (its text up to the terminator).
+template <int N>
+void xmlKomunikat(std::string& t, const char* nazwa, const Komunikat<N>& k)
+{
+    xmlTekst(t, nazwa, k.doXml());
+}
 
 // ---------------------------------------------------------------------------
 // Zone codecs over a zone matrix (any class with the MatrycaStref operations).
@@ -355,11 +414,16 @@ int czytajOknoStref(const uint8_t* b, M* m)
 // (168 + type) and, for types 1-5, their activation criteria.
 
 constexpr int ID_TYPU_WYJSCIA_0 = 168;
+constexpr int ID_KRYTERIUM_NIE_DOTYCZY = 176;  // criterion text of a type without variants
 // Criteria of type 1 (1-2, texts 177-178), 2 (1-2, 179-180), 3 (1-8,
 // 181-188), 4 (1-22, 189-210) or 5 (1-5, 211-215); null for any other type.
 const TabelaKryteriow* kryteriaTypuWyjscia(int typ);
 // Replaces *tekst with the text of type 0..7 (empty for any other).
 void opisTypuWyjscia(std::string* tekst, int typ);
+// Replaces *tekst (when not null) with the criterion text of variant v in
+// table `kryteria` (empty for a variant not listed), or with text 176 when
+// the type has no criteria (null table).
+void opisKryteriumWyjscia(const TabelaKryteriow* kryteria, std::string* tekst, int wariant);
 
 // ---------------------------------------------------------------------------
 // Alarm outputs of the line devices (HUP and HIB/HOF sounders, the WUD outputs
@@ -367,8 +431,6 @@ void opisTypuWyjscia(std::string* tekst, int typ);
 // alarm output. Type 0 has no variant; types 1 and 3 take the variants below.
 
 namespace wyjscieAlarmowe {
-
-constexpr int ID_NIE_DOTYCZY = 176;  // criterion text of an output of type 0
 
 // 0, 1 or 3.
 bool czyTyp(int typ);
@@ -379,5 +441,9 @@ const TabelaKryteriow* kryteria(int typ);
 bool czyWariant(int typ, int wariant);
 // 128 (zones) for type 1 variant 2 and type 3 variants 5..8, else 0.
 int rodzajZrodla(int typ, int wariant);
+// Criterion text of variant v under the type into *tekst when not null (text
+// 176 for a type without variants, none for a variant the type lacks);
+// returns v, or 0 for a type without variants.
+int opisKryterium(int typ, std::string* tekst, int wariant);
 
 }  // namespace wyjscieAlarmowe

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "centrala.h"
-#include "moduly.h"
 
 namespace {
 
@@ -78,15 +77,8 @@ int Wud::ustalWariantWyjscia(uint8_t typ, uint8_t& wariant, int v)
 int Wud::opisKryterium(uint8_t typ, uint8_t wlasny, std::string* tekst, int v)
 {
     const int uzyty = v != 0 ? v : wlasny;
-    if (tekst == nullptr)
-        return uzyty;
-    const TabelaKryteriow* tabela = wyjscieAlarmowe::kryteria(typ);
-    if (tabela == nullptr) {
-        ustalTekstJezyka(tekst, wyjscieAlarmowe::ID_NIE_DOTYCZY);
-        return 0;
-    }
-    ustalTekstJezyka(tekst, tabela->znajdz(uzyty) ? tabela->idTekstu(uzyty) : -1);
-    return uzyty;
+    // Without a text buffer this is the variant getter, whatever the type.
+    return tekst ? wyjscieAlarmowe::opisKryterium(typ, tekst, uzyty) : uzyty;
 }
 
 int Wud::opisTypu(uint8_t wlasny, std::string* tekst, int t)
@@ -148,13 +140,10 @@ int Wud::podajOpisWariantuLk(int i, std::string* tekst, int v) const
     const int uzyty = v != 0 ? v : wariantLk[lk(i)];
     if (tekst == nullptr)
         return uzyty;
-    static constexpr int TEKSTY[4] = {158, 159, 160, 402};
-    if (uzyty < 1 || uzyty > 3) {
-        ustalTekstJezyka(tekst, TEKSTY[0]);
-        return 0;
-    }
-    ustalTekstJezyka(tekst, TEKSTY[uzyty]);
-    return uzyty;
+    // With a text buffer a variant outside 0..3 reads as 0 ("no check").
+    const TabelaKryteriow& kryteria = kryteriaWejscia();
+    kryteria.opis(tekst, uzyty);
+    return kryteria.znajdz(uzyty) ? uzyty : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -254,8 +243,8 @@ void Wud::zapiszXML(std::string& t, int przebieg)
             xmlLiczba(t, "nr", i);
             xmlLiczba(t, "variant", v);
             if (v == 1 || v == 3) {
-                xmlTekst(t, "fault_message", komunikatDoXml(komUszkLk[i - 1]));
-                xmlTekst(t, "tech_alarm_message", komunikatDoXml(komAlmLk[i - 1]));
+                xmlKomunikat(t, "fault_message", komUszkLk[i - 1]);
+                xmlKomunikat(t, "tech_alarm_message", komAlmLk[i - 1]);
             } else if (v == 2) {
                 xmlLiczba(t, "zone", strefaLk[i - 1]);
             }

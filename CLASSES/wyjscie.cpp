@@ -8,9 +8,6 @@
 
 namespace {
 
-// Text of every criterion of a type without variants (0, 6 and any other).
-constexpr int ID_NIE_DOTYCZY = 176;
-
 int maksWariant(int typ)
 {
     return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
@@ -83,11 +80,10 @@ int Wyjscie::podajRodzajZrodla() const
 
 int Wyjscie::podajOpisKryterium(std::string* tekst, int v) const
 {
+    // The text goes by bits 0-6; the value returned keeps bit 7 (the PK
+    // continuity flag) of the own variant.
     const int uzyty = v == 0 ? wariant : v;
-    if (const TabelaKryteriow* t = kryteriaTypuWyjscia(typ))
-        t->opis(tekst, uzyty & 0x7F);
-    else
-        ustalTekstJezyka(tekst, ID_NIE_DOTYCZY);
+    opisKryteriumWyjscia(kryteriaTypuWyjscia(typ), tekst, uzyty & 0x7F);
     return uzyty;
 }
 

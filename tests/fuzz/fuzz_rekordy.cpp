@@ -1,7 +1,7 @@
 // Feeds records of any length and content to the decoder of every kind of
 // configuration object, on a small and a large model, in both layouts and on
-// old and new firmware; then encodes, writes XML and the printout of the
-// object it changed.
+// old and new firmware, at any sub-record of the objects of several records;
+// then encodes, writes XML and the printout of the object it changed.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "obchod.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
 {
     static Konfiguracje przygotowanie;
     static int biezacyTyp = -1;
-    if (rozmiar < 4)
+    if (rozmiar < 5)
         return 0;
-    // byte 0: model, byte 1: firmware version, bytes 2-3: object index, the rest: the record
+    // byte 0: model, byte 1: firmware version, bytes 2-3: object index,
+    // byte 4: sub-record steps, the rest: the record
     static const int TYPY[] = {0, 4, 3, 5, 6};
     const int typ = TYPY[dane[0] % 5];
     if (typ != biezacyTyp) {
@@ -52,8 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     ustawWersje(WERSJE[dane[1] % (sizeof WERSJE / sizeof WERSJE[0])]);
     const int indeks = ((dane[2] << 8) | dane[3]) % liczbaObiektow;
     // An exact-size copy, so that a decoder reading past the record is caught.
-    std::vector<uint8_t> rekord(dane + 4, dane + rozmiar);
+    std::vector<uint8_t> rekord(dane + 5, dane + rozmiar);
     ElementSystemu* o = obiekty[indeks];
+    // An object of several records (JAV 9000, WUD) decodes, encodes and
+    // writes the sub-record its cursor stands on: from the first, take the
+    // chosen number of steps (slot 14; 14 or more wraps back to the first).
+    if (indeks >= bazaJav90 && indeks < indeksStosu) {
+        zerujKursoryOdczytu();
+        for (int krok = dane[4] % 16; krok > 0 && nastepnyRekord(indeks); --krok) {
+        }
+    }
     o->dekodujBlok(rekord.data(), int(rekord.size()));
     // Exactly the record's length where it is known before encoding (the
     // assignment table sets its length while it encodes a chunk).

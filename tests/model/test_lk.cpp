@@ -232,6 +232,14 @@ TEST(Lk, PrintoutShowsBothPartsOfBothMessages)
     lk.podajWydruk(t);
     EXPECT_EQ(t, blok("|   3   |    1      |   PK    |   12    |", lk));
 
+    // A zero byte in a message is printed as a blank: the columns stay in place.
+    lk.ustalKomAlm(std::string("AL\0RM", 5));
+    t.clear();
+    lk.podajWydruk(t);
+    EXPECT_NE(t.find(lewe + "AL RM" + std::string(27, ' ') + " |\n" + lewe + std::string(32, ' ') + " |\n"),
+              std::string::npos) << t;
+    EXPECT_EQ(t.find('\0'), std::string::npos);
+
     t.clear();
     lk.podajNaglowekWydruku(t);
     EXPECT_EQ(t, tekstWlasny(309));

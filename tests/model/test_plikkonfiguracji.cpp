@@ -261,6 +261,18 @@ TEST(PlikKonfiguracjiBledy, MissingFileAndUnwritableTarget)
         EXPECT_TRUE(potem == stary);
     }
     fs::permissions(k.sciezka, fs::perms::owner_all);
+
+    // The same when the temporary file cannot be made (a folder stands in its
+    // place), which no user, root included, can write through.
+    const std::string zajety = nazwa + ".tmp" + std::to_string(getpid());
+    fs::create_directory(zajety);
+    centrala->ustalZmiany(1);
+    EXPECT_FALSE(zapiszKonfiguracje(nazwa));
+    EXPECT_EQ(centrala->czyZmiany(), 1);
+    std::string potem;
+    czytajPlik(nazwa, potem);
+    EXPECT_TRUE(potem == stary);
+    fs::remove(zajety);
 }
 
 TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)

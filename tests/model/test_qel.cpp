@@ -439,6 +439,12 @@ TEST(QelTest, PrintoutHeaderAndBlockWithZoneRuns)
     EXPECT_EQ(l[2], "|     |     |        |           |Kom. uszk. niemask. dla wejścia 2:|" + pusta + "|");
     EXPECT_EQ(l[7], "|     |     |        |           | QEL NR 4    WEJ.2 - ALARM TECHN. |" + pusta + "|");
     EXPECT_EQ(l[8], "|" + std::string(100, '-') + "|");
+
+    // A zero byte in a message is printed as a blank: the columns stay in place.
+    ASSERT_EQ(q->ustalKomUszkWej2(std::string("USZ\0K", 5)), 0);
+    t.clear();
+    q->podajWydruk(t);
+    EXPECT_EQ(linie(utf8(t))[3], "|     |     |        |           | USZ K" + std::string(27, ' ') + " |" + pusta + "|");
 }
 
 TEST(QelTest, PrintoutCellsOverflowIntoContinuationLines)

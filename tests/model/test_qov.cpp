@@ -273,12 +273,16 @@ TEST(QovTest, PrintoutRows)
         {1, "  - ", "ALARM" + std::string(27, ' ')},
         {2, " 261", bez},
         {3, "  - ", "USZK" + std::string(28, ' ')},
+        {-1, "  - ", "AL RM" + std::string(27, ' ')},  // variant 1, a zero byte printed as a blank
     };
     for (const auto& p : przypadki) {
-        ASSERT_EQ(q->ustalWariant(p.wariant), 0);
+        const int wariant = p.wariant < 0 ? 1 : p.wariant;
+        if (p.wariant < 0)
+            q->ustalKomAlm(std::string("AL\0RM", 5));
+        ASSERT_EQ(q->ustalWariant(wariant), 0);
         std::string t;
         q->podajWydruk(t);
-        EXPECT_EQ(t, "| 7   |   5   |  0  |  0     |     " + std::to_string(p.wariant) + "     | " +
+        EXPECT_EQ(t, "| 7   |   5   |  0  |  0     |     " + std::to_string(wariant) + "     | " +
                          p.strefa + " | " + p.komunikat + " |\n" + KRESKA);
     }
 }

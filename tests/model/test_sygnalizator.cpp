@@ -102,6 +102,7 @@ TEST_P(Sygnalizatory, CriterionAndTypeTexts)
         {3, 8, 0, 188, 8, 128},
         {3, 8, 6, 186, 6, 128},
         {3, 8, 9, -1, 9, 128},
+        {0, 0, 0, 176, 0, 0},    // back to type 0: variant 8 is kept but not described
     };
     for (auto& p : przypadki) {
         ASSERT_EQ(o->ustalTyp(p.typ), 0);
@@ -111,6 +112,10 @@ TEST_P(Sygnalizatory, CriterionAndTypeTexts)
         EXPECT_EQ(t, p.id < 0 ? std::string() : tekstWlasny(p.id)) << p.typ << "/" << p.wariant;
         EXPECT_EQ(o->podajRodzajZrodla(), p.zrodlo) << p.typ << "/" << p.wariant;
     }
+    // The inactive output reports variant 0 also without a text buffer.
+    EXPECT_EQ(o->podajWariant(), 8);
+    EXPECT_EQ(o->podajOpisKryterium(nullptr, 0), 0);
+    ASSERT_EQ(o->ustalTyp(3), 0);
     struct {
         int pytany, id, zwrot;
     } typy[] = {{0, 171, 3}, {1, 169, 1}, {3, 171, 3}, {2, 168, 2}, {7, 168, 7}};

@@ -227,13 +227,34 @@ TEST(WspolneKomunikat, RecordBytesGoThroughThePanelCharacterSet)
     Komunikat<32> z;
     z.czytaj(b);
     EXPECT_EQ(z.podaj(), k.podaj());
-    EXPECT_EQ(z.podajC(), z.podaj());
+    EXPECT_EQ(z.doXml(), z.podaj());
 
     // A zero byte in a record: all 32 bytes are kept, the text ends there.
     b[2] = 0;
     z.czytaj(b);
     EXPECT_EQ(z.podaj().size(), 32u);
-    EXPECT_EQ(z.podajC(), std::string("\xA3\xF3", 2));
+    EXPECT_EQ(z.doXml(), std::string("\xA3\xF3", 2));
+}
+
+TEST(WspolneKomunikat, XmlEndsAtTheTerminatorPrintoutShowsItAsABlank)
+{
+    Srodowisko s(4, false);
+    Komunikat<64> k;
+    k.ustal(std::string("AB\0C", 4) + std::string(29, ' ') + std::string("D\0", 2));
+    EXPECT_EQ(k.doXml(), "AB");
+    EXPECT_EQ(k.doWydruku(), "AB C" + std::string(29, ' ') + "D " + std::string(29, ' '));
+    EXPECT_EQ(k.doWydruku(1), "AB C" + std::string(28, ' '));
+    EXPECT_EQ(k.doWydruku(2), " D " + std::string(29, ' '));
+    EXPECT_EQ(k.podaj().size(), 64u);  // the message itself keeps its zero bytes
+    EXPECT_EQ(k.podaj()[2], '\0');
+    std::string t;
+    xmlKomunikat(t, "fault_message", k);
+    EXPECT_EQ(t, "<fault_message>AB</fault_message>");
+
+    Komunikat<32> bez;
+    bez.ustal(std::string("A&B"));
+    EXPECT_EQ(bez.doXml(), bez.podaj());
+    EXPECT_EQ(bez.doWydruku(), bez.podaj());
 }
 
 TEST(WspolneMapaStref, BitmapOfZones1To512)

@@ -131,6 +131,14 @@ TEST_F(WudTest, Texts)
         EXPECT_EQ(x.podajOpisKryteriumPk(&t, p.wariant), p.wynik) << p.typ << "/" << p.wariant;
         EXPECT_EQ(t, p.id < 0 ? std::string() : tekstWlasny(p.id)) << p.typ << "/" << p.wariant;
     }
+    // Without a text buffer it is the variant getter, also under type 0.
+    Wud x(1);
+    x.ustalTypPk(3);
+    x.ustalWariantPk(5);
+    x.ustalTypPk(0);
+    EXPECT_EQ(x.podajOpisKryteriumPk(nullptr, 0), 5);
+    EXPECT_EQ(x.podajOpisKryteriumPk(&t, 0), 0);
+    EXPECT_EQ(t, tekstWlasny(176));
     // Input variants: 0..3 and any other value as 0.
     const int lk[][3] = {{0, 0, 158}, {1, 1, 159}, {2, 2, 160}, {3, 3, 402}, {7, 0, 158}};
     for (const auto& p : lk) {
