@@ -100,12 +100,12 @@ void Strefa::podajNaglowekWydruku(std::string& t)
 
 void Strefa::podajWydruk(std::string& t)
 {
-    // The message lines are appended as they are (they may hold any byte).
+    // The message lines, a zero byte shown as a blank so the columns hold.
     t += sformatuj("|    %-3d  |     %-2d    |      %-3d    | ", numer,
                    podajOpisWariantu(nullptr, 0), czyUzywana());
-    t += komunikat.czesc(1);
+    t += komunikat.doWydruku(1);
     t += " |\n|         |           |             | ";
-    t += komunikat.czesc(2);
+    t += komunikat.doWydruku(2);
     t += " |\n|";
     t.append(70, '-');
     t += "|\n";

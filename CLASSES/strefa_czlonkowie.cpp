@@ -188,6 +188,6 @@ void Strefa::zapiszXML(std::string& t, int przebieg)
     xmlOtworz(t, "assignments");
     wypiszCzlonkowXML(t);
     xmlZamknij(t, "assignments");
-    xmlTekst(t, "message", komunikat.podaj());
+    xmlKomunikat(t, "message", komunikat);
     xmlZamknij(t, "zone");
 }

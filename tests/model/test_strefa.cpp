@@ -211,6 +211,20 @@ TEST_F(StrefaZCzlonkami, Xml)
     x.clear();
     tablicaStref[8]->zapiszXML(x, 1);
     EXPECT_EQ(x, "");
+
+    // A message read from a record may hold a zero byte: the XML text ends
+    // there, the printout shows it as a blank and keeps its columns.
+    uint8_t r[69] = {};
+    z.kodujBlok(r);
+    r[5 + 1] = 0;  // in place of '<'
+    ASSERT_EQ(z.dekodujBlok(r, int(sizeof r)), 0);
+    x.clear();
+    z.zapiszXML(x, 1);
+    EXPECT_NE(x.find("<message>A</message>"), std::string::npos) << x;
+    std::string t;
+    z.podajWydruk(t);
+    EXPECT_NE(t.find("| A B & C>D "), std::string::npos) << t;
+    EXPECT_EQ(t.find('\0'), std::string::npos);
 }
 
 TEST_F(StrefaZCzlonkami, PrintoutRowHeaderAndMode)
