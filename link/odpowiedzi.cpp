@@ -137,18 +137,24 @@ void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
     poDobrejOdpowiedzi();
 }
 
-void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
+template <typename Przyjmij>
+void Transmisja::odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjmij)
 {
     if (!sprawdzNaglowek(blok, dlugosc, false))
         return;
     uint8_t dane[MAKS_DLUGOSC_BLOKU];
     const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
-    ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
-    if (!obj) {
+    if (!sprawdzNrBloku()) {
         koniec.store(1);
         return;
     }
-    if (obj->dekodujBlok(dane, n) != 0) {
+    // -1: nothing to take the data; else 0 taken, non-zero refused.
+    const int wynik = przyjmij(dane, n);
+    if (wynik < 0) {
+        koniec.store(1);
+        return;
+    }
+    if (wynik != 0) {
         zwiekszLicznikBledowZakresu();
         return;
     }
@@ -156,22 +162,19 @@ void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
     poDobrejOdpowiedzi();
 }
 
+void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
+{
+    odbierzRekord(blok, dlugosc, [this](const uint8_t* dane, int n) {
+        ElementSystemu* obj = biezacyObiekt();
+        return obj ? (obj->dekodujBlok(dane, n) != 0 ? 1 : 0) : -1;
+    });
+}
+
 void Transmisja::odbierzDanePamiec(const uint8_t* blok, int dlugosc)
 {
-    if (!sprawdzNaglowek(blok, dlugosc, false))
-        return;
-    uint8_t dane[MAKS_DLUGOSC_BLOKU];
-    const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
-    if (!sprawdzNrBloku() || !pamiecZdarzen) {
-        koniec.store(1);
-        return;
-    }
-    if (pamiecZdarzen->dodajZdarzenie(dane, n) != 0) {
-        zwiekszLicznikBledowZakresu();
-        return;
-    }
-    zwiekszNrBloku();
-    poDobrejOdpowiedzi();
+    odbierzRekord(blok, dlugosc, [](const uint8_t* dane, int n) {
+        return pamiecZdarzen ? (pamiecZdarzen->dodajZdarzenie(dane, n) != 0 ? 1 : 0) : -1;
+    });
 }
 
 void Transmisja::odbierzDaneTest(const uint8_t* blok, int dlugosc)

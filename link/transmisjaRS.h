@@ -167,6 +167,10 @@ private:
     ElementSystemu* biezacyObiekt() const;
     void odswiezPostep();
     void poDobrejOdpowiedzi();
+    // Read and event-memory answers: checks, then the data handed to `przyjmij`
+    // (0 taken, non-zero refused, -1 nothing to take them), then the next block.
+    template <typename Przyjmij>
+    void odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjmij);
 
     std::unique_ptr<ZegarPonowienia> zegar;
     std::unique_ptr<DzwiekKonca> dzwiek;

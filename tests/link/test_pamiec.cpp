@@ -1,6 +1,7 @@
 // The event memory: requests, counts, ranges, records, lines and UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@ namespace {
 // A record answer's data: number, count, text and its NUL.
 std::vector<uint8_t> rekord(int numer, const std::string& tekst, int liczba = 0)
 {
-    std::vector<uint8_t> d = {0, uint8_t(numer >> 8), uint8_t(numer), uint8_t(liczba >> 8), uint8_t(liczba)};
-    d.insert(d.end(), tekst.begin(), tekst.end());
-    d.push_back(0);
+    std::vector<uint8_t> d(5 + tekst.size() + 1, 0);
+    d[1] = uint8_t(numer >> 8);
+    d[2] = uint8_t(numer);
+    d[3] = uint8_t(liczba >> 8);
+    d[4] = uint8_t(liczba);
+    std::copy(tekst.begin(), tekst.end(), d.begin() + 5);
     return d;
 }
 

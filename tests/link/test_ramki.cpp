@@ -1,9 +1,11 @@
 // Request frames and the checks of answer frames.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "centrala.h"
+#include "pomoc_lacza.h"
 #include "transmisjaRS.h"
 
 namespace {
@@ -11,15 +13,7 @@ namespace {
 // An answer frame as a panel sends it: the type byte and the data given.
 std::vector<uint8_t> odpowiedz(uint8_t bajtTypu, uint8_t funkcja, std::vector<uint8_t> dane)
 {
-    std::vector<uint8_t> r = {0x02, uint8_t(dane.size() + 12), 0, 0, 0x30, 0x10, 0x30, 0x10,
-                              bajtTypu, 0xA0, funkcja};
-    r.insert(r.end(), dane.begin(), dane.end());
-    unsigned s = 0;
-    for (size_t i = 1; i < r.size(); ++i)
-        s += r[i];
-    r.push_back(uint8_t(s));
-    r.push_back(uint8_t(s >> 8));
-    return r;
+    return ramkaOdpowiedzi(funkcja, std::move(dane), bajtTypu);
 }
 
 }  // namespace

@@ -186,6 +186,10 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
         const int zostalo = int(std::chrono::duration_cast<std::chrono::milliseconds>(
                                     koniec - Zegar::now()).count());
         const int k = przeprowadz(zostalo > 0 ? zostalo : 0);
+        bledyTransferu = transmisja->podajLicznikBledowDanych(1) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
+                         transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
+                         transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
+                         transmisja->podajLicznikBrakuPortu(1);
         if (k == 0) {
             zakonczTransfer();
             return true;

@@ -63,6 +63,9 @@ public:
     // A transfer from start to end, resuming after every error; the error
     // kinds met on the way are appended to `bledy`.
     bool zapisz(std::vector<int>* bledy = nullptr, int limitMs = 300000);
+    // Errors of every kind counted in the last transfer run by zapisz or
+    // odczytaj, also those that never reached an error kind.
+    int podajBledyTransferu() const { return bledyTransferu; }
     bool odczytaj(std::vector<int>* bledy = nullptr, int limitMs = 300000);
 
     // Replaces the root and its configuration by a fresh one of `typModelu`.
@@ -71,4 +74,5 @@ public:
 private:
     bool doKonca(std::vector<int>* bledy, int limitMs);
     bool wlasnyJezyk = false;
+    int bledyTransferu = 0;
 };

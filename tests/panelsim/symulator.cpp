@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -62,6 +63,15 @@ void piszWszystko(int fd, const uint8_t* b, size_t n)
         } else if (!(w < 0 && errno == EINTR)) {
             return;
         }
+    }
+}
+
+// Sleeps until shortly before `t`, then waits out the rest awake: a sleeping
+// thread may wake a good part of a byte's time late.
+void czekajDokladnie(std::chrono::steady_clock::time_point t)
+{
+    std::this_thread::sleep_until(t - std::chrono::microseconds(300));
+    while (std::chrono::steady_clock::now() < t) {
     }
 }
 
@@ -169,6 +179,8 @@ SymulatorCentrali::Usterka SymulatorCentrali::wezUsterke(int& pauzaMs)
 
 void SymulatorCentrali::petla()
 {
+    // Timers of this thread wake as close to their time as the system allows.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::vector<uint8_t> wej;
     Chwila poczatekRamki{};
     for (;;) {
@@ -297,44 +309,59 @@ void SymulatorCentrali::obsluz(const std::vector<uint8_t>& z, Chwila poczatek)
 std::vector<uint8_t> SymulatorCentrali::ramka(uint8_t funkcja, const std::vector<uint8_t>& dane,
                                               Usterka u) const
 {
-    std::vector<uint8_t> r = {STX, uint8_t(dane.size() + 12), 0x00, 0x00, 0x30, 0x10, 0x30, 0x10,
-                              bityTypu(typCentrali.load()), 0xA0, funkcja};
+    const uint8_t naglowek[] = {STX, uint8_t(dane.size() + 12), 0x00, 0x00, 0x30, 0x10, 0x30, 0x10,
+                                bityTypu(typCentrali.load()), 0xA0, funkcja};
+    const size_t szum = u == Usterka::Szum ? 3 : 0;
+    std::vector<uint8_t> r(szum + sizeof naglowek + dane.size() + 2);
+    uint8_t* p = r.data() + szum;
+    std::memcpy(p, naglowek, sizeof naglowek);
+    if (!dane.empty())
+        std::memcpy(p + sizeof naglowek, dane.data(), dane.size());
     if (u == Usterka::NieznanyTyp)
-        r[8] = 0x00;
-    r.insert(r.end(), dane.begin(), dane.end());
-    uint16_t s = suma(r.data() + 1, r.size() - 1);
+        p[8] = 0x00;
+    const size_t n = sizeof naglowek + dane.size();
+    uint16_t s = suma(p + 1, n - 1);
     if (u == Usterka::ZlaSuma)
         s ^= 0x5A5A;
-    r.push_back(uint8_t(s & 0xFF));
-    r.push_back(uint8_t(s >> 8));
+    p[n] = uint8_t(s & 0xFF);
+    p[n + 1] = uint8_t(s >> 8);
     if (u == Usterka::ZlyStart)
-        r[0] = 0x03;
-    if (u == Usterka::Szum)
-        r.insert(r.begin(), {0xFF, 0x13, 0x7E});
+        p[0] = 0x03;
+    if (szum) {
+        r[0] = 0xFF;
+        r[1] = 0x13;
+        r[2] = 0x7E;
+    }
     return r;
 }
 
 void SymulatorCentrali::wyslij(const std::vector<uint8_t>& bajty, Chwila od, Usterka u, int pauzaMs)
 {
-    std::this_thread::sleep_until(od);
     const int b = baud.load();
     const size_t polowa = u == Usterka::Podzial ? bajty.size() / 2 : bajty.size();
-    Chwila t = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < bajty.size();) {
-        if (i == polowa && u == Usterka::Podzial) {
+    if (b <= 0) {
+        std::this_thread::sleep_until(od);
+        piszWszystko(master, bajty.data(), polowa);
+        if (polowa < bajty.size()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(pauzaMs));
-            t = std::chrono::steady_clock::now();
+            piszWszystko(master, bajty.data() + polowa, bajty.size() - polowa);
         }
-        if (b > 0) {
-            // One byte each time its last bit has crossed the line.
-            t += std::chrono::nanoseconds(11000000000LL / b);
-            std::this_thread::sleep_until(t);
+    } else {
+        // Each byte goes when its last bit has crossed the line. The times
+        // follow the line's own clock from the start of the answer, so a late
+        // wake-up of this thread delays one byte, not all that follow; the
+        // last byte, which ends the exchange, is waited for precisely.
+        const auto bajt = std::chrono::nanoseconds(11000000000LL / b);
+        Chwila t = od;
+        for (size_t i = 0; i < bajty.size(); ++i) {
+            if (i == polowa)
+                t += std::chrono::milliseconds(pauzaMs);
+            t += bajt;
+            if (i + 1 < bajty.size())
+                std::this_thread::sleep_until(t);
+            else
+                czekajDokladnie(t);
             piszWszystko(master, &bajty[i], 1);
-            ++i;
-        } else {
-            const size_t koniec = i < polowa ? polowa : bajty.size();
-            piszWszystko(master, &bajty[i], koniec - i);
-            i = koniec;
         }
     }
     std::lock_guard<std::mutex> l(m);
