@@ -51,8 +51,7 @@ int Jav::podajNrElementu() const { return polozenieNosiciela(RODZAJ, RODZAJ, int
 
 uint32_t Jav::podajIdentyfikator() const
 {
-    const Polozenie p = polozenieNosiciela(RODZAJ, RODZAJ, int(numer));
-    return zbudujIdentyfikator(0, p.linia, p.element, RODZAJ, int(numer));
+    return identyfikatorNaNosicielu(0, RODZAJ, RODZAJ, RODZAJ, int(numer));
 }
 
 int Jav::dekodujBlok(const uint8_t* r, int dlugosc)

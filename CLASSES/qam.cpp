@@ -79,8 +79,7 @@ int Qam::czyNaLinii() const { return znajdzNosiciela(KOD_TYPU, numer) ? 1 : 0; }
 
 uint32_t Qam::podajIdentyfikator() const
 {
-    const Polozenie p = polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer);
-    return zbudujIdentyfikator(nrWyjscia, p.linia, p.element, KOD_TYPU, numer);
+    return identyfikatorNaNosicielu(nrWyjscia, KOD_TYPU, KOD_TYPU, KOD_TYPU, numer);
 }
 
 int Qam::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)

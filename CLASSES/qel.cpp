@@ -110,8 +110,7 @@ int Qel::czySygnatura(uint8_t b0, uint8_t b1, uint8_t b2)
 
 uint32_t Qel::podajIdentyfikator() const
 {
-    const Polozenie p = polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer);
-    return zbudujIdentyfikator(0, p.linia, p.element, KOD_TYPU, numer);
+    return identyfikatorNaNosicielu(0, KOD_TYPU, KOD_TYPU, KOD_TYPU, numer);
 }
 
 int Qel::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)

@@ -67,8 +67,7 @@ int Qov::czyNaLinii() const { return znajdzNosiciela(KOD_TYPU, numer) ? 1 : 0; }
 
 uint32_t Qov::podajIdentyfikator() const
 {
-    const Polozenie p = polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer);
-    return zbudujIdentyfikator(nrWejscia, p.linia, p.element, KOD_TYPU, numer);
+    return identyfikatorNaNosicielu(nrWejscia, KOD_TYPU, KOD_TYPU, KOD_TYPU, numer);
 }
 
 int Qov::kodujZapytanie(uint8_t* bufor, uint8_t funkcja)

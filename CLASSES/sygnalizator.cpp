@@ -131,8 +131,7 @@ int Sygnalizator::podajTrybNosiciela() const
 
 uint32_t Sygnalizator::podajIdentyfikator() const
 {
-    const Polozenie p = polozenieNosiciela(cechy->kodOd, cechy->kodDo, int(numer));
-    return zbudujIdentyfikator(0, p.linia, p.element, cechy->rodzaj, int(numer));
+    return identyfikatorNaNosicielu(0, cechy->kodOd, cechy->kodDo, cechy->rodzaj, int(numer));
 }
 
 int Sygnalizator::dekoduj(const uint8_t* r)

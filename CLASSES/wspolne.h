@@ -203,6 +203,9 @@ struct Polozenie {
 };
 // Line and element of the first carrier; zeros when there is none.
 Polozenie polozenieNosiciela(int kodOd, int kodDo, int numer);
+// Identifier of a device carried by a line element: `gora` in bits 28-31,
+// the first carrier's line and element, the class code and the number.
+uint32_t identyfikatorNaNosicielu(int gora, int kodOd, int kodDo, int kodKlasy, int numer);
 // Mode word of the last carrier; 0 when there is none.
 int trybNosiciela(int kodOd, int kodDo, int numer);
 

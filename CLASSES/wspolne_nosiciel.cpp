@@ -44,6 +44,12 @@ Polozenie polozenieNosiciela(int kodOd, int kodDo, int numer)
     return p;
 }
 
+uint32_t identyfikatorNaNosicielu(int gora, int kodOd, int kodDo, int kodKlasy, int numer)
+{
+    const Polozenie p = polozenieNosiciela(kodOd, kodDo, numer);
+    return zbudujIdentyfikator(gora, p.linia, p.element, kodKlasy, numer);
+}
+
 int trybNosiciela(int kodOd, int kodDo, int numer)
 {
     const Element* e = znajdzNosiciela(kodOd, kodDo, numer, true);
