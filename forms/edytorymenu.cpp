@@ -1,0 +1,9 @@
+#include "edytorymenu.h"
+
+// One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
+const std::vector<EdytorMenu>& edytoryMenu()
+{
+    static const std::vector<EdytorMenu> tabela = {
+    };
+    return tabela;
+}
