@@ -3,23 +3,26 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "kodowanie.h"
+#include "dialogbladpliku.h"
+#include "dialogpostepxml.h"
+#include "dialogwyborlang.h"
+#include "napisy.h"
+#include "oknalacza.h"
 #include "oknomenu.h"
 
 namespace {
 QWidget* rodzic() { return MainForm; }
-QString tekst(const std::string& t) { return QString::fromStdString(doUtf8(t)); }
 }  // namespace
 
 bool InterfejsGUI::pytanie(const std::string& t)
 {
-    return QMessageBox::question(rodzic(), QApplication::applicationName(), tekst(t),
+    return QMessageBox::question(rodzic(), QApplication::applicationName(), naEkran(t),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void InterfejsGUI::blad(const std::string& t)
 {
-    QMessageBox::critical(rodzic(), QApplication::applicationName(), tekst(t));
+    QMessageBox::critical(rodzic(), QApplication::applicationName(), naEkran(t));
 }
 
 void InterfejsGUI::zatrzymajOdswiezanie()
@@ -37,6 +40,27 @@ void InterfejsGUI::ustalNazwePanelu()
     if (MainForm) MainForm->ustalNazwePanelu();
 }
 
-void InterfejsGUI::ukryjStatusBar2() {}
+void InterfejsGUI::ukryjStatusBar2()
+{
+    if (MainForm) MainForm->ukryjStatusBar2();
+}
 
-void InterfejsGUI::wyborJezyka() {}
+void InterfejsGUI::wyborJezyka()
+{
+    // Shown before the main window exists: no owner.
+    podajWyborLangForm(nullptr)->exec();
+}
+
+void InterfejsGUI::bladPliku() { podajBladPlikuForm(rodzic())->exec(); }
+
+int InterfejsGUI::bladDanych(int indeks)
+{
+    // Without the data error dialog reading stops, as its "Zakończ" does.
+    return oknaLacza().bladDanych ? oknaLacza().bladDanych(rodzic(), indeks) : 3;
+}
+
+void InterfejsGUI::postep(int procent)
+{
+    if (PostepXMLForm)
+        PostepXMLForm->ustalPostep(uint8_t(procent < 0 ? 0 : procent > 255 ? 255 : procent));
+}
