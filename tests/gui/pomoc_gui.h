@@ -50,6 +50,14 @@ public:
     // Texts of the message boxes answered, in order.
     QStringList teksty;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == ostatnie && e->type() == QEvent::Hide)
+            ostatnie = nullptr;
+        return false;
+    }
+
 private:
     void tik()
     {
@@ -70,6 +78,9 @@ private:
             return;
         }
         ostatnie = w;
+        // Hidden and shown again (a form kept for reuse), it is a new window.
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
         czas.start();
         if (auto* mb = qobject_cast<QMessageBox*>(w))
             teksty << mb->text();
