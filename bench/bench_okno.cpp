@@ -1,11 +1,13 @@
 // The main window and the configuration printout on the largest model with a
 // full assignment table (120,000 rows): time to show the main window, to build
 // and show the report window, and to print the whole report to PDF. With a
-// file name as argument the main window is also saved there as a PNG.
+// name as argument the main window, the class choice, the report window and the
+// about box are also saved as PNG files starting with that name.
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -16,30 +18,8 @@
 #include "oknomenu.h"
 #include "oknoraportu.h"
 #include "oknowydruku.h"
-#include "qam.h"
-#include "qel.h"
 #include "stos.h"
-
-namespace {
-
-void zapelnijStos()
-{
-    for (int n = 0; n < liczbaQel; ++n)
-        tablicaQel[n]->ustalWariant(2);
-    for (int n = 0; n < liczbaQam * 8; ++n)
-        tablicaQam[n]->ustalWariant(2);
-    const int wlasciciele = liczbaQel + liczbaQam * 8;
-    for (int w = 0; w < 120000; ++w) {
-        const int o = w % wlasciciele;
-        const int strefa = (w / wlasciciele) % liczbaStref + 1;
-        if (o < liczbaQel)
-            stos->dodajPrzypisanie(64, o + 1, 0, 128, strefa, 1, 0);
-        else
-            stos->dodajPrzypisanie(65, (o - liczbaQel) / 8 + 1, (o - liczbaQel) % 8 + 1, 128, strefa, 1, 0);
-    }
-}
-
-}  // namespace
+#include "wiersze_stosu.h"
 
 int main(int argc, char** argv)
 {
@@ -48,7 +28,7 @@ int main(int argc, char** argv)
     centrala = utworzCentrale(4);
     centrala->ustalLimity();
     centrala->utworzKonfiguracje();
-    zapelnijStos();
+    dodajWierszeStref(120000);
     std::printf("model VARDO7900, %d assignment rows\n", stos->podajLiczbeWierszy());
 
     QElapsedTimer t;
@@ -59,10 +39,14 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     std::printf("main window shown:     %8.1f ms\n", double(t.nsecsElapsed()) / 1e6);
     if (argc > 1)
-        MainForm->grab().save(QString::fromLocal8Bit(argv[1]));
+        MainForm->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-okno.png"));
 
     TRaportForm* wybor = podajRaportForm(MainForm);
     wybor->findChild<QCheckBox*>(QStringLiteral("WszystkieCheckBox"))->click();
+    // Every object of every class, not only those in use.
+    for (QRadioButton* r : wybor->findChildren<QRadioButton*>())
+        if (r->objectName().startsWith(QStringLiteral("Wszystkie")))
+            r->setChecked(true);
     wybor->ustalFlagiWydruku();
     t.restart();
     TWydrukForm* wydruk = podajWydrukForm(wybor);
@@ -70,6 +54,12 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     std::printf("report window shown:   %8.1f ms (%lld lines)\n", double(t.nsecsElapsed()) / 1e6,
                 static_cast<long long>(wydruk->podajLinie().size()));
+    if (argc > 1) {
+        wybor->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-wybor.png"));
+        wydruk->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-raport.png"));
+        podajAboutForm(MainForm)->ustalNapisy();
+        AboutForm->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-about.png"));
+    }
 
     QTemporaryDir katalog;
     QPrinter pdf(QPrinter::HighResolution);

@@ -12,7 +12,7 @@
 
 TAboutForm* AboutForm = nullptr;
 
-TAboutForm::TAboutForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TAboutForm::TAboutForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("Informacje o programie"));
@@ -35,11 +35,7 @@ TAboutForm::TAboutForm(QWidget* wlasciciel) : QDialog(wlasciciel)
         wRamce->addWidget(l);
     }
     uklad->addWidget(ramka);
-    auto* ok = przycisk(this, "OkButton", QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    dodajPrzyciski(uklad, {ok});
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
+    dodajOk(this, uklad);
 }
 
 TAboutForm::~TAboutForm()
@@ -53,12 +49,7 @@ void TAboutForm::ustalNapisy()
     wersja->setText(tekstFormat(10004, napisUkladu(wersja), numer));
 }
 
-void TAboutForm::showEvent(QShowEvent* e)
-{
-    ustalNapisy();
-    QDialog::showEvent(e);
-    findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus();
-}
+void TAboutForm::przedPokazaniem() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
 
 TAboutForm* podajAboutForm(QWidget* wlasciciel)
 { return naZadanie(AboutForm, wlasciciel); }

@@ -2,17 +2,17 @@
 // connect dialog (the main window does that after the box ends).
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 
-class TAboutForm : public QDialog {
+class TAboutForm : public OknoZNapisami {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* wlasciciel = nullptr);
     ~TAboutForm() override;
-    void ustalNapisy();
+    void ustalNapisy() override;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void przedPokazaniem() override;
 };
 
 extern TAboutForm* AboutForm;

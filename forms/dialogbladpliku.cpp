@@ -11,24 +11,14 @@
 
 TBladPlikuForm* BladPlikuForm = nullptr;
 
-TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("BladPlikuForm"));
     setWindowTitle(QStringLiteral("Błąd pliku"));
     auto* uklad = new QVBoxLayout(this);
-    auto* wiersz = new QHBoxLayout;
-    auto* obraz = new QLabel(this);
-    obraz->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
-    auto* opis = new QLabel(QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"), this);
-    opis->setObjectName(QStringLiteral("Label1"));
-    wiersz->addWidget(obraz);
-    wiersz->addWidget(opis, 1);
-    uklad->addLayout(wiersz);
-    auto* ok = przycisk(this, "OkButton", QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    dodajPrzyciski(uklad, {ok});
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
+    dodajKomunikat(this, uklad, QStyle::SP_MessageBoxCritical, "Label1",
+                   QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"));
+    dodajOk(this, uklad);
 }
 
 TBladPlikuForm::~TBladPlikuForm()
@@ -37,12 +27,6 @@ TBladPlikuForm::~TBladPlikuForm()
 void TBladPlikuForm::ustalNapisy()
 {
     ::ustalNapisy(this, {{nullptr, 12001}, {"Label1", 12002}, {"OkButton", 12003}});
-}
-
-void TBladPlikuForm::showEvent(QShowEvent* e)
-{
-    ustalNapisy();
-    QDialog::showEvent(e);
 }
 
 TBladPlikuForm* podajBladPlikuForm(QWidget* wlasciciel)

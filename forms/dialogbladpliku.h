@@ -1,17 +1,14 @@
 // The file error box: a configuration file with a wrong sum, model or version.
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 
-class TBladPlikuForm : public QDialog {
+class TBladPlikuForm : public OknoZNapisami {
     Q_OBJECT
 public:
     explicit TBladPlikuForm(QWidget* wlasciciel = nullptr);
     ~TBladPlikuForm() override;
-    void ustalNapisy();
-
-protected:
-    void showEvent(QShowEvent* e) override;
+    void ustalNapisy() override;
 };
 
 extern TBladPlikuForm* BladPlikuForm;

@@ -88,10 +88,7 @@ TWyborLangForm::TWyborLangForm(QWidget* wlasciciel) : QDialog(wlasciciel)
     }
     findChild<QRadioButton*>(QStringLiteral("PolskiRadioButton"))->setChecked(true);
     uklad->addWidget(grupa);
-    auto* ok = przycisk(this, "OkButton", QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    dodajPrzyciski(uklad, {ok});
+    dodajOk(this, uklad);
 }
 
 TWyborLangForm::~TWyborLangForm() { zwolnij(WyborLangForm, this); }

@@ -10,19 +10,13 @@
 
 TZapiszForm* ZapiszForm = nullptr;
 
-TZapiszForm::TZapiszForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TZapiszForm::TZapiszForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("ZapiszForm"));
     setWindowTitle(QStringLiteral("Zapisz"));
     auto* uklad = new QVBoxLayout(this);
-    auto* wiersz = new QHBoxLayout;
-    auto* obraz = new QLabel(this);
-    obraz->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-    auto* opis = new QLabel(QStringLiteral("Uwaga! Dane niezapisane!"), this);
-    opis->setObjectName(QStringLiteral("Label1"));
-    wiersz->addWidget(obraz);
-    wiersz->addWidget(opis, 1);
-    uklad->addLayout(wiersz);
+    dodajKomunikat(this, uklad, QStyle::SP_MessageBoxWarning, "Label1",
+                   QStringLiteral("Uwaga! Dane niezapisane!"));
     auto* zapiszP = przycisk(this, "ZapiszButton", QStringLiteral("Zapisz"));
     auto* bezZapisu = przycisk(this, "BezZapisuButton", QStringLiteral("Bez zapisu"));
     auto* anuluj = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
@@ -33,7 +27,6 @@ TZapiszForm::TZapiszForm(QWidget* wlasciciel) : QDialog(wlasciciel)
     connect(zapiszP, &QPushButton::clicked, this, [this] { done(zapisz && zapisz() ? Zakoncz : Zostan); });
     connect(bezZapisu, &QPushButton::clicked, this, [this] { done(Zakoncz); });
     connect(anuluj, &QPushButton::clicked, this, [this] { done(Zostan); });
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 TZapiszForm::~TZapiszForm() { zwolnij(ZapiszForm, this); }
@@ -42,12 +35,6 @@ void TZapiszForm::ustalNapisy()
 {
     ::ustalNapisy(this, {{nullptr, 50001}, {"Label1", 50002}, {"ZapiszButton", 50003},
                          {"BezZapisuButton", 50004}, {"AnulujButton", 50005}});
-}
-
-void TZapiszForm::showEvent(QShowEvent* e)
-{
-    ustalNapisy();
-    QDialog::showEvent(e);
 }
 
 TZapiszForm* podajZapiszForm(QWidget* wlasciciel) { return naZadanie(ZapiszForm, wlasciciel); }

@@ -1,11 +1,11 @@
 // The unsaved-data prompt on quitting: save, quit without saving, or cancel.
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 
 #include <functional>
 
-class TZapiszForm : public QDialog {
+class TZapiszForm : public OknoZNapisami {
     Q_OBJECT
 public:
     // Results of exec(): the program may end, or it goes on.
@@ -13,12 +13,9 @@ public:
 
     explicit TZapiszForm(QWidget* wlasciciel = nullptr);
     ~TZapiszForm() override;
-    void ustalNapisy();
+    void ustalNapisy() override;
     // The save run by "Zapisz"; true when the configuration was saved.
     std::function<bool()> zapisz;
-
-protected:
-    void showEvent(QShowEvent* e) override;
 };
 
 extern TZapiszForm* ZapiszForm;

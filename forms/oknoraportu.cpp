@@ -64,7 +64,7 @@ T* kontrolka(const QObject* okno, const char* nazwa)
 
 }  // namespace
 
-TRaportForm::TRaportForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TRaportForm::TRaportForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("RaportForm"));
     setWindowTitle(QStringLiteral("Wybór elementów do wydruku"));
@@ -108,7 +108,6 @@ TRaportForm::TRaportForm(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     uklad->addWidget(pasek);
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 TRaportForm::~TRaportForm() { zwolnij(RaportForm, this); }
@@ -131,14 +130,12 @@ void TRaportForm::ustalNapisy()
     }
 }
 
-void TRaportForm::showEvent(QShowEvent* e)
+void TRaportForm::przedPokazaniem()
 {
     // Every pair starts at its first button; the boxes keep their state.
     for (const Klasa& k : KLASY)
         if (k.pierwszy)
             kontrolka<QRadioButton>(this, k.pierwszy)->setChecked(true);
-    ustalNapisy();
-    QDialog::showEvent(e);
 }
 
 void TRaportForm::ustalFlagiWydruku()

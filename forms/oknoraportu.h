@@ -1,19 +1,19 @@
 // Choice of the classes the configuration printout holds.
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 
-class TRaportForm : public QDialog {
+class TRaportForm : public OknoZNapisami {
     Q_OBJECT
 public:
     explicit TRaportForm(QWidget* wlasciciel = nullptr);
     ~TRaportForm() override;
-    void ustalNapisy();
+    void ustalNapisy() override;
     // Sets the print flags of every class from the boxes and buttons.
     void ustalFlagiWydruku();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void przedPokazaniem() override;
 
 private:
     void WyjdzButtonClick();

@@ -12,27 +12,17 @@
 
 TWersjaForm* WersjaForm = nullptr;
 
-TWersjaForm::TWersjaForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TWersjaForm::TWersjaForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("WersjaForm"));
     setWindowTitle(QStringLiteral("Informacje o wersji programu"));
     resize(620, 460);
     auto* uklad = new QVBoxLayout(this);
-    auto* edycja = new QPlainTextEdit(this);
-    edycja->setObjectName(QStringLiteral("WersjaRichEdit"));
-    edycja->setReadOnly(true);
-    edycja->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edycja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edycja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    uklad->addWidget(edycja, 1);
-    auto* ok = przycisk(this, "OkButton", QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    dodajPrzyciski(uklad, {ok});
+    uklad->addWidget(poleTekstu(this, "WersjaRichEdit"), 1);
+    dodajOk(this, uklad);
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     uklad->addWidget(pasek);
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 TWersjaForm::~TWersjaForm() { zwolnij(WersjaForm, this); }
@@ -79,11 +69,9 @@ void TWersjaForm::wypelnij(const std::string& sciezka)
     edycja->moveCursor(QTextCursor::Start);
 }
 
-void TWersjaForm::showEvent(QShowEvent* e)
+void TWersjaForm::przedPokazaniem()
 {
     wypelnij(plik ? plik->sciezka("wersja.txt") : std::string("wersja.txt"));
-    ustalNapisy();
-    QDialog::showEvent(e);
 }
 
 TWersjaForm* podajWersjaForm(QWidget* wlasciciel) { return naZadanie(WersjaForm, wlasciciel); }

@@ -2,22 +2,22 @@
 // wersja.txt in the program folder.
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 
 #include <string>
 
-class TWersjaForm : public QDialog {
+class TWersjaForm : public OknoZNapisami {
     Q_OBJECT
 public:
     explicit TWersjaForm(QWidget* wlasciciel = nullptr);
     ~TWersjaForm() override;
-    void ustalNapisy();
+    void ustalNapisy() override;
     // Fills the text from the file at `sciezka` (what showing the window does
     // with wersja.txt).
     void wypelnij(const std::string& sciezka);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void przedPokazaniem() override;
 };
 
 extern TWersjaForm* WersjaForm;

@@ -39,19 +39,14 @@ UkladWydruku ukladWydruku(int punkty, int dpiY, int wysokoscStrony)
     return {h, wysokoscStrony / h - 4};
 }
 
-TWydrukForm::TWydrukForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TWydrukForm::TWydrukForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
 {
     setObjectName(QStringLiteral("WydrukForm"));
     setWindowTitle(QStringLiteral("Wydruk ustawień elementów systemu VARDO 7000"));
     resize(900, 640);
     auto* uklad = new QVBoxLayout(this);
-    auto* edycja = new QPlainTextEdit(this);
-    edycja->setObjectName(QStringLiteral("WydrukRichEdit"));
-    edycja->setReadOnly(true);
-    edycja->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPlainTextEdit* edycja = poleTekstu(this, "WydrukRichEdit");
     edycja->setFont(czcionkaRaportu());
-    edycja->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    edycja->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     uklad->addWidget(edycja, 1);
     auto* doPliku = new QCheckBox(QStringLiteral("Drukuj do &pliku"), this);
     doPliku->setObjectName(QStringLiteral("DoPlikuCheckBox"));
@@ -64,7 +59,6 @@ TWydrukForm::TWydrukForm(QWidget* wlasciciel) : QDialog(wlasciciel)
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     uklad->addWidget(pasek);
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 TWydrukForm::~TWydrukForm() { zwolnij(WydrukForm, this); }
@@ -97,12 +91,7 @@ void TWydrukForm::wypelnij()
     edycja->moveCursor(QTextCursor::Start);
 }
 
-void TWydrukForm::showEvent(QShowEvent* e)
-{
-    wypelnij();
-    ustalNapisy();
-    QDialog::showEvent(e);
-}
+void TWydrukForm::przedPokazaniem() { wypelnij(); }
 
 void TWydrukForm::closeEvent(QCloseEvent* e)
 {

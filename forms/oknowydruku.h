@@ -3,7 +3,7 @@
 // print-to-file) or saved as a UTF-8 text file.
 #pragma once
 
-#include <QDialog>
+#include "oknapomoc.h"
 #include <QFont>
 #include <QStringList>
 
@@ -12,12 +12,12 @@
 class QPainter;
 class QPrinter;
 
-class TWydrukForm : public QDialog {
+class TWydrukForm : public OknoZNapisami {
     Q_OBJECT
 public:
     explicit TWydrukForm(QWidget* wlasciciel = nullptr);
     ~TWydrukForm() override;
-    void ustalNapisy();
+    void ustalNapisy() override;
     // Builds the report of the current print flags and shows it.
     void wypelnij();
     const QStringList& podajLinie() const { return linie; }
@@ -27,7 +27,7 @@ public:
     int drukujNa(QPrinter& p);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void przedPokazaniem() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -23,6 +23,7 @@
 #include "sygnalizator.h"
 #include "transmisjaRS.h"
 #include "wud.h"
+#include "../../bench/wiersze_stosu.h"
 
 using namespace pomoc_gui;
 
@@ -40,24 +41,6 @@ void ustalFirmware(int w)
 {
     const std::string o = "KRX1234V" + std::to_string(w / 10) + "." + std::to_string(w % 10);
     QCOMPARE(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(o.data()), int(o.size())), w);
-}
-
-// Zone rows spread over the QEL elements and QAM outputs.
-void dodajWiersze(int n)
-{
-    for (int i = 0; i < liczbaQel; ++i)
-        tablicaQel[i]->ustalWariant(2);
-    for (int i = 0; i < liczbaQam * 8; ++i)
-        tablicaQam[i]->ustalWariant(2);
-    const int wlasciciele = liczbaQel + liczbaQam * 8;
-    for (int w = 0; w < n; ++w) {
-        const int o = w % wlasciciele;
-        const int strefa = (w / wlasciciele) % liczbaStref + 1;
-        if (o < liczbaQel)
-            stos->dodajPrzypisanie(64, o + 1, 0, 128, strefa, 1, 0);
-        else
-            stos->dodajPrzypisanie(65, (o - liczbaQel) / 8 + 1, (o - liczbaQel) % 8 + 1, 128, strefa, 1, 0);
-    }
 }
 
 // A port opened on a pseudo-terminal and an engine, as the link has them.
@@ -399,7 +382,7 @@ private slots:
     {
         Program p(4);
         ustalFirmware(30);
-        dodajWiersze(64001);
+        dodajWierszeStref(64001);
         int wyslania = 0;
         oknaLacza().wyslij = [&](QWidget* w) { wyslania += w == MainForm; };
         centrala->ustalZmiany(0);
@@ -437,7 +420,7 @@ private slots:
         Program p(4);
         OtwartyPort port;
         ustalFirmware(wersja);
-        dodajWiersze(10);
+        dodajWierszeStref(10);
         int odczyty = 0;
         oknaLacza().odczyt = [&](QWidget*) {
             ++odczyty;
