@@ -18,6 +18,7 @@
 #include "oknomenu.h"
 #include "oknoraportu.h"
 #include "oknowydruku.h"
+#include "plikkonfiguracji.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 
@@ -38,8 +39,14 @@ int main(int argc, char** argv)
     MainForm->show();
     QApplication::processEvents();
     std::printf("main window shown:     %8.1f ms\n", double(t.nsecsElapsed()) / 1e6);
-    if (argc > 1)
+    QTemporaryDir katalog;
+    if (argc > 1) {
+        // As after saving: the file's name in the lower bar.
+        const QString ctr = katalog.filePath(QStringLiteral("konfiguracja.ctr"));
+        if (zapiszKonfiguracje(ctr.toStdString()))
+            MainForm->ustalBiezacyPlik(ctr);
         MainForm->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-okno.png"));
+    }
 
     TRaportForm* wybor = podajRaportForm(MainForm);
     wybor->findChild<QCheckBox*>(QStringLiteral("WszystkieCheckBox"))->click();
@@ -61,7 +68,6 @@ int main(int argc, char** argv)
         AboutForm->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-about.png"));
     }
 
-    QTemporaryDir katalog;
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(katalog.filePath(QStringLiteral("raport.pdf")));
