@@ -93,11 +93,12 @@ void TWydrukForm::wypelnij()
 
 void TWydrukForm::przedPokazaniem() { wypelnij(); }
 
-void TWydrukForm::closeEvent(QCloseEvent* e)
+void TWydrukForm::hideEvent(QHideEvent* e)
 {
+    // The report's bytes go with the window (closed, cancelled or hidden).
     raport.clear();
     raport.shrink_to_fit();
-    QDialog::closeEvent(e);
+    OknoZNapisami::hideEvent(e);
 }
 
 QPrinter& TWydrukForm::drukarka()

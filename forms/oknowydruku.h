@@ -28,7 +28,7 @@ public:
 
 protected:
     void przedPokazaniem() override;
-    void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     void DrukujButtonClick();

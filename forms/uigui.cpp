@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "centrala.h"
 #include "dialogbladpliku.h"
 #include "dialogpostepxml.h"
 #include "dialogwyborlang.h"
@@ -55,8 +56,15 @@ void InterfejsGUI::bladPliku() { podajBladPlikuForm(rodzic())->exec(); }
 
 int InterfejsGUI::bladDanych(int indeks)
 {
-    // Without the data error dialog reading stops, as its "Zakończ" does.
-    return oknaLacza().bladDanych ? oknaLacza().bladDanych(rodzic(), indeks) : 3;
+    if (oknaLacza().bladDanych)
+        return oknaLacza().bladDanych(rodzic(), indeks);
+    // Until the data error dialog exists: the same message naming the object,
+    // and reading stops, as its "Zakończ" does.
+    QString t = tekst(11002, QStringLiteral("Nieprawidłowy zakres danych !"));
+    if (indeks >= 0 && indeks < liczbaObiektow && obiekty[indeks])
+        t += QStringLiteral("\n") + naEkran(obiekty[indeks]->podajNazwe());
+    QMessageBox::critical(rodzic(), tekst(11001, QStringLiteral("Błąd danych")), t);
+    return 3;
 }
 
 void InterfejsGUI::postep(int procent)

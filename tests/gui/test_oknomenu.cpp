@@ -10,6 +10,7 @@
 
 #include "dialogpostepxml.h"
 #include "jav90.h"
+#include "kodowanie.h"
 #include "oknalacza.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -436,6 +437,21 @@ private slots:
         QVERIFY(Strefa::doTransmisji.load() && Qel::doTransmisji.load());
         QCOMPARE(stos->podajLiczbeWierszy(), 0);
         QCOMPARE(int(centrala->czyZmiany()), 1);
+    }
+
+    void dataErrorWithoutItsDialogNamesTheObjectAndStops()
+    {
+        Program p(4);
+        Odpowiedzi odp;
+        odp.dodaj(nacisnij(QMessageBox::Ok));
+        QCOMPARE(ui().bladDanych(bazaStref), 3);
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.teksty.value(0), QStringLiteral("Nieprawidłowy zakres danych !\n") +
+                                          QString::fromStdString(doUtf8(obiekty[bazaStref]->podajNazwe())));
+        int wywolania = 0;
+        oknaLacza().bladDanych = [&](QWidget*, int i) { return ++wywolania, i == bazaStref ? 2 : 3; };
+        QCOMPARE(ui().bladDanych(bazaStref), 2);
+        QCOMPARE(wywolania, 1);
     }
 
 private:
