@@ -312,6 +312,9 @@ void TMainForm::odswiezStatus()
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());
+    // The connect and model dialogs are offered once they exist.
+    pozycja("PolaczZCentrala")->setEnabled(bool(oknaLacza().polacz));
+    pozycja("ZmienCentrale")->setEnabled(bool(oknaLacza().zmienCentrale));
     QAction* odczyt = pozycja("OdczytzCentrali1");
     QAction* zapis = pozycja("ZapisDoCentrali1");
     QAction* zdarzenia = pozycja("OdczytPamieciZdarzen");

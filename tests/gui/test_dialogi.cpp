@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "../model/pomoc_jezyk.h"
 #include "dialogabout.h"
 #include "dialogbladpliku.h"
@@ -181,6 +183,16 @@ private slots:
         QVERIFY(odp.wszystkie());
         QVERIFY2(tekst.startsWith(poczatek), qPrintable(tekst.left(80)));
         QVERIFY(tekst.size() < int(MAKS_WERSJA_TXT) + 200);
+    }
+
+    void versionWindowDoesNotWaitOnAPipe()
+    {
+        Program p(4);
+        QCOMPARE(mkfifo(p.sciezka(QStringLiteral("wersja.txt")).toLocal8Bit().constData(), 0600), 0);
+        TWersjaForm* w = podajWersjaForm(MainForm);
+        w->wypelnij(p.sciezka(QStringLiteral("wersja.txt")).toStdString());
+        QCOMPARE(znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
+                 QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
     }
 
     void pageArithmetic()

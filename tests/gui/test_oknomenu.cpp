@@ -225,6 +225,16 @@ private slots:
         QCOMPARE(panel("StatusBar1Panel4"), QStringLiteral("CENTRALA VARDO 7900"));
         for (const char* n : {"OdczytzCentrali1", "ZapisDoCentrali1", "OdczytPamieciZdarzen", "OdczytPamieciAlarmow"})
             QVERIFY2(!MainForm->pozycja(n)->isEnabled(), n);
+        // The connect and model dialogs: offered once they exist.
+        QVERIFY(!MainForm->pozycja("PolaczZCentrala")->isEnabled());
+        int polaczenia = 0;
+        oknaLacza().polacz = [&](QWidget* w) { polaczenia += w == MainForm; };
+        oknaLacza().zmienCentrale = [](QWidget*) {};
+        MainForm->odswiezStatus();
+        QVERIFY(MainForm->pozycja("PolaczZCentrala")->isEnabled());
+        QVERIFY(MainForm->pozycja("ZmienCentrale")->isEnabled());
+        MainForm->pozycja("PolaczZCentrala")->trigger();
+        QCOMPARE(polaczenia, 1);
     }
 
     void statusOfAGoodLinkEnablesByFirmware_data()
