@@ -59,7 +59,7 @@ void TMainForm::Otwrzzpliku1Click()
 {
     ustawFlagiOdczytu();
     const QString s = wybierzPlik("OpenDialog1", QStringLiteral("Otwórz plik konfiguracyjny"),
-                                  QStringLiteral("(*.ctr) (*.ctr);;(*.*) (*)"), QStringLiteral("ctr"), false);
+                                  QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), false);
     if (!s.isEmpty()) {
         // The model reads the file whole, checks it and asks about the model
         // before anything changes; its boxes come through the UI interface.
@@ -75,7 +75,7 @@ bool TMainForm::zapiszJako(bool bezAlarmuQel)
 {
     ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
-                                  QStringLiteral("(*.ctr) (*.ctr);;(*.*) (*)"), QStringLiteral("ctr"), true);
+                                  QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
     if (s.isEmpty())
         return false;
     const bool ok = bezAlarmuQel ? zapiszKonfiguracjeBezAlarmuQel(s.toStdString())
@@ -94,7 +94,7 @@ void TMainForm::ZapiskonfiguracjidoplikuXML1Click()
     TPostepXMLForm* postep = podajPostepXMLForm(this);
     ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog2", QStringLiteral("Zapis konfiguracji do pliku XML"),
-                                  QStringLiteral("(*.xml) (*.xml)"), QStringLiteral("xml"), true);
+                                  QStringLiteral("(*.xml)"), QStringLiteral("xml"), true);
     if (s.isEmpty())
         return;
     postep->ustalPostep(0);

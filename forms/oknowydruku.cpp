@@ -148,7 +148,7 @@ void TWydrukForm::zapiszDoPliku()
 {
     QFileDialog d(this, QStringLiteral("Zapis ustawień elementów systemu VARDO 7000"),
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
-                  QStringLiteral("(*.txt) (*.txt);;(*.*) (*)"));
+                  QStringLiteral("(*.txt);;(*)"));
     d.setObjectName(QStringLiteral("WydrukSaveDialog"));
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("txt"));
