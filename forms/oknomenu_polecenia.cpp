@@ -165,6 +165,7 @@ QString tekstLimituWierszy(int limit)
 void TMainForm::utworzMenuJezykow()
 {
     jezyki->clear();
+    qDeleteAll(jezyki->findChildren<QActionGroup*>());
     QStringList nazwy;
     const QStringList pliki = QDir(folderProgramu()).entryList(QDir::Files);
     for (const QString& p : pliki) {
