@@ -413,6 +413,9 @@ void TMainForm::closeEvent(QCloseEvent* e)
     // The window itself never closes: the program ends through the
     // application's termination, which then shuts the services down.
     e->ignore();
+    // A second close request while the prompt is open waits for its answer.
+    if (ZapiszForm && ZapiszForm->isVisible())
+        return;
     if (centrala && centrala->czyZmiany()) {
         TZapiszForm* z = podajZapiszForm(this);
         z->zapisz = [this] { return Zapisdopliku2Click(); };
