@@ -14,6 +14,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "stos.h"
+#include "wiersze_stosu.h"
 
 namespace {
 
@@ -33,21 +34,7 @@ int main()
     centrala = utworzCentrale(4);
     centrala->ustalLimity();
     centrala->utworzKonfiguracje();
-    // 120,000 zone rows spread over every QEL element and QAM output, each
-    // given a zone criterion so that it keeps its list.
-    for (int n = 0; n < liczbaQel; ++n)
-        tablicaQel[n]->ustalWariant(2);
-    for (int n = 0; n < liczbaQam * 8; ++n)
-        tablicaQam[n]->ustalWariant(2);
-    const int wlasciciele = liczbaQel + liczbaQam * 8;
-    for (int w = 0; w < 120000; ++w) {
-        const int o = w % wlasciciele;
-        const int strefa = (w / wlasciciele) % liczbaStref + 1;
-        if (o < liczbaQel)
-            stos->dodajPrzypisanie(64, o + 1, 0, 128, strefa, 1, 0);
-        else
-            stos->dodajPrzypisanie(65, (o - liczbaQel) / 8 + 1, (o - liczbaQel) % 8 + 1, 128, strefa, 1, 0);
-    }
+    dodajWierszeStref(120000);
     const std::string katalog = std::filesystem::temp_directory_path().string();
     const std::string ctr = katalog + "/bench_" + std::to_string(getpid()) + ".ctr";
     const std::string xml = katalog + "/bench_" + std::to_string(getpid()) + ".xml";

@@ -1,22 +1,97 @@
-// Main window.
+// Main window: the panel model in large letters, the link status bar, the
+// file name bar and the main menu from which every other window is reached.
 #pragma once
 
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QStatusBar;
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* rodzic = nullptr);
+    ~TMainForm() override;
+
     void zatrzymajOdswiezanie() { OdswiezTimer->stop(); }
     void wznowOdswiezanie() { OdswiezTimer->start(); }
+    // Model name and colour, and the model-dependent menu items.
     void ustalNazwePanelu();
+    // Window and menu captions from the language texts.
+    void ustalNapisy();
+    // The language submenu from the *_lang.dll files of the program folder.
+    void utworzMenuJezykow();
+    // Link state, port, speed, version and model in the status bar; the link
+    // menu items enabled by link state, model and firmware.
+    void odswiezStatus();
+
+    // Menu commands.
+    void Otwrzzpliku1Click();
+    bool Zapisdopliku2Click();  // true when the configuration was saved
+    bool ZapiskonfigurQELClick();
+    void ZapiskonfiguracjidoplikuXML1Click();
+    void Zakoncz1Click() { close(); }
+    void TransmisjaClick(bool odczyt);
+    void OnLanguageSelection(QAction* pozycja);
+    void Wydrukkonfiguracji2Click();
+    void InformacjeClick();
+    void Wersja1Click();
+    void OffLineClick();
+
+    // The menu item (or submenu item) of this object name.
+    QAction* pozycja(const char* nazwa) const;
+    QMenu* menuJezykow() const { return jezyki; }
+    const QString& podajBiezacyPlik() const { return biezacyPlik; }
+    void ustalBiezacyPlik(const QString& sciezka);
+    void ukryjStatusBar2();
+
+    // Set until the about box of the start-up has been closed.
+    bool czyPierwszaAktywacja() const { return pierwszaAktywacja; }
+    void ustalPierwszaAktywacja(bool f) { pierwszaAktywacja = f; }
+    // How the program ends when the user quits (the application's quit by
+    // default).
+    std::function<void()> zakonczAplikacje;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    void zbudujMenu();
+    void zbudujOkno();
+    void podlaczEdytory();
+    void ustalPozycjeWud();
+    void zaznaczJezyk();
+    void pokazAboutStartowy();
+    QString wybierzPlik(const char* nazwa, const QString& tytul, const QString& filtr,
+                        const QString& rozszerzenie, bool zapis);
+    bool zapiszJako(bool bezAlarmuQel);
+    void zakoncz();
+
     QTimer* OdswiezTimer;
+    QLabel* NazwaPanel = nullptr;
+    QLabel* SerwisLabel = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QStatusBar* StatusBar2 = nullptr;
+    QLabel* panele[5] = {};
+    QLabel* plikPanel = nullptr;
+    QMenu* jezyki = nullptr;
+    QString biezacyPlik;
+    bool pierwszaAktywacja = true;
+    bool konczy = false;
 };
 
 extern TMainForm* MainForm;
+
+// The most assignment rows a panel of this type and firmware takes (10,000 or
+// 64,000), 0 when there is no limit; and the refusal text naming the limit.
+int limitWierszy(int typ, int wersja);
+QString tekstLimituWierszy(int limit);
 
 // Creates the main window and the forms kept from start-up; destroys them.
 void utworzOknaStartowe();

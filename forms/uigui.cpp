@@ -3,23 +3,27 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "kodowanie.h"
+#include "centrala.h"
+#include "dialogbladpliku.h"
+#include "dialogpostepxml.h"
+#include "dialogwyborlang.h"
+#include "napisy.h"
+#include "oknalacza.h"
 #include "oknomenu.h"
 
 namespace {
 QWidget* rodzic() { return MainForm; }
-QString tekst(const std::string& t) { return QString::fromStdString(doUtf8(t)); }
 }  // namespace
 
 bool InterfejsGUI::pytanie(const std::string& t)
 {
-    return QMessageBox::question(rodzic(), QApplication::applicationName(), tekst(t),
+    return QMessageBox::question(rodzic(), QApplication::applicationName(), naEkran(t),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void InterfejsGUI::blad(const std::string& t)
 {
-    QMessageBox::critical(rodzic(), QApplication::applicationName(), tekst(t));
+    QMessageBox::critical(rodzic(), QApplication::applicationName(), naEkran(t));
 }
 
 void InterfejsGUI::zatrzymajOdswiezanie()
@@ -37,6 +41,34 @@ void InterfejsGUI::ustalNazwePanelu()
     if (MainForm) MainForm->ustalNazwePanelu();
 }
 
-void InterfejsGUI::ukryjStatusBar2() {}
+void InterfejsGUI::ukryjStatusBar2()
+{
+    if (MainForm) MainForm->ukryjStatusBar2();
+}
 
-void InterfejsGUI::wyborJezyka() {}
+void InterfejsGUI::wyborJezyka()
+{
+    // Shown before the main window exists: no owner.
+    podajWyborLangForm(nullptr)->exec();
+}
+
+void InterfejsGUI::bladPliku() { podajBladPlikuForm(rodzic())->exec(); }
+
+int InterfejsGUI::bladDanych(int indeks)
+{
+    if (oknaLacza().bladDanych)
+        return oknaLacza().bladDanych(rodzic(), indeks);
+    // Until the data error dialog exists: the same message naming the object,
+    // and reading stops, as its "Zakończ" does.
+    QString t = tekst(11002, QStringLiteral("Nieprawidłowy zakres danych !"));
+    if (indeks >= 0 && indeks < liczbaObiektow && obiekty[indeks])
+        t += QStringLiteral("\n") + naEkran(obiekty[indeks]->podajNazwe());
+    QMessageBox::critical(rodzic(), tekst(11001, QStringLiteral("Błąd danych")), t);
+    return 3;
+}
+
+void InterfejsGUI::postep(int procent)
+{
+    if (PostepXMLForm)
+        PostepXMLForm->ustalPostep(uint8_t(procent < 0 ? 0 : procent > 255 ? 255 : procent));
+}

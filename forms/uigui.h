@@ -1,4 +1,6 @@
-// The GUI's side of the model's interface: message boxes and the main window.
+// The GUI's side of the model's interface: message boxes, the main window,
+// the file and data error dialogs, the XML progress and the first-start
+// language choice.
 #pragma once
 
 #include "interfejs.h"
@@ -12,4 +14,7 @@ public:
     void ustalNazwePanelu() override;
     void ukryjStatusBar2() override;
     void wyborJezyka() override;
+    void bladPliku() override;
+    int bladDanych(int indeks) override;
+    void postep(int procent) override;
 };

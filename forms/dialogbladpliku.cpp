@@ -1,0 +1,33 @@
+#include "dialogbladpliku.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "napisy.h"
+#include "oknapomoc.h"
+
+TBladPlikuForm* BladPlikuForm = nullptr;
+
+TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+{
+    setObjectName(QStringLiteral("BladPlikuForm"));
+    setWindowTitle(QStringLiteral("Błąd pliku"));
+    auto* uklad = new QVBoxLayout(this);
+    dodajKomunikat(this, uklad, QStyle::SP_MessageBoxCritical, "Label1",
+                   QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"));
+    dodajOk(this, uklad);
+}
+
+TBladPlikuForm::~TBladPlikuForm()
+{ zwolnij(BladPlikuForm, this); }
+
+void TBladPlikuForm::ustalNapisy()
+{
+    ::ustalNapisy(this, {{nullptr, 12001}, {"Label1", 12002}, {"OkButton", 12003}});
+}
+
+TBladPlikuForm* podajBladPlikuForm(QWidget* wlasciciel)
+{ return naZadanie(BladPlikuForm, wlasciciel); }

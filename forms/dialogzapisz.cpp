@@ -1,0 +1,40 @@
+#include "dialogzapisz.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "napisy.h"
+#include "oknapomoc.h"
+
+TZapiszForm* ZapiszForm = nullptr;
+
+TZapiszForm::TZapiszForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+{
+    setObjectName(QStringLiteral("ZapiszForm"));
+    setWindowTitle(QStringLiteral("Zapisz"));
+    auto* uklad = new QVBoxLayout(this);
+    dodajKomunikat(this, uklad, QStyle::SP_MessageBoxWarning, "Label1",
+                   QStringLiteral("Uwaga! Dane niezapisane!"));
+    auto* zapiszP = przycisk(this, "ZapiszButton", QStringLiteral("Zapisz"));
+    auto* bezZapisu = przycisk(this, "BezZapisuButton", QStringLiteral("Bez zapisu"));
+    auto* anuluj = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
+    zapiszP->setDefault(true);
+    dodajPrzyciski(uklad, {zapiszP, bezZapisu, anuluj});
+    // The program ends after "Zapisz" only when the save succeeded; a
+    // cancelled or failed save keeps it open with its changes.
+    connect(zapiszP, &QPushButton::clicked, this, [this] { done(zapisz && zapisz() ? Zakoncz : Zostan); });
+    connect(bezZapisu, &QPushButton::clicked, this, [this] { done(Zakoncz); });
+    connect(anuluj, &QPushButton::clicked, this, [this] { done(Zostan); });
+}
+
+TZapiszForm::~TZapiszForm() { zwolnij(ZapiszForm, this); }
+
+void TZapiszForm::ustalNapisy()
+{
+    ::ustalNapisy(this, {{nullptr, 50001}, {"Label1", 50002}, {"ZapiszButton", 50003},
+                         {"BezZapisuButton", 50004}, {"AnulujButton", 50005}});
+}
+
+TZapiszForm* podajZapiszForm(QWidget* wlasciciel) { return naZadanie(ZapiszForm, wlasciciel); }

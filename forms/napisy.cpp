@@ -1,0 +1,142 @@
+#include "napisy.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QVariant>
+#include <QWidget>
+
+#include <map>
+
+#include "centrala.h"
+#include "kodowanie.h"
+#include "language.h"
+
+namespace {
+
+const char* const WLASCIWOSC = "napisUkladu";
+
+QString odczytajNapis(QObject* k)
+{
+    if (auto* a = qobject_cast<QAction*>(k))
+        return a->text();
+    if (auto* m = qobject_cast<QMenu*>(k))
+        return m->title();
+    if (auto* b = qobject_cast<QAbstractButton*>(k))
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(k))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(k))
+        return g->title();
+    if (auto* w = qobject_cast<QWidget*>(k))
+        return w->windowTitle();
+    return {};
+}
+
+std::map<QWidget*, std::function<void()>>& zarejestrowane()
+{
+    static std::map<QWidget*, std::function<void()>> m;
+    return m;
+}
+
+}  // namespace
+
+QString naEkran(const std::string& bajty) { return QString::fromStdString(doUtf8(bajty)); }
+
+std::string zEkranu(const QString& t) { return zUtf8(t.toStdString()); }
+
+QString tekst(int id, const QString& domyslny)
+{
+    if (!language)
+        return domyslny;
+    const std::string t = language->getString(id, zEkranu(domyslny));
+    return t.empty() ? domyslny : naEkran(t);
+}
+
+QString tekstFormat(int id, const QString& domyslny, const QString& argument)
+{
+    QString f = domyslny;
+    if (language) {
+        const std::string wlasny = zEkranu(domyslny);
+        const std::string obcy = language->getString(id, wlasny);
+        if (!obcy.empty() && zgodneFormaty(wlasny, obcy))
+            f = naEkran(obcy);
+    }
+    // One %s conversion: replaced by the argument, %% by a single %.
+    QString w;
+    for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f[i] == u'%' && i + 1 < f.size()) {
+            if (f[i + 1] == u's') {
+                w += argument;
+                ++i;
+                continue;
+            }
+            if (f[i + 1] == u'%') {
+                w += u'%';
+                ++i;
+                continue;
+            }
+        }
+        w += f[i];
+    }
+    return w;
+}
+
+QString napisUkladu(QObject* k)
+{
+    const QVariant v = k->property(WLASCIWOSC);
+    if (v.isValid())
+        return v.toString();
+    const QString n = odczytajNapis(k);
+    k->setProperty(WLASCIWOSC, n);
+    return n;
+}
+
+void ustalNapis(QObject* k, const QString& napis)
+{
+    napisUkladu(k);  // the layout text is kept before the first change
+    if (auto* a = qobject_cast<QAction*>(k))
+        a->setText(napis);
+    else if (auto* m = qobject_cast<QMenu*>(k))
+        m->setTitle(napis);
+    else if (auto* b = qobject_cast<QAbstractButton*>(k))
+        b->setText(napis);
+    else if (auto* l = qobject_cast<QLabel*>(k))
+        l->setText(napis);
+    else if (auto* g = qobject_cast<QGroupBox*>(k))
+        g->setTitle(napis);
+    else if (auto* w = qobject_cast<QWidget*>(k))
+        w->setWindowTitle(napis);
+}
+
+bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
+{
+    if (!language || !language->isAvailable())
+        return false;
+    for (const Napis& n : tabela) {
+        QObject* k = okno;
+        if (n.kontrolka && *n.kontrolka)
+            k = okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka));
+        if (!k)
+            continue;
+        ustalNapis(k, tekst(n.id, napisUkladu(k)));
+    }
+    return true;
+}
+
+void zarejestrujNapisy(QWidget* okno, std::function<void()> napisy)
+{
+    zarejestrowane()[okno] = std::move(napisy);
+    QObject::connect(okno, &QObject::destroyed, [okno] { zarejestrowane().erase(okno); });
+}
+
+void ponowNapisyOkien()
+{
+    // A copy: a caption routine may create or destroy forms.
+    const auto kopia = zarejestrowane();
+    for (const auto& [okno, napisy] : kopia)
+        if (zarejestrowane().count(okno))
+            napisy();
+}

@@ -1,0 +1,45 @@
+// Captions of the windows by text id. Each form keeps one table of
+// (control object name, text id) pairs; one routine applies it through the
+// language service, with the text the control was built with (Polish) as the
+// default. A language change re-captions every form that registered itself.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+class QObject;
+class QWidget;
+
+struct Napis {
+    const char* kontrolka;  // object name; null or "" is the window itself
+    int id;                 // text id of the language service
+};
+
+// The text of `id` in the current language as UTF-8, with `domyslny` (the
+// layout's Polish text) as the default.
+QString tekst(int id, const QString& domyslny = {});
+// A text used as a printf format with one %s argument: the translated text
+// only when its conversions match the default's, else the default.
+QString tekstFormat(int id, const QString& domyslny, const QString& argument);
+// Model texts (bytes in the UI language's code page) to and from the screen.
+QString naEkran(const std::string& bajty);
+std::string zEkranu(const QString& t);
+
+// The caption a control was built with (kept from the first time it was
+// captioned), and setting a caption by the kind of control: window title,
+// button, label, group box, menu item or submenu.
+QString napisUkladu(QObject* kontrolka);
+void ustalNapis(QObject* kontrolka, const QString& napis);
+
+// Applies a caption table to `okno`. Does nothing when the language's library
+// is not available (the captions stay as they are). Returns whether it ran.
+bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela);
+
+// Registers the caption routine of a form: the language change calls it for
+// every registered form that still exists. The entry goes with the form.
+void zarejestrujNapisy(QWidget* okno, std::function<void()> napisy);
+// Re-captions every registered form.
+void ponowNapisyOkien();

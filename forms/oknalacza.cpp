@@ -1,0 +1,7 @@
+#include "oknalacza.h"
+
+OknaLacza& oknaLacza()
+{
+    static OknaLacza okna;
+    return okna;
+}

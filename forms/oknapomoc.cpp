@@ -1,0 +1,71 @@
+#include "oknapomoc.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "napisy.h"
+
+OknoZNapisami::OknoZNapisami(QWidget* wlasciciel, Qt::WindowFlags f) : QDialog(wlasciciel, f)
+{
+    zarejestrujNapisy(this, [this] { ustalNapisy(); });
+}
+
+void OknoZNapisami::showEvent(QShowEvent* e)
+{
+    przedPokazaniem();
+    ustalNapisy();
+    QDialog::showEvent(e);
+}
+
+QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap ikona,
+                       const char* nazwa, const QString& tekst)
+{
+    auto* wiersz = new QHBoxLayout;
+    auto* obraz = new QLabel(okno);
+    obraz->setPixmap(okno->style()->standardIcon(ikona).pixmap(48, 48));
+    auto* opis = new QLabel(tekst, okno);
+    opis->setObjectName(QString::fromLatin1(nazwa));
+    wiersz->addWidget(obraz);
+    wiersz->addWidget(opis, 1);
+    uklad->addLayout(wiersz);
+    return opis;
+}
+
+QPlainTextEdit* poleTekstu(QWidget* okno, const char* nazwa)
+{
+    auto* p = new QPlainTextEdit(okno);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    p->setReadOnly(true);
+    p->setLineWrapMode(QPlainTextEdit::NoWrap);
+    p->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    p->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return p;
+}
+
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)
+{
+    auto* p = new QPushButton(napis, rodzic);
+    p->setObjectName(QString::fromLatin1(nazwa));
+    p->setAutoDefault(false);
+    return p;
+}
+
+void dodajPrzyciski(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski)
+{
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addStretch();
+    for (QPushButton* p : przyciski)
+        wiersz->addWidget(p);
+    wiersz->addStretch();
+    uklad->addLayout(wiersz);
+}
+
+QPushButton* dodajOk(QDialog* okno, QBoxLayout* uklad)
+{
+    auto* ok = przycisk(okno, "OkButton", QStringLiteral("OK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, okno, &QDialog::accept);
+    dodajPrzyciski(uklad, {ok});
+    return ok;
+}

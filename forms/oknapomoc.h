@@ -1,0 +1,59 @@
+// Small pieces every form uses: the form global created on first use, and a
+// centred row of buttons.
+#pragma once
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+#include <QString>
+#include <QStyle>
+
+#include <initializer_list>
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+// A dialog with a caption table: the captions run at every show and at every
+// language change.
+class OknoZNapisami : public QDialog {
+    Q_OBJECT
+public:
+    explicit OknoZNapisami(QWidget* wlasciciel, Qt::WindowFlags f = {});
+    virtual void ustalNapisy() {}
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // What showing does before the captions (filling the window).
+    virtual void przedPokazaniem() {}
+};
+
+// The form in `globalna`, created with `wlasciciel` as owner when there is none.
+template <class T>
+T* naZadanie(T*& globalna, QWidget* wlasciciel)
+{
+    if (!globalna)
+        globalna = new T(wlasciciel);
+    return globalna;
+}
+
+// Clears the global of a form being destroyed.
+template <class T>
+void zwolnij(T*& globalna, T* ten)
+{
+    if (globalna == ten)
+        globalna = nullptr;
+}
+
+// A push button with its object name and caption.
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis);
+// Adds the buttons to `uklad` as one centred row.
+void dodajPrzyciski(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski);
+// The dialog's default "OK" button (OkButton), centred under the rest; it
+// accepts the dialog.
+QPushButton* dodajOk(QDialog* okno, QBoxLayout* uklad);
+// A message row: a standard icon beside a label of this object name.
+QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap ikona,
+                       const char* nazwa, const QString& tekst);
+// A read-only text view of this name: no wrapping, both scroll bars.
+QPlainTextEdit* poleTekstu(QWidget* okno, const char* nazwa);

@@ -1,0 +1,223 @@
+// The main window's commands: configuration files, XML export, panel read and
+// write, the language menu, printout, version and disconnect.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <algorithm>
+
+#include "centrala.h"
+#include "dialogpostepxml.h"
+#include "eksportxml.h"
+#include "jav90.h"
+#include "language.h"
+#include "napisy.h"
+#include "oknalacza.h"
+#include "oknomenu.h"
+#include "oknoraportu.h"
+#include "oknowersji.h"
+#include "plik.h"
+#include "plikkonfiguracji.h"
+#include "portrs.h"
+#include "stos.h"
+#include "sygnalizator.h"
+#include "wud.h"
+#include "transmisjaRS.h"
+
+namespace {
+
+QString katalogStartowy()
+{
+    return plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString();
+}
+
+QString folderProgramu()
+{
+    return plik ? QString::fromStdString(plik->podajKatalogProgramu()) : QDir::currentPath();
+}
+
+}  // namespace
+
+QString TMainForm::wybierzPlik(const char* nazwa, const QString& tytul, const QString& filtr,
+                               const QString& rozszerzenie, bool zapis)
+{
+    QFileDialog d(this, tytul, katalogStartowy(), filtr);
+    d.setObjectName(QString::fromLatin1(nazwa));
+    d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setDefaultSuffix(rozszerzenie);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    return d.selectedFiles().constFirst();
+}
+
+void TMainForm::Otwrzzpliku1Click()
+{
+    ustawFlagiOdczytu();
+    const QString s = wybierzPlik("OpenDialog1", QStringLiteral("Otwórz plik konfiguracyjny"),
+                                  QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), false);
+    if (!s.isEmpty()) {
+        // The model reads the file whole, checks it and asks about the model
+        // before anything changes; its boxes come through the UI interface.
+        const WynikOtwarcia w = otworzKonfiguracje(s.toStdString());
+        if (w == WynikOtwarcia::Otwarty)
+            ustalBiezacyPlik(s);
+        ustalNazwePanelu();
+    }
+    ustalPozycjeWud();
+}
+
+bool TMainForm::zapiszJako(bool bezAlarmuQel)
+{
+    ustawFlagiZapisu();
+    const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
+                                  QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
+    if (s.isEmpty())
+        return false;
+    const bool ok = bezAlarmuQel ? zapiszKonfiguracjeBezAlarmuQel(s.toStdString())
+                                 : zapiszKonfiguracje(s.toStdString());
+    if (ok)
+        ustalBiezacyPlik(s);
+    return ok;
+}
+
+bool TMainForm::Zapisdopliku2Click() { return zapiszJako(false); }
+
+bool TMainForm::ZapiskonfigurQELClick() { return zapiszJako(true); }
+
+void TMainForm::ZapiskonfiguracjidoplikuXML1Click()
+{
+    TPostepXMLForm* postep = podajPostepXMLForm(this);
+    ustawFlagiZapisu();
+    const QString s = wybierzPlik("SaveDialog2", QStringLiteral("Zapis konfiguracji do pliku XML"),
+                                  QStringLiteral("(*.xml)"), QStringLiteral("xml"), true);
+    if (s.isEmpty())
+        return;
+    postep->ustalPostep(0);
+    postep->show();
+    eksportujXML(s.toStdString());
+    postep->hide();
+}
+
+void TMainForm::TransmisjaClick(bool odczyt)
+{
+    if (odczyt) {
+        ustawFlagiZapisu();  // every class flag the main window controls
+        stos->zeruj();
+        const int typ = centrala->podajTyp();
+        const int wersja = centrala->podajWersje();
+        // Firmware below which a panel type does not know a class:
+        // columns are types 4, 5, 3 and 6.
+        auto ponizej = [&](int t4, int t5, int t3, int t6) {
+            return (typ == 4 && wersja < t4) || (typ == 5 && wersja < t5) ||
+                   (typ == 3 && wersja < t3) || (typ == 6 && wersja < t6);
+        };
+        if (ponizej(36, 26, 23, 19))
+            Hib::ustalDoTransmisji(0);
+        if (ponizej(38, 28, 25, 21))
+            Wud::ustalDoTransmisji(0);
+        if (ponizej(30, 20, 17, 13))
+            Jav90::ustalDoTransmisji(0);
+        if (Jav90::doTransmisji.load())
+            for (int i = 0; i < liczbaJav90; ++i)
+                tablicaJav90[i]->zerujNrPodblokuOdczytu();
+        if (transmisja) {
+            transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
+            transmisja->ustalBlokDanych(0, liczbaObiektow);
+        }
+        if (oknaLacza().odczyt)
+            oknaLacza().odczyt(this);
+    } else {
+        const int limit = limitWierszy(centrala->podajTyp(), centrala->podajWersje());
+        if (limit > 0 && stos->podajLiczbeWierszy() > limit) {
+            QMessageBox::critical(this, QApplication::applicationName(), tekstLimituWierszy(limit));
+        } else if (oknaLacza().wyslij) {
+            oknaLacza().wyslij(this);
+        }
+    }
+    centrala->ustalZmiany(1);
+}
+
+int limitWierszy(int typ, int wersja)
+{
+    if ((typ == 4 && wersja < 23) || (typ == 5 && wersja < 14))
+        return 10000;
+    if ((typ == 4 && wersja < 31) || (typ == 5 && wersja < 21) || (typ == 6 && wersja < 14) ||
+        (typ == 3 && wersja < 18))
+        return 64000;
+    return 0;
+}
+
+QString tekstLimituWierszy(int limit)
+{
+    QString t = tekst(390, QStringLiteral("Przekroczony rozmiar stosu przypisań!\n"
+                                          "W tej wersji centrali maksymalny rozmiar wynosi 10000."));
+    // The text was written for the smaller limit; it names the one that applies.
+    if (limit != 10000)
+        t.replace(QStringLiteral("10000"), QString::number(limit));
+    return t;
+}
+
+void TMainForm::utworzMenuJezykow()
+{
+    jezyki->clear();
+    qDeleteAll(jezyki->findChildren<QActionGroup*>());
+    QStringList nazwy;
+    const QStringList pliki = QDir(folderProgramu()).entryList(QDir::Files);
+    for (const QString& p : pliki) {
+        if (!p.endsWith(QStringLiteral("_lang.dll"), Qt::CaseInsensitive))
+            continue;
+        const QString nazwa = p.left(p.indexOf(u'_'));
+        // Only names a library may be found by again.
+        if (czyNazwaJezyka(nazwa.toStdString()) && !nazwy.contains(nazwa, Qt::CaseInsensitive))
+            nazwy << nazwa;
+    }
+    if (nazwy.isEmpty())
+        return;
+    std::sort(nazwy.begin(), nazwy.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    nazwy << QStringLiteral("polish");
+    auto* grupa = new QActionGroup(jezyki);
+    for (const QString& n : nazwy) {
+        QAction* a = jezyki->addAction(n);
+        a->setObjectName(QStringLiteral("Jezyk_") + n);
+        a->setCheckable(true);
+        grupa->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { OnLanguageSelection(a); });
+    }
+    jezyki->menuAction()->setVisible(true);
+    zaznaczJezyk();
+}
+
+void TMainForm::zaznaczJezyk()
+{
+    const QString biezacy = language ? QString::fromStdString(language->getName()) : QString();
+    for (QAction* a : jezyki->actions())
+        a->setChecked(a->text().compare(biezacy, Qt::CaseInsensitive) == 0);
+}
+
+void TMainForm::OnLanguageSelection(QAction* pozycja)
+{
+    changeLanguage(pozycja->text().toStdString());
+    ustalNapisy();
+    ponowNapisyOkien();
+    zaznaczJezyk();
+}
+
+void TMainForm::Wydrukkonfiguracji2Click() { podajRaportForm(this)->exec(); }
+
+void TMainForm::Wersja1Click() { podajWersjaForm(this)->exec(); }
+
+void TMainForm::OffLineClick()
+{
+    if (transmisja)
+        transmisja->timerPonowieniaOff();
+    if (portRS)
+        portRS->zamknij();
+    odswiezStatus();
+}

@@ -1,0 +1,65 @@
+// The program as the widget tests run it: a temporary working directory, the
+// GUI's side of the model interface, the root of a chosen model with its
+// services and configuration, and the main window shown. Quitting is counted
+// instead of ending the test run.
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include "centrala.h"
+#include "oknomenu.h"
+#include "uigui.h"
+
+namespace pomoc_gui {
+
+class Program {
+public:
+    // `przedStartem` runs in the working directory before the services start
+    // (to place language libraries or a settings file there).
+    explicit Program(int typ = 4, bool pierwszaAktywacja = false,
+                     const std::function<void(const QString&)>& przedStartem = {})
+        : stary(QDir::currentPath())
+    {
+        QDir::setCurrent(katalog.path());
+        if (przedStartem)
+            przedStartem(katalog.path());
+        ustalInterfejsUI(&gui);
+        centrala = utworzCentrale(typ);
+        centrala->uruchomUslugi();
+        centrala->ustalLimity();
+        centrala->utworzKonfiguracje();
+        utworzOknaStartowe();
+        MainForm->ustalPierwszaAktywacja(pierwszaAktywacja);
+        MainForm->zakonczAplikacje = [this] { ++zakonczenia; };
+        MainForm->show();
+        if (!QTest::qWaitForWindowExposed(MainForm))
+            qWarning("main window not exposed");
+    }
+    ~Program()
+    {
+        usunOknaStartowe();
+        if (centrala) {
+            centrala->zakonczUslugi();
+            usun(centrala);
+        }
+        ustalInterfejsUI(nullptr);
+        QDir::setCurrent(stary);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    // Times the program was told to end.
+    int zakonczenia = 0;
+
+private:
+    QTemporaryDir katalog;
+    QString stary;
+    InterfejsGUI gui;
+};
+
+}  // namespace pomoc_gui
