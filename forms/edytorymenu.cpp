@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "oknobyn.h"
 #include "strefy.h"
 
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
@@ -7,6 +8,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
+        {"PakietylinioweBYN1", &otworzPakietyLiniowe},
     };
     return tabela;
 }
