@@ -9,8 +9,11 @@
 #include "edytor.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
+#include "element.h"
+#include "qel.h"
 #include "stos.h"
 #include "strefa.h"
+#include "wyjscie.h"
 
 namespace {
 
@@ -142,6 +145,39 @@ private slots:
         QCOMPARE(stos->podajLiczbePrzypisan(80, 3, 0, 0), 1);
         QCOMPARE(int(centrala->czyZmiany()), 1);
         delete ProbnyForm;
+    }
+
+    // Working copies of classes without a copy constructor are made by their
+    // klonuj(); zatwierdz pairs each copy with the object it came from.
+    void workingCopiesOfEveryKind()
+    {
+        SrodowiskoEdytorow s;
+        KopieRobocze<Pk> pk;
+        pk.utworz(tablicaPk, liczbaPk);
+        QCOMPARE(pk.liczba(), liczbaPk);
+        QVERIFY(pk(1) != tablicaPk[0] && pk(1)->podajNumer() == 1);
+        QVERIFY(pk(0) == nullptr && pk(liczbaPk + 1) == nullptr);
+        QCOMPARE(pk(3)->ustalTyp(2), 0);
+        int pary = 0;
+        pk.zatwierdz([&](Pk& kopia, Pk& cel) {
+            QCOMPARE(kopia.podajNumer(), cel.podajNumer());
+            cel.ustalTyp(kopia.podajTyp());
+            ++pary;
+        });
+        QCOMPARE(pary, liczbaPk);
+        QCOMPARE(tablicaPk[2]->podajTyp(), 2);
+        KopieRobocze<Qel> qel;
+        qel.utworz(tablicaQel, liczbaQel);
+        KopieRobocze<Element> elementy;
+        elementy.utworz(tablicaElementow, liczbaElementow);
+        QCOMPARE(elementy(liczbaElementow)->podajNrLinii(), liczbaLinii);
+        // A sub-editor's copies of the copies.
+        KopieRobocze<Qel> podrzedne;
+        podrzedne.utworz(qel.tablica(), qel.liczba());
+        QVERIFY(podrzedne(5) != qel(5));
+        QCOMPARE(podrzedne(5)->podajNumer(), 5);
+        pk.usun();
+        QVERIFY(pk.puste() && pk(1) == nullptr);
     }
 
     void captionsComeFromTheTableWithTheLayoutAsDefault()
