@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -304,6 +306,24 @@ bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
             c->setEditText(QString());
     }
     return false;
+}
+
+QStatusBar* TDialogForm::dodajPasekPodpowiedzi(QLayout* uklad)
+{
+    pasekPodpowiedzi = new QStatusBar(this);
+    pasekPodpowiedzi->setObjectName(QStringLiteral("StatusBar1"));
+    pasekPodpowiedzi->setSizeGripEnabled(false);
+    uklad->addWidget(pasekPodpowiedzi);
+    return pasekPodpowiedzi;
+}
+
+bool TDialogForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip && pasekPodpowiedzi) {
+        pasekPodpowiedzi->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
 }
 
 int TDialogForm::otworzPodrzedny(QDialog* dialog)

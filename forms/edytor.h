@@ -30,6 +30,8 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLayout;
+class QStatusBar;
 class Stos;
 
 // ---------------------------------------------------------------------------
@@ -224,8 +226,12 @@ protected:
     static bool przyjete(QWidget* pole, int wynikSettera);
     // Runs a dialog opened from this one modally, then activates this form.
     int otworzPodrzedny(QDialog* dialog);
+    // A status bar (object name StatusBar1) at the foot of the form that
+    // shows the hint (status tip) of the control under the mouse.
+    QStatusBar* dodajPasekPodpowiedzi(QLayout* uklad);
 
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
     bool zatwierdzone = false;
     QAbstractButton* okButton = nullptr;
@@ -234,6 +240,7 @@ protected:
 private:
     std::vector<Napis> napisy;
     bool pytajPrzyZamknieciu = true;
+    QStatusBar* pasekPodpowiedzi = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -55,8 +55,7 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* NastepnaButton = new QPushButton(QStringLiteral("&Następna >>"), StrefaGroupBox);
     nazwij(PoprzedniaButton, "PoprzedniaButton");
     nazwij(NastepnaButton, "NastepnaButton");
-    PoprzedniaButton->setToolTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
-    NastepnaButton->setToolTip(QStringLiteral("Pokazuje strefe o numer większą"));
+    PoprzedniaButton->setStatusTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
     NiepusteBox = new QCheckBox(QStringLiteral("Tylko niepuste"), StrefaGroupBox);
     nazwij(NiepusteBox, "NiepusteBox");
     auto* numerUklad = new QHBoxLayout(StrefaGroupBox);
@@ -93,6 +92,7 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(WariantGroupBox);
     uklad->addWidget(ElementyGroupBox, 1);
     uklad->addWidget(przyciski);
+    dodajPasekPodpowiedzi(uklad);
 
     ustalPrzyciski(OkButton, AnulujButton);
     ustalListeNumerow(StrefaComboBox, NastepnaButton, PoprzedniaButton, NiepusteBox);

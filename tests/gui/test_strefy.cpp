@@ -2,6 +2,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 
 #include "element.h"
@@ -70,12 +72,9 @@ private slots:
         Qov* wej3 = tablicaQov[(3 - 1) * 8 + 2];
         wej3->ustalStrefe(7);
         QCOMPARE(wej3->ustalWariant(1), 0);
-        QVERIFY(tablicaElementow[2]->podajTypElementu());
-        const int kodCzujki = 1;
-        if (tablicaElementow[2]->ustalTyp(kodCzujki) == 0 && tablicaElementow[2]->podajTypElementu()->czyOstrzegacz())
-            QCOMPARE(tablicaElementow[2]->podajTypElementu()->ustalPrzypisanie(7), 0);
-        const bool czujka = tablicaElementow[2]->podajTypElementu()->czyOstrzegacz();
-
+        deklaruj(2, 1, 7);  // a detector in zone 7
+        QVERIFY(tablicaElementow[2]->podajTypElementu()->czyOstrzegacz());
+        deklaruj(3, 1, 8);  // one in zone 8
         utworzForme(StrefyForm, static_cast<QWidget*>(nullptr));
         StrefyForm->show();
         wpisz(StrefyForm->podajListeNumerow(), QStringLiteral("7"), false);
@@ -83,10 +82,12 @@ private slots:
         QStringList pozycje;
         for (int i = 0; i < lista->count(); ++i)
             pozycje << lista->item(i)->text();
-        QCOMPARE(pozycje.size(), czujka ? 4 : 3);
+        QCOMPARE(pozycje.size(), 4);
         QVERIFY(pozycje[0].startsWith(QStringLiteral("Linia 1  Element 1  Wej. 1  ")));
         QVERIFY(pozycje[1].startsWith(QStringLiteral("Linia 1  Element 1  Wej. 2  ")));
         QVERIFY(pozycje[2].startsWith(QStringLiteral("Linia 1  Element 2  Wej. 2  ")));
+        QVERIFY(pozycje[3].startsWith(QStringLiteral("Linia 1  Element 3  ")));
+        QVERIFY(!pozycje[3].contains(QStringLiteral("Wej.")));
         QCOMPARE(kontrolka<QLineEdit>(StrefyForm, "IloscEdit")->text(), QString::number(pozycje.size()));
         odpowiedz(QMessageBox::Ok);
         StrefyForm->close();
@@ -128,6 +129,20 @@ private slots:
         StrefyForm->close();
         delete StrefyForm;
         StrefyForm = nullptr;
+    }
+
+    void statusBarShowsTheHintOfTheControl()
+    {
+        SrodowiskoEdytorow s(4);
+        utworzForme(StrefyForm, static_cast<QWidget*>(nullptr))->show();
+        auto* poprzednia = kontrolka(StrefyForm, "PoprzedniaButton");
+        QStatusTipEvent podpowiedz(poprzednia->statusTip());
+        QApplication::sendEvent(poprzednia, &podpowiedz);
+        QCOMPARE(kontrolka<QStatusBar>(StrefyForm, "StatusBar1")->currentMessage(),
+                 QStringLiteral("Pokazuje strefe o numer mniejszą"));
+        odpowiedz(QMessageBox::Ok);
+        StrefyForm->close();
+        delete StrefyForm;
     }
 
     void panelType3OffersVariants13To16AndShowsOthers()
