@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "elementsystemu.h"
@@ -37,6 +38,9 @@ public:
     // Copies type, data bytes, mode, group and assignment of `wzor`
     // (an editor's working copy); 1 when `wzor`'s type is refused here.
     int kopiuj(const Element& wzor);
+    // An exact copy: position, data bytes and a type object of the same
+    // class with the same fields (an editor's working copy).
+    std::unique_ptr<Element> klonuj() const;
 
     // Parses a factory-number text of 12 characters; characters past the end
     // of a shorter text count as 0, as does every character other than

@@ -23,6 +23,9 @@ public:
     ~Qam() override;
     Qam(const Qam&) = delete;
     Qam& operator=(const Qam&) = delete;
+    // An exact copy of every field, the zone matrix included (an editor's
+    // working copy).
+    std::unique_ptr<Qam> klonuj() const;
 
     // Setters: 0 stored, 1 refused (nothing changed).
     int ustalWariant(int v);            // 0..podajMaksWariant()

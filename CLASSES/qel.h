@@ -25,6 +25,9 @@ public:
     ~Qel() override;
     Qel(const Qel&) = delete;
     Qel& operator=(const Qel&) = delete;
+    // An exact copy of every field, the zone matrix included (an editor's
+    // working copy).
+    std::unique_ptr<Qel> klonuj() const;
 
     // While set, the extended record is written without the fire-alarm
     // extension (signature and input zones as zeros).

@@ -5,9 +5,21 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "elementsystemu.h"
 #include "wspolne.h"
+
+// One member of a zone as the editors list it: the line element that carries
+// it, the input of a QEL, QOV or WUD device (0 for a whole element), and the
+// element's type name with its suffix (" BIW" for a JAV 9000 unit itself,
+// " BEK<n>" for its BEK module n).
+struct CzlonekStrefy {
+    int linia = 0;
+    int element = 0;
+    int wejscie = 0;
+    std::string nazwaTypu;
+};
 
 class Strefa : public ElementSystemu, public FlagiKlasy<Strefa, 1, 1> {
 public:
@@ -47,6 +59,12 @@ public:
     // Members as the XML export counts them (adds JAV 9000 units, their BEK
     // modules and the first control input of WUD devices).
     int podajLiczbeXML() const;
+    // The members of the zone in line element order. The full list (the zone
+    // editor's) has detectors, JAV 7000 units, both inputs of QEL elements,
+    // QOV inputs of variant 2, JAV 9000 units with their declared BEK modules
+    // and WUD inputs of variant 2; the short list (the zone view's) has only
+    // detectors, JAV 7000 units and QOV inputs.
+    std::vector<CzlonekStrefy> podajCzlonkow(bool pelna) const;
 
 private:
     void wypiszCzlonkowXML(std::string& t) const;

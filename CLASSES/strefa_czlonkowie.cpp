@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "centrala.h"
+#include "language.h"
 #include "element.h"
 #include "jav.h"
 #include "jav90.h"
@@ -129,6 +130,67 @@ int Strefa::podajLiczbeXML() const
     for (int n = 1; n <= liczbaWud; ++n)
         if (wud[size_t(n)])
             w += tablicaWud[n - 1]->podajStrefeLk(1) == z;
+    return w;
+}
+
+std::vector<CzlonekStrefy> Strefa::podajCzlonkow(bool pelna) const
+{
+    const int z = numer;
+    std::vector<CzlonekStrefy> w;
+    dlaElementow([&](const Element& e, const TypElementu& t) {
+        std::string nazwa;
+        t.podajNazweTypu(&nazwa);
+        auto dodaj = [&](int wejscie, const std::string& dopisek) {
+            w.push_back({e.podajNrLinii(), e.podajNrElementu(), wejscie, nazwa + dopisek});
+        };
+        const int n = t.podajPrzypisanie();
+        if (t.czyOstrzegacz()) {
+            if (n == z)
+                dodaj(0, {});
+            return;
+        }
+        if (n == 0)
+            return;
+        switch (t.podajKod()) {
+        case KOD_JAV:
+            if (const Jav* j = urzadzenie(tablicaJav, liczbaJav, n); j && j->podajStrefe() == z)
+                dodaj(0, {});
+            break;
+        case KOD_QOV:
+            for (int k = 1; k <= WEJSC_QOV; ++k)
+                if (wejscieWStrefie(wejscieQov(n, k), z))
+                    dodaj(pelna ? k : 0, {});
+            break;
+        case KOD_QEL:
+            if (const Qel* q = urzadzenie(tablicaQel, liczbaQel, n); q && pelna) {
+                if (q->podajStrefeWejscia1() == z)
+                    dodaj(1, {});
+                if (q->podajStrefeWejscia2() == z)
+                    dodaj(2, {});
+            }
+            break;
+        case KOD_JAV90:
+            if (const Jav90* j = urzadzenie(tablicaJav90, liczbaJav90, n); j && pelna) {
+                nazwa = dopasuj(nazwa, 8);
+                if (j->podajStrefe() == z)
+                    dodaj(0, "  BIW");
+                for (int b = 1; b <= MODULOW_BEK; ++b)
+                    if ((j->podajMaskeBek() >> (b - 1)) & 1u)
+                        if (const ModulBek* m = j->podajModulBek(b); m && m->podajStrefe() == z)
+                            dodaj(0, "  BEK" + std::to_string(b));
+            }
+            break;
+        case KOD_WUD:
+            if (const Wud* u = urzadzenie(tablicaWud, liczbaWud, n); u && pelna)
+                for (int i = 1; i <= 2; ++i)
+                    if (u->podajOpisWariantuLk(i, nullptr, 0) == WARIANT_WEJSCIA_W_STREFIE &&
+                        u->podajStrefeLk(i) == z)
+                        dodaj(i, {});
+            break;
+        default:
+            break;
+        }
+    });
     return w;
 }
 

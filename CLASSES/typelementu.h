@@ -18,6 +18,9 @@ public:
     virtual ~TypElementu() = default;
     TypElementu(const TypElementu&) = delete;
     TypElementu& operator=(const TypElementu&) = delete;
+    // A new object of the same class with every field of this one, for an
+    // element on line nrLinii; null only for a code outside the catalogue.
+    TypElementu* klonuj(int nrLinii) const;
 
     // Type codes 0..103 of the catalogue.
     static constexpr int KOD_MAKS = 103;

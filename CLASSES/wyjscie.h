@@ -80,6 +80,8 @@ protected:
     Wyjscie(int rodzaj, int numer, int kodPrzypisania, int idNazwy);
     // Takes the low seven bits of v as the variant when the type allows it.
     int ustalWariantTypu(int v);
+    // Every field of `wzor`, the zone matrix included (the copies of klonuj).
+    void kopiujPola(const Wyjscie& wzor);
 
     int rodzaj;
     int numer;
@@ -104,6 +106,8 @@ public:
     static constexpr int KONTROLA_CIAGLOSCI = 0x80;
 
     explicit Pk(int numer);
+    // An exact copy (an editor's working copy).
+    std::unique_ptr<Pk> klonuj() const;
 
     // Bit 7 of v is the line-continuity flag, bits 0-6 the variant. Types 0
     // and 6 take variant 1; otherwise 1..maksWariantWyjscia[typ]. A refused
@@ -121,6 +125,8 @@ public:
 class Ls : public Wyjscie, public FlagiKlasy<Ls, 1, 1> {
 public:
     explicit Ls(int numer);
+    // An exact copy (an editor's working copy).
+    std::unique_ptr<Ls> klonuj() const;
 
     // Type 0 takes variant 1; otherwise 1..maksWariantWyjscia[typ].
     int ustalWariant(int v) override;

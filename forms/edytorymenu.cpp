@@ -1,9 +1,14 @@
 #include "edytorymenu.h"
 
+#include "oknobyn.h"
+#include "strefy.h"
+
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
 const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
+        {"Strefy1", &otworzStrefy},
+        {"PakietylinioweBYN1", &otworzPakietyLiniowe},
     };
     return tabela;
 }

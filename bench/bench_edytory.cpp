@@ -1,0 +1,144 @@
+// Editor timings on the largest model with a full assignment table (120,000
+// rows): opening the zone editor, its OK; opening the zone criteria list of
+// an owner with 1,000 rows, its "Ok"; an editor with a working copy of the
+// table, opening and OK. Runs offscreen; prints the median of several runs.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "centrala.h"
+#include "edytor.h"
+#include "language.h"
+#include "listastref.h"
+#include "stos.h"
+#include "strefa.h"
+#include "strefy.h"
+
+namespace {
+
+constexpr int POWTORZEN = 7;
+
+double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < POWTORZEN; ++i) {
+        przed();
+        QElapsedTimer t;
+        t.start();
+        mierzone();
+        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(czasy.begin(), czasy.end());
+    return czasy[czasy.size() / 2];
+}
+
+void wypisz(const char* co, double ms)
+{
+    std::printf("%-62s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
+}
+
+// The smallest editor with a working assignment table: the frame's own cost
+// of copying the table at opening and committing it on OK.
+class TStosForm : public TEdytorForm {
+public:
+    explicit TStosForm(QWidget* w) : TEdytorForm(w)
+    {
+        auto* ok = new QPushButton(QStringLiteral("OK"), this);
+        auto* anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+        ustalPrzyciski(ok, anuluj);
+        ustalListeNumerow(new QComboBox(this), nullptr, nullptr, nullptr);
+        ustalStosRoboczy(true);
+    }
+
+protected:
+    int liczbaObiektow() const override { return liczbaPk; }
+    void utworzKopie() override {}
+    void zatwierdzKopie() override {}
+    void usunKopie() override {}
+    void pokazObiekt() override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    language = new Language();
+    centrala = utworzCentrale(4);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+
+    // 1,000 zone rows of JAV 7000 unit 3, the rest spread over QEL owners.
+    for (int z = 1; z <= 1000; ++z)
+        stos->dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+    for (int i = 0; stos->podajLiczbeWierszy() < Stos::POJEMNOSC; ++i)
+        stos->dodajPrzypisanie(64, 1 + i % 250, 0, 128, 1 + i / 250 % 1024, i / 256000, 0);
+    std::printf("model type %d: %d zones, %d assignment rows\n", centrala->podajTyp(), liczbaStref,
+                stos->podajLiczbeWierszy());
+
+    StrefyForm = new TStrefyForm(nullptr);
+    wypisz("zone editor: open (copies, list, first zone)",
+           mediana([] { StrefyForm->hide(); }, [] {
+               StrefyForm->ustalNumer(1);
+               StrefyForm->show();
+           }));
+    StrefyForm->hide();
+    // The filter box ticked: every zone's members counted.
+    StrefyForm->findChild<QCheckBox*>(QStringLiteral("NiepusteBox"))->setChecked(true);
+    wypisz("zone editor: open with \"Tylko niepuste\" ticked",
+           mediana([] { StrefyForm->hide(); }, [] { StrefyForm->show(); }));
+    StrefyForm->findChild<QCheckBox*>(QStringLiteral("NiepusteBox"))->setChecked(false);
+    StrefyForm->hide();
+    wypisz("zone editor: OK (every zone through its setters, flag)",
+           mediana([] { StrefyForm->show(); }, [] { StrefyForm->zatwierdz(); }));
+
+    Stos roboczy;
+    auto kontekst = [&] {
+        WlascicielStref w;
+        w.rodzaj = 96;
+        w.nr = 3;
+        w.stos = &roboczy;
+        w.kzN = true;
+        w.podajK = [] { return 1; };
+        return w;
+    };
+    ListaStrefForm = new TListaStrefForm(nullptr);
+    wypisz("zone criteria list: open for an owner with 1,000 rows",
+           mediana([&] {
+               ListaStrefForm->hide();
+               roboczy.kopiujZ(*stos);
+           }, [&] {
+               ListaStrefForm->ustalWlasciciela(kontekst());
+               ListaStrefForm->show();
+           }));
+    ListaStrefForm->hide();
+    wypisz("zone criteria list: Ok (1,000 rows replaced)",
+           mediana(
+               [&] {
+                   roboczy.kopiujZ(*stos);
+                   ListaStrefForm->ustalWlasciciela(kontekst());
+                   ListaStrefForm->show();
+               },
+               [] { ListaStrefForm->zatwierdz(); }));
+
+    auto* f = new TStosForm(nullptr);
+    wypisz("editor with a working table: open (table copied)",
+           mediana([&] { f->hide(); }, [&] { f->show(); }));
+    f->hide();
+    wypisz("editor with a working table: OK (table committed, flag)",
+           mediana([&] { f->show(); }, [&] { f->zatwierdz(); }));
+
+    delete f;
+    delete ListaStrefForm;
+    delete StrefyForm;
+    usun(centrala);
+    usun(language);
+    return 0;
+}

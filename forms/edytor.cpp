@@ -1,0 +1,520 @@
+#include "edytor.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "centrala.h"
+#include "kodowanie.h"
+#include "language.h"
+#include "stos.h"
+
+// ---------------------------------------------------------------------------
+// Texts
+
+QString doEkranu(const std::string& tekst)
+{
+    return QString::fromStdString(doUtf8(tekst));
+}
+
+std::string zEkranu(const QString& tekst)
+{
+    return zUtf8(tekst.toStdString());
+}
+
+QString tekstJezyka(int id, const QString& domyslny)
+{
+    if (!language)
+        return domyslny;
+    const std::string t = language->getString(id, zEkranu(domyslny));
+    return t.empty() ? domyslny : doEkranu(t);
+}
+
+namespace {
+
+// printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
+const QRegularExpression& wzorKonwersji()
+{
+    static const QRegularExpression w(QStringLiteral("%[-+ 0#]*[0-9]*[dis]"));
+    return w;
+}
+
+// The kinds of the conversions in order ("dds"); %i counts as %d.
+QString rodzajeKonwersji(const QString& t)
+{
+    QString w;
+    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
+        const QChar c = m.next().captured().back();
+        w += c == QLatin1Char('s') ? QLatin1Char('s') : QLatin1Char('d');
+    }
+    return w;
+}
+
+// One conversion written as printf would, with its width and the
+// left-justify flag; other flags are read as plain text.
+QString wstaw(const QString& konwersja, const Wartosc& v)
+{
+    const bool doLewej = konwersja.contains(QLatin1Char('-'));
+    static const QRegularExpression szer(QStringLiteral("([1-9][0-9]*)"));
+    const auto m = szer.match(konwersja);
+    const int szerokosc = m.hasMatch() ? qMin(m.captured(1).toInt(), 256) : 0;
+    const QString s = v.czyTekst ? v.tekst : QString::number(v.liczba);
+    return doLewej ? s.leftJustified(szerokosc, QLatin1Char(' '))
+                   : s.rightJustified(szerokosc, QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci)
+{
+    QString t = tekstJezyka(id, domyslny);
+    if (rodzajeKonwersji(t) != rodzajeKonwersji(domyslny))
+        t = domyslny;
+    QString w;
+    qsizetype od = 0;
+    auto it = wartosci.begin();
+    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
+        const auto z = m.next();
+        w += QStringView(t).mid(od, z.capturedStart() - od).toString().replace(QStringLiteral("%%"), QStringLiteral("%"));
+        w += it != wartosci.end() ? wstaw(z.captured(), *it++) : QString();
+        od = z.capturedEnd();
+    }
+    w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return w;
+}
+
+namespace {
+
+const char* const WLASNOSC_UKLADU = "vardoTekstUkladu";
+
+QString tekstKontrolki(QWidget* w)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    return {};
+}
+
+void ustalTekstKontrolki(QWidget* w, const QString& t)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(t);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(t);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(t);
+    else if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(t);
+}
+
+// The text a widget had in the layout, remembered at the first call.
+QString tekstUkladu(QObject* o, const QString& obecny)
+{
+    const QVariant v = o->property(WLASNOSC_UKLADU);
+    if (v.isValid())
+        return v.toString();
+    o->setProperty(WLASNOSC_UKLADU, obecny);
+    return obecny;
+}
+
+}  // namespace
+
+void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela)
+{
+    if (!language || !language->isAvailable())
+        return;
+    for (const Napis& n : tabela) {
+        if (!*n.kontrolka) {
+            forma->setWindowTitle(tekstJezyka(n.id, tekstUkladu(forma, forma->windowTitle())));
+            continue;
+        }
+        QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(n.kontrolka));
+        if (!w)
+            continue;
+        ustalTekstKontrolki(w, tekstJezyka(n.id, tekstUkladu(w, tekstKontrolki(w))));
+    }
+}
+
+int naLiczbe(const QString& tekst)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool pytanieAnulowania(QWidget* rodzic)
+{
+    QMessageBox pytanie(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
+                        tekstJezyka(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
+                        QMessageBox::Ok | QMessageBox::Cancel, rodzic);
+    pytanie.setDefaultButton(QMessageBox::Cancel);
+    return pytanie.exec() == QMessageBox::Ok;
+}
+
+void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst)
+{
+    QMessageBox m(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(), tekst,
+                  QMessageBox::Ok, rodzic);
+    m.exec();
+}
+
+void ustalPoleLiczbowe(QComboBox* c)
+{
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Row families and radio groups
+
+QString nazwaWiersza(const char* wzor, int i)
+{
+    return QString::fromLatin1(wzor).arg(i);
+}
+
+int GrupaRadiowa::indeks() const
+{
+    return przyciski ? przyciski->checkedId() : -1;
+}
+
+void GrupaRadiowa::wybierz(int i)
+{
+    if (!przyciski)
+        return;
+    if (QAbstractButton* b = przyciski->button(i)) {
+        b->setChecked(true);
+        return;
+    }
+    // No item for the index: nothing selected.
+    przyciski->setExclusive(false);
+    for (QAbstractButton* b : przyciski->buttons())
+        b->setChecked(false);
+    przyciski->setExclusive(true);
+}
+
+GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QString& tytul,
+                                const QStringList& pozycje)
+{
+    GrupaRadiowa g;
+    g.ramka = new QGroupBox(tytul, rodzic);
+    g.ramka->setObjectName(nazwa);
+    g.przyciski = new QButtonGroup(g.ramka);
+    auto* uklad = new QVBoxLayout(g.ramka);
+    for (int i = 0; i < pozycje.size(); ++i) {
+        auto* r = new QRadioButton(pozycje[i], g.ramka);
+        r->setObjectName(nazwa + QLatin1Char('_') + QString::number(i));
+        g.przyciski->addButton(r, i);
+        uklad->addWidget(r);
+    }
+    return g;
+}
+
+// ---------------------------------------------------------------------------
+// Dialog frame
+
+TDialogForm::TDialogForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+{
+    setModal(true);
+}
+
+void TDialogForm::ustalNapisy()
+{
+    ::ustalNapisy(this, napisy);
+}
+
+void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)
+{
+    okButton = ok;
+    anulujButton = anuluj;
+    if (ok)
+        connect(ok, &QAbstractButton::clicked, this, [this] { zatwierdz(); });
+    if (anuluj)
+        connect(anuluj, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+void TDialogForm::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) {
+        // Enter confirms the field it is typed in and never closes the form.
+        for (QPushButton* b : findChildren<QPushButton*>()) {
+            b->setAutoDefault(false);
+            b->setDefault(false);
+        }
+        zatwierdzone = false;
+        przyOtwarciu();
+        ustalNapisy();
+        aktywuj();
+        if (anulujButton)
+            anulujButton->setFocus();
+    }
+    QDialog::showEvent(e);
+}
+
+void TDialogForm::zatwierdz()
+{
+    zapisz();
+    zatwierdzone = true;
+    accept();
+}
+
+void TDialogForm::reject()
+{
+    // QDialog routes Esc and the close box here as well.
+    if (!isVisible())
+        return;
+    if (pytajPrzyZamknieciu && !zatwierdzone && !pytanieAnulowania(this))
+        return;
+    QDialog::reject();
+}
+
+void TDialogForm::done(int wynik)
+{
+    przyZamknieciu();
+    QDialog::done(wynik);
+}
+
+bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
+{
+    if (wynikSettera == 0)
+        return true;
+    if (auto* e = qobject_cast<QLineEdit*>(pole)) {
+        e->clear();
+    } else if (auto* c = qobject_cast<QComboBox*>(pole)) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(QString());
+    }
+    return false;
+}
+
+QStatusBar* TDialogForm::dodajPasekPodpowiedzi(QLayout* uklad)
+{
+    pasekPodpowiedzi = new QStatusBar(this);
+    pasekPodpowiedzi->setObjectName(QStringLiteral("StatusBar1"));
+    pasekPodpowiedzi->setSizeGripEnabled(false);
+    uklad->addWidget(pasekPodpowiedzi);
+    return pasekPodpowiedzi;
+}
+
+bool TDialogForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip && pasekPodpowiedzi) {
+        pasekPodpowiedzi->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+int TDialogForm::otworzPodrzedny(QDialog* dialog)
+{
+    const int wynik = dialog->exec();
+    aktywuj();
+    if (anulujButton)
+        anulujButton->setFocus();
+    return wynik;
+}
+
+// ---------------------------------------------------------------------------
+// Editor frame
+
+TEdytorForm::TEdytorForm(QWidget* wlasciciel, TEdytorForm* rodzic)
+    : TDialogForm(wlasciciel), rodzicEdytora(rodzic)
+{
+}
+
+TEdytorForm::~TEdytorForm() = default;
+
+void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
+                                    QAbstractButton* poprzedni, QCheckBox* f)
+{
+    numery = lista;
+    filtr = f;
+    if (numery) {
+        ustalPoleLiczbowe(numery);
+        connect(numery, &QComboBox::activated, this,
+                [this](int i) { numerWpisany(numery->itemText(i)); });
+        connect(numery->lineEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& t) { numerWpisany(t); });
+    }
+    if (nastepny)
+        connect(nastepny, &QAbstractButton::clicked, this, [this] { przejdz(1); });
+    if (poprzedni)
+        connect(poprzedni, &QAbstractButton::clicked, this, [this] { przejdz(-1); });
+    if (filtr)
+        connect(filtr, &QAbstractButton::clicked, this, [this] { filtrKlikniety(); });
+}
+
+void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)
+{
+    polaDanych.assign(pola.begin(), pola.end());
+}
+
+bool TEdytorForm::czyFiltr() const
+{
+    return filtr && filtr->isChecked();
+}
+
+int TEdytorForm::wypelnijListeNumerow()
+{
+    if (!numery)
+        return 0;
+    const bool filtruj = czyFiltr();
+    QStringList pozycje;
+    const int n = liczbaObiektow();
+    for (int i = 1; i <= n; ++i)
+        if (!filtruj || czyWFiltrze(i))
+            pozycje << QString::number(i);
+    numery->clear();
+    numery->addItems(pozycje);
+    return int(pozycje.size());
+}
+
+void TEdytorForm::wybierzPierwszy()
+{
+    if (numery && numery->count() > 0) {
+        numery->setCurrentIndex(0);
+        numer = naLiczbe(numery->itemText(0));
+    } else {
+        if (numery)
+            numery->setCurrentIndex(-1);
+        numer = 0;
+    }
+}
+
+void TEdytorForm::zaznaczNumer()
+{
+    if (!numery)
+        return;
+    const int i = czyJestObiekt() ? numery->findText(QString::number(numer)) : -1;
+    numery->setCurrentIndex(i);
+    if (i < 0)
+        numery->setEditText(czyJestObiekt() ? QString::number(numer) : QString());
+}
+
+void TEdytorForm::numerWpisany(const QString& tekst)
+{
+    const int v = naLiczbe(tekst);
+    if (v >= 1 && v <= liczbaObiektow()) {
+        numer = v;
+    } else {
+        numery->setCurrentIndex(-1);
+        numery->setEditText(QString());
+        numer = 0;
+    }
+    pokazDane();
+}
+
+void TEdytorForm::przejdz(int krok)
+{
+    if (!numery)
+        return;
+    // A typed number counts as the selected item (the list is then complete).
+    if (czyJestObiekt() && !czyFiltr() && numer - 1 < numery->count())
+        numery->setCurrentIndex(numer - 1);
+    const int n = numery->count();
+    int i = numery->currentIndex();
+    if (n == 0) {
+        i = -1;
+    } else if (krok > 0) {
+        i = (i < 0 || i + 1 >= n) ? 0 : i + 1;
+    } else {
+        i = (i <= 0) ? n - 1 : i - 1;
+    }
+    numery->setCurrentIndex(i);
+    numer = i >= 0 ? naLiczbe(numery->itemText(i)) : 0;
+    pokazDane();
+}
+
+void TEdytorForm::filtrKlikniety()
+{
+    wypelnijListeNumerow();
+    wybierzPierwszy();
+    pokazDane();
+}
+
+void TEdytorForm::pokazDane()
+{
+    const bool jest = czyJestObiekt();
+    for (QWidget* w : polaDanych)
+        w->setEnabled(jest);
+    if (jest) {
+        pokazObiekt();
+        return;
+    }
+    for (QWidget* w : polaDanych) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            t->clear();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->clear();
+        else if (auto* l = qobject_cast<QListWidget*>(w))
+            l->clear();
+    }
+    pokazBrak();
+}
+
+Stos* TEdytorForm::zrodloStosu() const
+{
+    return rodzicEdytora ? rodzicEdytora->podajStosRoboczy() : stos;
+}
+
+void TEdytorForm::przyOtwarciu()
+{
+    utworzKopie();
+    otwarty = true;
+    if (uzywaStosu) {
+        stosRoboczy = std::make_unique<Stos>();
+        if (Stos* z = zrodloStosu())
+            stosRoboczy->kopiujZ(*z);
+    }
+    wypelnijListeNumerow();
+}
+
+void TEdytorForm::aktywuj()
+{
+    zaznaczNumer();
+    pokazDane();
+}
+
+void TEdytorForm::zapisz()
+{
+    zatwierdzKopie();
+    if (stosRoboczy) {
+        if (Stos* cel = zrodloStosu()) {
+            cel->zerujWiersze();
+            cel->kopiujZ(*stosRoboczy);
+        }
+    }
+    // Only a top-level editor reaches the configuration.
+    if (!rodzicEdytora && centrala)
+        centrala->ustalZmiany(1);
+}
+
+void TEdytorForm::przyZamknieciu()
+{
+    otwarty = false;
+    stosRoboczy.reset();
+    usunKopie();
+}

@@ -1,0 +1,346 @@
+// The frame every object editor and its dialogs are built on.
+//
+// TDialogForm: a modal dialog with a caption table, OK / Anuluj, the close
+// question 51001 (asked by Anuluj, Esc and the close box alike while nothing
+// was committed), a guard that keeps edit handlers from running without a
+// current object, and the silent refusal of a value a setter refuses.
+//
+// TEdytorForm: an editor of all objects of one kind on exact working copies:
+// the number list (typed number, next / previous with wrap-around, filter
+// box), the working assignment table for objects that own criteria, and the
+// commit on OK (copies through the model's setters, then the table, then the
+// configuration-modified flag). A sub-editor (given a parent editor) works on
+// copies of its parent's working objects and table; its OK merges into the
+// parent's copies and only the top-level OK reaches the configuration.
+//
+// forms/EDYTORY.md shows how an editor is written with it.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLayout;
+class QStatusBar;
+class Stos;
+
+// ---------------------------------------------------------------------------
+// Texts
+
+// One caption: the control's object name ("" for the window title) and the
+// text id of the language service.
+struct Napis {
+    const char* kontrolka;
+    int id;
+};
+
+// Model text (bytes in the language's code page) to the screen and back.
+QString doEkranu(const std::string& tekst);
+std::string zEkranu(const QString& tekst);
+// Text id in the current language; `domyslny` (the Polish text of the layout)
+// where the language gives none.
+QString tekstJezyka(int id, const QString& domyslny);
+// A value for a placeholder of tekstFormatu: a number or a text.
+struct Wartosc {
+    Wartosc(int n) : liczba(n) {}
+    Wartosc(const QString& t) : tekst(t), czyTekst(true) {}
+    int liczba = 0;
+    QString tekst;
+    bool czyTekst = false;
+};
+// Text id with its printf-style placeholders ("%d", "%-2d", "%s", ...)
+// replaced by `wartosci` in order. The text is never handed to printf: a
+// translated text whose placeholders differ from the Polish text's is not
+// taken (the Polish one is), so it cannot crash or misprint.
+QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
+// Sets every caption of the table on `forma` when the language is available.
+// The default of each is the control's text in the layout (remembered at the
+// first call, so a later language change still falls back to Polish).
+// Buttons, labels, check boxes, group boxes and line edits are understood.
+void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela);
+// "%1"-free formatting of a number as the lists show it.
+inline QString liczba(int n) { return QString::number(n); }
+// The text as an integer; 0 when it is no number.
+int naLiczbe(const QString& tekst);
+
+// The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
+// true when the user answered OK.
+bool pytanieAnulowania(QWidget* rodzic);
+// A message box with one OK button (warnings of the dialogs).
+void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst);
+
+// ---------------------------------------------------------------------------
+// Exact copies of model objects
+
+// A new object equal to `wzor` in every field: the copy constructor where the
+// class has one, else the class's own klonuj().
+template <class T>
+std::unique_ptr<T> klonuj(const T& wzor)
+{
+    if constexpr (std::is_copy_constructible_v<T>)
+        return std::make_unique<T>(wzor);
+    else
+        return wzor.klonuj();
+}
+
+// Working copies of the objects of one kind: entry numer - 1 is the exact
+// copy of entry numer - 1 of the source (the model's kind array, or a parent
+// editor's working copies). zatwierdz writes every copy back into the object
+// it was made from.
+template <class T>
+class KopieRobocze {
+public:
+    void utworz(T* const* zrodlo, int n)
+    {
+        usun();
+        zrodla.assign(zrodlo, zrodlo + n);
+        for (T* z : zrodla)
+            kopie.push_back(z ? klonuj(*z) : nullptr);
+        for (auto& k : kopie)
+            wskazniki.push_back(k.get());
+    }
+    void usun()
+    {
+        zrodla.clear();
+        kopie.clear();
+        wskazniki.clear();
+    }
+    bool puste() const { return kopie.empty(); }
+    int liczba() const { return int(kopie.size()); }
+    // The copy of object `numer` (1-based); null outside.
+    T* operator()(int numer) const
+    {
+        return numer >= 1 && numer <= liczba() ? wskazniki[size_t(numer - 1)] : nullptr;
+    }
+    // The copies as a kind array, for a sub-editor that copies them in turn.
+    T* const* tablica() const { return wskazniki.data(); }
+    // zapisz(kopia, cel) for every copy and the object it was made from.
+    template <class F>
+    void zatwierdz(F zapisz) const
+    {
+        for (size_t i = 0; i < kopie.size(); ++i)
+            if (kopie[i] && zrodla[i])
+                zapisz(*kopie[i], *zrodla[i]);
+    }
+
+private:
+    std::vector<T*> zrodla;
+    std::vector<std::unique_ptr<T>> kopie;
+    std::vector<T*> wskazniki;
+};
+
+// An editable combo for numbers: typed text is never inserted as an item nor
+// completed from the list.
+void ustalPoleLiczbowe(QComboBox* c);
+
+// ---------------------------------------------------------------------------
+// Row families and radio groups
+
+// Builds rows 1..n of a family of controls from one row definition.
+template <class Wiersz, class F>
+std::vector<Wiersz> zbudujWiersze(int n, F wiersz)
+{
+    std::vector<Wiersz> w;
+    w.reserve(size_t(n));
+    for (int i = 1; i <= n; ++i)
+        w.push_back(wiersz(i));
+    return w;
+}
+// An object name built from a pattern with one "%1" for the row number.
+QString nazwaWiersza(const char* wzor, int i);
+
+// A radio group: a group box with one radio button per item, item index =
+// button id. Buttons are named <name>_0, <name>_1, ...
+struct GrupaRadiowa {
+    QGroupBox* ramka = nullptr;
+    QButtonGroup* przyciski = nullptr;
+    int indeks() const;       // -1 when none is selected
+    void wybierz(int i);      // no selection for an index without a button
+};
+GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QString& tytul,
+                                const QStringList& pozycje);
+
+// ---------------------------------------------------------------------------
+// Dialog frame
+
+class TDialogForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TDialogForm(QWidget* wlasciciel);
+
+    // Shows the current data in the controls.
+    virtual void pokazDane() {}
+    // Captions of the form's table; also called after a language change.
+    virtual void ustalNapisy();
+    bool czyZatwierdzone() const { return zatwierdzone; }
+
+    // OK: zapisz(), then the dialog closes as accepted.
+    virtual void zatwierdz();
+    // Anuluj, Esc and the close box: the question 51001 while nothing was
+    // committed (for dialogs that ask); only its OK closes the dialog.
+    void reject() override;
+    void done(int wynik) override;
+
+protected:
+    // Form show: called before the dialog appears, every opening.
+    virtual void przyOtwarciu() {}
+    // Form activation: after the show and after a dialog opened from this one
+    // has closed. The default shows the data.
+    virtual void aktywuj() { pokazDane(); }
+    // Writes the edits where they belong; called by zatwierdz.
+    virtual void zapisz() {}
+    // Closing, committed or not: the copies are dropped here.
+    virtual void przyZamknieciu() {}
+    // True while an object is shown: edit handlers run only then.
+    virtual bool czyJestObiekt() const { return true; }
+
+    // --- set-up, from the editor's constructor
+    void ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj);
+    void ustalTabeleNapisow(std::vector<Napis> tabela) { napisy = std::move(tabela); }
+    // Whether a close without OK asks 51001 (editors do; shared sub-dialogs don't).
+    void ustalPytanie(bool pytaj) { pytajPrzyZamknieciu = pytaj; }
+
+    // An edit handler on a user-intent signal (activated, textEdited,
+    // clicked, idClicked, ...). `f` takes no arguments and reads its control;
+    // it runs only while an object is shown.
+    template <class Nadawca, class Sygnal, class F>
+    void naEdycje(Nadawca* nadawca, Sygnal sygnal, F f)
+    {
+        connect(nadawca, sygnal, this, [this, f] {
+            if (czyJestObiekt())
+                f();
+        });
+    }
+    // The result of a setter: 0 accepted; otherwise the field is emptied
+    // (no message) and false returned.
+    static bool przyjete(QWidget* pole, int wynikSettera);
+    // Runs a dialog opened from this one modally, then activates this form.
+    int otworzPodrzedny(QDialog* dialog);
+    // A status bar (object name StatusBar1) at the foot of the form that
+    // shows the hint (status tip) of the control under the mouse.
+    QStatusBar* dodajPasekPodpowiedzi(QLayout* uklad);
+
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+    bool zatwierdzone = false;
+    QAbstractButton* okButton = nullptr;
+    QAbstractButton* anulujButton = nullptr;
+
+private:
+    std::vector<Napis> napisy;
+    bool pytajPrzyZamknieciu = true;
+    QStatusBar* pasekPodpowiedzi = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Editor frame
+
+class TEdytorForm : public TDialogForm {
+    Q_OBJECT
+public:
+    // `rodzic`: the parent editor of a sub-editor, null for a top-level one.
+    explicit TEdytorForm(QWidget* wlasciciel, TEdytorForm* rodzic = nullptr);
+    ~TEdytorForm() override;
+
+    virtual void ustalNumer(int n) { numer = n; }
+    int podajNumer() const { return numer; }
+    // Shows object `numer` (pokazObiekt, data controls enabled), or blanks
+    // and disables the data controls when there is none.
+    void pokazDane() override;
+    // The working assignment table (null unless the editor uses one).
+    Stos* podajStosRoboczy() const { return stosRoboczy.get(); }
+    // The number list's combo box (for tests and sub-editors).
+    QComboBox* podajListeNumerow() const { return numery; }
+
+protected:
+    // --- what an editor provides
+    virtual int liczbaObiektow() const = 0;       // count of its kind
+    virtual void utworzKopie() = 0;               // working copies at show
+    virtual void zatwierdzKopie() = 0;            // copies into their sources
+    virtual void usunKopie() = 0;                 // drop the copies
+    virtual void pokazObiekt() = 0;               // object `numer` into the controls
+    virtual void pokazBrak() {}                   // blank what the frame does not
+    // The filter box's test of object `nr` (ticked filter lists only these).
+    virtual bool czyWFiltrze(int nr) const { (void)nr; return true; }
+
+    // --- set-up, from the editor's constructor
+    void ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
+                           QAbstractButton* poprzedni, QCheckBox* filtr);
+    // Controls disabled (and edits blanked) while no object is shown.
+    void ustalPolaDanych(std::initializer_list<QWidget*> pola);
+    // The editor's objects own criteria: it works on a copy of the table.
+    void ustalStosRoboczy(bool uzywa) { uzywaStosu = uzywa; }
+
+    // The number list: fills it (the filter's test applied when ticked);
+    // returns the count. wybierzPierwszy selects the first item and takes its
+    // number (0 for an empty list).
+    int wypelnijListeNumerow();
+    void wybierzPierwszy();
+    // Selects the item of `numer` when listed.
+    void zaznaczNumer();
+    bool czyFiltr() const;
+
+    // The table the working table was copied from and is committed to.
+    Stos* zrodloStosu() const;
+    TEdytorForm* rodzic() const { return rodzicEdytora; }
+
+    void przyOtwarciu() override;
+    void aktywuj() override;
+    void zapisz() override;
+    void przyZamknieciu() override;
+    bool czyJestObiekt() const override { return otwarty && numer >= 1 && numer <= liczbaObiektow(); }
+
+    int numer = 0;
+    std::unique_ptr<Stos> stosRoboczy;
+
+private:
+    void numerWpisany(const QString& tekst);
+    void przejdz(int krok);
+    void filtrKlikniety();
+
+    TEdytorForm* rodzicEdytora;
+    bool otwarty = false;  // copies exist between the show and the close
+    bool uzywaStosu = false;
+    QComboBox* numery = nullptr;
+    QCheckBox* filtr = nullptr;
+    std::vector<QWidget*> polaDanych;
+};
+
+// The form of a global, created on first use with `wlasciciel` as owner. A
+// shared dialog created by one opener and used by another is moved to the
+// new opener, so it is always modal to the window that opened it. The global
+// is cleared when the form is destroyed (with its owner).
+template <class T>
+T* utworzForme(T*& global, QWidget* wlasciciel)
+{
+    if (!global) {
+        global = new T(wlasciciel);
+        QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
+    } else if (wlasciciel && global->parentWidget() != wlasciciel && !global->isVisible()) {
+        global->setParent(wlasciciel, global->windowFlags());
+    }
+    return global;
+}
+
+// Opens an editor from a menu or another form: created on first use (owner
+// `wlasciciel`) into its global, object number 1 where it has a number, run
+// modally. Returns the dialog's result.
+template <class T>
+int otworzEdytor(T*& global, QWidget* wlasciciel)
+{
+    T* f = utworzForme(global, wlasciciel);
+    if constexpr (requires { f->ustalNumer(1); })
+        f->ustalNumer(1);
+    return f->exec();
+}

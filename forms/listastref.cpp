@@ -1,0 +1,426 @@
+#include "listastref.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "centrala.h"
+#include "stos.h"
+#include "strefydodaj.h"
+#include "strefydodaj2.h"
+
+TListaStrefForm* ListaStrefForm = nullptr;
+
+int otworzListeStref(QWidget* wlasciciel, WlascicielStref w)
+{
+    utworzForme(ListaStrefForm, wlasciciel)->ustalWlasciciela(std::move(w));
+    return ListaStrefForm->exec();
+}
+
+namespace {
+
+constexpr int WIERSZY_MIN = 25;
+constexpr int TYP_BEZ_SIECI = 5;  // panel type that works alone
+
+QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const char* nazwa)
+{
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setReadOnly(true);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
+{
+    auto* b = new QPushButton(tekst, rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    return b;
+}
+
+}  // namespace
+
+TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
+    : TDialogForm(wlasciciel), macierz(size_t(PANELI) * STREF, 0)
+{
+    setObjectName(QStringLiteral("ListaStrefForm"));
+
+    auto* StrefyGroupBox = new QGroupBox(QStringLiteral("Strefy"), this);
+    StrefyGroupBox->setObjectName(QStringLiteral("StrefyGroupBox"));
+    ListaStringGrid = new QTableWidget(WIERSZY_MIN, 3, StrefyGroupBox);
+    ListaStringGrid->setObjectName(QStringLiteral("ListaStringGrid"));
+    ListaStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListaStringGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListaStringGrid->verticalHeader()->setVisible(false);
+    ListaStringGrid->horizontalHeader()->setStretchLastSection(true);
+    ListaStringGrid->setMinimumSize(360, 300);
+    auto* Button1 = przycisk(StrefyGroupBox, "Button1", QStringLiteral("Dodaj"));
+    auto* Button2 = przycisk(StrefyGroupBox, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przycisk(StrefyGroupBox, "Button3", QStringLiteral("Pokaż"));
+    auto* WyczyscAllButton = przycisk(StrefyGroupBox, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+    this->Button1 = Button1;
+    this->Button2 = Button2;
+    this->Button3 = Button3;
+    SiecCheckBox = new QCheckBox(QStringLiteral("Praca w sieci"), StrefyGroupBox);
+    SiecCheckBox->setObjectName(QStringLiteral("SiecCheckBox"));
+    auto* strefyUklad = new QGridLayout(StrefyGroupBox);
+    strefyUklad->addWidget(ListaStringGrid, 0, 0, 6, 1);
+    strefyUklad->addWidget(Button1, 0, 1);
+    strefyUklad->addWidget(Button2, 1, 1);
+    strefyUklad->addWidget(Button3, 2, 1);
+    strefyUklad->addWidget(WyczyscAllButton, 3, 1);
+    strefyUklad->addWidget(SiecCheckBox, 4, 1);
+    strefyUklad->setRowStretch(5, 1);
+
+    auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisań"), this);
+    IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
+    auto* StrefyNLabel = new QLabel(QStringLiteral("Strefy (n):"), IleGroupBox);
+    StrefyNLabel->setObjectName(QStringLiteral("StrefyNLabel"));
+    IleStrefEdit = poleTylkoDoOdczytu(IleGroupBox, "IleStrefEdit");
+    StrefyKLabel = new QLabel(QStringLiteral("Strefy (k):"), IleGroupBox);
+    StrefyKLabel->setObjectName(QStringLiteral("StrefyKLabel"));
+    StrefyKComboBox = new QComboBox(IleGroupBox);
+    StrefyKComboBox->setObjectName(QStringLiteral("StrefyKComboBox"));
+    ustalPoleLiczbowe(StrefyKComboBox);
+    auto* ileUklad = new QGridLayout(IleGroupBox);
+    ileUklad->addWidget(StrefyNLabel, 0, 0);
+    ileUklad->addWidget(IleStrefEdit, 0, 1);
+    ileUklad->addWidget(StrefyKLabel, 1, 0);
+    ileUklad->addWidget(StrefyKComboBox, 1, 1);
+
+    auto* StosGroupBox = new QGroupBox(QStringLiteral("Stos przypisań"), this);
+    StosGroupBox->setObjectName(QStringLiteral("StosGroupBox"));
+    auto* Label1 = new QLabel(QStringLiteral("Zajęte miejsce:"), StosGroupBox);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* Label2 = new QLabel(QStringLiteral("Wolne miejsce:"), StosGroupBox);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    ZajeteEdit = poleTylkoDoOdczytu(StosGroupBox, "ZajeteEdit");
+    WolneEdit = poleTylkoDoOdczytu(StosGroupBox, "WolneEdit");
+    auto* stosUklad = new QGridLayout(StosGroupBox);
+    stosUklad->addWidget(Label1, 0, 0);
+    stosUklad->addWidget(ZajeteEdit, 0, 1);
+    stosUklad->addWidget(Label2, 1, 0);
+    stosUklad->addWidget(WolneEdit, 1, 1);
+
+    auto* Button4 = przycisk(this, "Button4", QStringLiteral("Ok"));
+    auto* AnulujButton = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
+
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(IleGroupBox);
+    prawa->addWidget(StosGroupBox);
+    prawa->addStretch(1);
+    prawa->addWidget(Button4);
+    prawa->addWidget(AnulujButton);
+    auto* uklad = new QHBoxLayout(this);
+    uklad->addWidget(StrefyGroupBox, 1);
+    uklad->addLayout(prawa);
+
+    ustalPrzyciski(Button4, AnulujButton);
+    // The list writes nothing until "Ok": leaving it asks nothing.
+    ustalPytanie(false);
+    ustalTabeleNapisow({{"IleGroupBox", 34004},
+                        {"StosGroupBox", 34005},
+                        {"StrefyGroupBox", 34022},
+                        {"SiecCheckBox", 34006},
+                        {"Button4", 34007},
+                        {"AnulujButton", 34008},
+                        {"WyczyscAllButton", 34009},
+                        {"Label1", 34010},
+                        {"Label2", 34011},
+                        {"Button1", 34012},
+                        {"Button2", 34013},
+                        {"Button3", 34014},
+                        {"StrefyNLabel", 34023},
+                        {"StrefyKLabel", 34024}});
+
+    connect(SiecCheckBox, &QCheckBox::clicked, this, [this] { pokazListe(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { usunZaznaczone(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { pokaz(); });
+    connect(WyczyscAllButton, &QPushButton::clicked, this, [this] {
+        liczbaStrefK = 1;
+        zerujStrefy();
+        pokazListe();
+    });
+    connect(StrefyKComboBox, &QComboBox::activated, this, [this] { kWybrane(); });
+    connect(StrefyKComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { kWybrane(); });
+}
+
+QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int podindeks2)
+{
+    switch (rodzaj) {
+    case 64:
+        return tekstFormatu(34001, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QEL nr %d"), {nr});
+    case 65:
+        return tekstFormatu(34015, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QAM nr %d"), {nr});
+    case 80:
+        return tekstFormatu(34016, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HUP nr %d"), {nr});
+    case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
+        return tekstFormatu(34017, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr %d"), {nr});
+    case 96:
+        return tekstFormatu(34018, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr %d"), {nr});
+    case 103:
+        if (podindeks == 2)
+            return tekstFormatu(34027, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia PK."), {nr});
+        if (podindeks >= 3 && podindeks <= 6)
+            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."), {nr, podindeks - 2});
+        return {};
+    case 113:
+        return tekstFormatu(34019, QStringLiteral("JAV: %d, BEK nr %d. Strefy przypisane do wyjścia PK."), {nr, podindeks2});
+    case 114:
+        if (podindeks2 == 5)
+            return tekstFormatu(34021, QStringLiteral("JAV: %d, BUV. Strefy przypisane do wyjścia PK%d."), {nr, podindeks});
+        return tekstFormatu(34020, QStringLiteral("JAV: %d, BOJ nr %d. Strefy przypisane do wyjścia PK%d."),
+                            {nr, podindeks2, podindeks});
+    case 129:
+        return tekstFormatu(34002, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia PK nr %d"), {nr});
+    case 130:
+        return tekstFormatu(34003, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia LS nr %d"), {nr});
+    default:
+        return {};
+    }
+}
+
+bool TListaStrefForm::wMacierzy(int z, int p) const
+{
+    return p >= 0 && p <= std::min(liczbaCentral, PANELI - 1) && z >= 0 && z <= std::min(liczbaStref, STREF - 1);
+}
+
+int TListaStrefForm::ustalWlasciciela(WlascicielStref w)
+{
+    wlasciciel = std::move(w);
+    liczbaStrefK = wlasciciel.kzN && wlasciciel.podajK ? wlasciciel.podajK() : 1;
+    zerujStrefy();
+    pozaMacierza.clear();
+    liczbaWczytanych = 0;
+    const Stos* s = wlasciciel.stos;
+    if (!s)
+        return 0;
+    // One pass over the table: the rows of the owner key, in table order.
+    const uint32_t* k[Stos::LICZBA_KOLUMN];
+    for (int i = 0; i < Stos::LICZBA_KOLUMN; ++i)
+        k[i] = s->podajKolumne(i);
+    const uint32_t klucz[4] = {uint32_t(wlasciciel.rodzaj), uint32_t(wlasciciel.nr),
+                               uint32_t(wlasciciel.podindeks), uint32_t(wlasciciel.podindeks2)};
+    int wczytane = 0;
+    for (int r = 0; r < s->podajLiczbeWierszy(); ++r) {
+        if (k[Stos::RODZAJ_WLASCICIELA][r] != klucz[0] || k[Stos::NR_WLASCICIELA][r] != klucz[1] ||
+            k[Stos::PODINDEKS][r] != klucz[2] || k[Stos::PODINDEKS2][r] != klucz[3])
+            continue;
+        ++wczytane;
+        const uint32_t z = k[Stos::NR_ZRODLA][r], p = k[Stos::DODATEK][r];
+        if (z < uint32_t(STREF) && p < uint32_t(PANELI) && wMacierzy(int(z), int(p))) {
+            flaga(int(z), int(p)) = 1;
+            ++liczbaWczytanych;
+        } else {
+            pozaMacierza.push_back({k[Stos::RODZAJ_ZRODLA][r], z, p});
+        }
+    }
+    return wczytane;
+}
+
+void TListaStrefForm::zerujStrefy()
+{
+    std::fill(macierz.begin(), macierz.end(), uint8_t(0));
+}
+
+int TListaStrefForm::podajLiczbeStref() const
+{
+    int n = 0;
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z)
+            n += flaga(z, p) != 0;
+    return n;
+}
+
+void TListaStrefForm::dodajStrefe(int z, int p)
+{
+    if (!wMacierzy(z, p))
+        return;
+    if (z == 0) {
+        for (int i = 0; i <= liczbaStref && i < STREF; ++i)
+            flaga(i, p) = 0;
+        flaga(0, p) = 1;
+    } else if (!flaga(0, p)) {
+        flaga(z, p) = 1;
+    }
+}
+
+bool TListaStrefForm::czyStrefa(int z, int p) const
+{
+    return wMacierzy(z, p) && flaga(z, p) != 0;
+}
+
+void TListaStrefForm::usunStrefe(int z, int p)
+{
+    if (wMacierzy(z, p))
+        flaga(z, p) = 0;
+}
+
+bool TListaStrefForm::czySiec() const
+{
+    return SiecCheckBox->isChecked();
+}
+
+void TListaStrefForm::pokazListe()
+{
+    const int n = podajLiczbeStref();
+    if (centrala && centrala->podajTyp() == TYP_BEZ_SIECI) {
+        SiecCheckBox->setChecked(false);
+        SiecCheckBox->hide();
+    } else {
+        SiecCheckBox->show();
+    }
+    ListaStringGrid->clearContents();
+    ListaStringGrid->setRowCount(std::max(n, WIERSZY_MIN));
+    ListaStringGrid->setHorizontalHeaderLabels({tekstJezyka(336, QStringLiteral("Lp.")),
+                                                tekstJezyka(359, QStringLiteral("Sterfa")),
+                                                tekstJezyka(360, QStringLiteral("Centrala"))});
+    Button2->setEnabled(n > 0);
+    Button3->setEnabled(n > 0);
+    const QString wszystkie = tekstJezyka(391, QStringLiteral("WSZYSTKIE"));
+    const QString grupa = SiecCheckBox->isChecked() ? tekstJezyka(392, QStringLiteral("  Wszystkie w grupie"))
+                                                    : QStringLiteral("          ---       ");
+    int i = 0;
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z) {
+            if (!flaga(z, p))
+                continue;
+            ListaStringGrid->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+            ListaStringGrid->setItem(i, 1, new QTableWidgetItem(z ? QString::number(z) : wszystkie));
+            ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
+            ++i;
+        }
+    QStringList k;
+    for (int j = 1; j <= n; ++j)
+        k << QString::number(j);
+    StrefyKComboBox->clear();
+    StrefyKComboBox->addItems(k);
+    StrefyKComboBox->setCurrentIndex(liczbaStrefK >= 1 && liczbaStrefK <= n ? liczbaStrefK - 1 : -1);
+    if (StrefyKComboBox->currentIndex() < 0)
+        StrefyKComboBox->setEditText(QString::number(liczbaStrefK));
+    IleStrefEdit->setText(QString::number(n));
+    // Rows of the table once the list is written back: the owner's rows read
+    // are replaced by the list (the rows kept outside the matrix stay).
+    const int r = wlasciciel.stos ? wlasciciel.stos->podajLiczbeWierszy() : 0;
+    const int zajete = r + n - liczbaWczytanych;
+    const int wlasne = n + int(pozaMacierza.size());
+    wolneMiejsce = std::min(Stos::POJEMNOSC - zajete, Stos::MAKS_WIERSZY_GRUPY - wlasne);
+    ZajeteEdit->setText(QString::number(zajete));
+    WolneEdit->setText(QString::number(wolneMiejsce));
+}
+
+void TListaStrefForm::przyOtwarciu()
+{
+    const bool k = wlasciciel.kzN;
+    StrefyKComboBox->setVisible(k);
+    StrefyKLabel->setVisible(k);
+    const QString t = wlasciciel.tytul.isEmpty()
+                          ? tytulWlasciciela(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2)
+                          : wlasciciel.tytul;
+    if (!t.isEmpty())
+        setWindowTitle(t);
+    pokazListe();
+}
+
+int TListaStrefForm::zBiezacegoWiersza(int kolumna) const
+{
+    const int w = ListaStringGrid->currentRow();
+    const QTableWidgetItem* it = w >= 0 ? ListaStringGrid->item(w, kolumna) : nullptr;
+    return it ? naLiczbe(it->text()) : 0;
+}
+
+void TListaStrefForm::kWybrane()
+{
+    const int v = naLiczbe(StrefyKComboBox->currentText());
+    // A k that is no number is refused; the field empties.
+    if (przyjete(StrefyKComboBox, v > 0 ? 0 : 1))
+        liczbaStrefK = v;
+}
+
+void TListaStrefForm::dodaj()
+{
+    if (wolneMiejsce <= 0) {
+        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref."));
+        return;
+    }
+    int z = zBiezacegoWiersza(1);
+    if (z == 0 || z > liczbaStref)
+        z = 1;
+    utworzForme(StrefyDodaj2Form, this)->ustalListe(this);
+    StrefyDodaj2Form->ustalNumerOd(z);
+    StrefyDodaj2Form->ustalNumerDo(z);
+    StrefyDodaj2Form->ustalCentrale(0);
+    StrefyDodaj2Form->ustalSiec(SiecCheckBox->isChecked());
+    StrefyDodaj2Form->ustalWolneMiejsce(wolneMiejsce);
+    otworzPodrzedny(StrefyDodaj2Form);
+    pokazListe();
+}
+
+void TListaStrefForm::usunZaznaczone()
+{
+    std::set<int> wiersze;
+    for (const QTableWidgetSelectionRange& r : ListaStringGrid->selectedRanges())
+        for (int w = r.topRow(); w <= r.bottomRow(); ++w)
+            wiersze.insert(w);
+    if (wiersze.empty() && ListaStringGrid->currentRow() >= 0)
+        wiersze.insert(ListaStringGrid->currentRow());
+    auto komorka = [this](int w, int k) {
+        const QTableWidgetItem* it = ListaStringGrid->item(w, k);
+        return it ? naLiczbe(it->text()) : 0;
+    };
+    for (int w : wiersze)
+        if (komorka(w, 0) != 0)
+            usunStrefe(komorka(w, 1), komorka(w, 2));
+    pokazListe();
+}
+
+void TListaStrefForm::pokaz()
+{
+    const int z = zBiezacegoWiersza(1);
+    if (z < 1 || z > liczbaStref)
+        return;
+    utworzForme(StrefyDodajForm, this)->ustalNumer(z);
+    otworzPodrzedny(StrefyDodajForm);
+}
+
+void TListaStrefForm::zapisz()
+{
+    Stos* s = wlasciciel.stos;
+    if (!s)
+        return;
+    s->usunPrzypisania(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2);
+    int odmowy = 0;
+    auto dopisz = [&](uint32_t rodzajZ, uint32_t z, uint32_t p) {
+        odmowy += s->dodajPrzypisanie(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, int(rodzajZ),
+                                      int(z), int(p), wlasciciel.podindeks2) != 0;
+    };
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z)
+            if (flaga(z, p))
+                dopisz(RODZAJ_STREF, uint32_t(z), uint32_t(p));
+    for (const Wiersz& w : pozaMacierza)
+        dopisz(w.rodzajZrodla, w.nrZrodla, w.dodatek);
+    const int n = podajLiczbeStref();
+    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
+    if (odmowy)
+        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: %1 przypisań nie zapisano.").arg(odmowy));
+}
+
+void TListaStrefForm::przyZamknieciu()
+{
+    if (zatwierdzone && wlasciciel.kzN && wlasciciel.ustalK)
+        wlasciciel.ustalK(liczbaStrefK);
+    if (wlasciciel.odswiez)
+        wlasciciel.odswiez();
+}

@@ -1,0 +1,270 @@
+#include "strefy.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "centrala.h"
+#include "komunikat.h"
+#include "strefa.h"
+
+TStrefyForm* StrefyForm = nullptr;
+
+void otworzStrefy(QWidget* wlasciciel)
+{
+    otworzEdytor(StrefyForm, wlasciciel);
+}
+
+namespace {
+
+// Panel type whose first four zones take only the variants 13 to 16.
+constexpr int TYP_STREF_SPECJALNYCH = 3;
+constexpr int STREF_SPECJALNYCH = 4;
+
+QString pustaLinia()
+{
+    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
+}
+
+}  // namespace
+
+TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
+{
+    setObjectName(QStringLiteral("StrefyForm"));
+    setWindowTitle(QStringLiteral("Strefy dozorowe"));
+    auto nazwij = [](QWidget* w, const char* nazwa) {
+        w->setObjectName(QString::fromLatin1(nazwa));
+        return w;
+    };
+
+    auto* StrefaGroupBox = new QGroupBox(QStringLiteral("Numer strefy"), this);
+    nazwij(StrefaGroupBox, "StrefaGroupBox");
+    StrefaComboBox = new QComboBox(StrefaGroupBox);
+    nazwij(StrefaComboBox, "StrefaComboBox");
+    auto* PoprzedniaButton = new QPushButton(QStringLiteral("<< &Poprzednia"), StrefaGroupBox);
+    auto* NastepnaButton = new QPushButton(QStringLiteral("&Następna >>"), StrefaGroupBox);
+    nazwij(PoprzedniaButton, "PoprzedniaButton");
+    nazwij(NastepnaButton, "NastepnaButton");
+    PoprzedniaButton->setStatusTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
+    NiepusteBox = new QCheckBox(QStringLiteral("Tylko niepuste"), StrefaGroupBox);
+    nazwij(NiepusteBox, "NiepusteBox");
+    auto* numerUklad = new QHBoxLayout(StrefaGroupBox);
+    numerUklad->addWidget(PoprzedniaButton);
+    numerUklad->addWidget(StrefaComboBox, 1);
+    numerUklad->addWidget(NastepnaButton);
+    numerUklad->addWidget(NiepusteBox);
+
+    auto* KomunikatGroupBox = new QGroupBox(QStringLiteral("Komunikat użytkownika"), this);
+    nazwij(KomunikatGroupBox, "KomunikatGroupBox");
+    KomunikatMemo = utworzPodgladKomunikatu(KomunikatGroupBox, "KomunikatMemo");
+    ModyfikujButton = new QPushButton(QStringLiteral("&Modyfikuj"), KomunikatGroupBox);
+    nazwij(ModyfikujButton, "ModyfikujButton");
+    auto* komUklad = new QHBoxLayout(KomunikatGroupBox);
+    komUklad->addWidget(KomunikatMemo, 1);
+    komUklad->addWidget(ModyfikujButton, 0, Qt::AlignTop);
+
+    WariantComboBox = new QComboBox(this);
+    nazwij(WariantComboBox, "WariantComboBox");
+    ustalPoleLiczbowe(WariantComboBox);
+    WariantComboBox->setMaxVisibleItems(17);
+    auto* WariantGroupBox = utworzRamkeWariantu(this, WariantComboBox, WariantRichEdit);
+    auto* ElementyGroupBox = utworzRamkeCzlonkow(this, ElementyListBox, IloscEdit);
+
+    auto* przyciski = new QDialogButtonBox(this);
+    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
+    nazwij(OkButton, "OkButton");
+    nazwij(AnulujButton, "AnulujButton");
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(StrefaGroupBox);
+    uklad->addWidget(KomunikatGroupBox);
+    uklad->addWidget(WariantGroupBox);
+    uklad->addWidget(ElementyGroupBox, 1);
+    uklad->addWidget(przyciski);
+    dodajPasekPodpowiedzi(uklad);
+
+    ustalPrzyciski(OkButton, AnulujButton);
+    ustalListeNumerow(StrefaComboBox, NastepnaButton, PoprzedniaButton, NiepusteBox);
+    ustalPolaDanych({KomunikatGroupBox, WariantGroupBox, ElementyGroupBox, ModyfikujButton});
+    ustalTabeleNapisow({{"", 3001},
+                        {"StrefaGroupBox", 3002},
+                        {"ElementyGroupBox", 3003},
+                        {"WariantGroupBox", 3004},
+                        {"KomunikatGroupBox", 3005},
+                        {"OkButton", 3006},
+                        {"AnulujButton", 3007},
+                        {"NastepnaButton", 3008},
+                        {"PoprzedniaButton", 3009},
+                        {"NiepusteBox", 3010},
+                        {"Label1", 3011},
+                        {"ModyfikujButton", 3012}});
+
+    // A variant picked from the list, or typed and confirmed (Enter or
+    // leaving the field): a half-typed number is never stored.
+    naEdycje(WariantComboBox, &QComboBox::activated, [this] { wariantWybrany(); });
+    naEdycje(WariantComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wariantWybrany(); });
+    naEdycje(ModyfikujButton, &QPushButton::clicked, [this] { modyfikujKomunikat(); });
+}
+
+int TStrefyForm::liczbaObiektow() const
+{
+    return liczbaStref;
+}
+
+void TStrefyForm::utworzKopie()
+{
+    kopieStref.utworz(tablicaStref, liczbaStref);
+}
+
+void TStrefyForm::zatwierdzKopie()
+{
+    // Field order: variant, message. A refused variant keeps the zone's own.
+    kopieStref.zatwierdz([](Strefa& kopia, Strefa& cel) {
+        cel.ustalWariant(kopia.podajOpisWariantu(nullptr, 0));
+        cel.ustalKomunikat(kopia.podajKomunikat(0));
+    });
+}
+
+bool TStrefyForm::czyWFiltrze(int nr) const
+{
+    const Strefa* s = kopieStref(nr);
+    return s && s->czyUzywana() != 0;
+}
+
+void TStrefyForm::aktywuj()
+{
+    wypelnijListeNumerow();
+    wybierzPierwszy();
+    pokazDane();
+}
+
+void TStrefyForm::wypelnijListeWariantow()
+{
+    QStringList pozycje;
+    if (centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH) {
+        for (int v = 13; v <= 16; ++v)
+            pozycje << QString::number(v);
+    } else {
+        for (int v = 1; v <= Strefa::MAKS_WARIANT; ++v)
+            pozycje << QString::number(v);
+    }
+    WariantComboBox->clear();
+    WariantComboBox->addItems(pozycje);
+}
+
+void TStrefyForm::pokazObiekt()
+{
+    Strefa* s = kopieStref(numer);
+    pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
+    wypelnijListeWariantow();
+    std::string opis;
+    const int wariant = s->podajOpisWariantu(&opis, 0);
+    // A variant the list does not offer is still shown, as typed text.
+    const int i = WariantComboBox->findText(QString::number(wariant));
+    WariantComboBox->setCurrentIndex(i);
+    if (i < 0)
+        WariantComboBox->setEditText(QString::number(wariant));
+    WariantRichEdit->setPlainText(doEkranu(opis));
+    pokazElementyStrefy(numer);
+}
+
+void TStrefyForm::pokazBrak()
+{
+    KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+    WariantRichEdit->clear();
+    WariantComboBox->setCurrentIndex(-1);
+    WariantComboBox->setEditText(QString());
+    ElementyListBox->clear();
+    IloscEdit->clear();
+}
+
+QGroupBox* utworzRamkeWariantu(QWidget* rodzic, QWidget* pole, QTextEdit*& opis)
+{
+    auto* ramka = new QGroupBox(QStringLiteral("Wariant alarmowania"), rodzic);
+    ramka->setObjectName(QStringLiteral("WariantGroupBox"));
+    pole->setParent(ramka);
+    opis = new QTextEdit(ramka);
+    opis->setObjectName(QStringLiteral("WariantRichEdit"));
+    opis->setReadOnly(true);
+    opis->setFixedHeight(opis->fontMetrics().lineSpacing() * 4 + 12);
+    auto* uklad = new QHBoxLayout(ramka);
+    uklad->addWidget(pole, 0, Qt::AlignTop);
+    uklad->addWidget(opis, 1);
+    return ramka;
+}
+
+QGroupBox* utworzRamkeCzlonkow(QWidget* rodzic, QListWidget*& lista, QLineEdit*& ilosc)
+{
+    auto* ramka = new QGroupBox(QStringLiteral("Elementy w strefie"), rodzic);
+    ramka->setObjectName(QStringLiteral("ElementyGroupBox"));
+    lista = new QListWidget(ramka);
+    lista->setObjectName(QStringLiteral("ElementyListBox"));
+    lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    auto* Label1 = new QLabel(QStringLiteral("Ilość elementów:"), ramka);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ilosc = new QLineEdit(ramka);
+    ilosc->setObjectName(QStringLiteral("IloscEdit"));
+    ilosc->setReadOnly(true);
+    ilosc->setMaximumWidth(80);
+    auto* uklad = new QGridLayout(ramka);
+    uklad->addWidget(lista, 0, 0, 1, 3);
+    uklad->addWidget(Label1, 1, 0);
+    uklad->addWidget(ilosc, 1, 1);
+    uklad->setColumnStretch(2, 1);
+    return ramka;
+}
+
+int pokazCzlonkowStrefy(const Strefa* s, bool pelna, QListWidget* lista, QLineEdit* ilosc)
+{
+    lista->clear();
+    const std::vector<CzlonekStrefy> czlonkowie = s ? s->podajCzlonkow(pelna) : std::vector<CzlonekStrefy>{};
+    QStringList pozycje;
+    pozycje.reserve(qsizetype(czlonkowie.size()));
+    for (const CzlonekStrefy& c : czlonkowie) {
+        const QString nazwa = doEkranu(c.nazwaTypu);
+        pozycje << (c.wejscie ? tekstFormatu(538, QStringLiteral("Linia %d  Element %d  Wej. %d  %s"),
+                                             {c.linia, c.element, c.wejscie, nazwa})
+                              : tekstFormatu(387, QStringLiteral("Linia %d  Element %d  %s"),
+                                             {c.linia, c.element, nazwa}));
+    }
+    lista->addItems(pozycje);
+    ilosc->setText(QString::number(pozycje.size()));
+    return int(pozycje.size());
+}
+
+int TStrefyForm::pokazElementyStrefy(int z)
+{
+    return pokazCzlonkowStrefy(kopieStref(z), true, ElementyListBox, IloscEdit);
+}
+
+void TStrefyForm::wariantWybrany()
+{
+    const int v = naLiczbe(WariantComboBox->currentText());
+    przyjete(WariantComboBox, v == 0 ? 1 : kopieStref(numer)->ustalWariant(v));
+    // The combo shows the stored variant again either way.
+    pokazDane();
+}
+
+void TStrefyForm::modyfikujKomunikat()
+{
+    Strefa* s = kopieStref(numer);
+    utworzForme(KomunikatForm, this)->ustalKomunikat({TKomunikatForm::tytul(1, numer),
+                                   [s](int k) { return s->podajKomunikat(k); },
+                                   [s](const std::string& t) { s->ustalKomunikat(t); },
+                                   [] {
+                                       if (StrefyForm)
+                                           StrefyForm->pokazDane();
+                                   }});
+    otworzPodrzedny(KomunikatForm);
+}

@@ -1,0 +1,149 @@
+// Helpers of the editor tests: a configuration of a chosen panel type with
+// the Polish language, answers to modal boxes, and typing as a user does.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "centrala.h"
+#include "language.h"
+
+// A root of type `typ` with its configuration and the language service;
+// undone when it goes.
+class SrodowiskoEdytorow {
+public:
+    explicit SrodowiskoEdytorow(int typ = 4)
+    {
+        if (!language) {
+            language = new Language();
+            wlasnyJezyk = true;
+        }
+        centrala = utworzCentrale(typ);
+        centrala->ustalLimity();
+        centrala->utworzKonfiguracje();
+        centrala->ustalZmiany(0);
+    }
+    ~SrodowiskoEdytorow()
+    {
+        if (centrala)
+            usun(centrala);
+        if (wlasnyJezyk)
+            usun(language);
+    }
+    SrodowiskoEdytorow(const SrodowiskoEdytorow&) = delete;
+    SrodowiskoEdytorow& operator=(const SrodowiskoEdytorow&) = delete;
+
+private:
+    bool wlasnyJezyk = false;
+};
+
+// Waits (polling every 10 ms, at most 5 s) for an active modal widget that
+// `pasuje` accepts, then runs `akcja` on it. Returns at once; the action runs
+// inside the modal loop that opens later.
+inline void gdyModalne(std::function<bool(QWidget*)> pasuje, std::function<void(QWidget*)> akcja)
+{
+    auto* t = new QTimer(qApp);
+    auto* czas = new QElapsedTimer;
+    czas->start();
+    QObject::connect(t, &QTimer::timeout, [=] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (m && m->isVisible() && pasuje(m)) {
+            t->stop();
+            t->deleteLater();
+            delete czas;
+            akcja(m);
+        } else if (czas->elapsed() > 5000) {
+            t->stop();
+            t->deleteLater();
+            delete czas;
+        }
+    });
+    t->start(10);
+}
+
+// Answers the next message box with `przycisk`; its text goes to *tekst.
+inline void odpowiedz(QMessageBox::StandardButton przycisk, QString* tekst = nullptr)
+{
+    gdyModalne([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
+               [=](QWidget* m) {
+                   auto* box = static_cast<QMessageBox*>(m);
+                   if (tekst)
+                       *tekst = box->text();
+                   if (QAbstractButton* b = box->button(przycisk))
+                       b->click();
+               });
+}
+
+// Runs `akcja` on the next modal dialog with the object name `nazwa`.
+inline void wOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
+{
+    gdyModalne([nazwa](QWidget* m) { return m->objectName() == nazwa; }, std::move(akcja));
+}
+
+// Presses the button named `przycisk` in the next modal dialog `okno`.
+inline void nacisnijW(const QString& okno, const QString& przycisk)
+{
+    wOknie(okno, [przycisk](QWidget* m) {
+        if (auto* b = m->findChild<QAbstractButton*>(przycisk))
+            b->click();
+    });
+}
+
+// The line edit of a field: the edit itself or an editable combo's.
+inline QLineEdit* liniaPola(QWidget* pole)
+{
+    if (auto* c = qobject_cast<QComboBox*>(pole))
+        return c->lineEdit();
+    return qobject_cast<QLineEdit*>(pole);
+}
+
+// Types `tekst` into a field over its old text; with `potwierdz` Enter follows.
+inline void wpisz(QWidget* pole, const QString& tekst, bool potwierdz = true)
+{
+    QLineEdit* e = liniaPola(pole);
+    QVERIFY(e);
+    e->setFocus();
+    e->selectAll();
+    if (tekst.isEmpty())
+        QTest::keyClick(e, Qt::Key_Backspace);
+    for (const QChar c : tekst) {
+        // A character outside Latin-1 goes as a key event carrying its text.
+        QKeyEvent wcisniety(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent puszczony(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &wcisniety);
+        QApplication::sendEvent(e, &puszczony);
+    }
+    if (potwierdz)
+        QTest::keyClick(e, Qt::Key_Return);
+}
+
+// The text a field shows.
+inline QString tekstPola(QWidget* pole)
+{
+    if (auto* c = qobject_cast<QComboBox*>(pole))
+        return c->currentText();
+    if (auto* e = qobject_cast<QLineEdit*>(pole))
+        return e->text();
+    return {};
+}
+
+// Picks item `i` of a combo box as a user does (activated is emitted).
+inline void wybierz(QComboBox* c, int i)
+{
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// A control of a form by its object name.
+template <class T = QWidget>
+T* kontrolka(QWidget* forma, const char* nazwa)
+{
+    return forma->findChild<T*>(QString::fromLatin1(nazwa));
+}

@@ -1,0 +1,262 @@
+// The editor frame's behaviour, checked once for any editor built on it.
+// An editor's test file describes its editor (OpisEdytora) and adds:
+//
+//     void ramka_data() { daneRamki(); }
+//     void ramka() { sprawdzRamke(opis()); }
+//
+// Each row of daneRamki is one behaviour of the frame, run on a fresh
+// configuration and a fresh form.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "edytor.h"
+#include "pomoc_edytorow.h"
+
+struct OpisEdytora {
+    int typCentrali = 4;
+    // The form global: created on first use by the opening routine.
+    std::function<TEdytorForm*()> forma;
+    // Deletes the form and clears its global.
+    std::function<void()> zniszcz;
+    // The menu's opening routine (created on first use, number 1, modal).
+    std::function<void(QWidget*)> otworz;
+    const char* nastepny = "NastepnaButton";
+    const char* poprzedni = "PoprzedniaButton";
+    const char* ok = "OkButton";
+    const char* anuluj = "AnulujButton";
+    // The object the checks edit, and the field they type into.
+    int numer = 2;
+    const char* pole = nullptr;
+    QString dobra;      // accepted by the setter (differs from the default)
+    QString zla;        // refused by the setter
+    QString poOdmowie;  // the field's text after the refusal ("" unless the editor redisplays)
+    // The field's value in object nr of the model / of the working copies.
+    std::function<QString(int)> zModelu;
+    std::function<QString(int)> zKopii;
+};
+
+enum class PrzypadekRamki {
+    OkZatwierdza,
+    AnulujPyta,
+    EscPyta,
+    ZamknieciePyta,
+    CancelZostawiaEdycje,
+    OdmowaCzysciPole,
+    ListaZawija,
+    NumerPozaZakresem,
+    PonowneOtwarcie,
+};
+
+inline void daneRamki()
+{
+    QTest::addColumn<int>("przypadek");
+    const std::pair<const char*, PrzypadekRamki> wiersze[] = {
+        {"OK commits and sets the modified flag", PrzypadekRamki::OkZatwierdza},
+        {"Anuluj asks 51001, OK drops the edits", PrzypadekRamki::AnulujPyta},
+        {"Esc asks 51001, OK drops the edits", PrzypadekRamki::EscPyta},
+        {"close box asks 51001, OK drops the edits", PrzypadekRamki::ZamknieciePyta},
+        {"Cancel to 51001 keeps the dialog and its edits", PrzypadekRamki::CancelZostawiaEdycje},
+        {"a refused value empties its field, no copy changes", PrzypadekRamki::OdmowaCzysciPole},
+        {"next and previous wrap around", PrzypadekRamki::ListaZawija},
+        {"a typed number out of range blanks the editor", PrzypadekRamki::NumerPozaZakresem},
+        {"reopening shows the committed values", PrzypadekRamki::PonowneOtwarcie},
+    };
+    for (const auto& [nazwa, p] : wiersze)
+        QTest::newRow(nazwa) << int(p);
+}
+
+namespace ramka {
+
+inline void wybierzNumer(TEdytorForm* f, int nr)
+{
+    wpisz(f->podajListeNumerow(), QString::number(nr), false);
+    QCOMPARE(f->podajNumer(), nr);
+}
+
+// Opens the form without waiting (modal, as the menu shows it) at object nr.
+inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
+{
+    TEdytorForm* f = o.forma();
+    f->ustalNumer(1);
+    f->show();
+    if (nr)
+        wybierzNumer(f, nr);
+    return f;
+}
+
+// Edits the field of object numer to the accepted value.
+inline void edytuj(const OpisEdytora& o, TEdytorForm* f)
+{
+    wpisz(kontrolka(f, o.pole), o.dobra);
+    QCOMPARE(o.zKopii(o.numer), o.dobra);
+}
+
+// Closes the form one of the three ways and answers 51001 with `odp`.
+inline void zamknij(const OpisEdytora& o, TEdytorForm* f, PrzypadekRamki jak, QMessageBox::StandardButton odp,
+                    QString* pytanie)
+{
+    odpowiedz(odp, pytanie);
+    switch (jak) {
+    case PrzypadekRamki::EscPyta:
+        QTest::keyClick(f, Qt::Key_Escape);
+        break;
+    case PrzypadekRamki::ZamknieciePyta:
+        f->close();
+        break;
+    default:
+        kontrolka<QAbstractButton>(f, o.anuluj)->click();
+        break;
+    }
+}
+
+}  // namespace ramka
+
+inline void sprawdzRamke(const OpisEdytora& o)
+{
+    using namespace ramka;
+    QFETCH(int, przypadek);
+    const auto p = PrzypadekRamki(przypadek);
+    SrodowiskoEdytorow srodowisko(o.typCentrali);
+    struct Sprzatanie {
+        const OpisEdytora& o;
+        ~Sprzatanie() { o.zniszcz(); }
+    } sprzatanie{o};
+    const QString przed = o.zModelu(o.numer);
+    QVERIFY2(przed != o.dobra, "the accepted value must differ from the stored one");
+    const QString tekst51001 = QStringLiteral("Uwaga! Zmiany będą anulowane!");
+
+    switch (p) {
+    case PrzypadekRamki::OkZatwierdza:
+    case PrzypadekRamki::PonowneOtwarcie: {
+        // Through the menu's routine: created on first use, run modally.
+        bool edytowano = false;
+        gdyModalne([&](QWidget* m) { return m == o.forma(); },
+                   [&](QWidget*) {
+                       TEdytorForm* f = o.forma();
+                       wybierzNumer(f, o.numer);
+                       edytuj(o, f);
+                       edytowano = true;
+                       kontrolka<QAbstractButton>(f, o.ok)->click();
+                   });
+        o.otworz(nullptr);
+        QVERIFY(edytowano);
+        QVERIFY(!o.forma()->isVisible());
+        QCOMPARE(o.zModelu(o.numer), o.dobra);
+        QCOMPARE(int(centrala->czyZmiany()), 1);
+        if (p == PrzypadekRamki::OkZatwierdza)
+            break;
+        centrala->ustalZmiany(0);
+        QString widziane, pytanie;
+        gdyModalne([&](QWidget* m) { return m == o.forma(); },
+                   [&](QWidget*) {
+                       TEdytorForm* f = o.forma();
+                       wybierzNumer(f, o.numer);
+                       widziane = tekstPola(kontrolka(f, o.pole));
+                       zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok, &pytanie);
+                   });
+        o.otworz(nullptr);
+        QCOMPARE(widziane, o.dobra);
+        QCOMPARE(pytanie, tekst51001);
+        QCOMPARE(int(centrala->czyZmiany()), 0);
+        break;
+    }
+    case PrzypadekRamki::AnulujPyta:
+    case PrzypadekRamki::EscPyta:
+    case PrzypadekRamki::ZamknieciePyta: {
+        TEdytorForm* f = pokaz(o, o.numer);
+        edytuj(o, f);
+        QString pytanie;
+        zamknij(o, f, p, QMessageBox::Ok, &pytanie);
+        QTRY_VERIFY(!f->isVisible());
+        QCOMPARE(pytanie, tekst51001);
+        QCOMPARE(o.zModelu(o.numer), przed);
+        QCOMPARE(int(centrala->czyZmiany()), 0);
+        break;
+    }
+    case PrzypadekRamki::CancelZostawiaEdycje: {
+        TEdytorForm* f = pokaz(o, o.numer);
+        edytuj(o, f);
+        for (PrzypadekRamki jak : {PrzypadekRamki::AnulujPyta, PrzypadekRamki::EscPyta, PrzypadekRamki::ZamknieciePyta}) {
+            QString pytanie;
+            zamknij(o, f, jak, QMessageBox::Cancel, &pytanie);
+            QTRY_COMPARE(pytanie, tekst51001);
+            QVERIFY(f->isVisible());
+            QCOMPARE(f->podajNumer(), o.numer);
+            QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.dobra);
+            QCOMPARE(o.zKopii(o.numer), o.dobra);
+        }
+        QCOMPARE(o.zModelu(o.numer), przed);
+        kontrolka<QAbstractButton>(f, o.ok)->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(o.zModelu(o.numer), o.dobra);
+        break;
+    }
+    case PrzypadekRamki::OdmowaCzysciPole: {
+        TEdytorForm* f = pokaz(o, o.numer);
+        wpisz(kontrolka(f, o.pole), o.zla);
+        QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.poOdmowie);
+        QCOMPARE(o.zKopii(o.numer), przed);
+        QCOMPARE(f->podajNumer(), o.numer);
+        odpowiedz(QMessageBox::Ok);
+        f->close();
+        QTRY_VERIFY(!f->isVisible());
+        QCOMPARE(o.zModelu(o.numer), przed);
+        break;
+    }
+    case PrzypadekRamki::ListaZawija: {
+        TEdytorForm* f = pokaz(o, 0);
+        QComboBox* lista = f->podajListeNumerow();
+        const int n = lista->count();
+        QVERIFY(n > 1);
+        auto* nast = kontrolka<QAbstractButton>(f, o.nastepny);
+        auto* poprz = kontrolka<QAbstractButton>(f, o.poprzedni);
+        wybierzNumer(f, n);
+        nast->click();
+        QCOMPARE(f->podajNumer(), 1);
+        QCOMPARE(lista->currentText(), QStringLiteral("1"));
+        poprz->click();
+        QCOMPARE(f->podajNumer(), n);
+        nast->click();
+        nast->click();
+        QCOMPARE(f->podajNumer(), 2);
+        // A typed number counts as the selected one.
+        wybierzNumer(f, 5);
+        poprz->click();
+        QCOMPARE(f->podajNumer(), 4);
+        odpowiedz(QMessageBox::Ok);
+        f->close();
+        QTRY_VERIFY(!f->isVisible());
+        break;
+    }
+    case PrzypadekRamki::NumerPozaZakresem: {
+        TEdytorForm* f = pokaz(o, o.numer);
+        QComboBox* lista = f->podajListeNumerow();
+        QWidget* pole = kontrolka(f, o.pole);
+        for (const QString& t : {QString::number(lista->count() + 1), QStringLiteral("0"), QStringLiteral("x")}) {
+            wybierzNumer(f, o.numer);
+            QVERIFY(pole->isEnabled());
+            wpisz(lista, t, false);
+            QCOMPARE(f->podajNumer(), 0);
+            QCOMPARE(lista->currentText(), QString());
+            QVERIFY(!pole->isEnabled());
+            QCOMPARE(tekstPola(pole), QString());
+            // With no object the edit handlers do nothing.
+            wpisz(pole, o.dobra);
+            QCOMPARE(o.zKopii(o.numer), przed);
+        }
+        // Next and previous from no object land on the list.
+        kontrolka<QAbstractButton>(f, o.nastepny)->click();
+        QCOMPARE(f->podajNumer(), 1);
+        odpowiedz(QMessageBox::Ok);
+        f->close();
+        QTRY_VERIFY(!f->isVisible());
+        break;
+    }
+    }
+}

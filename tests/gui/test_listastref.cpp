@@ -1,0 +1,295 @@
+// The zone criteria list, its range dialog and its zone view, for owners of
+// any kind through the owner context.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+#include "listastref.h"
+#include "pomoc_edytorow.h"
+#include "stos.h"
+#include "strefa.h"
+#include "strefydodaj.h"
+#include "strefydodaj2.h"
+
+namespace {
+
+// An owner with a k-of-n criterion, its k and its refreshes.
+struct Wlasciciel {
+    Stos tabela;
+    int k = 1;
+    int odswiezenia = 0;
+    WlascicielStref kontekst(int rodzaj = 96, int nr = 3, int podindeks = 0, int podindeks2 = 0)
+    {
+        WlascicielStref w;
+        w.rodzaj = rodzaj;
+        w.nr = nr;
+        w.podindeks = podindeks;
+        w.podindeks2 = podindeks2;
+        w.stos = &tabela;
+        w.kzN = true;
+        w.podajK = [this] { return k; };
+        w.ustalK = [this](int v) { k = v; };
+        w.odswiez = [this] { ++odswiezenia; };
+        return w;
+    }
+    // (zone, panel) of the owner's rows in table order.
+    std::vector<std::pair<int, int>> wiersze(int rodzaj = 96, int nr = 3)
+    {
+        std::vector<uint32_t> pary(size_t(2 * tabela.podajLiczbePrzypisan(rodzaj, nr, 0, 0)) + 2);
+        const int n = tabela.podajPrzypisania(rodzaj, nr, 0, 0, pary.data());
+        std::vector<std::pair<int, int>> w;
+        for (int i = 0; i < n; ++i)
+            w.emplace_back(int(pary[size_t(2 * i)]), int(pary[size_t(2 * i + 1)]));
+        return w;
+    }
+};
+
+QTableWidget* siatka(QWidget* f) { return kontrolka<QTableWidget>(f, "ListaStringGrid"); }
+
+QString komorka(QWidget* f, int w, int k)
+{
+    const QTableWidgetItem* it = siatka(f)->item(w, k);
+    return it ? it->text() : QString();
+}
+
+TListaStrefForm* otworz(Wlasciciel& o, WlascicielStref w)
+{
+    (void)o;
+    utworzForme(ListaStrefForm, static_cast<QWidget*>(nullptr))->ustalWlasciciela(std::move(w));
+    ListaStrefForm->show();
+    return ListaStrefForm;
+}
+
+}  // namespace
+
+class TestListaStref : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { delete ListaStrefForm; }
+
+    void ownerWithoutRows()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(80, 1, 0, 128, 5, 0, 0);  // another owner's row
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        QCOMPARE(siatka(f)->rowCount(), 25);
+        QCOMPARE(kontrolka<QLineEdit>(f, "IleStrefEdit")->text(), QStringLiteral("0"));
+        QVERIFY(!kontrolka(f, "Button2")->isEnabled());
+        QVERIFY(!kontrolka(f, "Button3")->isEnabled());
+        QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("1"));
+        QCOMPARE(kontrolka<QLineEdit>(f, "WolneEdit")->text(), QStringLiteral("31744"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr 3"));
+        QCOMPARE(siatka(f)->horizontalHeaderItem(1)->text(), QStringLiteral("Sterfa"));
+        kontrolka<QAbstractButton>(f, "AnulujButton")->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(o.odswiezenia, 1);
+    }
+
+    void matrixRulesAndRemovalByGrid()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        f->dodajStrefe(5, 2);
+        f->dodajStrefe(9, 2);
+        f->dodajStrefe(7, 0);
+        f->dodajStrefe(0, 2);  // all zones of panel 2 replace its single zones
+        f->dodajStrefe(11, 2); // not taken while panel 2 has all zones
+        f->pokazListe();
+        QCOMPARE(f->podajLiczbeStref(), 2);
+        QCOMPARE(komorka(f, 0, 1), QStringLiteral("7"));
+        QCOMPARE(komorka(f, 0, 2), QStringLiteral("          ---       "));
+        QCOMPARE(komorka(f, 1, 1), QStringLiteral("WSZYSTKIE"));
+        QCOMPARE(komorka(f, 1, 2), QStringLiteral("2"));
+        kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
+        QCOMPARE(komorka(f, 0, 2), QStringLiteral("  Wszystkie w grupie"));
+        // Removing the row that reads WSZYSTKIE clears that flag.
+        siatka(f)->selectRow(1);
+        kontrolka<QAbstractButton>(f, "Button2")->click();
+        QVERIFY(!f->czyStrefa(0, 2));
+        QCOMPARE(f->podajLiczbeStref(), 1);
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.wiersze(), (std::vector<std::pair<int, int>>{{7, 0}}));
+        kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
+    }
+
+    void rowsOutsideTheMatrixAreKeptAndNeverIndexed()
+    {
+        SrodowiskoEdytorow s(6);  // panels 0..4, zones 1..128
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 200, 0, 0);
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 4, 1, 0);
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 5, 30, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        QCOMPARE(f->podajLiczbeStref(), 1);
+        QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("3"));
+        // "Ok" with an empty list removes the owner's rows that the list shows.
+        kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.wiersze(), (std::vector<std::pair<int, int>>{{200, 0}, {5, 30}}));
+    }
+
+    void kIsKeptWithinOneToNAndRefusedWhenNoNumber()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        o.k = 2;
+        for (int z : {3, 4, 5})
+            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        auto* k = kontrolka<QComboBox>(f, "StrefyKComboBox");
+        QVERIFY(k->isVisible());
+        QCOMPARE(k->count(), 3);
+        QCOMPARE(k->currentText(), QStringLiteral("2"));
+        wpisz(k, QStringLiteral("abc"));
+        QCOMPARE(k->currentText(), QString());
+        QCOMPARE(f->podajLiczbeStrefK(), 2);
+        wpisz(k, QStringLiteral("3"));
+        f->usunStrefe(5, 0);
+        f->usunStrefe(4, 0);
+        f->pokazListe();
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.k, 1);  // k 3 of 1 zone
+        // Wyczyść sets k to 1; with no zones k stays 1 on "Ok".
+        o.k = 3;
+        f = otworz(o, o.kontekst());
+        kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+        QCOMPARE(f->podajLiczbeStrefK(), 1);
+        // "Anuluj" writes neither rows nor k.
+        kontrolka<QAbstractButton>(f, "AnulujButton")->click();
+        QCOMPARE(o.k, 3);
+        QCOMPARE(o.wiersze().size(), size_t(1));
+    }
+
+    void titlesOfOwnerKinds()
+    {
+        SrodowiskoEdytorow s;
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 2, 3),
+                 QStringLiteral("JAV: 7, BOJ nr 3. Strefy przypisane do wyjścia PK2."));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 1, 5), QStringLiteral("JAV: 7, BUV. Strefy przypisane do wyjścia PK1."));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 5, 0), QStringLiteral("WUD: 4, Strefy przypisane do wyjścia LS 3."));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 2, 0), QStringLiteral("WUD: 4, Strefy przypisane do wyjścia PK."));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 9, 0), QString());
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(85, 2, 0, 0),
+                 QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr 2"));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(7, 2, 0, 0), QString());
+    }
+
+    void panelType5HasNoNetwork()
+    {
+        SrodowiskoEdytorow s(5);
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 0, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        QVERIFY(!kontrolka(f, "SiecCheckBox")->isVisible());
+        QCOMPARE(komorka(f, 0, 2), QStringLiteral("          ---       "));
+        f->close();
+    }
+
+    void rangeDialogAddsWhatFitsAndSaysWhatDoesNot()
+    {
+        SrodowiskoEdytorow s(6);  // panels 0..4
+        Wlasciciel o;
+        for (int z = 1; z <= 3; ++z)
+            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+        // Free room of the table: two rows.
+        Stos& t = o.tabela;
+        for (int i = t.podajLiczbeWierszy(); i < Stos::POJEMNOSC - 2; ++i)
+            t.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
+        QCOMPARE(f->podajWolneMiejsce(), 2);
+        QStringList uwagi;
+        int paneli = 0;
+        wOknie(QStringLiteral("StrefyDodaj2Form"), [&](QWidget* d) {
+            auto* od = kontrolka<QComboBox>(d, "NumerOdComboBox");
+            auto* dO = kontrolka<QComboBox>(d, "NumerDoComboBox");
+            auto* panel = kontrolka<QComboBox>(d, "CentralaComboBox");
+            paneli = panel->count();
+            QVERIFY(!panel->isEditable());
+            auto* ok = kontrolka<QAbstractButton>(d, "OkButton");
+            // 2..6 holds 3 new zones (2 and 3 are chosen): no room.
+            wpisz(od, QStringLiteral("2"), false);
+            wpisz(dO, QStringLiteral("6"), false);
+            ok->click();
+            uwagi << kontrolka<QLabel>(d, "UwagaLabel")->text();
+            // Last below first.
+            wpisz(dO, QStringLiteral("1"), false);
+            ok->click();
+            uwagi << kontrolka<QLabel>(d, "UwagaLabel")->text();
+            // 2..5 on panel 0: zones 4 and 5 are new and fit.
+            wpisz(dO, QStringLiteral("5"), false);
+            wybierz(panel, 0);
+            ok->click();
+        });
+        kontrolka<QAbstractButton>(f, "Button1")->click();
+        QCOMPARE(paneli, 5);  // "Wszystkie w grupie" and panels 1..4
+        QCOMPARE(uwagi.size(), 2);
+        QVERIFY(uwagi[0].contains(QStringLiteral("3")) && uwagi[0].contains(QStringLiteral("2")));
+        QVERIFY(!uwagi[1].isEmpty());
+        QVERIFY(StrefyDodaj2Form && !StrefyDodaj2Form->isVisible());
+        QCOMPARE(f->podajLiczbeStref(), 5);
+        QCOMPARE(f->podajWolneMiejsce(), 0);
+        // No room left: "Dodaj" says so.
+        QString tekst;
+        odpowiedz(QMessageBox::Ok, &tekst);
+        kontrolka<QAbstractButton>(f, "Button1")->click();
+        QVERIFY(tekst.contains(QStringLiteral("pełny")));
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.tabela.podajLiczbeWierszy(), Stos::POJEMNOSC);
+        QCOMPARE(o.wiersze().size(), size_t(5));
+    }
+
+    void rangeFromZoneZeroIsAllZones()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 8, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        wOknie(QStringLiteral("StrefyDodaj2Form"), [&](QWidget* d) {
+            wpisz(kontrolka(d, "NumerOdComboBox"), QStringLiteral("0"), false);
+            QCOMPARE(kontrolka<QComboBox>(d, "NumerDoComboBox")->currentText(), QStringLiteral("0"));
+            QVERIFY(!kontrolka(d, "CentralaGroupBox")->isVisible());
+            kontrolka<QAbstractButton>(d, "OkButton")->click();
+        });
+        kontrolka<QAbstractButton>(f, "Button1")->click();
+        QCOMPARE(f->podajLiczbeStref(), 1);
+        QVERIFY(f->czyStrefa(0, 0));
+        QVERIFY(!f->czyStrefa(8, 0));
+        f->close();
+    }
+
+    void viewShowsTheConfigurationZone()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 12, 0, 0);
+        QCOMPARE(tablicaStref[11]->ustalWariant(9), 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        siatka(f)->setCurrentCell(0, 1);
+        QString tytul, wariant, ilosc, komunikat;
+        wOknie(QStringLiteral("StrefyDodajForm"), [&](QWidget* d) {
+            tytul = d->windowTitle();
+            wariant = kontrolka<QLineEdit>(d, "WariantEdit")->text();
+            ilosc = kontrolka<QLineEdit>(d, "IloscEdit")->text();
+            komunikat = kontrolka<QPlainTextEdit>(d, "KomunikatMemo")->toPlainText();
+            QTest::keyClick(d, Qt::Key_Escape);
+        });
+        kontrolka<QAbstractButton>(f, "Button3")->click();
+        QCOMPARE(tytul, QStringLiteral("Strefa nr 12 "));
+        QCOMPARE(wariant, QStringLiteral("9"));
+        QCOMPARE(ilosc, QStringLiteral("0"));
+        QVERIFY(komunikat.endsWith(QStringLiteral("DOZOROWEJ NR 12                 ")));
+        QVERIFY(f->isVisible());
+        f->close();
+    }
+};
+
+QTEST_MAIN(TestListaStref)
+#include "test_listastref.moc"
