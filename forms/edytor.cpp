@@ -27,24 +27,6 @@
 // ---------------------------------------------------------------------------
 // Texts
 
-QString doEkranu(const std::string& tekst)
-{
-    return QString::fromStdString(doUtf8(tekst));
-}
-
-std::string zEkranu(const QString& tekst)
-{
-    return zUtf8(tekst.toStdString());
-}
-
-QString tekstJezyka(int id, const QString& domyslny)
-{
-    if (!language)
-        return domyslny;
-    const std::string t = language->getString(id, zEkranu(domyslny));
-    return t.empty() ? domyslny : doEkranu(t);
-}
-
 namespace {
 
 // printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
@@ -96,63 +78,6 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
     }
     w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
     return w;
-}
-
-namespace {
-
-const char* const WLASNOSC_UKLADU = "vardoTekstUkladu";
-
-QString tekstKontrolki(QWidget* w)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w))
-        return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    return {};
-}
-
-void ustalTekstKontrolki(QWidget* w, const QString& t)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(t);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(t);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t);
-}
-
-// The text a widget had in the layout, remembered at the first call.
-QString tekstUkladu(QObject* o, const QString& obecny)
-{
-    const QVariant v = o->property(WLASNOSC_UKLADU);
-    if (v.isValid())
-        return v.toString();
-    o->setProperty(WLASNOSC_UKLADU, obecny);
-    return obecny;
-}
-
-}  // namespace
-
-void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela)
-{
-    if (!language || !language->isAvailable())
-        return;
-    for (const Napis& n : tabela) {
-        if (!*n.kontrolka) {
-            forma->setWindowTitle(tekstJezyka(n.id, tekstUkladu(forma, forma->windowTitle())));
-            continue;
-        }
-        QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(n.kontrolka));
-        if (!w)
-            continue;
-        ustalTekstKontrolki(w, tekstJezyka(n.id, tekstUkladu(w, tekstKontrolki(w))));
-    }
 }
 
 int naLiczbe(const QString& tekst)
@@ -236,11 +161,13 @@ GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QSt
 TDialogForm::TDialogForm(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setModal(true);
+    // A language change re-captions every form that exists.
+    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 void TDialogForm::ustalNapisy()
 {
-    ::ustalNapisy(this, napisy);
+    ::ustalNapisy(this, std::span<const Napis>(napisy));
 }
 
 void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)

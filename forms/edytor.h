@@ -25,6 +25,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "napisy.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -37,19 +39,11 @@ class Stos;
 // ---------------------------------------------------------------------------
 // Texts
 
-// One caption: the control's object name ("" for the window title) and the
-// text id of the language service.
-struct Napis {
-    const char* kontrolka;
-    int id;
-};
-
-// Model text (bytes in the language's code page) to the screen and back.
-QString doEkranu(const std::string& tekst);
-std::string zEkranu(const QString& tekst);
-// Text id in the current language; `domyslny` (the Polish text of the layout)
-// where the language gives none.
-QString tekstJezyka(int id, const QString& domyslny);
+// Model text to the screen and back (naEkran, zEkranu), a text id in the
+// current language (tekst) and the caption tables (Napis, ustalNapisy) are the
+// program's one caption unit.
+inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
+inline QString tekstJezyka(int id, const QString& domyslny) { return tekst(id, domyslny); }
 // A value for a placeholder of tekstFormatu: a number or a text.
 struct Wartosc {
     Wartosc(int n) : liczba(n) {}
@@ -63,11 +57,6 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
-// Sets every caption of the table on `forma` when the language is available.
-// The default of each is the control's text in the layout (remembered at the
-// first call, so a later language change still falls back to Polish).
-// Buttons, labels, check boxes, group boxes and line edits are understood.
-void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela);
 // "%1"-free formatting of a number as the lists show it.
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.
