@@ -128,12 +128,14 @@ struct Czytanie {
     bool zgodny = true;       // every record fits its object and the data ends after the last
     bool przerwany = false;   // the user chose "Zakończ"
     int bledyDanych = 0;
+    int ostatni = -1;         // index of the last object the reading reached
 };
 
 // Reads the records of the included objects from `dane` into the objects.
 // With `pytaj` a refused field asks the user whether to go on; without it the
-// refusals are only counted. A record that does not fit stops the reading.
-Czytanie czytajRekordy(const std::string& dane, bool pytaj)
+// refusals are only counted. A record that does not fit stops the reading,
+// and so does the first object after `koniec` when that is not negative.
+Czytanie czytajRekordy(const std::string& dane, bool pytaj, int koniec = -1)
 {
     Czytanie c;
     size_t p = 0;
@@ -141,6 +143,9 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
     stos->zeruj();
     uint8_t bufor[MAKS_DLUGOSC_BLOKU];
     const bool doKonca = obejdzRekordy([&](int i) {
+        if (koniec >= 0 && i > koniec)
+            return false;
+        c.ostatni = i;
         if (p >= dane.size()) {
             c.zgodny = false;
             return false;
@@ -247,7 +252,8 @@ WynikOtwarcia otworz(const std::string& sciezka)
     const std::string kopia = zakodujRekordy();
     Czytanie c = czytajRekordy(dane, false);
     if (!c.zgodny || c.bledyDanych > 0) {
-        czytajRekordy(kopia, false);
+        // Only the objects the file reached are put back.
+        czytajRekordy(kopia, false, c.ostatni);
         kopiaStosu.przywroc();
         if (!c.zgodny) {
             ui().bladPliku();
