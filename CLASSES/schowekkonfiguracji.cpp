@@ -53,24 +53,30 @@ std::vector<Obszar> obszary()
 }
 
 template <class... K>
-void zapiszFlagi(std::vector<std::function<void()>>& przywroc)
+std::vector<std::function<void()>> zapiszFlagi()
 {
+    std::vector<std::function<void()>> przywroc;
     (przywroc.push_back([w = K::doWydruku.load(), t = K::doTransmisji.load()] {
         K::doWydruku.store(w);
         K::doTransmisji.store(t);
     }), ...);
+    return przywroc;
 }
 
 }  // namespace
 
-SchowekKonfiguracji::SchowekKonfiguracji() : zapisana(centrala)
+std::vector<std::function<void()>> zapiszFlagiKlas()
+{
+    return zapiszFlagi<Element, Strefa, Qel, Pk, Ls, Lk, Byn, Qam, Hup, Hib, Qov, Biw, BiwPk, BiwLk,
+                       BiwPar, Jav, Jav90, Wud>();
+}
+
+SchowekKonfiguracji::SchowekKonfiguracji() : przywrocFlagi(zapiszFlagiKlas()), zapisana(centrala)
 {
     for (const Obszar& o : obszary()) {
         const char* p = static_cast<const char*>(o.adres);
         kopia.insert(kopia.end(), p, p + o.rozmiar);
     }
-    zapiszFlagi<Element, Strefa, Qel, Pk, Ls, Lk, Byn, Qam, Hup, Hib, Qov, Biw, BiwPk, BiwLk,
-                BiwPar, Jav, Jav90, Wud>(przywrocFlagi);
 }
 
 bool SchowekKonfiguracji::zbudujProbna(int typ)

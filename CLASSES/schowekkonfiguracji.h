@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+// The class-wide print and transfer flags of every class as they are now,
+// each as a call that puts it back.
+std::vector<std::function<void()>> zapiszFlagiKlas();
+
 class SchowekKonfiguracji {
 public:
     // Saves the globals; the configuration in force stays where it is.
