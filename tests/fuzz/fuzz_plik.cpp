@@ -87,11 +87,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     }
     // Written plainly: a flush to disk per input would only slow the run.
     std::ofstream(sciezka, std::ios::binary | std::ios::trunc) << obraz;
-    // Only a file with a right sum gets past the first check.
+    // Only a file with a right sum and the name of the model in force, or of
+    // a model the program may switch to, gets as far as the records.
     const bool sumaDobra =
         obraz.size() >= 2 &&
         sumaKontrolna(obraz.substr(0, obraz.size() - 2)) ==
             ((uint8_t(obraz[obraz.size() - 2]) << 8) | uint8_t(obraz.back()));
+    const std::string model = obraz.substr(0, 9);
+    const int typ = Centrala::podajTypCentrali(model.substr(0, model.find('\0')));
+    const bool doRekordow = sumaDobra && (model == NAGLOWEK.substr(0, 9) || (typ >= 3 && typ <= 6));
     const WynikOtwarcia w = otworzKonfiguracje(sciezka);
     if (centrala->podajTyp() != MODEL) {
         usun(centrala);
@@ -101,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
         odniesienie = stan();
     } else if (w != WynikOtwarcia::BladPliku) {
         odniesienie = stan();
-    } else if (sumaDobra && stan() != odniesienie) {
+    } else if (doRekordow && stan() != odniesienie) {
         std::abort();  // a rejected file changed the configuration
     }
     return 0;
