@@ -209,6 +209,7 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
             *powod = "cannot write: " + powodSystemu(e);
         return false;
     }
+    ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);  // readable by its owner again
     const bool ok = zapiszWszystko(fd, zawartosc) &&
                     ::ftruncate(fd, off_t(zawartosc.size())) == 0 && ::fsync(fd) == 0;
     const int e = errno;
