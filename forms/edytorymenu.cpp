@@ -1,6 +1,7 @@
 #include "edytorymenu.h"
 
 #include "oknobyn.h"
+#include "qeledytor.h"
 #include "strefy.h"
 
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
@@ -9,6 +10,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"ElementyQEL1", &otworzQel},
     };
     return tabela;
 }
