@@ -101,7 +101,6 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
     ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListaStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaStringGrid->verticalHeader()->setVisible(false);
-    ListaStringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListaStringGrid->setMinimumSize(opis.wejsc > 2 ? 720 : 520, 380);
 
     auto* Button1 = przycisk(this, "Button1", QStringLiteral("Dodaj"));
@@ -291,6 +290,8 @@ void TListaWejscForm::pokazListe()
             ListaStringGrid->setItem(r, KOLUMNA_WEJSCIA1 + k - 1, new QTableWidgetItem(podajOpisWejscia(nr, k)));
         ++r;
     }
+    // Columns sized once for the whole grid, not at every cell.
+    ListaStringGrid->resizeColumnsToContents();
     IleEdit->setText(QString::number(c));
     // Rows of the table once the list is written back: the owner's rows read
     // are replaced by the list (the rows kept outside the range stay).
