@@ -18,6 +18,7 @@
 #include "listastref.h"
 #include "listawejsc.h"
 #include "stos.h"
+#include "wejsciadodaj.h"
 
 TQelForm* QelForm = nullptr;
 
@@ -82,26 +83,8 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("QelForm"));
     setWindowTitle(QStringLiteral("QEL"));
 
-    auto* GroupBox1 = nazwany(new QGroupBox(QStringLiteral("Numer QEL"), this), QStringLiteral("GroupBox1"));
-    auto* NumerComboBox = nazwany(new QComboBox(GroupBox1), QStringLiteral("NumerComboBox"));
-    NumerComboBox->setMinimumContentsLength(5);
-    auto* PoprzedniButton = nazwany(new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1),
-                                    QStringLiteral("PoprzedniButton"));
-    auto* NastepnyButton = nazwany(new QPushButton(QStringLiteral("&Następny >>"), GroupBox1),
-                                   QStringLiteral("NastepnyButton"));
-    auto* PrzypisaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1),
-                                  QStringLiteral("PrzypisaneBox"));
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
-
-    auto* ElementGroupBox = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), this),
-                                    QStringLiteral("ElementGroupBox"));
-    ElementEdit = nazwany(new QLineEdit(ElementGroupBox), QStringLiteral("ElementEdit"));
-    ElementEdit->setReadOnly(true);
-    (new QHBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
+    const RamkiNumeru r = utworzRamkiNumeru(this, QStringLiteral("Numer QEL"));
+    ElementEdit = r.polozenie;
 
     auto* KomunikatyGroupBox = nazwany(new QGroupBox(QStringLiteral("Komunikaty użytkownika"), this),
                                        QStringLiteral("KomunikatyGroupBox"));
@@ -177,8 +160,8 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form follows the layout
-    uklad->addWidget(GroupBox1);
-    uklad->addWidget(ElementGroupBox);
+    uklad->addWidget(r.numer);
+    uklad->addWidget(r.element);
     uklad->addWidget(KomunikatyGroupBox);
     uklad->addWidget(WariantGroupBox);
     uklad->addWidget(GroupBox2);
@@ -186,7 +169,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     GroupBox2->hide();
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
+    ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
     ustalPolaDanych({KomunikatyGroupBox, WariantGroupBox, StrefyButton, GroupBox2});
     ustalStosRoboczy(true);
     ustalTabeleNapisow({{"", 4001},
@@ -335,9 +318,7 @@ void TQelForm::pokazObiekt()
     if (WariantComboBox->currentIndex() < 0)
         WariantComboBox->setEditText(QString::number(v));
     WariantRichEdit->setPlainText(doEkranu(opis));
-    const int linia = q->podajNrLinii();
-    ElementEdit->setText(linia ? tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, q->podajNrElementu()})
-                               : tekstJezyka(109, QStringLiteral("Nieprzypisany")));
+    ElementEdit->setText(tekstPolozenia(q->podajNrLinii(), q->podajNrElementu()));
     if (q->podajRodzajZrodla() != 0) {
         StrefyButton->setEnabled(true);
         IlePrzypLabel->setText(QString::number(stosRoboczy->podajLiczbePrzypisan(Qel::RODZAJ_WLASCICIELA, numer, 0, 0)));

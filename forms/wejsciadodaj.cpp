@@ -168,6 +168,33 @@ const OpisWyboruWejsc OPIS_QOV = {
 
 }  // namespace
 
+RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
+{
+    RamkiNumeru r;
+    r.numer = nazwany(new QGroupBox(tytul, rodzic), QStringLiteral("GroupBox1"));
+    r.numery = nazwany(new QComboBox(r.numer), QStringLiteral("NumerComboBox"));
+    r.numery->setMinimumContentsLength(5);
+    r.poprzedni = nazwany(new QPushButton(QStringLiteral("<< &Poprzedni"), r.numer), QStringLiteral("PoprzedniButton"));
+    r.nastepny = nazwany(new QPushButton(QStringLiteral("&Następny >>"), r.numer), QStringLiteral("NastepnyButton"));
+    r.filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.numer), QStringLiteral("PrzypisaneBox"));
+    auto* numerUklad = new QHBoxLayout(r.numer);
+    numerUklad->addWidget(r.poprzedni);
+    numerUklad->addWidget(r.numery, 1);
+    numerUklad->addWidget(r.nastepny);
+    numerUklad->addWidget(r.filtr);
+
+    r.element = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), QStringLiteral("ElementGroupBox"));
+    r.polozenie = poleTylkoDoOdczytu(r.element, QStringLiteral("ElementEdit"), 16);
+    (new QHBoxLayout(r.element))->addWidget(r.polozenie);
+    return r;
+}
+
+QString tekstPolozenia(int linia, int element)
+{
+    return linia ? tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element})
+                 : tekstJezyka(109, QStringLiteral("Nieprzypisany"));
+}
+
 TQelDodajForm::TQelDodajForm(QWidget* wlasciciel) : TWejsciaDodajForm(wlasciciel, OPIS_QEL) {}
 TQovDodajForm::TQovDodajForm(QWidget* wlasciciel) : TWejsciaDodajForm(wlasciciel, OPIS_QOV) {}
 
@@ -177,25 +204,8 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     setObjectName(QString::fromLatin1(opis.nazwaFormy));
     setWindowTitle(QString::fromUtf8(opis.tytul));
 
-    auto* GroupBox1 = nazwany(new QGroupBox(QString::fromUtf8(opis.numerTytul), this), QStringLiteral("GroupBox1"));
-    auto* NumerComboBox = nazwany(new QComboBox(GroupBox1), QStringLiteral("NumerComboBox"));
-    NumerComboBox->setMinimumContentsLength(5);
-    auto* PoprzedniButton = nazwany(new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1),
-                                    QStringLiteral("PoprzedniButton"));
-    auto* NastepnyButton = nazwany(new QPushButton(QStringLiteral("&Następny >>"), GroupBox1),
-                                   QStringLiteral("NastepnyButton"));
-    auto* PrzypisaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1),
-                                  QStringLiteral("PrzypisaneBox"));
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
-
-    auto* ElementGroupBox = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), this),
-                                    QStringLiteral("ElementGroupBox"));
-    ElementEdit = poleTylkoDoOdczytu(ElementGroupBox, QStringLiteral("ElementEdit"), 16);
-    (new QHBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
+    const RamkiNumeru r = utworzRamkiNumeru(this, QString::fromUtf8(opis.numerTytul));
+    ElementEdit = r.polozenie;
 
     auto* WejsciaGroupBox = nazwany(new QGroupBox(QStringLiteral("Wejścia"), this), QStringLiteral("WejsciaGroupBox"));
     auto* wejsciaUklad = new QGridLayout(WejsciaGroupBox);
@@ -217,11 +227,11 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
 
     auto* gora = new QHBoxLayout;
-    gora->addWidget(ElementGroupBox, 1);
+    gora->addWidget(r.element, 1);
     gora->addWidget(WejsciaGroupBox, 1);
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form shrinks when the details hide
-    uklad->addWidget(GroupBox1);
+    uklad->addWidget(r.numer);
     uklad->addLayout(gora);
     uklad->addWidget(SzczegolyButton, 0, Qt::AlignLeft);
     uklad->addWidget(SzczegolyPanel);
@@ -229,7 +239,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalPytanie(false);  // the picker changes nothing until OK
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
+    ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
     ustalPolaDanych({WyjdzButton});
 
     // Captions: the common controls in id order, the check boxes, then the details.
@@ -341,8 +351,7 @@ void TWejsciaDodajForm::aktywuj()
 void TWejsciaDodajForm::pokazObiekt()
 {
     const PolozenieWejsc p = opis.polozenie(numer);
-    ElementEdit->setText(p.linia ? tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {p.linia, p.element})
-                                 : tekstJezyka(109, QStringLiteral("Nieprzypisany")));
+    ElementEdit->setText(tekstPolozenia(p.linia, p.element));
     for (int b = 0; b < int(szczegoly.size()); ++b) {
         Szczegoly& sz = szczegoly[size_t(b)];
         for (QWidget* g : sz.grupy)

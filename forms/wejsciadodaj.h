@@ -14,10 +14,28 @@
 #include "listawejsc.h"
 
 class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QTextEdit;
 class QWidget;
+
+// The frames the pickers and the QEL editor share: "Numer ..." (GroupBox1)
+// with previous, the number combo, next and "Tylko zadeklarowane", and
+// "Element liniowy" with the read-only line position.
+struct RamkiNumeru {
+    QGroupBox* numer = nullptr;
+    QComboBox* numery = nullptr;
+    QPushButton* nastepny = nullptr;
+    QPushButton* poprzedni = nullptr;
+    QCheckBox* filtr = nullptr;
+    QGroupBox* element = nullptr;
+    QLineEdit* polozenie = nullptr;
+};
+RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul);
+// Text 108 "Linia %d  Element %d", or text 109 "Nieprzypisany" for line 0.
+QString tekstPolozenia(int linia, int element);
 
 // One block of details: a group of read-only messages and a group with the
 // variant number and its description (QEL: one block; QOV: one per input).

@@ -71,6 +71,18 @@ void wybierzWPickerze(const QString& okno, int nr, int zestaw, int* zestawPrzed 
     });
 }
 
+// The picker of the list, shown (not modal) at element nr with its inputs and free room.
+TWejsciaDodajForm* pokazWybor(TListaWejscForm* f, int nr, int zestaw, int wolne)
+{
+    TWejsciaDodajForm* p = f->podajOpis().wybor(f);
+    p->ustalListe(f);
+    p->ustalNumer(nr);
+    p->ustalWejscia(zestaw);
+    p->ustalWolneMiejsce(wolne);
+    p->show();
+    return p;
+}
+
 void zniszczFormy()
 {
     delete QelDodajForm;
@@ -238,13 +250,7 @@ private slots:
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 2, 1, 0);
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
-        TWejsciaDodajForm* p = zrodlo == 64 ? static_cast<TWejsciaDodajForm*>(utworzForme(QelDodajForm, f))
-                                            : utworzForme(QovDodajForm, f);
-        p->ustalListe(f);
-        p->ustalNumer(5);
-        p->ustalWejscia(1);
-        p->ustalWolneMiejsce(0);
-        p->show();
+        TWejsciaDodajForm* p = pokazWybor(f, 5, 1, 0);
         QString tekst;
         odpowiedz(QMessageBox::Ok, &tekst);
         kontrolka<QAbstractButton>(p, "WyjdzButton")->click();
@@ -269,12 +275,7 @@ private slots:
         SrodowiskoEdytorow s;
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
-        TWejsciaDodajForm* p = zrodlo == 64 ? static_cast<TWejsciaDodajForm*>(utworzForme(QelDodajForm, f))
-                                            : utworzForme(QovDodajForm, f);
-        p->ustalListe(f);
-        p->ustalNumer(3);
-        p->ustalWolneMiejsce(10);
-        p->show();
+        TWejsciaDodajForm* p = pokazWybor(f, 3, 0, 10);
         QCOMPARE(pole(p, "ElementEdit"), QStringLiteral("Nieprzypisany"));
         wpisz(kontrolka<QComboBox>(p, "NumerComboBox"), QStringLiteral("0"), false);
         QCOMPARE(p->podajNumer(), 0);
@@ -299,10 +300,7 @@ private slots:
         tablicaQel[6]->ustalKomAlmWej2("ALARM Z WEJSCIA DWA");
         QCOMPARE(tablicaQel[6]->ustalWariant(10), 0);
         TListaWejscForm* f = otworz(RodzajWejsc::Qel, o.kontekst());
-        auto* p = utworzForme(QelDodajForm, f);
-        p->ustalListe(f);
-        p->ustalNumer(7);
-        p->show();
+        TWejsciaDodajForm* p = pokazWybor(f, 7, 0, 10);
         QCOMPARE(pole(p, "ElementEdit"), QStringLiteral("Linia 1  Element 5"));
         QVERIFY(!p->czySzczegoly());
         kontrolka<QAbstractButton>(p, "SzczegolyButton")->click();
