@@ -29,20 +29,12 @@
 
 QString doEkranu(const std::string& tekst)
 {
-    return QString::fromStdString(doUtf8(tekst));
-}
-
-std::string zEkranu(const QString& tekst)
-{
-    return zUtf8(tekst.toStdString());
+    return naEkran(tekst);
 }
 
 QString tekstJezyka(int id, const QString& domyslny)
 {
-    if (!language)
-        return domyslny;
-    const std::string t = language->getString(id, zEkranu(domyslny));
-    return t.empty() ? domyslny : doEkranu(t);
+    return tekst(id, domyslny);
 }
 
 namespace {
@@ -98,60 +90,15 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
     return w;
 }
 
-namespace {
-
-const char* const WLASNOSC_UKLADU = "vardoTekstUkladu";
-
-QString tekstKontrolki(QWidget* w)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w))
-        return g->title();
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    return {};
-}
-
-void ustalTekstKontrolki(QWidget* w, const QString& t)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(t);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(t);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(t);
-    else if (auto* e = qobject_cast<QLineEdit*>(w))
-        e->setText(t);
-}
-
-// The text a widget had in the layout, remembered at the first call.
-QString tekstUkladu(QObject* o, const QString& obecny)
-{
-    const QVariant v = o->property(WLASNOSC_UKLADU);
-    if (v.isValid())
-        return v.toString();
-    o->setProperty(WLASNOSC_UKLADU, obecny);
-    return obecny;
-}
-
-}  // namespace
-
 void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela)
 {
     if (!language || !language->isAvailable())
         return;
     for (const Napis& n : tabela) {
-        if (!*n.kontrolka) {
-            forma->setWindowTitle(tekstJezyka(n.id, tekstUkladu(forma, forma->windowTitle())));
-            continue;
-        }
-        QWidget* w = forma->findChild<QWidget*>(QString::fromLatin1(n.kontrolka));
-        if (!w)
-            continue;
-        ustalTekstKontrolki(w, tekstJezyka(n.id, tekstUkladu(w, tekstKontrolki(w))));
+        QObject* k = n.kontrolka && *n.kontrolka ? forma->findChild<QObject*>(QString::fromLatin1(n.kontrolka))
+                                                 : static_cast<QObject*>(forma);
+        if (k)
+            ustalNapis(k, tekst(n.id, napisUkladu(k)));
     }
 }
 
@@ -236,6 +183,8 @@ GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QSt
 TDialogForm::TDialogForm(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setModal(true);
+    // A language change re-captions the form.
+    zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 void TDialogForm::ustalNapisy()

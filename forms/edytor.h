@@ -25,6 +25,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "napisy.h"
+
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
@@ -37,18 +39,13 @@ class Stos;
 // ---------------------------------------------------------------------------
 // Texts
 
-// One caption: the control's object name ("" for the window title) and the
-// text id of the language service.
-struct Napis {
-    const char* kontrolka;
-    int id;
-};
+// Napis (one caption: control object name, "" for the window title, and
+// text id), zEkranu and the caption primitives come from napisy.h.
 
-// Model text (bytes in the language's code page) to the screen and back.
+// Model text (bytes in the language's code page) to the screen (naEkran).
 QString doEkranu(const std::string& tekst);
-std::string zEkranu(const QString& tekst);
 // Text id in the current language; `domyslny` (the Polish text of the layout)
-// where the language gives none.
+// where the language gives none (tekst of napisy.h).
 QString tekstJezyka(int id, const QString& domyslny);
 // A value for a placeholder of tekstFormatu: a number or a text.
 struct Wartosc {
@@ -63,10 +60,9 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
-// Sets every caption of the table on `forma` when the language is available.
-// The default of each is the control's text in the layout (remembered at the
-// first call, so a later language change still falls back to Polish).
-// Buttons, labels, check boxes, group boxes and line edits are understood.
+// Sets every caption of the table on `forma` when the language is available
+// (the table built at run time; napisy.h has the same for a fixed table).
+// The default of each is the control's text in the layout.
 void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela);
 // "%1"-free formatting of a number as the lists show it.
 inline QString liczba(int n) { return QString::number(n); }

@@ -355,9 +355,11 @@ private slots:
         QCOMPARE(MainForm->pozycja("ZmienCentrale")->isVisible(), zmien);
         QCOMPARE(MainForm->pozycja("PakietylinioweBYN1")->text(), byn);
         QVERIFY(!MainForm->pozycja("ZapiskonfigurQEL")->isVisible());
-        // No editor is in the table yet: every editor item is disabled.
-        for (const char* e : {"Strefy1", "ElementyQEL1", "CentraleWUD1", "JAV90001", "PakietyBIW1"})
+        // An item whose editor is not in the table is disabled; one whose
+        // editor is, is enabled.
+        for (const char* e : {"ElementyQEL1", "CentraleWUD1", "JAV90001", "PakietyBIW1"})
             QVERIFY2(!MainForm->pozycja(e)->isEnabled(), e);
+        QVERIFY(MainForm->pozycja("Strefy1")->isEnabled());
     }
 
     void rowLimitsNameTheLimitThatApplies_data()
