@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,6 +201,20 @@ void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)
         connect(ok, &QAbstractButton::clicked, this, [this] { zatwierdz(); });
     if (anuluj)
         connect(anuluj, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk)
+{
+    auto* przyciski = new QDialogButtonBox(this);
+    QPushButton* okB = nullptr;
+    if (!ok.isEmpty()) {
+        okB = przyciski->addButton(ok, QDialogButtonBox::AcceptRole);
+        okB->setObjectName(QString::fromLatin1(nazwaOk));
+    }
+    QPushButton* anulujB = przyciski->addButton(anuluj, QDialogButtonBox::RejectRole);
+    anulujB->setObjectName(QStringLiteral("AnulujButton"));
+    ustalPrzyciski(okB, anulujB);
+    return przyciski;
 }
 
 void TDialogForm::showEvent(QShowEvent* e)

@@ -31,6 +31,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QGroupBox;
 class QLayout;
 class QStatusBar;
@@ -202,6 +203,10 @@ protected:
 
     // --- set-up, from the editor's constructor
     void ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj);
+    // The OK and Anuluj buttons in a button box for the foot of the form,
+    // named `nazwaOk` and AnulujButton and wired as ustalPrzyciski does; an
+    // empty `ok` gives only the Anuluj button.
+    QDialogButtonBox* dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk = "OkButton");
     void ustalTabeleNapisow(std::vector<Napis> tabela) { napisy = std::move(tabela); }
     // Whether a close without OK asks 51001 (editors do; shared sub-dialogs don't).
     void ustalPytanie(bool pytaj) { pytajPrzyZamknieciu = pytaj; }

@@ -56,12 +56,7 @@ TKomunikatForm::TKomunikatForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
     ramka->addWidget(KomPart2Edit);
     ramka->addWidget(KomunikatMemo);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OKButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
-    ustalPrzyciski(OKButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("Anuluj"), "OKButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(GroupBox1);
