@@ -24,6 +24,7 @@
 #include "kodowanie.h"
 #include "language.h"
 #include "stos.h"
+#include "wspolne.h"
 
 // ---------------------------------------------------------------------------
 // Texts
@@ -108,6 +109,19 @@ int naLiczbe(const QString& tekst)
     bool ok = false;
     const int v = tekst.trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+QString tekstNosiciela(int kodOd, int kodDo, int numer)
+{
+    const Polozenie p = polozenieNosiciela(kodOd, kodDo, numer);
+    if (p.linia == 0)
+        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
+    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {p.linia, p.element});
+}
+
+bool czyZadeklarowany(int kodOd, int kodDo, int numer)
+{
+    return znajdzNosiciela(kodOd, kodDo, numer, false) != nullptr;
 }
 
 bool pytanieAnulowania(QWidget* rodzic)

@@ -70,6 +70,14 @@ inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.
 int naLiczbe(const QString& tekst);
 
+// Where a device sits on the detection lines: text 108 "Linia %d  Element %d"
+// with the line and element of the first line element of a type kodOd..kodDo
+// whose assignment is `numer`, or text 109 "Nieprzypisany" when there is none.
+QString tekstNosiciela(int kodOd, int kodDo, int numer);
+// The "Tylko zadeklarowane" test of the device editors: some line element of
+// a type kodOd..kodDo carries device `numer`.
+bool czyZadeklarowany(int kodOd, int kodDo, int numer);
+
 // The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
 // true when the user answered OK.
 bool pytanieAnulowania(QWidget* rodzic);

@@ -28,6 +28,11 @@ QPlainTextEdit* utworzPodgladKomunikatu(QWidget* rodzic, const char* nazwa)
     return p;
 }
 
+std::string liniaKomunikatu(const QString& tekst)
+{
+    return dopasuj(zEkranu(TKomunikatForm::linia(tekst)), TKomunikatForm::ZNAKOW_LINII);
+}
+
 void pokazKomunikat(QPlainTextEdit* podglad, const std::string& linia1, const std::string& linia2)
 {
     auto linia = [](const std::string& t) { return doEkranu(t).replace(QChar(0), QLatin1Char(' ')); };
@@ -115,10 +120,7 @@ void TKomunikatForm::zapisz()
         return;
     // Each line is exactly 32 characters of the panel's set: one byte each in
     // the language's code page.
-    std::string tekst;
-    for (QLineEdit* e : {KomPart1Edit, KomPart2Edit})
-        tekst += dopasuj(zEkranu(linia(e->text())), ZNAKOW_LINII);
-    komunikat.ustalKomunikat(tekst);
+    komunikat.ustalKomunikat(liniaKomunikatu(KomPart1Edit->text()) + liniaKomunikatu(KomPart2Edit->text()));
 }
 
 void TKomunikatForm::przyZamknieciu()
