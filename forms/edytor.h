@@ -65,7 +65,7 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
 // (the table built at run time; napisy.h has the same for a fixed table).
 // The default of each is the control's text in the layout.
 void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela);
-// "%1"-free formatting of a number as the lists show it.
+// A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.
 int naLiczbe(const QString& tekst);
