@@ -91,49 +91,183 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
 
 namespace {
 
-// Reads a regular file in pieces, passing each to `kawalek` until it returns
-// false or the file ends; false when the file cannot be opened or read.
-template <class F>
-bool czytajKawalkami(const std::string& sciezka, F&& kawalek)
+std::string powodSystemu(int e)
 {
-    // Opened without waiting: a pipe or a device under the name must not hang
-    // the program before it is found not to be a file.
+    return std::strerror(e);
+}
+
+// Opens a regular file for reading; -1 when it cannot be opened or is not a
+// regular file, the reason in `powod`. Opened without waiting: a pipe or a
+// device under the name must not hang the program before it is found not to
+// be a file.
+int otworzDoCzytania(const std::string& sciezka, struct stat& st, std::string* powod)
+{
     const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    // Only a regular file is a file to read (a folder or a device is not).
-    struct stat st {};
+    if (fd < 0) {
+        if (powod)
+            *powod = powodSystemu(errno);
+        return -1;
+    }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (powod)
+            *powod = S_ISDIR(st.st_mode) ? powodSystemu(EISDIR) : std::string("not a regular file");
         ::close(fd);
-        return false;
+        return -1;
     }
     const int flagi = ::fcntl(fd, F_GETFL);
     if (flagi >= 0)
         ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK);
-    char bufor[8192];
-    bool ok = true;
+    return fd;
+}
+
+// Reads an open file in pieces, passing each to `kawalek` until it returns
+// false or the file ends; false when a read fails.
+template <class F>
+bool czytajKawalkami(int fd, std::string* powod, F&& kawalek)
+{
+    char bufor[65536];
     for (;;) {
         const ssize_t n = ::read(fd, bufor, sizeof bufor);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0 || !kawalek(bufor, size_t(n)))
-            break;
+        if (n < 0) {
+            if (powod)
+                *powod = powodSystemu(errno);
+            return false;
+        }
+        if (n == 0 || !kawalek(bufor, size_t(n)))
+            return true;
     }
+}
+
+template <class F>
+bool czytajKawalkami(const std::string& sciezka, F&& kawalek, std::string* powod = nullptr)
+{
+    struct stat st {};
+    const int fd = otworzDoCzytania(sciezka, st, powod);
+    if (fd < 0)
+        return false;
+    const bool ok = czytajKawalkami(fd, powod, kawalek);
     ::close(fd);
+    return ok;
+}
+
+// Where a save through `sciezka` lands: a symbolic link is followed to the
+// file it names (also one that does not exist yet), so the link stays a link.
+std::string celZapisu(const std::string& sciezka)
+{
+    std::string cel = sciezka;
+    for (int krok = 0; krok < 40; ++krok) {
+        struct stat st {};
+        if (::lstat(cel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return cel;
+        std::string wskazany(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+        const ssize_t n = ::readlink(cel.c_str(), wskazany.data(), wskazany.size());
+        if (n <= 0 || size_t(n) >= wskazany.size())
+            return cel;
+        wskazany.resize(size_t(n));
+        if (wskazany[0] == '/') {
+            cel = wskazany;
+        } else {
+            const size_t k = cel.find_last_of('/');
+            cel = (k == std::string::npos ? std::string() : cel.substr(0, k + 1)) + wskazany;
+        }
+    }
+    return cel;  // a loop of links: the open below reports it
+}
+
+bool zapiszWszystko(int fd, const std::string& zawartosc)
+{
+    size_t zapisano = 0;
+    while (zapisano < zawartosc.size()) {
+        const ssize_t n = ::write(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        zapisano += size_t(n);
+    }
+    return true;
+}
+
+// A writable file in a folder where no temporary file can be made is
+// rewritten in place: written from its start, cut to the new length and
+// flushed. A failure part way can leave it damaged, which is why this is
+// only the way out when the safe way is closed.
+bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::string* powod)
+{
+    const int fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int e = fd < 0 ? errno : EISDIR;
+        if (fd >= 0)
+            ::close(fd);
+        if (powod)
+            *powod = "cannot write: " + powodSystemu(e);
+        return false;
+    }
+    ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);  // readable by its owner again
+    const bool ok = zapiszWszystko(fd, zawartosc) &&
+                    ::ftruncate(fd, off_t(zawartosc.size())) == 0 && ::fsync(fd) == 0;
+    const int e = errno;
+    if (::close(fd) != 0 && ok) {
+        if (powod)
+            *powod = "cannot close: " + powodSystemu(errno);
+        return false;
+    }
+    if (!ok && powod)
+        *powod = "cannot write: " + powodSystemu(e);
     return ok;
 }
 
 }  // namespace
 
-bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks)
+bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks, std::string* powod)
 {
     zawartosc.clear();
-    return czytajKawalkami(sciezka, [&](const char* b, size_t n) {
-        zawartosc.append(b, std::min(n, maks - zawartosc.size()));
-        return zawartosc.size() < maks;
+    return czytajKawalkami(
+        sciezka,
+        [&](const char* b, size_t n) {
+            zawartosc.append(b, std::min(n, maks - zawartosc.size()));
+            return zawartosc.size() < maks;
+        },
+        powod);
+}
+
+int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t maks,
+                   std::string* powod)
+{
+    zawartosc.clear();
+    struct stat st {};
+    const int fd = otworzDoCzytania(sciezka, st, powod);
+    if (fd < 0)
+        return 2;
+    if (uint64_t(st.st_size) > maks) {
+        ::close(fd);
+        return 1;
+    }
+    zawartosc.reserve(size_t(st.st_size));
+    bool zaDuzy = false;
+    const bool ok = czytajKawalkami(fd, powod, [&](const char* b, size_t n) {
+        // The file may grow while it is read.
+        zaDuzy = zawartosc.size() + n > maks;
+        if (!zaDuzy)
+            zawartosc.append(b, n);
+        return !zaDuzy;
     });
+    ::close(fd);
+    if (!ok) {
+        zawartosc.clear();
+        return 2;
+    }
+    if (zaDuzy) {
+        zawartosc.clear();
+        return 1;
+    }
+    return 0;
 }
 
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
@@ -141,34 +275,37 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
 {
     auto blad = [&](const char* co) {
         if (powod)
-            *powod = std::string(co) + ": " + std::strerror(errno);
+            *powod = std::string(co) + ": " + powodSystemu(errno);
         return false;
     };
-    const std::string tymczasowy = sciezka + ".tmp" + std::to_string(getpid());
+    const std::string cel = celZapisu(sciezka);
+    const std::string tymczasowy = cel + ".tmp" + std::to_string(getpid());
     // A fresh file of our own: a leftover of an earlier run is removed, and a
     // link planted under the temporary name is never followed.
     ::unlink(tymczasowy.c_str());
     int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        const int e = errno;
+        struct stat st {};
+        if ((e == EACCES || e == EPERM) && ::stat(cel.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            ::access(cel.c_str(), W_OK) == 0)
+            return zapiszWMiejscu(cel, zawartosc, powod);
+        errno = e;
         return blad("cannot create");
-    size_t zapisano = 0;
-    while (zapisano < zawartosc.size()) {
-        ssize_t n = ::write(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            int e = errno;
-            ::close(fd);
-            ::unlink(tymczasowy.c_str());
-            errno = e ? e : EIO;
-            return blad("cannot write");
-        }
-        zapisano += size_t(n);
     }
-    // The new file keeps the permissions of the one it replaces.
-    struct stat stary;
-    if (::stat(sciezka.c_str(), &stary) == 0 && S_ISREG(stary.st_mode))
-        ::fchmod(fd, stary.st_mode & 07777);
+    if (!zapiszWszystko(fd, zawartosc)) {
+        int e = errno;
+        ::close(fd);
+        ::unlink(tymczasowy.c_str());
+        errno = e;
+        return blad("cannot write");
+    }
+    // The new file keeps the permissions of the one it replaces, and its
+    // owner can always read and write it again.
+    struct stat stary {};
+    if (::stat(cel.c_str(), &stary) != 0 || !S_ISREG(stary.st_mode))
+        ::fstat(fd, &stary);
+    ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR | S_IWUSR);
     if (::fsync(fd) != 0) {
         int e = errno;
         ::close(fd);
@@ -182,15 +319,15 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         errno = e;
         return blad("cannot close");
     }
-    if (::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) {
+    if (::rename(tymczasowy.c_str(), cel.c_str()) != 0) {
         int e = errno;
         ::unlink(tymczasowy.c_str());
         errno = e;
         return blad("cannot replace");
     }
     // The rename itself is made durable with the folder.
-    const size_t ukosnik = sciezka.find_last_of('/');
-    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : sciezka.substr(0, ukosnik);
+    const size_t ukosnik = cel.find_last_of('/');
+    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : cel.substr(0, ukosnik);
     const int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);

@@ -46,10 +46,19 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
                             const std::string& jezyk, int typ);
 
 // Whole-file helpers. czytajPlik reads a regular file, at most `maks` bytes of
-// it; false when it cannot be opened or read. zapiszPlikBezpiecznie writes a temporary file in the same
-// folder, flushes it to disk and renames it over the target; on failure the old
-// file stays and the reason is returned in `powod`.
-bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX);
+// it; false when it cannot be opened or read. zapiszPlikBezpiecznie writes a
+// temporary file in the same folder, flushes it to disk and renames it over
+// the target; a symbolic link is followed, so its target is what is written;
+// a writable file in a folder where no temporary file can be made is
+// rewritten in place and flushed. On failure the old file stays and the
+// reason is returned in `powod`. The owner can always read a file written.
+bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX,
+                std::string* powod = nullptr);
+// Reads a whole regular file of at most `maks` bytes, its size checked before
+// anything is read: 0 read, 1 larger than `maks` (nothing kept), 2 it cannot
+// be opened or read (the system's reason in `powod`).
+int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t maks,
+                   std::string* powod = nullptr);
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
                            std::string* powod = nullptr);
 

@@ -19,6 +19,7 @@
 #include "qel.h"
 #include "qov.h"
 #include "rekord.h"
+#include "schowekkonfiguracji.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
@@ -44,9 +45,13 @@ std::string katalogPliku(const std::string& sciezka)
     return k == 0 ? std::string("/") : sciezka.substr(0, k);
 }
 
-void komunikatBrakuPliku(const std::string& sciezka)
+// Text 100 with its two trailing blanks, the path and the system's reason.
+void komunikatBrakuPliku(const std::string& sciezka, const std::string& powod)
 {
-    ui().blad(tekstJezyka(100) + sciezkaWKomunikacie(sciezka));
+    std::string t = tekstJezyka(100);
+    while (!t.empty() && t.back() == ' ')
+        t.pop_back();
+    ui().blad(t + "  " + sciezkaWKomunikacie(sciezka) + " (" + zUtf8(powod) + ")");
 }
 
 // The first 9 bytes of the model name, NUL-padded: the file's model field.
@@ -108,17 +113,29 @@ bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
     return int(dlugosc) == wlasna;
 }
 
+// Whether an assignment-table chunk belongs to the owner group the walk
+// stands on: a chunk of any other owner is a broken file, since the walk
+// cannot go on from it.
+bool wlascicielOczekiwany(const uint8_t* r)
+{
+    uint8_t z[Stos::DLUGOSC_ZAPYTANIA];
+    stos->kodujZapytanie(z, 0);  // the group the walk expects: kind, sub-indices, number
+    return r[0] == z[0] && r[1] == z[1] && r[3] == z[3] && r[4] == z[4];
+}
+
 // What reading the records of a file (between header and sum) came to.
 struct Czytanie {
     bool zgodny = true;       // every record fits its object and the data ends after the last
     bool przerwany = false;   // the user chose "Zakończ"
     int bledyDanych = 0;
+    int ostatni = -1;         // index of the last object the reading reached
 };
 
 // Reads the records of the included objects from `dane` into the objects.
 // With `pytaj` a refused field asks the user whether to go on; without it the
-// refusals are only counted. A record that does not fit stops the reading.
-Czytanie czytajRekordy(const std::string& dane, bool pytaj)
+// refusals are only counted. A record that does not fit stops the reading,
+// and so does the first object after `koniec` when that is not negative.
+Czytanie czytajRekordy(const std::string& dane, bool pytaj, int koniec = -1)
 {
     Czytanie c;
     size_t p = 0;
@@ -126,6 +143,9 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
     stos->zeruj();
     uint8_t bufor[MAKS_DLUGOSC_BLOKU];
     const bool doKonca = obejdzRekordy([&](int i) {
+        if (koniec >= 0 && i > koniec)
+            return false;
+        c.ostatni = i;
         if (p >= dane.size()) {
             c.zgodny = false;
             return false;
@@ -139,7 +159,7 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
         std::memset(bufor, 0, sizeof bufor);
         std::memcpy(bufor, dane.data() + p, dlugosc);
         p += dlugosc;
-        if (!dlugoscRekordu(i, bufor, dlugosc)) {
+        if (!dlugoscRekordu(i, bufor, dlugosc) || (i == indeksStosu && !wlascicielOczekiwany(bufor))) {
             c.zgodny = false;
             return false;
         }
@@ -164,43 +184,57 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj)
     return c;
 }
 
+// Whether the records fit the structure of model `typ` (record lengths, the
+// sub-records and the assignment-table chunks): read into an empty trial
+// configuration of that model, which then goes; the configuration in force
+// is not touched.
+bool pasujeDoModelu(int typ, const char* znacznik, const std::string& dane)
+{
+    SchowekKonfiguracji schowek;
+    if (!schowek.zbudujProbna(typ))
+        return false;
+    ustawFlagiOdczytu();
+    ustawFlagiWersji(znacznik);
+    return czytajRekordy(dane, false).zgodny;
+}
+
 WynikOtwarcia otworz(const std::string& sciezka)
 {
-    const int suma = verifyFileChecksum(sciezka);
-    if (suma == 1) {
-        ui().bladPliku();
-        return WynikOtwarcia::BladPliku;
-    }
-    std::string obraz;
-    if (suma != 0 || !czytajPlik(sciezka, obraz, MAKS_ROZMIAR_PLIKU + 1)) {
-        komunikatBrakuPliku(sciezka);
+    // The size is checked before anything is read, the file is read once and
+    // its sum is checked on the bytes in memory.
+    std::string obraz, powod;
+    const int odczyt = czytajCalyPlik(sciezka, obraz, MAKS_ROZMIAR_PLIKU, &powod);
+    if (odczyt == 2) {
+        komunikatBrakuPliku(sciezka, powod);
         return WynikOtwarcia::BrakPliku;
     }
-    lacze().timerPonowieniaOff();
-    // The bytes read are checked again: the file may have changed since its
-    // sum was verified.
-    if (obraz.size() < DLUGOSC_NAGLOWKA + 2 || obraz.size() > MAKS_ROZMIAR_PLIKU ||
+    if (odczyt != 0 || obraz.size() < DLUGOSC_NAGLOWKA + 2 ||
         sumaKontrolna(obraz.substr(0, obraz.size() - 2)) !=
             ((static_cast<uint8_t>(obraz[obraz.size() - 2]) << 8) |
              static_cast<uint8_t>(obraz.back()))) {
         ui().bladPliku();
         return WynikOtwarcia::BladPliku;
     }
+    lacze().timerPonowieniaOff();
     const std::string model = obraz.substr(0, 9);
     char znacznik[5] = {};
     std::memcpy(znacznik, obraz.data() + 9, 4);
     ustawFlagiWersji(znacznik);
-    // A tag no program ever wrote is refused before the model question, so
-    // that no model switch empties the configuration for a file that is then
-    // refused anyway.
+    const std::string dane = obraz.substr(DLUGOSC_NAGLOWKA, obraz.size() - DLUGOSC_NAGLOWKA - 2);
+    // A tag no program ever wrote is refused before the model question, and
+    // so is a file of another model whose records do not fit that model: no
+    // model switch empties the configuration for a file refused anyway.
     if (Centrala::podajWersjePliku(znacznik) == 0) {
         ui().bladPliku();
         return WynikOtwarcia::BladPliku;
     }
     if (model != poleModelu()) {
         const int t = Centrala::podajTypCentrali(model.substr(0, model.find('\0')));
-        if (t >= 3 && t <= 6 &&
-            ui().pytanie(formatJezyka(478, Centrala::podajNazweTypuCentrali(t).c_str()) + "\n" +
+        if (t < 3 || t > 6 || !pasujeDoModelu(t, znacznik, dane)) {
+            ui().bladPliku();
+            return WynikOtwarcia::BladPliku;
+        }
+        if (ui().pytanie(formatJezyka(478, Centrala::podajNazweTypuCentrali(t).c_str()) + "\n" +
                          tekstJezyka(479)))
             zmienCentrale(t);  // leaves the retry timer stopped
         if (model != poleModelu()) {
@@ -216,10 +250,10 @@ WynikOtwarcia otworz(const std::string& sciezka)
     const KopiaStosu kopiaStosu;
     zerujKursoryZapisu();
     const std::string kopia = zakodujRekordy();
-    const std::string dane = obraz.substr(DLUGOSC_NAGLOWKA, obraz.size() - DLUGOSC_NAGLOWKA - 2);
     Czytanie c = czytajRekordy(dane, false);
     if (!c.zgodny || c.bledyDanych > 0) {
-        czytajRekordy(kopia, false);
+        // Only the objects the file reached are put back.
+        czytajRekordy(kopia, false, c.ostatni);
         kopiaStosu.przywroc();
         if (!c.zgodny) {
             ui().bladPliku();
@@ -290,13 +324,14 @@ bool zapiszKonfiguracje(const std::string& sciezka)
     ustawFlagiZapisu();
     lacze().timerPonowieniaOff();
     const std::string obraz = obrazPlikuKonfiguracji();
-    const bool ok = zapiszPlikBezpiecznie(sciezka, obraz);
+    std::string powod;
+    const bool ok = zapiszPlikBezpiecznie(sciezka, obraz, &powod);
     if (ok) {
         ustalKatalogPliku(sciezka);
         biezacyPlik = sciezka;
         centrala->ustalZmiany(0);
     } else {
-        komunikatBrakuPliku(sciezka);
+        komunikatBrakuPliku(sciezka, powod);
     }
     lacze().timerPonowieniaOn();
     return ok;

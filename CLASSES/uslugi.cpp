@@ -1,9 +1,13 @@
 // Start-up and shutdown of the process-wide services, and the settings file.
 #include <dirent.h>
 #include <strings.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 
 #include "centrala.h"
 #include "interfejs.h"
+#include "kodowanie.h"
 #include "language.h"
 #include "plik.h"
 
@@ -17,6 +21,15 @@ InterfejsUI domyslneUI;
 InterfejsUI* biezaceUI = &domyslneUI;
 UslugiLacza domyslneLacze;
 UslugiLacza* biezaceLacze = &domyslneLacze;
+// A settings file that exists but could not be read is not replaced at exit:
+// what it remembers may still be got back once it is readable again.
+bool ustawieniaNieczytelne = false;
+
+bool istnieje(const std::string& sciezka)
+{
+    struct stat st {};
+    return ::stat(sciezka.c_str(), &st) == 0 || errno != ENOENT;
+}
 
 bool jestBibliotekaJezyka(const std::string& katalog)
 {
@@ -50,8 +63,16 @@ void Centrala::uruchomUslugi()
     plik = new Plik();
     plik->ustalKatalogProgramu(plik->podajBiezacyKatalog());
 
-    std::string obraz;
-    if (!czytajPlik(plik->sciezka(plik->podajNazwePlikuUstawien()), obraz, MAKS_ROZMIAR_USTAWIEN)) {
+    const std::string ustawienia = plik->sciezka(plik->podajNazwePlikuUstawien());
+    std::string obraz, powod;
+    ustawieniaNieczytelne = false;
+    if (!czytajPlik(ustawienia, obraz, MAKS_ROZMIAR_USTAWIEN, &powod)) {
+        if (istnieje(ustawienia)) {
+            ustawieniaNieczytelne = true;
+            ui().blad(zUtf8("Nie można odczytać pliku ustawień " + ustawienia + " (" + powod +
+                            "). Program nie zapisze w nim ustawień."));
+            return;
+        }
         if (jestBibliotekaJezyka(plik->podajKatalogProgramu()))
             ui().wyborJezyka();
         return;
@@ -68,13 +89,14 @@ void Centrala::uruchomUslugi()
 void Centrala::zakonczUslugi()
 {
     lacze().zakonczWatek();
-    if (plik && language) {
+    if (plik && language && !ustawieniaNieczytelne) {
         const std::string obraz =
             budujUstawienia(lacze().poleUrzadzenia(), plik->podajOstatniKatalog(),
                             language->getName(), podajTyp());
         // A settings file that cannot be written leaves the old one as it was.
         zapiszPlikBezpiecznie(plik->sciezka(plik->podajNazwePlikuUstawien()), obraz);
     }
+    ustawieniaNieczytelne = false;
     lacze().zniszcz();
     if (plik)
         usun(plik);

@@ -1,8 +1,43 @@
 // Entry point: no command-line arguments; the program's run is in forms/start.
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
 #include "start.h"
+
+namespace {
+
+// While the application object connects to the display, Qt's messages are
+// held back: when no display can be opened the user gets one line saying so
+// and exit code 1 instead of Qt's report and an abort.
+std::vector<std::string> wstrzymane;
+
+void bezEkranu(QtMsgType typ, const QMessageLogContext&, const QString& tekst)
+{
+    if (typ == QtFatalMsg) {
+        std::fputs("vardocfg: program potrzebuje ekranu graficznego (X11 lub Wayland), "
+                   "a żadnego nie można otworzyć\n",
+                   stderr);
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    wstrzymane.push_back(tekst.toLocal8Bit().toStdString());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    przechwycSygnaly();
+    const QtMessageHandler poprzedni = qInstallMessageHandler(bezEkranu);
     TAplikacja aplikacja(argc, argv);
+    qInstallMessageHandler(poprzedni);
+    for (const std::string& w : wstrzymane)
+        std::fprintf(stderr, "%s\n", w.c_str());
+    wstrzymane.clear();
     return przebiegProgramu(aplikacja);
 }

@@ -23,13 +23,13 @@
 TDialogForm::TDialogForm(QWidget* wlasciciel) : QDialog(wlasciciel)
 {
     setModal(true);
-    // A language change re-captions the form.
+    // A language change re-captions every form that exists.
     zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
 
 void TDialogForm::ustalNapisy()
 {
-    ::ustalNapisy(this, napisy);
+    ::ustalNapisy(this, std::span<const Napis>(napisy));
 }
 
 void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)

@@ -40,14 +40,11 @@ class Stos;
 // ---------------------------------------------------------------------------
 // Texts
 
-// Napis (one caption: control object name, "" for the window title, and
-// text id), zEkranu and the caption primitives come from napisy.h.
-
-// Model text (bytes in the language's code page) to the screen (naEkran).
-QString doEkranu(const std::string& tekst);
-// Text id in the current language; `domyslny` (the Polish text of the layout)
-// where the language gives none (tekst of napisy.h).
-QString tekstJezyka(int id, const QString& domyslny);
+// Model text to the screen and back (naEkran, zEkranu), a text id in the
+// current language (tekst) and the caption tables (Napis, ustalNapisy) are the
+// program's one caption unit.
+inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
+inline QString tekstJezyka(int id, const QString& domyslny) { return tekst(id, domyslny); }
 // A value for a placeholder of tekstFormatu: a number or a text.
 struct Wartosc {
     Wartosc(int n) : liczba(n) {}
@@ -61,10 +58,6 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
-// Sets every caption of the table on `forma` when the language is available
-// (the table built at run time; napisy.h has the same for a fixed table).
-// The default of each is the control's text in the layout.
-void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.

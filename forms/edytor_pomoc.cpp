@@ -18,16 +18,6 @@
 // ---------------------------------------------------------------------------
 // Texts
 
-QString doEkranu(const std::string& tekst)
-{
-    return naEkran(tekst);
-}
-
-QString tekstJezyka(int id, const QString& domyslny)
-{
-    return tekst(id, domyslny);
-}
-
 namespace {
 
 // printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
@@ -79,18 +69,6 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
     }
     w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
     return w;
-}
-
-void ustalNapisy(QWidget* forma, const std::vector<Napis>& tabela)
-{
-    if (!language || !language->isAvailable())
-        return;
-    for (const Napis& n : tabela) {
-        QObject* k = n.kontrolka && *n.kontrolka ? forma->findChild<QObject*>(QString::fromLatin1(n.kontrolka))
-                                                 : static_cast<QObject*>(forma);
-        if (k)
-            ustalNapis(k, tekst(n.id, napisUkladu(k)));
-    }
 }
 
 int naLiczbe(const QString& tekst)

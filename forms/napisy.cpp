@@ -1,5 +1,7 @@
 #include "napisy.h"
 
+#include <QLineEdit>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -30,6 +32,8 @@ QString odczytajNapis(QObject* k)
         return l->text();
     if (auto* g = qobject_cast<QGroupBox*>(k))
         return g->title();
+    if (auto* e = qobject_cast<QLineEdit*>(k))
+        return e->text();
     if (auto* w = qobject_cast<QWidget*>(k))
         return w->windowTitle();
     return {};
@@ -107,11 +111,18 @@ void ustalNapis(QObject* k, const QString& napis)
         l->setText(napis);
     else if (auto* g = qobject_cast<QGroupBox*>(k))
         g->setTitle(napis);
+    else if (auto* e = qobject_cast<QLineEdit*>(k))
+        e->setText(napis);
     else if (auto* w = qobject_cast<QWidget*>(k))
         w->setWindowTitle(napis);
 }
 
 bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
+{
+    return ustalNapisy(okno, std::span<const Napis>(tabela.begin(), tabela.size()));
+}
+
+bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela)
 {
     if (!language || !language->isAvailable())
         return false;

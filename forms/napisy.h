@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 class QObject;
@@ -37,6 +38,7 @@ void ustalNapis(QObject* kontrolka, const QString& napis);
 // Applies a caption table to `okno`. Does nothing when the language's library
 // is not available (the captions stay as they are). Returns whether it ran.
 bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela);
+bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela);
 
 // Registers the caption routine of a form: the language change calls it for
 // every registered form that still exists. The entry goes with the form.

@@ -1,9 +1,11 @@
 #include "start.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <exception>
 
@@ -38,29 +40,68 @@ namespace {
 
 // SIGTERM and SIGINT (logout, kill, Ctrl+C in a terminal) end the program as
 // closing its window does, so that shutdown runs and the settings are kept.
-// The handler only writes a byte to a pipe; the loop reads it.
+// The handler only notes the signal and writes a byte to a pipe; the message
+// loop (also the loop of a modal box shown during start-up) reads it.
 int potokSygnalow[2] = {-1, -1};
+volatile sig_atomic_t sygnalOdebrany = 0;
+bool petlaGlowna = false;
 
 void obsluzSygnal(int)
 {
+    sygnalOdebrany = 1;
     const char b = 1;
     [[maybe_unused]] const ssize_t n = ::write(potokSygnalow[1], &b, 1);
 }
 
-void przechwycSygnaly(QObject* rodzic)
+// Closes whatever modal window start-up has open, as its close box would.
+void zamknijOknoModalne()
 {
-    if (potokSygnalow[0] < 0 && ::pipe2(potokSygnalow, O_CLOEXEC | O_NONBLOCK) != 0)
+    QWidget* m = QApplication::activeModalWidget();
+    if (auto* d = qobject_cast<QDialog*>(m))
+        d->reject();
+    else if (m)
+        m->close();
+}
+
+void podlaczSygnaly(QApplication& aplikacja)
+{
+    // Once per application object: the notifier lives as long as it does.
+    static QApplication* podlaczona = nullptr;
+    if (potokSygnalow[0] < 0 || podlaczona == &aplikacja)
         return;
-    auto* czujnik = new QSocketNotifier(potokSygnalow[0], QSocketNotifier::Read, rodzic);
-    QObject::connect(czujnik, &QSocketNotifier::activated, [] {
+    podlaczona = &aplikacja;
+    auto* czujnik = new QSocketNotifier(potokSygnalow[0], QSocketNotifier::Read, &aplikacja);
+    // Until the main loop runs, every modal box start-up shows is closed at
+    // once, so that start-up ends and goes straight to shutdown.
+    auto* zamykacz = new QTimer(&aplikacja);
+    zamykacz->setInterval(20);
+    QObject::connect(zamykacz, &QTimer::timeout, [zamykacz] {
+        if (petlaGlowna)
+            zamykacz->stop();
+        else
+            zamknijOknoModalne();
+    });
+    QObject::connect(czujnik, &QSocketNotifier::activated, [zamykacz] {
         char b;
         while (::read(potokSygnalow[0], &b, 1) > 0) {
         }
-        if (MainForm)
+        if (!petlaGlowna) {
+            zamknijOknoModalne();
+            zamykacz->start();
+        } else if (MainForm && MainForm->isVisible()) {
             MainForm->close();
-        else
+        } else {
             QCoreApplication::quit();
+        }
     });
+}
+
+}  // namespace
+
+void przechwycSygnaly()
+{
+    if (potokSygnalow[0] < 0 && ::pipe2(potokSygnalow, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
     struct sigaction sa = {};
     sa.sa_handler = obsluzSygnal;
     sigemptyset(&sa.sa_mask);
@@ -69,11 +110,13 @@ void przechwycSygnaly(QObject* rodzic)
     sigaction(SIGINT, &sa, nullptr);
 }
 
-}  // namespace
-
 int przebiegProgramu(QApplication& aplikacja)
 {
     QApplication::setApplicationName(QStringLiteral("vardocfg"));
+    przechwycSygnaly();
+    podlaczSygnaly(aplikacja);
+    sygnalOdebrany = 0;
+    petlaGlowna = false;
     InterfejsGUI interfejs;
     ustalInterfejsUI(&interfejs);
     // The link's services join start-up and shutdown of the root.
@@ -85,14 +128,18 @@ int przebiegProgramu(QApplication& aplikacja)
         centrala->ustalLimity();
         centrala->utworzKonfiguracje();
         utworzOknaStartowe();
-        przechwycSygnaly(MainForm);
-        MainForm->show();
-        aplikacja.exec();
+        // A signal that came during start-up goes straight to shutdown.
+        if (!sygnalOdebrany) {
+            MainForm->show();
+            petlaGlowna = true;
+            aplikacja.exec();
+        }
     } catch (const std::exception& e) {
         pokazWyjatek(e.what());
     } catch (...) {
         pokazWyjatek("Nieznany wyjątek");
     }
+    petlaGlowna = false;
     // Services and a root that were not created are skipped.
     if (centrala) {
         centrala->zakonczUslugi();

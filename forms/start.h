@@ -17,5 +17,9 @@ public:
 // Shows an exception's text in the program's error box.
 void pokazWyjatek(const char* tekst);
 
+// SIGTERM and SIGINT from here on end the program through its shutdown; the
+// entry point calls it first, before the application object exists.
+void przechwycSygnaly();
+
 // Runs the program on an existing application object; returns the exit code.
 int przebiegProgramu(QApplication& aplikacja);

@@ -29,7 +29,9 @@ constexpr int MODEL = 6;
 const std::string NAGLOWEK("VARDO7100v4.1");
 
 // Everything a file can reach, independent of the class flags the last open
-// left behind.
+// left behind. Encoding it is the costly part of a run, so it is taken once
+// after each accepted file (the state a later refused file must leave) and
+// compared only after a refused file that could have reached the records.
 std::string stan()
 {
     ustawFlagiZapisu();
@@ -53,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     static CicheUI cicheUI;
     static const std::string sciezka = "/tmp/fuzz_plik_" + std::to_string(getpid()) + ".ctr";
     static bool gotowe = false;
-    static std::string przedJav90, przedStosem;
+    static std::string przedJav90, przedStosem, odniesienie;
     if (!gotowe) {
         ustalInterfejsUI(&cicheUI);
         language = new Language();
@@ -62,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
         centrala->utworzKonfiguracje();
         przedJav90 = rekordyPrzed(bazaJav90);
         przedStosem = rekordyPrzed(indeksStosu);
+        odniesienie = stan();
         gotowe = true;
     }
     if (rozmiar < 1)
@@ -84,15 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     }
     // Written plainly: a flush to disk per input would only slow the run.
     std::ofstream(sciezka, std::ios::binary | std::ios::trunc) << obraz;
-    const std::string przed = stan();
+    // Only a file with a right sum and the name of the model in force, or of
+    // a model the program may switch to, gets as far as the records.
+    const bool sumaDobra =
+        obraz.size() >= 2 &&
+        sumaKontrolna(obraz.substr(0, obraz.size() - 2)) ==
+            ((uint8_t(obraz[obraz.size() - 2]) << 8) | uint8_t(obraz.back()));
+    const std::string model = obraz.substr(0, 9);
+    const int typ = Centrala::podajTypCentrali(model.substr(0, model.find('\0')));
+    const bool doRekordow = sumaDobra && (model == NAGLOWEK.substr(0, 9) || (typ >= 3 && typ <= 6));
     const WynikOtwarcia w = otworzKonfiguracje(sciezka);
-    if (w == WynikOtwarcia::BladPliku && centrala->podajTyp() == MODEL && stan() != przed)
-        std::abort();  // a rejected file changed the configuration
     if (centrala->podajTyp() != MODEL) {
         usun(centrala);
         centrala = utworzCentrale(MODEL);
         centrala->ustalLimity();
         centrala->utworzKonfiguracje();
+        odniesienie = stan();
+    } else if (w != WynikOtwarcia::BladPliku) {
+        odniesienie = stan();
+    } else if (doRekordow && stan() != odniesienie) {
+        std::abort();  // a rejected file changed the configuration
     }
     return 0;
 }

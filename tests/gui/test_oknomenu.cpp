@@ -15,6 +15,7 @@
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_gui.h"
+#include "edytorymenu.h"
 #include "pomoc_okna.h"
 #include "portrs.h"
 #include "qam.h"
@@ -355,11 +356,14 @@ private slots:
         QCOMPARE(MainForm->pozycja("ZmienCentrale")->isVisible(), zmien);
         QCOMPARE(MainForm->pozycja("PakietylinioweBYN1")->text(), byn);
         QVERIFY(!MainForm->pozycja("ZapiskonfigurQEL")->isVisible());
-        // An item whose editor is not in the table is disabled; one whose
-        // editor is, is enabled.
-        for (const char* e : {"ElementyQEL1", "CentraleWUD1", "JAV90001", "PakietyBIW1"})
-            QVERIFY2(!MainForm->pozycja(e)->isEnabled(), e);
-        QVERIFY(MainForm->pozycja("Strefy1")->isEnabled());
+        // An editor item is enabled exactly when the editor table has it (the
+        // WUD item also waits for the firmware, checked on its own).
+        for (const char* e : {"Strefy1", "ElementyQEL1", "JAV90001", "PakietyBIW1", "PrzekanikiPK1"}) {
+            bool wTabeli = false;
+            for (const EdytorMenu& m : edytoryMenu())
+                wTabeli = wTabeli || QString::fromLatin1(m.pozycja) == QLatin1String(e);
+            QVERIFY2(MainForm->pozycja(e)->isEnabled() == wTabeli, e);
+        }
     }
 
     void rowLimitsNameTheLimitThatApplies_data()

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <csignal>
+
 #include "centrala.h"
 #include "language.h"
 #include "oknomenu.h"
@@ -96,6 +98,46 @@ private slots:
         // The folder is kept; the type written is that of the root at exit.
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
                  QByteArray("/dev") + char(folder.size()) + folder + QByteArray("\x01\x06polish\0", 9));
+    }
+
+    // SIGTERM while a start-up message box is open (the language the settings
+    // name has no library): the box goes, the main window is never shown and
+    // shutdown runs, writing the settings.
+    void signalDuringAStartupBoxRunsShutdown()
+    {
+        QTemporaryDir katalog;
+        QVERIFY(katalog.isValid());
+        QFile f(katalog.filePath("vardocfg.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("/dev\0\x01\x07hungary", 15));
+        f.close();
+        const QString stary = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(katalog.path()));
+        bool wyslany = false, oknoPokazane = false;
+        QElapsedTimer czas;
+        czas.start();
+        QTimer t;
+        t.setInterval(20);
+        connect(&t, &QTimer::timeout, [&] {
+            if (MainForm && MainForm->isVisible()) {
+                oknoPokazane = true;
+                MainForm->close();
+            } else if (QApplication::activeModalWidget() && !wyslany) {
+                wyslany = true;
+                ::raise(SIGTERM);
+            } else if (czas.elapsed() > 10000 && QApplication::activeModalWidget()) {
+                QApplication::activeModalWidget()->close();  // never hang the suite
+            }
+        });
+        t.start();
+        QCOMPARE(przebiegProgramu(*qApp), 0);
+        t.stop();
+        QDir::setCurrent(stary);
+        QVERIFY(wyslany);
+        QVERIFY(!oknoPokazane);
+        QVERIFY(centrala == nullptr);
+        QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
+                 QByteArray("/dev\0\x01\x06polish\0", 14));
     }
 };
 

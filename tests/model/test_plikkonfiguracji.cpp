@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -216,6 +217,8 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         {"chunk shorter than its entries", zSuma(zmienStos(bezSumy, 14, 63))},
         {"first chunk not at position 0", zSuma(zmienStos(bezSumy, 12, 64))},
         {"group total below its chunk", zSuma(zmienStos(bezSumy, 11, 10))},
+        {"chunk of another owner", zSuma(zmienStos(bezSumy, 4, 2))},
+        {"chunk of another owner kind", zSuma(zmienStos(bezSumy, 1, 65))},
     };
     // A different configuration in memory, which a refused file must not touch.
     tablicaStref[0]->ustalWariant(17);
@@ -233,37 +236,58 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
     }
 }
 
-TEST(PlikKonfiguracjiBledy, MissingFileAndUnwritableTarget)
+// A file that cannot be read, or a target that cannot be written, is named
+// after text 100 with its two blanks and followed by the system's reason.
+TEST(PlikKonfiguracjiBledy, OpenAndSaveFailuresSayWhy)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
-    EXPECT_EQ(otworzKonfiguracje(k.plik("brak.ctr")), WynikOtwarcia::BrakPliku);
-    ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_NE(s.fake.bledy[0].find("brak.ctr"), std::string::npos);
-
+    fs::create_directory(k.plik("folder"));
+    ASSERT_EQ(mkfifo(k.plik("potok").c_str(), 0600), 0);
+    struct { const char* nazwa; const char* powod; } przypadki[] = {
+        {"brak.ctr", "(No such file or directory)"},
+        {"folder", "(Is a directory)"},
+        {"potok", "(not a regular file)"},
+    };
+    for (const auto& p : przypadki) {
+        s.fake.bledy.clear();
+        EXPECT_EQ(otworzKonfiguracje(k.plik(p.nazwa)), WynikOtwarcia::BrakPliku) << p.nazwa;
+        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.nazwa;
+        EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik(p.nazwa) + " " + p.powod);
+    }
+    s.fake.bledy.clear();
     centrala->ustalZmiany(1);
     EXPECT_FALSE(zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")));
     EXPECT_EQ(centrala->czyZmiany(), 1);
-    EXPECT_EQ(s.fake.bledy.size(), 2u);
+    ASSERT_EQ(s.fake.bledy.size(), 1u);
+    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
+                                   " (cannot create: No such file or directory)");
+}
 
-    // A save that fails keeps the old file whole.
+// A file far beyond any configuration is refused by its size, unread.
+TEST(PlikKonfiguracjiBledy, HugeFileIsRefusedByItsSize)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    const std::string nazwa = k.plik("duzy.ctr");
+    zapiszSurowy(nazwa, "");
+    fs::resize_file(nazwa, uint64_t(4) << 30);  // sparse
+    const std::string przed = stanKonfiguracji();
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku);
+    EXPECT_TRUE(stanKonfiguracji() == przed);
+}
+
+TEST(PlikKonfiguracjiBledy, SaveKeepsTheOldFileOnFailure)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    // A save that fails keeps the old file whole: the temporary file cannot
+    // be made (a folder stands in its place).
     const std::string nazwa = k.plik("stary.ctr");
     ASSERT_TRUE(zapiszKonfiguracje(nazwa));
     std::string stary;
     czytajPlik(nazwa, stary);
-    fs::permissions(k.sciezka, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool rootMozeWszystko = access(k.sciezka.c_str(), W_OK) == 0;
     tablicaStref[0]->ustalWariant(5);
-    if (!rootMozeWszystko) {
-        EXPECT_FALSE(zapiszKonfiguracje(nazwa));
-        std::string potem;
-        czytajPlik(nazwa, potem);
-        EXPECT_TRUE(potem == stary);
-    }
-    fs::permissions(k.sciezka, fs::perms::owner_all);
-
-    // The same when the temporary file cannot be made (a folder stands in its
-    // place), which no user, root included, can write through.
     const std::string zajety = nazwa + ".tmp" + std::to_string(getpid());
     fs::create_directory(zajety);
     centrala->ustalZmiany(1);
@@ -365,6 +389,40 @@ TEST(PlikKonfiguracjiModel, ZevTelvaVariantsRefuseEachOthersFiles)
             EXPECT_TRUE(stanKonfiguracji() == przed) << zapisany << " " << otwierany;
             EXPECT_TRUE(s.fake.pytania.empty());
         }
+    }
+}
+
+// A file of another model is checked against that model's structure before
+// the user is asked: a file that would fail after a switch is refused with
+// no question and the configuration in force untouched.
+TEST(PlikKonfiguracjiModel, BrokenFileOfAnotherModelIsRefusedBeforeTheQuestion)
+{
+    KatalogTymczasowy k;
+    const std::string nazwa = k.plik("v7900.ctr");
+    std::string obraz;
+    {
+        Srodowisko s(4);
+        wypelnij();
+        obraz = stanKonfiguracji();
+    }
+    obraz.resize(obraz.size() - 2);
+    const std::string uszkodzone[] = {
+        zSuma(obraz.substr(0, obraz.size() - 20)),  // records missing
+        zSuma(obraz + "xyz"),                       // bytes after the last
+        zSuma(zmienStos(obraz, 4, 2)),              // chunk of another owner
+    };
+    for (const std::string& u : uszkodzone) {
+        Srodowisko s(3);
+        s.fake.odpowiedz = true;
+        tablicaStref[3]->ustalWariant(11);
+        const std::string przed = stanKonfiguracji();
+        zapiszSurowy(nazwa, u);
+        EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku);
+        EXPECT_TRUE(s.fake.pytania.empty());
+        EXPECT_EQ(centrala->podajTyp(), 3);
+        EXPECT_TRUE(stanKonfiguracji() == przed);
+        EXPECT_EQ(liczbaStref, 1024);
+        EXPECT_EQ(indeksStosu + 1, liczbaObiektow);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "test_pomoc.h"
 
+#include "schowekkonfiguracji.h"
+
 #include "biw.h"
 #include "byn.h"
 #include "element.h"
@@ -14,24 +16,7 @@
 #include "wud.h"
 #include "wyjscie.h"
 
-namespace {
-
-template <class... K>
-void zapisz(std::vector<std::function<void()>>& przywroc)
-{
-    (przywroc.push_back([w = K::doWydruku.load(), t = K::doTransmisji.load()] {
-        K::doWydruku.store(w);
-        K::doTransmisji.store(t);
-    }), ...);
-}
-
-}  // namespace
-
-FlagiKlasZapisane::FlagiKlasZapisane()
-{
-    zapisz<Element, Strefa, Qel, Pk, Ls, Lk, Byn, Qam, Hup, Hib, Qov, Biw, BiwPk, BiwLk, BiwPar,
-           Jav, Jav90, Wud>(przywroc);
-}
+FlagiKlasZapisane::FlagiKlasZapisane() : przywroc(zapiszFlagiKlas()) {}
 
 FlagiKlasZapisane::~FlagiKlasZapisane()
 {

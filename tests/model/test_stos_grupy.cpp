@@ -363,10 +363,10 @@ TEST(StosGrupy, ProgressDescription)
         {{103, 0, 0, 1, 4, 0, 0}, stos_ + "WUD 9000 nr 1; Nr 4"},
         {{103, 0, 0, 100, 6, 0, 0}, stos_ + "WUD 9000 nr 100; Nr 6"},
     };
-    for (const auto& [q, opis] : przypadki) {
-        auto it = std::find_if(opisy.begin(), opisy.end(), [&](const auto& o) { return o.first == q; });
+    for (const auto& p : przypadki) {
+        auto it = std::find_if(opisy.begin(), opisy.end(), [&](const auto& o) { return o.first == p.first; });
         ASSERT_NE(it, opisy.end());
-        EXPECT_EQ(it->second, opis);
+        EXPECT_EQ(it->second, p.second);
     }
 }
 

@@ -3,8 +3,11 @@
 // temporary working directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "centrala.h"
 #include "language.h"
@@ -131,6 +134,80 @@ TEST(Plik, SafeWriteLeavesTheOldFileOnFailure)
     EXPECT_FALSE(czytajPlik(k / "brak", z));
 }
 
+// A save through a symbolic link writes the file the link names and keeps
+// the link; a dangling link gets its file made.
+TEST(Plik, SaveThroughALinkWritesItsTarget)
+{
+    namespace fs = std::filesystem;
+    pomoc::KatalogTymczasowy k;
+    fs::create_directory(k / "cele");
+    pomoc::zapisz(k / "cele/plik", "stare");
+    fs::create_symlink("cele/plik", k / "link");
+    fs::create_symlink(k / "cele/nowy", k / "wiszacy");
+    for (const char* link : {"link", "wiszacy"}) {
+        EXPECT_TRUE(zapiszPlikBezpiecznie(k / link, "nowe")) << link;
+        EXPECT_TRUE(fs::is_symlink(k / link)) << link;
+        EXPECT_EQ(pomoc::wczytaj(k / link), "nowe") << link;
+    }
+    EXPECT_EQ(pomoc::wczytaj(k / "cele/plik"), "nowe");
+    EXPECT_EQ(pomoc::wczytaj(k / "cele/nowy"), "nowe");
+}
+
+// A file the user may write in a folder the user may not write is written in
+// place. Root may write any folder, so then the save runs as another user.
+TEST(Plik, WritableFileInAReadOnlyFolderIsWrittenInPlace)
+{
+    namespace fs = std::filesystem;
+    pomoc::KatalogTymczasowy k;
+    fs::create_directory(k / "ro");
+    pomoc::zapisz(k / "ro/plik", "stara i dluzsza tresc");
+    auto zapisz = [&] {
+        std::string powod;
+        const bool ok = zapiszPlikBezpiecznie(k / "ro/plik", "nowa", &powod);
+        const bool brak = !zapiszPlikBezpiecznie(k / "ro/inny", "x", &powod);
+        return ok && brak && powod.find("cannot create") != std::string::npos;
+    };
+    if (geteuid() == 0) {
+        const uid_t nikt = 65534;
+        ASSERT_EQ(chown((k / "ro/plik").c_str(), nikt, nikt), 0);
+        fs::permissions(k.sciezka(), fs::perms::all);
+        const pid_t dziecko = fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0)
+            _exit(setgid(nikt) == 0 && setuid(nikt) == 0 && zapisz() ? 0 : 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    } else {
+        fs::permissions(k / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_TRUE(zapisz());
+        fs::permissions(k / "ro", fs::perms::owner_all);
+    }
+    EXPECT_EQ(pomoc::wczytaj(k / "ro/plik"), "nowa");
+    EXPECT_FALSE(fs::exists(k / "ro/inny"));
+}
+
+// The size of a whole-file read is checked before anything is read.
+TEST(Plik, WholeFileReadChecksTheSizeFirst)
+{
+    pomoc::KatalogTymczasowy k;
+    pomoc::zapisz(k / "maly", "abc");
+    {
+        std::ofstream f(k / "duzy", std::ios::binary);
+    }
+    std::filesystem::resize_file(k / "duzy", uint64_t(8) << 30);  // sparse: nothing on disk
+    std::string z, powod;
+    EXPECT_EQ(czytajCalyPlik(k / "maly", z, 3, &powod), 0);
+    EXPECT_EQ(z, "abc");
+    EXPECT_EQ(czytajCalyPlik(k / "maly", z, 2, &powod), 1);
+    EXPECT_TRUE(z.empty());
+    EXPECT_EQ(czytajCalyPlik(k / "duzy", z, 1 << 20, &powod), 1);
+    EXPECT_EQ(czytajCalyPlik(k / "brak", z, 10, &powod), 2);
+    EXPECT_EQ(powod, "No such file or directory");
+    EXPECT_EQ(czytajCalyPlik(k.sciezka(), z, 10, &powod), 2);
+    EXPECT_EQ(powod, "Is a directory");
+}
+
 // Start-up and shutdown of the services on the default root, in a temporary
 // working directory.
 class Start : public ::testing::Test {
@@ -185,15 +262,57 @@ TEST_F(Start, FirstStartWithALanguageLibraryOffersTheChoice)
     EXPECT_EQ(language->getName(), "polish");
 }
 
-TEST_F(Start, ASettingsFileThatIsAPipeIsNotWaitedFor)
+// A settings file that exists but cannot be read (a pipe, a folder, or for a
+// user other than root a file without read permission) is reported once at
+// start-up, never waited for, and left as it is at exit.
+TEST_F(Start, UnreadableSettingsAreReportedAndNotOverwritten)
 {
-    ASSERT_EQ(mkfifo(ini().c_str(), 0600), 0);
-    pomoc::zapisz(katalog / "english_lang.dll", "x");
+    namespace fs = std::filesystem;
+    enum Rodzaj { Potok, Katalog, BezPrawa };
+    for (Rodzaj r : {Potok, Katalog, BezPrawa}) {
+        if (r == BezPrawa && geteuid() == 0)
+            continue;  // root reads any file
+        fake.bledy.clear();
+        fs::remove_all(ini());
+        if (r == Potok) {
+            ASSERT_EQ(mkfifo(ini().c_str(), 0600), 0);
+        }
+        if (r == Katalog)
+            fs::create_directory(ini());
+        if (r == BezPrawa) {
+            pomoc::zapisz(ini(), "/dev\x02/k\x01\x06polish\x04"s);
+            fs::permissions(ini(), fs::perms::none);
+        }
+        pomoc::zapisz(katalog / "english_lang.dll", "x");
+        const auto przed = fs::status(ini()).type();
+        centrala->uruchomUslugi();
+        EXPECT_EQ(fake.wyboryJezyka, 0) << r;  // the file exists: no first-start choice
+        ASSERT_EQ(fake.bledy.size(), 1u) << r;
+        EXPECT_NE(fake.bledy[0].find("vardocfg.ini"), std::string::npos) << r;
+        zakoncz();
+        EXPECT_EQ(fake.bledy.size(), 1u) << r;
+        EXPECT_EQ(fs::status(ini()).type(), przed) << r;
+        if (r == BezPrawa) {
+            fs::permissions(ini(), fs::perms::owner_read);
+            EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\x02/k\x01\x06polish\x04"s);
+        }
+        fs::remove_all(ini());
+    }
+}
+
+// A settings file written at exit can always be read again by its owner,
+// whatever the permissions of the file it replaces.
+TEST_F(Start, WrittenSettingsAreReadableByTheOwner)
+{
+    namespace fs = std::filesystem;
+    pomoc::zapisz(ini(), "/dev\0\x01\x06polish\x04"s);
     centrala->uruchomUslugi();
-    EXPECT_EQ(fake.wyboryJezyka, 1);  // as with no settings file
-    EXPECT_EQ(language->getName(), "polish");
+    fs::permissions(ini(), fs::perms::none);
     zakoncz();
-    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x06polish\0"s);  // replaced by a file
+    const fs::perms p = fs::status(ini()).permissions();
+    EXPECT_NE(p & fs::perms::owner_read, fs::perms::none);
+    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x06polish\0"s);
 }
 
 TEST_F(Start, SettingsAreReadAndWrittenBack)
@@ -265,11 +384,11 @@ TEST_F(Start, UnusableLanguageInTheSettingsKeepsPolish)
 
 TEST_F(Start, SettingsThatCannotBeWrittenAreLeftAlone)
 {
-    // The settings name is taken by a folder: nothing to read, nothing can be
-    // written; start-up and shutdown go on without a word.
+    // The settings name is free at start-up but taken by a folder at exit:
+    // nothing can be written; shutdown goes on without a word.
+    centrala->uruchomUslugi();
     std::filesystem::create_directory(ini());
     pomoc::zapisz(ini() + "/w_srodku", "x");
-    centrala->uruchomUslugi();
     EXPECT_EQ(language->getName(), "polish");
     zakoncz();
     EXPECT_TRUE(std::filesystem::is_directory(ini()));
