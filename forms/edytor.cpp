@@ -1,6 +1,7 @@
 #include "edytor.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -107,6 +108,8 @@ bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
         c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText(QString());
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(pole)) {
+        s->clear();
     }
     return false;
 }

@@ -257,9 +257,6 @@ void TStrefyForm::modyfikujKomunikat()
     utworzForme(KomunikatForm, this)->ustalKomunikat({TKomunikatForm::tytul(1, numer),
                                    [s](int k) { return s->podajKomunikat(k); },
                                    [s](const std::string& t) { s->ustalKomunikat(t); },
-                                   [] {
-                                       if (StrefyForm)
-                                           StrefyForm->pokazDane();
-                                   }});
+                                   [this] { pokazDane(); }});
     otworzPodrzedny(KomunikatForm);
 }
