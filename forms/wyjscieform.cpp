@@ -13,6 +13,7 @@
 
 #include "centrala.h"
 #include "listastref.h"
+#include "listawejsc.h"
 #include "poleczasu.h"
 #include "stos.h"
 #include "wspolne.h"
@@ -313,6 +314,11 @@ void TWyjscieForm::otworzKryteria()
         otworzListeStref(this, std::move(w));
         break;
     }
+    case ZRODLO_QEL:
+    case ZRODLO_QOV:
+        otworzListeWejsc(this, c->podajTypPrzypisania() == ZRODLO_QEL ? RodzajWejsc::Qel : RodzajWejsc::Qov,
+                         WlascicielWejsc{opis.rodzajWlasciciela, numer, stosRoboczy.get(), odswiez});
+        break;
     default:
         break;
     }

@@ -269,25 +269,53 @@ private slots:
         zamknijBez(l);
     }
 
-    // The zone list opens for the output's own rows and refreshes the count.
-    void listaStrefWlasciciela()
+    // The list of the variant's criterion kind opens for the output's own
+    // rows, edits the working table only, and refreshes the count.
+    void listaKryteriow_data()
     {
+        QTest::addColumn<bool>("ls");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<int>("wariant");
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<QString>("tytul");
+        QTest::newRow("LS zones") << true << 3 << 3 << 5 << "ListaStrefForm"
+                                  << "Strefy wybrane jako kryterium zadziałania wyjścia LS nr 3";
+        QTest::newRow("PK zones") << false << 4 << 1 << 2 << "ListaStrefForm"
+                                  << "Strefy wybrane jako kryterium zadziałania wyjścia PK nr 4";
+        QTest::newRow("PK QEL inputs") << false << 2 << 4 << 8 << "ListaQelForm"
+                                       << "Elementy QEL wybrane jako kryterium zadziałania wyjścia PK nr 2";
+        QTest::newRow("LS QOV inputs") << true << 2 << 4 << 21 << "ListaQovForm"
+                                       << "Elementy QOV wybrane jako kryterium zadziałania wyjścia LS nr 2";
+    }
+    void listaKryteriow()
+    {
+        QFETCH(bool, ls);
+        QFETCH(int, nr);
+        QFETCH(int, typ);
+        QFETCH(int, wariant);
+        QFETCH(QString, okno);
+        QFETCH(QString, tytul);
         SrodowiskoEdytorow s(4);
-        QCOMPARE(tablicaLs[2]->ustalTyp(3), 0);
-        QCOMPARE(tablicaLs[2]->ustalWariant(5), 0);
-        stos->dodajPrzypisanie(130, 3, 0, 128, 7, 0, 0);
-        TWyjscieForm* f = pokazWyjscia(true, 3);
-        QString tytul;
-        wOknie(QStringLiteral("ListaStrefForm"), [&](QWidget* m) {
-            tytul = m->windowTitle();
+        const int rodzaj = ls ? 130 : 129;
+        Wyjscie* w = wyjscieModelu(ls, nr);
+        QCOMPARE(w->ustalTyp(typ), 0);
+        QCOMPARE(w->ustalWariant(wariant), 0);
+        const int zrodlo = w->podajTypPrzypisania();
+        stos->dodajPrzypisanie(rodzaj, nr, 0, zrodlo, 1, zrodlo == 128 ? 0 : 1, 0);
+        TWyjscieForm* f = pokazWyjscia(ls, nr);
+        QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("1"));
+        QString widziany;
+        wOknie(okno, [&](QWidget* m) {
+            widziany = m->windowTitle();
             m->findChild<QAbstractButton*>(QStringLiteral("WyczyscAllButton"))->click();
             m->findChild<QAbstractButton*>(QStringLiteral("Button4"))->click();
         });
         kontrolka<QAbstractButton>(f, "StrefyButton")->click();
-        QCOMPARE(tytul, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia LS nr 3"));
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(130, 3, 0, 0), 0);
+        QCOMPARE(widziany, tytul);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(rodzaj, nr, 0, 0), 0);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("0"));
-        QCOMPARE(stos->podajLiczbePrzypisan(130, 3, 0, 0), 1);
+        QCOMPARE(stos->podajLiczbePrzypisan(rodzaj, nr, 0, 0), 1);
         zamknijBez(f);
     }
 };
