@@ -48,6 +48,7 @@ QTextEdit* opisTylkoDoOdczytu(QWidget* rodzic, const char* nazwa, int linii)
     auto* t = nazwany(new QTextEdit(rodzic), nazwa);
     t->setReadOnly(true);
     t->setFixedHeight(t->fontMetrics().lineSpacing() * linii + 12);
+    t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 52);
     return t;
 }
 
@@ -86,7 +87,7 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     ustalPoleLiczbowe(TypComboBox);
     for (int t = 0; t <= opis.maksTyp; ++t)
         TypComboBox->addItem(QString::number(t));
-    TypRichEdit = opisTylkoDoOdczytu(ramkaTypu, "TypRichEdit", 2);
+    TypRichEdit = opisTylkoDoOdczytu(ramkaTypu, "TypRichEdit", 3);
     auto* typUklad = new QHBoxLayout(ramkaTypu);
     typUklad->addWidget(TypComboBox, 0, Qt::AlignTop);
     typUklad->addWidget(TypRichEdit, 1);
