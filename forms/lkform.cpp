@@ -67,14 +67,8 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("LkForm"));
     setWindowTitle(QStringLiteral("Konfiguracja Linii Kontrolnych"));
 
-    auto* NumerGroupBox = nazwany(new QGroupBox(QStringLiteral("Numer Linii Kontrolnej"), this), "NumerGroupBox");
-    auto* NumerComboBox = nazwany(new QComboBox(NumerGroupBox), "NumerComboBox");
-    auto* PoprzedniaButton = nazwany(new QPushButton(QStringLiteral("<< &Poprzednia"), NumerGroupBox), "PoprzedniaButton");
-    auto* NastepnaButton = nazwany(new QPushButton(QStringLiteral("&Następna >>"), NumerGroupBox), "NastepnaButton");
-    auto* numerUklad = new QHBoxLayout(NumerGroupBox);
-    numerUklad->addWidget(PoprzedniaButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnaButton);
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "NumerGroupBox", QStringLiteral("Numer Linii Kontrolnej"),
+                                                 QStringLiteral("<< &Poprzednia"), QStringLiteral("&Następna >>"));
 
     auto* KomunikatGroupBox = ramkaKomunikatu(this, "KomunikatGroupBox",
                                               QStringLiteral("Komunikat uszkodzenia niemaskowalnego"),
@@ -85,18 +79,12 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
                                                  "KomunikatAlarmMemo", KomunikatAlarmMemo, "ModyfikujmAlarmButton",
                                                  QStringLiteral("M&odyfikuj"), ModyfikujmAlarmButton);
 
-    auto* WariantGroupBox = nazwany(new QGroupBox(QStringLiteral("Wariant zadziałania"), this), "WariantGroupBox");
-    WariantComboBox = nazwany(new QComboBox(WariantGroupBox), "WariantComboBox");
-    ustalPoleLiczbowe(WariantComboBox);
+    auto* WariantGroupBox = ramkaPolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
+                                             "WariantComboBox", WariantComboBox, "WariantRichEdit", 1,
+                                             WariantRichEdit);
     for (int v = 0; v < WARIANTOW; ++v)
         WariantComboBox->addItem(QString::number(v));
-    WariantRichEdit = nazwany(new QTextEdit(WariantGroupBox), "WariantRichEdit");
-    WariantRichEdit->setReadOnly(true);
-    WariantRichEdit->setFixedHeight(WariantRichEdit->fontMetrics().lineSpacing() + 14);
     WariantRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
-    wariantUklad->addWidget(WariantComboBox, 0, Qt::AlignTop);
-    wariantUklad->addWidget(WariantRichEdit, 1);
 
     auto* KontrolaWyjsciaGroupBox =
         nazwany(new QGroupBox(QStringLiteral("Kontrolowane wyjście"), this), "KontrolaWyjsciaGroupBox");
@@ -115,13 +103,12 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     wyjscieUklad->addWidget(WyjscieComboBox, 1, 1);
     wyjscieUklad->setColumnStretch(3, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "WyjdzButton");
-    auto* AnulujButton =
-        nazwany(przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole), "AnulujButton");
+    QPushButton* WyjdzButton = nullptr;
+    QPushButton* AnulujButton = nullptr;
+    auto* przyciski = utworzPrzyciskiEdytora(this, "WyjdzButton", WyjdzButton, AnulujButton);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(NumerGroupBox);
+    uklad->addWidget(ramkaNumeru.ramka);
     uklad->addWidget(KomunikatGroupBox);
     uklad->addWidget(KomAlarmTechGroupBox);
     uklad->addWidget(WariantGroupBox);
@@ -131,7 +118,7 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     dodajPasekPodpowiedzi(uklad);
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnaButton, PoprzedniaButton, nullptr);
+    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
     ustalPolaDanych({KomunikatUszkMemo, KomunikatAlarmMemo, ModyfikujKomUszkButton, ModyfikujmAlarmButton,
                      WariantComboBox, WariantRichEdit, PrzekaznikRadioButton, LsRadioButton, WyjscieComboBox});
     ustalTabeleNapisow({{"", 24001},

@@ -43,15 +43,6 @@ W* nazwany(W* w, const char* nazwa)
     return w;
 }
 
-QTextEdit* opisTylkoDoOdczytu(QWidget* rodzic, const char* nazwa, int linii)
-{
-    auto* t = nazwany(new QTextEdit(rodzic), nazwa);
-    t->setReadOnly(true);
-    t->setFixedHeight(t->fontMetrics().lineSpacing() * linii + 12);
-    t->setMinimumWidth(t->fontMetrics().averageCharWidth() * 52);
-    return t;
-}
-
 // The highest variant of an output type (0 for a type without variants).
 int maksWariant(int typ)
 {
@@ -59,6 +50,46 @@ int maksWariant(int typ)
 }
 
 }  // namespace
+
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul, const QString& poprzedni,
+                              const QString& nastepny)
+{
+    RamkaNumeru r;
+    r.ramka = nazwany(new QGroupBox(tytul, rodzic), nazwa);
+    r.lista = nazwany(new QComboBox(r.ramka), "NumerComboBox");
+    r.poprzedni = nazwany(new QPushButton(poprzedni, r.ramka), "PoprzedniaButton");
+    r.nastepny = nazwany(new QPushButton(nastepny, r.ramka), "NastepnaButton");
+    auto* uklad = new QHBoxLayout(r.ramka);
+    uklad->addWidget(r.poprzedni);
+    uklad->addWidget(r.lista, 1);
+    uklad->addWidget(r.nastepny);
+    return r;
+}
+
+QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
+                                         QPushButton*& anuluj)
+{
+    auto* przyciski = new QDialogButtonBox(rodzic);
+    ok = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), nazwaOk);
+    anuluj = nazwany(przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole), "AnulujButton");
+    return przyciski;
+}
+
+QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,
+                            QComboBox*& pole, const char* nazwaOpisu, int linii, QTextEdit*& opis)
+{
+    auto* ramka = nazwany(new QGroupBox(tytul, rodzic), nazwa);
+    pole = nazwany(new QComboBox(ramka), nazwaPola);
+    ustalPoleLiczbowe(pole);
+    opis = nazwany(new QTextEdit(ramka), nazwaOpisu);
+    opis->setReadOnly(true);
+    opis->setFixedHeight(opis->fontMetrics().lineSpacing() * linii + 12);
+    opis->setMinimumWidth(opis->fontMetrics().averageCharWidth() * 52);
+    auto* uklad = new QHBoxLayout(ramka);
+    uklad->addWidget(pole, 0, Qt::AlignTop);
+    uklad->addWidget(opis, 1);
+    return ramka;
+}
 
 int liczbaLub(const QString& t, int brak)
 {
@@ -73,33 +104,18 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     setObjectName(QString::fromLatin1(opis.nazwaFormy));
     setWindowTitle(opis.tytul);
 
-    auto* ramkaNumeru = nazwany(new QGroupBox(opis.tytulRamkiNumeru, this), opis.ramkaNumeru);
-    NumerComboBox = nazwany(new QComboBox(ramkaNumeru), "NumerComboBox");
-    auto* PoprzedniaButton = nazwany(new QPushButton(opis.poprzedni, ramkaNumeru), "PoprzedniaButton");
-    auto* NastepnaButton = nazwany(new QPushButton(opis.nastepny, ramkaNumeru), "NastepnaButton");
-    auto* numerUklad = new QHBoxLayout(ramkaNumeru);
-    numerUklad->addWidget(PoprzedniaButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnaButton);
+    const RamkaNumeru ramkaNumeru =
+        utworzRamkeNumeru(this, opis.ramkaNumeru, opis.tytulRamkiNumeru, opis.poprzedni, opis.nastepny);
+    NumerComboBox = ramkaNumeru.lista;
 
-    auto* ramkaTypu = nazwany(new QGroupBox(QStringLiteral("Typ wyjścia"), this), opis.ramkaTypu);
-    TypComboBox = nazwany(new QComboBox(ramkaTypu), "TypComboBox");
-    ustalPoleLiczbowe(TypComboBox);
+    auto* ramkaTypu = ramkaPolaZOpisem(this, opis.ramkaTypu, QStringLiteral("Typ wyjścia"), "TypComboBox",
+                                       TypComboBox, "TypRichEdit", 3, TypRichEdit);
     for (int t = 0; t <= opis.maksTyp; ++t)
         TypComboBox->addItem(QString::number(t));
-    TypRichEdit = opisTylkoDoOdczytu(ramkaTypu, "TypRichEdit", 3);
-    auto* typUklad = new QHBoxLayout(ramkaTypu);
-    typUklad->addWidget(TypComboBox, 0, Qt::AlignTop);
-    typUklad->addWidget(TypRichEdit, 1);
-
-    auto* WariantGroupBox = nazwany(new QGroupBox(QStringLiteral("Wariant zadziałania"), this), "WariantGroupBox");
-    WariantComboBox = nazwany(new QComboBox(WariantGroupBox), "WariantComboBox");
-    ustalPoleLiczbowe(WariantComboBox);
+    auto* WariantGroupBox = ramkaPolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
+                                             "WariantComboBox", WariantComboBox, "WariantRichEdit", 3,
+                                             WariantRichEdit);
     WariantComboBox->setMaxVisibleItems(22);
-    WariantRichEdit = opisTylkoDoOdczytu(WariantGroupBox, "WariantRichEdit", 3);
-    auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
-    wariantUklad->addWidget(WariantComboBox, 0, Qt::AlignTop);
-    wariantUklad->addWidget(WariantRichEdit, 1);
 
     auto* CzasGroupBox = nazwany(new QGroupBox(QStringLiteral("Czas opóźnienia"), this), "CzasGroupBox");
     CzasMaskEdit = nazwany(new TPoleCzasu(CzasGroupBox), "CzasMaskEdit");
@@ -126,13 +142,12 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     dolny->addWidget(CzasGroupBox);
     dolny->addWidget(SterfyGroupBox, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "OkButton");
-    auto* AnulujButton =
-        nazwany(przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole), "AnulujButton");
+    QPushButton* OkButton = nullptr;
+    QPushButton* AnulujButton = nullptr;
+    auto* przyciski = utworzPrzyciskiEdytora(this, "OkButton", OkButton, AnulujButton);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(ramkaNumeru);
+    uklad->addWidget(ramkaNumeru.ramka);
     uklad->addWidget(ramkaTypu);
     uklad->addWidget(WariantGroupBox);
     uklad->addLayout(dolny);
@@ -147,7 +162,7 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     dodajPasekPodpowiedzi(uklad);
 
     ustalPrzyciski(OkButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnaButton, PoprzedniaButton, nullptr);
+    ustalListeNumerow(NumerComboBox, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
     ustalStosRoboczy(true);
     if (KontrolaCiaglosciLiniiCheckBox)
         ustalPolaDanych({TypComboBox, WariantComboBox, CzasMaskEdit, StrefyButton, KontrolaCiaglosciLiniiCheckBox});

@@ -18,6 +18,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTextEdit;
@@ -139,6 +141,22 @@ public:
     Ls* kopia(int nr) const { return static_cast<Ls*>(kopiaWyjscia(nr)); }
 };
 
+// The number frame of an editor: "<<" button, the number list, ">>" button.
+struct RamkaNumeru {
+    QGroupBox* ramka = nullptr;
+    QComboBox* lista = nullptr;
+    QPushButton* poprzedni = nullptr;
+    QPushButton* nastepny = nullptr;
+};
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul, const QString& poprzedni,
+                              const QString& nastepny);
+// The OK (object name `nazwaOk`) and "&Anuluj" buttons at an editor's foot.
+QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
+                                         QPushButton*& anuluj);
+// A frame holding a numeric combo and, beside it, the read-only description
+// of its value, `linii` lines high.
+QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,
+                            QComboBox*& pole, const char* nazwaOpisu, int linii, QTextEdit*& opis);
 // The text as an integer; `brak` when it is no number (where 0 is a value).
 int liczbaLub(const QString& tekst, int brak);
 
