@@ -279,6 +279,12 @@ void TWyjscieForm::typWybrany()
         return;
     Wyjscie* c = kopiaWyjscia(numer);
     const int v = liczbaLub(TypComboBox->currentText(), -1);
+    if (v == c->podajTyp()) {
+        // The same type again (picked anew, or the field confirmed when
+        // left) keeps the variant.
+        pokazDane();
+        return;
+    }
     const int rodzajPrzed = c->podajTypPrzypisania();
     const bool przyjety = przyjete(TypComboBox, v < 0 ? 1 : c->ustalTyp(v));
     if (przyjety) {

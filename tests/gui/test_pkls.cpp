@@ -206,6 +206,7 @@ private slots:
         QTest::newRow("130 does not clear the flag") << true << "WariantComboBox" << "130" << 0x85 << "5";
         QTest::newRow("text refused") << true << "WariantComboBox" << "x" << 0x85 << "5";
         QTest::newRow("type 4: variant 1, flag kept") << true << "TypComboBox" << "4" << 0x81 << "4";
+        QTest::newRow("same type keeps the variant") << true << "TypComboBox" << "3" << 0x85 << "3";
         QTest::newRow("type 0: variant 1, flag kept") << true << "TypComboBox" << "0" << 0x81 << "0";
     }
     void zakresWariantu()
@@ -267,6 +268,37 @@ private slots:
         QCOMPARE(LsForm->kopia(1)->podajTyp(), 5);
         QCOMPARE(kontrolka<QComboBox>(l, "WariantComboBox")->count(), 5);
         zamknijBez(l);
+    }
+
+    // The number list holds the model's outputs; with one output next and
+    // previous stay on it.
+    void listaNumerow_data()
+    {
+        QTest::addColumn<bool>("ls");
+        QTest::addColumn<int>("typCentrali");
+        QTest::addColumn<int>("liczba");
+        QTest::newRow("PK, 3 relays") << false << 10 << 3;
+        QTest::newRow("LS, 1 output") << true << 10 << 1;
+        QTest::newRow("LS, 2 outputs") << true << 5 << 2;
+    }
+    void listaNumerow()
+    {
+        QFETCH(bool, ls);
+        QFETCH(int, typCentrali);
+        QFETCH(int, liczba);
+        SrodowiskoEdytorow s(typCentrali);
+        TWyjscieForm* f = pokazWyjscia(ls, 1);
+        QComboBox* lista = f->podajListeNumerow();
+        QCOMPARE(lista->count(), liczba);
+        QCOMPARE(lista->itemText(liczba - 1), QString::number(liczba));
+        kontrolka<QAbstractButton>(f, "PoprzedniaButton")->click();
+        QCOMPARE(f->podajNumer(), liczba);
+        kontrolka<QAbstractButton>(f, "NastepnaButton")->click();
+        QCOMPARE(f->podajNumer(), 1);
+        wpisz(lista, QString::number(liczba + 1), false);
+        QCOMPARE(f->podajNumer(), 0);
+        QVERIFY(!kontrolka(f, "TypComboBox")->isEnabled());
+        zamknijBez(f);
     }
 
     // The list of the variant's criterion kind opens for the output's own
