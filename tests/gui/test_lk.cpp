@@ -9,6 +9,7 @@
 #include "lk.h"
 #include "lkform.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_wyjsc.h"
 #include "ramka_testy.h"
 
 namespace {
@@ -36,18 +37,7 @@ OpisEdytora opisLk()
 
 TLkForm* pokazLk(int nr)
 {
-    TLkForm* f = utworzForme(LkForm, static_cast<QWidget*>(nullptr));
-    f->ustalNumer(nr);
-    f->show();
-    return f;
-}
-
-void zamknijBez(TLkForm* f)
-{
-    odpowiedz(QMessageBox::Ok);
-    f->close();
-    QTRY_VERIFY(!f->isVisible());
-    delete f;
+    return pokazEdytor(LkForm, nr);
 }
 
 QStringList pozycje(QComboBox* c)

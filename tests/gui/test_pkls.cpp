@@ -9,6 +9,7 @@
 #include "kodowanie.h"
 #include "pomoc_edytorow.h"
 #include "poleczasu.h"
+#include "pomoc_wyjsc.h"
 #include "ramka_testy.h"
 #include "stos.h"
 #include "wyjscie.h"
@@ -54,19 +55,7 @@ OpisEdytora opisLs()
 // The PK or LS editor, shown (modal, not waited for) at output nr.
 TWyjscieForm* pokazWyjscia(bool ls, int nr)
 {
-    TWyjscieForm* f = ls ? static_cast<TWyjscieForm*>(utworzForme(LsForm, static_cast<QWidget*>(nullptr)))
-                         : utworzForme(PkForm, static_cast<QWidget*>(nullptr));
-    f->ustalNumer(nr);
-    f->show();
-    return f;
-}
-
-void zamknijBez(TWyjscieForm* f)
-{
-    odpowiedz(QMessageBox::Ok);
-    f->close();
-    QTRY_VERIFY(!f->isVisible());
-    delete f;
+    return ls ? static_cast<TWyjscieForm*>(pokazEdytor(LsForm, nr)) : pokazEdytor(PkForm, nr);
 }
 
 Wyjscie* wyjscieModelu(bool ls, int nr)
