@@ -1,7 +1,8 @@
 // Editor timings on the largest model with a full assignment table (120,000
 // rows): opening the zone editor, its OK; opening the zone criteria list of
 // an owner with 1,000 rows, its "Ok"; an editor with a working copy of the
-// table, opening and OK. Runs offscreen; prints the median of several runs.
+// table, opening and OK. Runs offscreen; prints the median and the longest of
+// several runs (the longest is the first opening, which builds the widgets).
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,11 @@ namespace {
 
 constexpr int POWTORZEN = 7;
 
-double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
+struct Wynik {
+    double mediana, najdluzej;
+};
+
+Wynik mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
 {
     std::vector<double> czasy;
     for (int i = 0; i < POWTORZEN; ++i) {
@@ -35,12 +40,13 @@ double mediana(const std::function<void()>& przed, const std::function<void()>& 
         czasy.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     std::sort(czasy.begin(), czasy.end());
-    return czasy[czasy.size() / 2];
+    return {czasy[czasy.size() / 2], czasy.back()};
 }
 
-void wypisz(const char* co, double ms)
+void wypisz(const char* co, Wynik w)
 {
-    std::printf("%-62s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
+    std::printf("%-58s median %7.2f ms, longest %7.2f ms %s\n", co, w.mediana, w.najdluzej,
+                w.najdluzej < 100.0 ? "" : "(over 100 ms)");
 }
 
 // The smallest editor with a working assignment table: the frame's own cost

@@ -1,159 +1,22 @@
 #include "edytor.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QRegularExpression>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
-#include <QVBoxLayout>
 
 #include "centrala.h"
-#include "kodowanie.h"
-#include "language.h"
 #include "stos.h"
-
-// ---------------------------------------------------------------------------
-// Texts
-
-namespace {
-
-// printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
-const QRegularExpression& wzorKonwersji()
-{
-    static const QRegularExpression w(QStringLiteral("%[-+ 0#]*[0-9]*[dis]"));
-    return w;
-}
-
-// The kinds of the conversions in order ("dds"); %i counts as %d.
-QString rodzajeKonwersji(const QString& t)
-{
-    QString w;
-    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
-        const QChar c = m.next().captured().back();
-        w += c == QLatin1Char('s') ? QLatin1Char('s') : QLatin1Char('d');
-    }
-    return w;
-}
-
-// One conversion written as printf would, with its width and the
-// left-justify flag; other flags are read as plain text.
-QString wstaw(const QString& konwersja, const Wartosc& v)
-{
-    const bool doLewej = konwersja.contains(QLatin1Char('-'));
-    static const QRegularExpression szer(QStringLiteral("([1-9][0-9]*)"));
-    const auto m = szer.match(konwersja);
-    const int szerokosc = m.hasMatch() ? qMin(m.captured(1).toInt(), 256) : 0;
-    const QString s = v.czyTekst ? v.tekst : QString::number(v.liczba);
-    return doLewej ? s.leftJustified(szerokosc, QLatin1Char(' '))
-                   : s.rightJustified(szerokosc, QLatin1Char(' '));
-}
-
-}  // namespace
-
-QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci)
-{
-    QString t = tekstJezyka(id, domyslny);
-    if (rodzajeKonwersji(t) != rodzajeKonwersji(domyslny))
-        t = domyslny;
-    QString w;
-    qsizetype od = 0;
-    auto it = wartosci.begin();
-    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
-        const auto z = m.next();
-        w += QStringView(t).mid(od, z.capturedStart() - od).toString().replace(QStringLiteral("%%"), QStringLiteral("%"));
-        w += it != wartosci.end() ? wstaw(z.captured(), *it++) : QString();
-        od = z.capturedEnd();
-    }
-    w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
-    return w;
-}
-
-int naLiczbe(const QString& tekst)
-{
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
-
-bool pytanieAnulowania(QWidget* rodzic)
-{
-    QMessageBox pytanie(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
-                        tekstJezyka(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
-                        QMessageBox::Ok | QMessageBox::Cancel, rodzic);
-    pytanie.setDefaultButton(QMessageBox::Cancel);
-    return pytanie.exec() == QMessageBox::Ok;
-}
-
-void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst)
-{
-    QMessageBox m(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(), tekst,
-                  QMessageBox::Ok, rodzic);
-    m.exec();
-}
-
-void ustalPoleLiczbowe(QComboBox* c)
-{
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setCompleter(nullptr);
-}
-
-// ---------------------------------------------------------------------------
-// Row families and radio groups
-
-QString nazwaWiersza(const char* wzor, int i)
-{
-    return QString::fromLatin1(wzor).arg(i);
-}
-
-int GrupaRadiowa::indeks() const
-{
-    return przyciski ? przyciski->checkedId() : -1;
-}
-
-void GrupaRadiowa::wybierz(int i)
-{
-    if (!przyciski)
-        return;
-    if (QAbstractButton* b = przyciski->button(i)) {
-        b->setChecked(true);
-        return;
-    }
-    // No item for the index: nothing selected.
-    przyciski->setExclusive(false);
-    for (QAbstractButton* b : przyciski->buttons())
-        b->setChecked(false);
-    przyciski->setExclusive(true);
-}
-
-GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QString& tytul,
-                                const QStringList& pozycje)
-{
-    GrupaRadiowa g;
-    g.ramka = new QGroupBox(tytul, rodzic);
-    g.ramka->setObjectName(nazwa);
-    g.przyciski = new QButtonGroup(g.ramka);
-    auto* uklad = new QVBoxLayout(g.ramka);
-    for (int i = 0; i < pozycje.size(); ++i) {
-        auto* r = new QRadioButton(pozycje[i], g.ramka);
-        r->setObjectName(nazwa + QLatin1Char('_') + QString::number(i));
-        g.przyciski->addButton(r, i);
-        uklad->addWidget(r);
-    }
-    return g;
-}
 
 // ---------------------------------------------------------------------------
 // Dialog frame
@@ -178,6 +41,20 @@ void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)
         connect(ok, &QAbstractButton::clicked, this, [this] { zatwierdz(); });
     if (anuluj)
         connect(anuluj, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk)
+{
+    auto* przyciski = new QDialogButtonBox(this);
+    QPushButton* okB = nullptr;
+    if (!ok.isEmpty()) {
+        okB = przyciski->addButton(ok, QDialogButtonBox::AcceptRole);
+        okB->setObjectName(QString::fromLatin1(nazwaOk));
+    }
+    QPushButton* anulujB = przyciski->addButton(anuluj, QDialogButtonBox::RejectRole);
+    anulujB->setObjectName(QStringLiteral("AnulujButton"));
+    ustalPrzyciski(okB, anulujB);
+    return przyciski;
 }
 
 void TDialogForm::showEvent(QShowEvent* e)
@@ -231,6 +108,8 @@ bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
         c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText(QString());
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(pole)) {
+        s->clear();
     }
     return false;
 }

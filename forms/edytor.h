@@ -31,6 +31,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
 class QGroupBox;
 class QLayout;
 class QStatusBar;
@@ -57,10 +58,18 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
-// "%1"-free formatting of a number as the lists show it.
+// A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.
 int naLiczbe(const QString& tekst);
+
+// Where a device sits on the detection lines: text 108 "Linia %d  Element %d"
+// with the line and element of the first line element of a type kodOd..kodDo
+// whose assignment is `numer`, or text 109 "Nieprzypisany" when there is none.
+QString tekstNosiciela(int kodOd, int kodDo, int numer);
+// The "Tylko zadeklarowane" test of the device editors: some line element of
+// a type kodOd..kodDo carries device `numer`.
+bool czyZadeklarowany(int kodOd, int kodDo, int numer);
 
 // The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
 // true when the user answered OK.
@@ -195,6 +204,10 @@ protected:
 
     // --- set-up, from the editor's constructor
     void ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj);
+    // The OK and Anuluj buttons in a button box for the foot of the form,
+    // named `nazwaOk` and AnulujButton and wired as ustalPrzyciski does; an
+    // empty `ok` gives only the Anuluj button.
+    QDialogButtonBox* dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk = "OkButton");
     void ustalTabeleNapisow(std::vector<Napis> tabela) { napisy = std::move(tabela); }
     // Whether a close without OK asks 51001 (editors do; shared sub-dialogs don't).
     void ustalPytanie(bool pytaj) { pytajPrzyZamknieciu = pytaj; }

@@ -28,6 +28,11 @@ QPlainTextEdit* utworzPodgladKomunikatu(QWidget* rodzic, const char* nazwa)
     return p;
 }
 
+std::string liniaKomunikatu(const QString& tekst)
+{
+    return dopasuj(zEkranu(TKomunikatForm::linia(tekst)), TKomunikatForm::ZNAKOW_LINII);
+}
+
 void pokazKomunikat(QPlainTextEdit* podglad, const std::string& linia1, const std::string& linia2)
 {
     auto linia = [](const std::string& t) { return doEkranu(t).replace(QChar(0), QLatin1Char(' ')); };
@@ -56,12 +61,7 @@ TKomunikatForm::TKomunikatForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
     ramka->addWidget(KomPart2Edit);
     ramka->addWidget(KomunikatMemo);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OKButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
-    ustalPrzyciski(OKButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("Anuluj"), "OKButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(GroupBox1);
@@ -120,10 +120,7 @@ void TKomunikatForm::zapisz()
         return;
     // Each line is exactly 32 characters of the panel's set: one byte each in
     // the language's code page.
-    std::string tekst;
-    for (QLineEdit* e : {KomPart1Edit, KomPart2Edit})
-        tekst += dopasuj(zEkranu(linia(e->text())), ZNAKOW_LINII);
-    komunikat.ustalKomunikat(tekst);
+    komunikat.ustalKomunikat(liniaKomunikatu(KomPart1Edit->text()) + liniaKomunikatu(KomPart2Edit->text()));
 }
 
 void TKomunikatForm::przyZamknieciu()

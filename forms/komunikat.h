@@ -52,6 +52,10 @@ private:
 
 extern TKomunikatForm* KomunikatForm;
 
+// A message line as the model stores it: the text cut or padded with blanks
+// to exactly 32 characters, one byte each in the language's code page.
+std::string liniaKomunikatu(const QString& tekst);
+
 // A read-only, fixed-pitch preview of a two-line message, two lines of 32
 // characters high and wide.
 QPlainTextEdit* utworzPodgladKomunikatu(QWidget* rodzic, const char* nazwa);

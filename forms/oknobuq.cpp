@@ -21,12 +21,7 @@ TBuqForm::TBuqForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
         linie[i] = utworzGrupeLinii(this, i + 1);
         rzad->addWidget(linie[i].ramka);
     }
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
-    ustalPrzyciski(OkButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"));
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(rzad);
     uklad->addWidget(przyciski);

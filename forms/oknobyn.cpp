@@ -50,12 +50,7 @@ TBynForm::TBynForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
     pakiety[0] = utworzPakiet(1);
     pakiety[1] = utworzPakiet(2);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
-    ustalPrzyciski(OkButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"));
 
     auto* uklad = new QVBoxLayout(this);
     auto* paki = new QHBoxLayout;

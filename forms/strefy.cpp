@@ -80,11 +80,7 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* WariantGroupBox = utworzRamkeWariantu(this, WariantComboBox, WariantRichEdit);
     auto* ElementyGroupBox = utworzRamkeCzlonkow(this, ElementyListBox, IloscEdit);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(OkButton, "OkButton");
-    nazwij(AnulujButton, "AnulujButton");
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"));
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(StrefaGroupBox);
@@ -94,7 +90,6 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(przyciski);
     dodajPasekPodpowiedzi(uklad);
 
-    ustalPrzyciski(OkButton, AnulujButton);
     ustalListeNumerow(StrefaComboBox, NastepnaButton, PoprzedniaButton, NiepusteBox);
     ustalPolaDanych({KomunikatGroupBox, WariantGroupBox, ElementyGroupBox, ModyfikujButton});
     ustalTabeleNapisow({{"", 3001},
@@ -262,9 +257,6 @@ void TStrefyForm::modyfikujKomunikat()
     utworzForme(KomunikatForm, this)->ustalKomunikat({TKomunikatForm::tytul(1, numer),
                                    [s](int k) { return s->podajKomunikat(k); },
                                    [s](const std::string& t) { s->ustalKomunikat(t); },
-                                   [] {
-                                       if (StrefyForm)
-                                           StrefyForm->pokazDane();
-                                   }});
+                                   [this] { pokazDane(); }});
     otworzPodrzedny(KomunikatForm);
 }

@@ -37,9 +37,7 @@ TStrefyDodajForm::TStrefyDodajForm(QWidget* wlasciciel) : TDialogForm(wlasciciel
     auto* WariantGroupBox = utworzRamkeWariantu(this, WariantEdit, WariantRichEdit);
     auto* ElementyGroupBox = utworzRamkeCzlonkow(this, ElementyListBox, IloscEdit);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Wyjście"), QDialogButtonBox::RejectRole);
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    auto* przyciski = dodajPrzyciski(QString(), QStringLiteral("&Wyjście"));
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(KomunikatGroupBox);
@@ -47,7 +45,6 @@ TStrefyDodajForm::TStrefyDodajForm(QWidget* wlasciciel) : TDialogForm(wlasciciel
     uklad->addWidget(ElementyGroupBox, 1);
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(nullptr, AnulujButton);
     ustalPytanie(false);
     ustalTabeleNapisow({{"AnulujButton", 7006},
                         {"KomunikatGroupBox", 7010},

@@ -67,11 +67,7 @@ TStrefyDodaj2Form::TStrefyDodaj2Form(QWidget* wlasciciel) : TDialogForm(wlascici
     UwagaLabel->setWordWrap(true);
     UwagaLabel->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("Anuluj"));
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(StrefaGroupBox);
@@ -80,7 +76,6 @@ TStrefyDodaj2Form::TStrefyDodaj2Form(QWidget* wlasciciel) : TDialogForm(wlascici
     uklad->addWidget(UwagaLabel);
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(OkButton, AnulujButton);
     ustalPytanie(false);
     ustalTabeleNapisow({{"", 47001},
                         {"StrefaGroupBox", 47002},

@@ -39,6 +39,13 @@ struct OpisEdytora {
     // The field's value in object nr of the model / of the working copies.
     std::function<QString(int)> zModelu;
     std::function<QString(int)> zKopii;
+    // For a field that is not typed into (a list picked from, a check box):
+    // how the checks enter a value and read what the field shows (with no
+    // object shown it reads ""). Unset, the value is typed (and confirmed
+    // with Enter) and the field's text read.
+    std::function<void(QWidget* pole, const QString& wartosc)> wprowadz;
+    std::function<QString(QWidget* pole)> odczytaj;
+    // With no value the field refuses, leave `zla` empty: that check is skipped.
 };
 
 enum class PrzypadekRamki {
@@ -73,6 +80,19 @@ inline void daneRamki()
 
 namespace ramka {
 
+inline void wprowadz(const OpisEdytora& o, QWidget* pole, const QString& v)
+{
+    if (o.wprowadz)
+        o.wprowadz(pole, v);
+    else
+        wpisz(pole, v);
+}
+
+inline QString odczytaj(const OpisEdytora& o, QWidget* pole)
+{
+    return o.odczytaj ? o.odczytaj(pole) : tekstPola(pole);
+}
+
 inline void wybierzNumer(TEdytorForm* f, int nr)
 {
     wpisz(f->podajListeNumerow(), QString::number(nr), false);
@@ -93,7 +113,7 @@ inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
 // Edits the field of object numer to the accepted value.
 inline void edytuj(const OpisEdytora& o, TEdytorForm* f)
 {
-    wpisz(kontrolka(f, o.pole), o.dobra);
+    wprowadz(o, kontrolka(f, o.pole), o.dobra);
     QCOMPARE(o.zKopii(o.numer), o.dobra);
 }
 
@@ -157,7 +177,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
                    [&](QWidget*) {
                        TEdytorForm* f = o.forma();
                        wybierzNumer(f, o.numer);
-                       widziane = tekstPola(kontrolka(f, o.pole));
+                       widziane = odczytaj(o, kontrolka(f, o.pole));
                        zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok, &pytanie);
                    });
         o.otworz(nullptr);
@@ -188,7 +208,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
             QTRY_COMPARE(pytanie, tekst51001);
             QVERIFY(f->isVisible());
             QCOMPARE(f->podajNumer(), o.numer);
-            QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.dobra);
+            QCOMPARE(odczytaj(o, kontrolka(f, o.pole)), o.dobra);
             QCOMPARE(o.zKopii(o.numer), o.dobra);
         }
         QCOMPARE(o.zModelu(o.numer), przed);
@@ -198,9 +218,11 @@ inline void sprawdzRamke(const OpisEdytora& o)
         break;
     }
     case PrzypadekRamki::OdmowaCzysciPole: {
+        if (o.zla.isEmpty())
+            QSKIP("the editor has no field that refuses a value");
         TEdytorForm* f = pokaz(o, o.numer);
-        wpisz(kontrolka(f, o.pole), o.zla);
-        QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.poOdmowie);
+        wprowadz(o, kontrolka(f, o.pole), o.zla);
+        QCOMPARE(odczytaj(o, kontrolka(f, o.pole)), o.poOdmowie);
         QCOMPARE(o.zKopii(o.numer), przed);
         QCOMPARE(f->podajNumer(), o.numer);
         odpowiedz(QMessageBox::Ok);
@@ -245,9 +267,9 @@ inline void sprawdzRamke(const OpisEdytora& o)
             QCOMPARE(f->podajNumer(), 0);
             QCOMPARE(lista->currentText(), QString());
             QVERIFY(!pole->isEnabled());
-            QCOMPARE(tekstPola(pole), QString());
+            QCOMPARE(odczytaj(o, pole), QString());
             // With no object the edit handlers do nothing.
-            wpisz(pole, o.dobra);
+            wprowadz(o, pole, o.dobra);
             QCOMPARE(o.zKopii(o.numer), przed);
         }
         // Next and previous from no object land on the list.

@@ -13,6 +13,7 @@
 #include "qel.h"
 #include "stos.h"
 #include "strefa.h"
+#include "typelementu.h"
 #include "wyjscie.h"
 
 namespace {
@@ -178,6 +179,19 @@ private slots:
         QCOMPARE(podrzedne(5)->podajNumer(), 5);
         pk.usun();
         QVERIFY(pk.puste() && pk(1) == nullptr);
+    }
+
+    void carrierTextAndDeclaredTest()
+    {
+        SrodowiskoEdytorow s;
+        QCOMPARE(tekstNosiciela(81, 88, 4), QStringLiteral("Nieprzypisany"));
+        QVERIFY(!czyZadeklarowany(81, 88, 4));
+        Element& e = *tablicaElementow[liczbaElementowLinii + 6];  // line 2, element 7
+        QCOMPARE(e.ustalTyp(83), 0);
+        QCOMPARE(e.podajTypElementu()->ustalPrzypisanie(4), 0);
+        QCOMPARE(tekstNosiciela(81, 88, 4), QStringLiteral("Linia 2  Element 7"));
+        QVERIFY(czyZadeklarowany(81, 88, 4));
+        QVERIFY(!czyZadeklarowany(80, 80, 4));
     }
 
     void captionsComeFromTheTableWithTheLayoutAsDefault()
