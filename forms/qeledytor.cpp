@@ -1,8 +1,8 @@
 #include "qeledytor.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,16 +29,8 @@ void otworzQel(QWidget* wlasciciel)
 
 namespace {
 
-constexpr int ZNAKOW_KOMUNIKATU = 32;
 constexpr int WEJSC = 2;
 constexpr int RODZAJ_STREF = 128;
-
-template <class W>
-W* nazwany(W* w, const QString& nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
-}
 
 QString bezKoncowychSpacji(QString t)
 {
@@ -93,8 +85,8 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
         Komunikat k;
         k.etykieta = nazwany(new QLabel(QString::fromUtf8(o.tekst), KomunikatyGroupBox), QString::fromLatin1(o.etykieta));
         k.pole = nazwany(new QLineEdit(KomunikatyGroupBox), QString::fromLatin1(o.pole));
-        k.pole->setMaxLength(ZNAKOW_KOMUNIKATU);
-        k.pole->setMinimumWidth(k.pole->fontMetrics().horizontalAdvance(QLatin1Char('M')) * ZNAKOW_KOMUNIKATU);
+        k.pole->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
+        k.pole->setMinimumWidth(k.pole->fontMetrics().horizontalAdvance(QLatin1Char('M')) * ZNAKOW_KOMUNIKATU_WEJSC);
         k.podaj = o.podaj;
         k.ustal = o.ustal;
         komUklad->addWidget(k.etykieta);
@@ -152,11 +144,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     });
     wejUklad->setColumnStretch(4, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    WyjdzButton->setObjectName(QStringLiteral("WyjdzButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form follows the layout
@@ -168,7 +156,6 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(przyciski);
     GroupBox2->hide();
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
     ustalPolaDanych({KomunikatyGroupBox, WariantGroupBox, StrefyButton, GroupBox2});
     ustalStosRoboczy(true);
@@ -229,8 +216,7 @@ bool TQelForm::czyPelnyUklad() const
 
 bool TQelForm::czyWFiltrze(int nr) const
 {
-    const Qel* q = kopieQel(nr);
-    return q && q->czyNaLinii() != 0;
+    return czyZadeklarowany(Qel::KOD_TYPU, Qel::KOD_TYPU, nr);
 }
 
 void TQelForm::przyOtwarciu()
@@ -318,7 +304,7 @@ void TQelForm::pokazObiekt()
     if (WariantComboBox->currentIndex() < 0)
         WariantComboBox->setEditText(QString::number(v));
     WariantRichEdit->setPlainText(doEkranu(opis));
-    ElementEdit->setText(tekstPolozenia(q->podajNrLinii(), q->podajNrElementu()));
+    ElementEdit->setText(tekstNosiciela(Qel::KOD_TYPU, Qel::KOD_TYPU, numer));
     if (q->podajRodzajZrodla() != 0) {
         StrefyButton->setEnabled(true);
         IlePrzypLabel->setText(QString::number(stosRoboczy->podajLiczbePrzypisan(Qel::RODZAJ_WLASCICIELA, numer, 0, 0)));
@@ -348,7 +334,7 @@ void TQelForm::pokazBrak()
     IlePrzypLabel->clear();
     ElementEdit->clear();
     for (const Komunikat& k : komunikaty)
-        k.pole->setText(QString(ZNAKOW_KOMUNIKATU, QLatin1Char(' ')));
+        k.pole->setText(QString(ZNAKOW_KOMUNIKATU_WEJSC, QLatin1Char(' ')));
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());
     WariantRichEdit->clear();

@@ -1,8 +1,8 @@
 #include "wejsciadodaj.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,26 +21,18 @@ TQovDodajForm* QovDodajForm = nullptr;
 
 namespace {
 
-constexpr int ZNAKOW_KOMUNIKATU = 32;
 constexpr int WEJSC_QOV = 8;
-
-template <class W>
-W* nazwany(W* w, const QString& nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
-}
 
 QString pustyKomunikat()
 {
-    return QString(ZNAKOW_KOMUNIKATU, QLatin1Char(' '));
+    return QString(ZNAKOW_KOMUNIKATU_WEJSC, QLatin1Char(' '));
 }
 
 QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const QString& nazwa, int znakow)
 {
     auto* e = nazwany(new QLineEdit(rodzic), nazwa);
     e->setReadOnly(true);
-    e->setMaxLength(ZNAKOW_KOMUNIKATU);
+    e->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * znakow);
     return e;
 }
@@ -95,12 +87,6 @@ int wariantQel(int nr, int, std::string* opis)
     return q ? q->podajOpisKryterium(opis, 0) : 0;
 }
 
-PolozenieWejsc polozenieQel(int nr)
-{
-    const Qel* q = qel(nr);
-    return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
-}
-
 // ---- QOV: eight stored objects per number, one block of details per input.
 
 const Qov* qov(int nr, int k)
@@ -146,24 +132,14 @@ int wariantQov(int nr, int b, std::string* opis)
     return q ? q->podajOpisWariantu(opis, 0) : 0;
 }
 
-PolozenieWejsc polozenieQov(int nr)
-{
-    const Qov* q = qov(nr, 1);
-    return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
-}
-
 const OpisWyboruWejsc OPIS_QEL = {
     "QelDodajForm", "Przypisywanie elementu Qel", "Numer QEL", 5001, 2, 1, &blokQel,
-    [] { return liczbaQel; },
-    [](int nr) { const Qel* q = qel(nr); return q && q->czyNaLinii() != 0; },
-    &polozenieQel, &komunikatQel, &wariantQel,
+    [] { return liczbaQel; }, Qel::KOD_TYPU, &komunikatQel, &wariantQel,
 };
 
 const OpisWyboruWejsc OPIS_QOV = {
     "QovDodajForm", "Przypisywanie elementu Qov", "Numer QOV", 6001, WEJSC_QOV, WEJSC_QOV, &blokQov,
-    [] { return liczbaQov; },
-    [](int nr) { const Qov* q = qov(nr, 1); return q && q->czyNaLinii() != 0; },
-    &polozenieQov, &komunikatQov, &wariantQov,
+    [] { return liczbaQov; }, Qov::KOD_TYPU, &komunikatQov, &wariantQov,
 };
 
 }  // namespace
@@ -187,12 +163,6 @@ RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
     r.polozenie = poleTylkoDoOdczytu(r.element, QStringLiteral("ElementEdit"), 16);
     (new QHBoxLayout(r.element))->addWidget(r.polozenie);
     return r;
-}
-
-QString tekstPolozenia(int linia, int element)
-{
-    return linia ? tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element})
-                 : tekstJezyka(109, QStringLiteral("Nieprzypisany"));
 }
 
 TQelDodajForm::TQelDodajForm(QWidget* wlasciciel) : TWejsciaDodajForm(wlasciciel, OPIS_QEL) {}
@@ -220,11 +190,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
                               QStringLiteral("SzczegolyButton"));
     SzczegolyPanel = zbudujSzczegoly();
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    WyjdzButton->setObjectName(QStringLiteral("WyjdzButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
     auto* gora = new QHBoxLayout;
     gora->addWidget(r.element, 1);
@@ -237,10 +203,9 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     uklad->addWidget(SzczegolyPanel);
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalPytanie(false);  // the picker changes nothing until OK
     ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
-    ustalPolaDanych({WyjdzButton});
+    ustalPolaDanych({okButton});
 
     // Captions: the common controls in id order, the check boxes, then the details.
     static const char* const wspolne[] = {"",          "SzczegolyButton", "GroupBox1",      "ElementGroupBox",
@@ -286,7 +251,7 @@ QWidget* TWejsciaDodajForm::zbudujSzczegoly()
         for (const auto& k : s.komunikaty) {
             if (!k.etykieta.isEmpty())
                 komUklad->addWidget(nazwany(new QLabel(k.tekstEtykiety, kom), k.etykieta));
-            sz.komunikaty.push_back(poleTylkoDoOdczytu(kom, k.pole, ZNAKOW_KOMUNIKATU));
+            sz.komunikaty.push_back(poleTylkoDoOdczytu(kom, k.pole, ZNAKOW_KOMUNIKATU_WEJSC));
             komUklad->addWidget(sz.komunikaty.back());
         }
         auto* war = nazwany(new QGroupBox(s.tytulWariantu, blok), s.grupaWariantu);
@@ -334,6 +299,12 @@ void TWejsciaDodajForm::pokazSzczegoly(bool pokaz)
                                    : tekstJezyka(20001, QStringLiteral("Pokaż szczegóły >>")));
 }
 
+void TWejsciaDodajForm::ustalNapisy()
+{
+    TEdytorForm::ustalNapisy();
+    pokazSzczegoly(czySzczegoly());
+}
+
 void TWejsciaDodajForm::przyOtwarciu()
 {
     TEdytorForm::przyOtwarciu();
@@ -350,8 +321,7 @@ void TWejsciaDodajForm::aktywuj()
 
 void TWejsciaDodajForm::pokazObiekt()
 {
-    const PolozenieWejsc p = opis.polozenie(numer);
-    ElementEdit->setText(tekstPolozenia(p.linia, p.element));
+    ElementEdit->setText(tekstNosiciela(opis.kodTypu, opis.kodTypu, numer));
     for (int b = 0; b < int(szczegoly.size()); ++b) {
         Szczegoly& sz = szczegoly[size_t(b)];
         for (QWidget* g : sz.grupy)

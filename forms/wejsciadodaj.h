@@ -21,6 +21,17 @@ class QPushButton;
 class QTextEdit;
 class QWidget;
 
+// Message fields of the QEL and QOV elements: 32 characters.
+constexpr int ZNAKOW_KOMUNIKATU_WEJSC = 32;
+
+// A control given its object name.
+template <class W>
+W* nazwany(W* w, const QString& nazwa)
+{
+    w->setObjectName(nazwa);
+    return w;
+}
+
 // The frames the pickers and the QEL editor share: "Numer ..." (GroupBox1)
 // with previous, the number combo, next and "Tylko zadeklarowane", and
 // "Element liniowy" with the read-only line position.
@@ -34,8 +45,6 @@ struct RamkiNumeru {
     QLineEdit* polozenie = nullptr;
 };
 RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul);
-// Text 108 "Linia %d  Element %d", or text 109 "Nieprzypisany" for line 0.
-QString tekstPolozenia(int linia, int element);
 
 // One block of details: a group of read-only messages and a group with the
 // variant number and its description (QEL: one block; QOV: one per input).
@@ -71,8 +80,7 @@ struct OpisWyboruWejsc {
     int bloki;                            // detail blocks
     BlokSzczegolow (*blok)(int b);        // detail block b (0-based)
     int (*liczba)();                      // elements of the configuration
-    bool (*naLinii)(int nr);              // the "Tylko zadeklarowane" test
-    PolozenieWejsc (*polozenie)(int nr);
+    int kodTypu;                          // type code of the carrying line element
     // Message `indeks` of detail block b of stored element nr.
     std::string (*komunikat)(int nr, int b, int indeks);
     // Variant of detail block b of element nr, its description into *opis.
@@ -95,6 +103,8 @@ public:
     // OK: the element into the list when the table has room; otherwise a
     // message and the picker stays open.
     void zatwierdz() override;
+    // Captions; the details button keeps the text of its state.
+    void ustalNapisy() override;
 
 protected:
     int liczbaObiektow() const override { return opis.liczba(); }
@@ -103,7 +113,7 @@ protected:
     void usunKopie() override {}
     void pokazObiekt() override;
     void pokazBrak() override;
-    bool czyWFiltrze(int nr) const override { return opis.naLinii(nr); }
+    bool czyWFiltrze(int nr) const override { return czyZadeklarowany(opis.kodTypu, opis.kodTypu, nr); }
     void przyOtwarciu() override;
     void aktywuj() override;
     void zapisz() override;
