@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <tuple>
 
 #include "element.h"
@@ -263,6 +264,33 @@ private slots:
         kontrolka<QAbstractButton>(p, "WyjdzButton")->click();
         QVERIFY(!p->isVisible());
         QCOMPARE(f->podajWejscia(2), 2);
+        f->close();
+    }
+
+    // A full table: Dodaj opens no picker and says why; Modyfikuj still does.
+    void addWithFullTableSaysSo()
+    {
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        o.tabela.dodajPrzypisanie(129, 3, 0, 64, 2, 1, 0);
+        // The other rows at once, through the columns (another owner's zone rows).
+        for (int k : {Stos::RODZAJ_WLASCICIELA, Stos::NR_WLASCICIELA, Stos::RODZAJ_ZRODLA, Stos::NR_ZRODLA}) {
+            uint32_t* kolumna = o.tabela.kolumnaDoZapisu(k);
+            const uint32_t v = k == Stos::RODZAJ_WLASCICIELA ? 80 : k == Stos::RODZAJ_ZRODLA ? 128 : 1;
+            std::fill(kolumna + 1, kolumna + Stos::POJEMNOSC, v);
+        }
+        QCOMPARE(o.tabela.ustalLiczbeWierszy(Stos::POJEMNOSC), 0);
+        TListaWejscForm* f = otworz(RodzajWejsc::Qel, o.kontekst());
+        QCOMPARE(f->podajWolneMiejsce(), 0);
+        QString tekst;
+        odpowiedz(QMessageBox::Ok, &tekst);
+        kontrolka<QAbstractButton>(f, "Button1")->click();
+        QVERIFY(tekst.contains(QStringLiteral("pełny")));
+        QVERIFY(!QelDodajForm || !QelDodajForm->isVisible());
+        siatka(f)->setCurrentCell(0, 1);
+        wybierzWPickerze(QStringLiteral("QelDodajForm"), 2, 3);
+        kontrolka<QAbstractButton>(f, "Button3")->click();
+        QCOMPARE(f->podajWejscia(2), 3);
         f->close();
     }
 
