@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 
 #include "centrala.h"
 #include "qel.h"
@@ -43,13 +44,14 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
 
 PolozenieWejsc polozenieQel(int nr)
 {
-    const Qel* q = nr >= 1 && nr <= liczbaQel ? tablicaQel[nr - 1] : nullptr;
+    const Qel* q = nr >= 1 && nr <= std::min(liczbaQel, int(std::size(tablicaQel))) ? tablicaQel[nr - 1] : nullptr;
     return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
 }
 
 PolozenieWejsc polozenieQov(int nr)
 {
-    const Qov* q = nr >= 1 && nr <= liczbaQov ? tablicaQov[(nr - 1) * WEJSC_QOV] : nullptr;
+    const bool jest = nr >= 1 && nr <= std::min(liczbaQov, int(std::size(tablicaQov)) / WEJSC_QOV);
+    const Qov* q = jest ? tablicaQov[(nr - 1) * WEJSC_QOV] : nullptr;
     return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
 }
 

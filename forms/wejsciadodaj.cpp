@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "centrala.h"
 #include "qel.h"
@@ -41,7 +43,7 @@ QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const QString& nazwa, int znakow)
 
 const Qel* qel(int nr)
 {
-    return nr >= 1 && nr <= liczbaQel ? tablicaQel[nr - 1] : nullptr;
+    return nr >= 1 && nr <= std::min(liczbaQel, int(std::size(tablicaQel))) ? tablicaQel[nr - 1] : nullptr;
 }
 
 BlokSzczegolow blokQel(int)
@@ -91,8 +93,8 @@ int wariantQel(int nr, int, std::string* opis)
 
 const Qov* qov(int nr, int k)
 {
-    return nr >= 1 && nr <= liczbaQov && k >= 1 && k <= WEJSC_QOV ? tablicaQov[(nr - 1) * WEJSC_QOV + k - 1]
-                                                                    : nullptr;
+    const bool jest = nr >= 1 && nr <= std::min(liczbaQov, int(std::size(tablicaQov)) / WEJSC_QOV);
+    return jest && k >= 1 && k <= WEJSC_QOV ? tablicaQov[(nr - 1) * WEJSC_QOV + k - 1] : nullptr;
 }
 
 BlokSzczegolow blokQov(int b)
