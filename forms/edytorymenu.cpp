@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "jav90form.h"
 #include "oknobyn.h"
 #include "strefy.h"
 
@@ -9,6 +10,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"JAV90001", &otworzJav90},
     };
     return tabela;
 }
