@@ -27,24 +27,12 @@ namespace {
 constexpr int POWTORZEN = 7;
 constexpr int WIERSZY_WYJSCIA = 20;
 
-double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
-{
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(czasy.begin(), czasy.end());
-    return czasy[czasy.size() / 2];
-}
-
-void wypisz(const char* co, double ms)
-{
-    std::printf("%-46s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
-}
+// One timed step of the editing round.
+struct Krok {
+    const char* nazwa;
+    std::function<void()> akcja;
+    std::vector<double> czasy = {};
+};
 
 void pokaz(QDialog* d)
 {
@@ -58,9 +46,14 @@ void ok(QDialog* d)
     QApplication::processEvents();
 }
 
-// Every module of every unit declared, every relay on zones with its rows.
+// The largest panel's configuration with every module of every unit
+// declared, every relay on zones with its rows, the table filled up.
 void zbudujModel()
 {
+    language = new Language();
+    centrala = utworzCentrale(4);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
     int wiersze = 0;
     for (int u = 1; u <= liczbaJav90; ++u) {
         Jav90* j = tablicaJav90[u - 1];
@@ -90,41 +83,45 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
     zbudujModel();
     std::printf("model VARDO7900: %d JAV 9000 units with 13 modules each, %d assignment rows\n", liczbaJav90,
                 stos->podajLiczbeWierszy());
 
     TJav90Form* f = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
     f->ustalNumer(1);
-    wypisz("JAV 9000 editor: opening", mediana([f] { if (f->isVisible()) ok(f); }, [f] { pokaz(f); }));
-    wypisz("JAV 9000 editor: OK", mediana([f] { if (!f->isVisible()) pokaz(f); }, [f] { ok(f); }));
-
+    auto* bek = utworzForme(BekForm, static_cast<QWidget*>(f));
+    auto* buv = utworzForme(BuvForm, static_cast<QWidget*>(f));
+    auto* boj = utworzForme(BojForm, static_cast<QWidget*>(f));
+    // A round as an engineer makes it: the unit editor, each module editor
+    // on unit 50 opened and confirmed, the unit editor confirmed.
+    auto modul = [](TModulForm* m, int nr) {
+        return [m, nr] {
+            m->ustalModul(50, nr);
+            pokaz(m);
+        };
+    };
+    std::vector<Krok> kroki = {
+        {"JAV 9000 editor: opening", [f] { pokaz(f); }},
+        {"BEK editor: opening", modul(bek, 3)}, {"BEK editor: OK", [bek] { ok(bek); }},
+        {"BUV editor: opening", modul(buv, 1)}, {"BUV editor: OK", [buv] { ok(buv); }},
+        {"BOJ editor: opening", modul(boj, 2)}, {"BOJ editor: OK", [boj] { ok(boj); }},
+        {"JAV 9000 editor: OK", [f] { ok(f); }},
+    };
+    for (int i = 0; i < POWTORZEN; ++i)
+        for (Krok& k : kroki) {
+            QElapsedTimer t;
+            t.start();
+            k.akcja();
+            k.czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    for (Krok& k : kroki) {
+        std::sort(k.czasy.begin(), k.czasy.end());
+        const double mediana = k.czasy[k.czasy.size() / 2];
+        std::printf("%-28s median %7.2f ms, worst %7.2f ms %s\n", k.nazwa, mediana, k.czasy.back(),
+                    k.czasy.back() < 100.0 ? "" : "(over 100 ms)");
+    }
 
     pokaz(f);
-    // Module nr of unit 50, reopened before each run.
-    auto modul = [](TModulForm* m, int nr, const char* otwarcie, const char* zatwierdzenie) {
-        auto zamknij = [m, nr] {
-            if (m->isVisible())
-                ok(m);
-            m->ustalModul(50, nr);
-        };
-        auto otworz = [m, nr] {
-            if (!m->isVisible()) {
-                m->ustalModul(50, nr);
-                pokaz(m);
-            }
-        };
-        wypisz(otwarcie, mediana(zamknij, [m] { pokaz(m); }));
-        wypisz(zatwierdzenie, mediana(otworz, [m] { ok(m); }));
-    };
-    modul(utworzForme(BekForm, static_cast<QWidget*>(f)), 3, "BEK editor: opening", "BEK editor: OK");
-    modul(utworzForme(BuvForm, static_cast<QWidget*>(f)), 1, "BUV editor: opening", "BUV editor: OK");
-    modul(utworzForme(BojForm, static_cast<QWidget*>(f)), 2, "BOJ editor: opening", "BOJ editor: OK");
-
     if (argc > 1) {
         const QString przedrostek = QString::fromLocal8Bit(argv[1]);
         f->grab().save(przedrostek + QStringLiteral("-jav90.png"));

@@ -23,36 +23,13 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
     setWindowTitle(QStringLiteral("Moduły BEK"));
     auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Numer BEK"), this);
-    nazwij(GroupBox1, "GroupBox1");
-    auto* NumerComboBox = new QComboBox(GroupBox1);
-    auto* PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1);
-    auto* NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), GroupBox1);
-    nazwij(NumerComboBox, "NumerComboBox");
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer BEK"));
 
     auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
     nazwij(ElementGroupBox, "ElementGroupBox");
     (new QVBoxLayout(ElementGroupBox))->addWidget(utworzPolozenie(ElementGroupBox));
 
-    auto* BifGroupBox = new QGroupBox(QStringLiteral("Strefa"), this);
-    nazwij(BifGroupBox, "BifGroupBox");
-    auto* StrefaLabel = new QLabel(QStringLiteral("Numer strefy"), BifGroupBox);
-    nazwij(StrefaLabel, "StrefaLabel");
-    StrefaComboBox = new QComboBox(BifGroupBox);
-    nazwij(StrefaComboBox, "StrefaComboBox");
-    ustalPoleLiczbowe(StrefaComboBox);
-    KomunikatMemo = utworzPodgladKomunikatu(BifGroupBox, "KomunikatMemo");
-    auto* strefaUklad = new QGridLayout(BifGroupBox);
-    strefaUklad->addWidget(StrefaLabel, 0, 0);
-    strefaUklad->addWidget(StrefaComboBox, 1, 0, Qt::AlignTop);
-    strefaUklad->addWidget(KomunikatMemo, 0, 1, 2, 1);
-    strefaUklad->setColumnStretch(2, 1);
+    auto* BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa"), StrefaComboBox, KomunikatMemo);
 
     auto* WariantGroupBox = new QGroupBox(QStringLiteral("Wariant zadziałania"), this);
     nazwij(WariantGroupBox, "WariantGroupBox");
@@ -94,12 +71,12 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
     nazwij(AnulujButton, "AnulujButton");
 
     auto* uklad = new QVBoxLayout(this);
-    for (QWidget* w : std::array<QWidget*, 7>{GroupBox1, ElementGroupBox, BifGroupBox, WariantGroupBox,
+    for (QWidget* w : std::array<QWidget*, 7>{ramkaNumeru.ramka, ElementGroupBox, BifGroupBox, WariantGroupBox,
                                               KomunikatyGroupBox, StrefyGroupBox, przyciski})
         uklad->addWidget(w);
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, nullptr);
+    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
     ustalPolaDanych({BifGroupBox, WariantGroupBox, KomunikatyGroupBox, StrefyGroupBox});
     ustalTabeleNapisow({{"", 48001},
                         {"GroupBox1", 48004},
@@ -125,11 +102,7 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
 
 void TBekForm::utworzKopie()
 {
-    std::array<ModulBek*, MODULOW> zrodla{};
-    if (Jav90* j = jednostka())
-        for (int n = 1; n <= MODULOW; ++n)
-            zrodla[size_t(n - 1)] = j->podajModulBek(n);
-    kopieBek.utworz(zrodla.data(), MODULOW);
+    kopiujModuly(kopieBek, jednostka(), MODULOW, [](Jav90& j, int nr) { return j.podajModulBek(nr); });
 }
 
 void TBekForm::przyOtwarciu()
@@ -140,15 +113,12 @@ void TBekForm::przyOtwarciu()
 
 void TBekForm::zatwierdzKopie()
 {
-    kopieBek.zatwierdz([](ModulBek& kopia, ModulBek& cel) { przepiszModul(kopia, cel); });
+    scalModuly(kopieBek);
 }
 
 bool TBekForm::kopieRowne() const
 {
-    bool rowne = true;
-    // Each copy beside the module it was made from.
-    kopieBek.zatwierdz([&rowne](ModulBek& kopia, ModulBek& zrodlo) { rowne = rowne && rowneModuly(kopia, zrodlo); });
-    return rowne;
+    return rowneZrodlom(kopieBek);
 }
 
 void TBekForm::pokazObiekt()

@@ -60,21 +60,10 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setWindowTitle(QStringLiteral("JAV 9000"));
     auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
-    auto* GroupBox1 = new QGroupBox(QStringLiteral("Numer JAV"), this);
-    nazwij(GroupBox1, "GroupBox1");
-    auto* NumerComboBox = new QComboBox(GroupBox1);
-    auto* PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1);
-    auto* NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), GroupBox1);
-    auto* PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1);
-    nazwij(NumerComboBox, "NumerComboBox");
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer JAV"));
+    auto* PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ramkaNumeru.ramka);
     nazwij(PrzypisaneBox, "PrzypisaneBox");
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
+    ramkaNumeru.uklad->addWidget(PrzypisaneBox);
 
     auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
     nazwij(ElementGroupBox, "ElementGroupBox");
@@ -83,19 +72,7 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     ElementEdit->setReadOnly(true);
     (new QVBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
 
-    BifGroupBox = new QGroupBox(QStringLiteral("Strefa BIF"), this);
-    nazwij(BifGroupBox, "BifGroupBox");
-    auto* StrefaLabel = new QLabel(QStringLiteral("Numer strefy"), BifGroupBox);
-    nazwij(StrefaLabel, "StrefaLabel");
-    StrefaComboBox = new QComboBox(BifGroupBox);
-    nazwij(StrefaComboBox, "StrefaComboBox");
-    ustalPoleLiczbowe(StrefaComboBox);
-    KomunikatMemo = utworzPodgladKomunikatu(BifGroupBox, "KomunikatMemo");
-    auto* strefaUklad = new QGridLayout(BifGroupBox);
-    strefaUklad->addWidget(StrefaLabel, 0, 0);
-    strefaUklad->addWidget(StrefaComboBox, 1, 0, Qt::AlignTop);
-    strefaUklad->addWidget(KomunikatMemo, 0, 1, 2, 1);
-    strefaUklad->setColumnStretch(2, 1);
+    BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa BIF"), StrefaComboBox, KomunikatMemo);
 
     nazwyPrzyciskow.reserve(13);
     auto* KomunikatyGroupBox = utworzRodzine(Bek, "KomunikatyGroupBox", QStringLiteral("Moduły BEK"), 8, 2);
@@ -116,14 +93,14 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     prawe->addStretch(1);
     ukladModulow->addLayout(prawe, 1);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1);
+    uklad->addWidget(ramkaNumeru.ramka);
     uklad->addWidget(ElementGroupBox);
     uklad->addWidget(BifGroupBox);
     uklad->addLayout(ukladModulow);
     uklad->addWidget(przyciski);
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
+    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, PrzypisaneBox);
     ustalPolaDanych({BifGroupBox, KomunikatyGroupBox, GroupBox2, GroupBox3});
     ustalStosRoboczy(true);
 

@@ -1,6 +1,9 @@
 #include "jav90modul.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,6 +61,42 @@ void odrzucStrefe(QComboBox* pole, QPlainTextEdit* podglad)
     pole->setEditText(QString());
     pokazKomunikat(podglad, std::string(TKomunikatForm::ZNAKOW_LINII, ' '),
                    std::string(TKomunikatForm::ZNAKOW_LINII, ' '));
+}
+
+QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& pole, QPlainTextEdit*& podglad)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(QStringLiteral("BifGroupBox"));
+    auto* StrefaLabel = new QLabel(QStringLiteral("Numer strefy"), ramka);
+    StrefaLabel->setObjectName(QStringLiteral("StrefaLabel"));
+    pole = new QComboBox(ramka);
+    pole->setObjectName(QStringLiteral("StrefaComboBox"));
+    ustalPoleLiczbowe(pole);
+    podglad = utworzPodgladKomunikatu(ramka, "KomunikatMemo");
+    auto* uklad = new QGridLayout(ramka);
+    uklad->addWidget(StrefaLabel, 0, 0);
+    uklad->addWidget(pole, 1, 0, Qt::AlignTop);
+    uklad->addWidget(podglad, 0, 1, 2, 1);
+    uklad->setColumnStretch(2, 1);
+    return ramka;
+}
+
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul)
+{
+    RamkaNumeru r;
+    r.ramka = new QGroupBox(tytul, rodzic);
+    r.ramka->setObjectName(QString::fromLatin1(nazwa));
+    r.lista = new QComboBox(r.ramka);
+    r.lista->setObjectName(QStringLiteral("NumerComboBox"));
+    r.poprzedni = new QPushButton(QStringLiteral("<< &Poprzedni"), r.ramka);
+    r.poprzedni->setObjectName(QStringLiteral("PoprzedniButton"));
+    r.nastepny = new QPushButton(QStringLiteral("&Następny >>"), r.ramka);
+    r.nastepny->setObjectName(QStringLiteral("NastepnyButton"));
+    r.uklad = new QHBoxLayout(r.ramka);
+    r.uklad->addWidget(r.poprzedni);
+    r.uklad->addWidget(r.lista, 1);
+    r.uklad->addWidget(r.nastepny);
+    return r;
 }
 
 QString polozenieJednostki(const Jav90& j)

@@ -10,6 +10,7 @@
 // the unit editor's OK reaches the configuration.
 #pragma once
 
+#include <array>
 #include <functional>
 
 #include "edytor.h"
@@ -18,6 +19,8 @@
 #include "wspolne.h"
 
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -36,6 +39,19 @@ void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z);
 // A refused zone: the field empty, the preview two blank lines.
 void odrzucStrefe(QComboBox* pole, QPlainTextEdit* podglad);
 
+// The zone frame: its label, the zone field and the zone's message preview.
+QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& pole, QPlainTextEdit*& podglad);
+
+// A number frame: the number list between "<< Poprzedni" and "Następny >>".
+struct RamkaNumeru {
+    QGroupBox* ramka;
+    QComboBox* lista;
+    QPushButton* poprzedni;
+    QPushButton* nastepny;
+    QHBoxLayout* uklad;
+};
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul);
+
 // "Linia %d  Element %d" of the unit's place on the lines, or "Nieprzypisany".
 QString polozenieJednostki(const Jav90& j);
 
@@ -49,6 +65,30 @@ bool rowneModuly(const ModulBek& a, const ModulBek& b);
 bool rowneModuly(const ModulPk& a, const ModulPk& b);
 // The rows in use of both tables are equal (both null counts as equal).
 bool rowneStosy(const Stos* a, const Stos* b);
+
+// Working copies of modules 1..n of unit j (`modul(j, nr)` gives one), the
+// merge of the copies into the modules they came from, and whether they
+// still equal them.
+template <class M, class F>
+void kopiujModuly(KopieRobocze<M>& kopie, Jav90* j, int n, F modul)
+{
+    std::array<M*, 8> zrodla{};
+    for (int nr = 1; j && nr <= n && nr <= int(zrodla.size()); ++nr)
+        zrodla[size_t(nr - 1)] = modul(*j, nr);
+    kopie.utworz(zrodla.data(), n);
+}
+template <class M>
+void scalModuly(const KopieRobocze<M>& kopie)
+{
+    kopie.zatwierdz([](M& kopia, M& cel) { przepiszModul(kopia, cel); });
+}
+template <class M>
+bool rowneZrodlom(const KopieRobocze<M>& kopie)
+{
+    bool rowne = true;
+    kopie.zatwierdz([&rowne](M& kopia, M& zrodlo) { rowne = rowne && rowneModuly(kopia, zrodlo); });
+    return rowne;
+}
 
 // --- one relay output of a module: its controls and the key of its rows.
 

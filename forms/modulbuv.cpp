@@ -78,15 +78,11 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
     QPushButton* NastepnyButton = nullptr;
     QPushButton* PoprzedniButton = nullptr;
     if (o.modulow > 1) {
-        auto* GroupBox2 = nazwany(new QGroupBox(QStringLiteral("Numer BOJ"), this), "GroupBox2");
-        NumerComboBox = nazwany(new QComboBox(GroupBox2), "NumerComboBox");
-        PoprzedniButton = nazwany(new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox2), "PoprzedniButton");
-        NastepnyButton = nazwany(new QPushButton(QStringLiteral("&Następny >>"), GroupBox2), "NastepnyButton");
-        auto* numerUklad = new QHBoxLayout(GroupBox2);
-        numerUklad->addWidget(PoprzedniButton);
-        numerUklad->addWidget(NumerComboBox, 1);
-        numerUklad->addWidget(NastepnyButton);
-        uklad->addWidget(GroupBox2);
+        const RamkaNumeru r = utworzRamkeNumeru(this, "GroupBox2", QStringLiteral("Numer BOJ"));
+        NumerComboBox = r.lista;
+        PoprzedniButton = r.poprzedni;
+        NastepnyButton = r.nastepny;
+        uklad->addWidget(r.ramka);
         napisy.push_back({"GroupBox2", 48011});
     }
 
@@ -172,24 +168,17 @@ KluczWlasciciela TModulPkForm::klucz(int pk) const
 
 void TModulPkForm::utworzKopie()
 {
-    std::array<ModulPk*, 4> zrodla{};
-    if (Jav90* j = jednostka())
-        for (int n = 1; n <= opis.modulow; ++n)
-            zrodla[size_t(n - 1)] = opis.modul(*j, n);
-    kopie.utworz(zrodla.data(), opis.modulow);
+    kopiujModuly(kopie, jednostka(), opis.modulow, opis.modul);
 }
 
 void TModulPkForm::zatwierdzKopie()
 {
-    kopie.zatwierdz([](ModulPk& kopia, ModulPk& cel) { przepiszModul(kopia, cel); });
+    scalModuly(kopie);
 }
 
 bool TModulPkForm::kopieRowne() const
 {
-    bool rowne = true;
-    // Each copy beside the module it was made from.
-    kopie.zatwierdz([&rowne](ModulPk& kopia, ModulPk& zrodlo) { rowne = rowne && rowneModuly(kopia, zrodlo); });
-    return rowne;
+    return rowneZrodlom(kopie);
 }
 
 void TModulPkForm::pokazObiekt()
