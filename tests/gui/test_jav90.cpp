@@ -83,6 +83,9 @@ class TestJav90 : public QObject {
     Q_OBJECT
 
 private slots:
+    // A failed check leaves no editor open for the next test.
+    void cleanup() { delete Jav90Form; }
+
     void ramka_data() { daneRamki(); }
     void ramka() { sprawdzRamke(opisJav90()); }
 
