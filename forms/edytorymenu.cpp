@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "jav90form.h"
 #include "lkform.h"
 #include "oknobyn.h"
 #include "strefy.h"
@@ -9,8 +10,9 @@
 const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
-        {"Strefy1", &otworzStrefy},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"Strefy1", &otworzStrefy},
+        {"JAV90001", &otworzJav90},
         {"PrzekanikiPK1", &otworzPk},
         {"LiniesygnaoweLS1", &otworzLs},
         {"LiniekontrolneLK1", &otworzLk},
