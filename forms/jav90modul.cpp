@@ -81,24 +81,6 @@ QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& 
     return ramka;
 }
 
-RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul)
-{
-    RamkaNumeru r;
-    r.ramka = new QGroupBox(tytul, rodzic);
-    r.ramka->setObjectName(QString::fromLatin1(nazwa));
-    r.lista = new QComboBox(r.ramka);
-    r.lista->setObjectName(QStringLiteral("NumerComboBox"));
-    r.poprzedni = new QPushButton(QStringLiteral("<< &Poprzedni"), r.ramka);
-    r.poprzedni->setObjectName(QStringLiteral("PoprzedniButton"));
-    r.nastepny = new QPushButton(QStringLiteral("&Następny >>"), r.ramka);
-    r.nastepny->setObjectName(QStringLiteral("NastepnyButton"));
-    r.uklad = new QHBoxLayout(r.ramka);
-    r.uklad->addWidget(r.poprzedni);
-    r.uklad->addWidget(r.lista, 1);
-    r.uklad->addWidget(r.nastepny);
-    return r;
-}
-
 QString polozenieJednostki(const Jav90& j)
 {
     const int linia = j.podajNrLinii();

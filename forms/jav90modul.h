@@ -42,15 +42,6 @@ void odrzucStrefe(QComboBox* pole, QPlainTextEdit* podglad);
 // The zone frame: its label, the zone field and the zone's message preview.
 QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& pole, QPlainTextEdit*& podglad);
 
-// A number frame: the number list between "<< Poprzedni" and "Następny >>".
-struct RamkaNumeru {
-    QGroupBox* ramka;
-    QComboBox* lista;
-    QPushButton* poprzedni;
-    QPushButton* nastepny;
-    QHBoxLayout* uklad;
-};
-RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul);
 
 // "Linia %d  Element %d" of the unit's place on the lines, or "Nieprzypisany".
 QString polozenieJednostki(const Jav90& j);
