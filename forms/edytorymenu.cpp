@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "elementyliniowe.h"
 #include "oknobyn.h"
 #include "strefy.h"
 
@@ -8,6 +9,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
+        {"Elementyliniowe1", &otworzElementyLiniowe},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
     };
     return tabela;
