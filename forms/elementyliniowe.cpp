@@ -59,6 +59,18 @@ void wybierzPozycje(QComboBox* c, int i)
         c->setEditText(QString());
 }
 
+// A typed number becomes the selected item where it is listed, so that the
+// list's own completion on leaving the field never picks it again.
+void zaznaczWpisany(QComboBox* c, int n)
+{
+    const int i = c->findText(QString::number(n), Qt::MatchExactly);
+    if (i >= 0 && i != c->currentIndex()) {
+        const QString wpisany = c->currentText();
+        c->setCurrentIndex(i);
+        c->setEditText(wpisany);
+    }
+}
+
 }  // namespace
 
 TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
@@ -128,8 +140,6 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     const std::vector<Napis> napisyModulow = zbudujModuly(uklad);
     napisyPaneli.insert(napisyPaneli.end(), napisyModulow.begin(), napisyModulow.end());
     uklad->addWidget(przyciski);
-    // The form's height follows the panel shown.
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
 
     ustalPrzyciski(OKButton, AnulujButton);
     // The element list is the frame's number list; moving between elements
@@ -262,6 +272,7 @@ void TElementyLinioweForm::liniaWybrana(const QString& tekst)
         nrLinii = 0;
     } else {
         nrLinii = l;
+        zaznaczWpisany(LiniaComboBox, l);
     }
     wypelnijListeElementow(nrLinii);
     pokazDane();
@@ -280,6 +291,7 @@ void TElementyLinioweForm::elementWybrany(const QString& tekst)
         numer = 0;
     } else {
         numer = e;
+        zaznaczWpisany(ElementyComboBox, e);
     }
     pokazDane();
 }
@@ -350,6 +362,13 @@ void TElementyLinioweForm::pokazNiezadeklarowany(bool jest)
     TypWyborComboBox->setEnabled(jest);
     FabrycznyCheckBox->setEnabled(jest);
     NrFabrycznyMaskEdit->setEnabled(jest && FabrycznyCheckBox->isChecked());
+}
+
+void TElementyLinioweForm::pokazDane()
+{
+    TEdytorForm::pokazDane();
+    // The form's size follows the panel shown.
+    adjustSize();
 }
 
 void TElementyLinioweForm::pokazObiekt()
@@ -443,6 +462,10 @@ int TElementyLinioweForm::sprawdzNumerLogiczny()
     const int nr = biezacy->podajTyp()->podajPrzypisanie();
     if (!czyTypSystemowy(kod) || nr == 0)
         return 1;
+    // A check asked for while its warning is open (a field left as the
+    // warning takes the focus) waits for that one: stay.
+    if (PowtNrLogicznyForm && PowtNrLogicznyForm->isVisible())
+        return 2;
     auto hibHof = [](int k) { return k >= 81 && k <= 88; };
     for (int i = 1; i <= liczbaElementow; ++i) {
         Element* inny = kopieElementow(i);

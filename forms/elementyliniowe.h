@@ -42,6 +42,8 @@ public:
     int sprawdzNumerLogiczny();
     // OK runs the duplicate check before the commit.
     void zatwierdz() override;
+    // Shows the current element with the panels of its type.
+    void pokazDane() override;
     // The caption table, then the items of the option lists.
     void ustalNapisy() override;
 

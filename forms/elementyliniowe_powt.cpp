@@ -51,7 +51,6 @@ TPowtNrLogicznyForm::TPowtNrLogicznyForm(QWidget* wlasciciel) : TDialogForm(wlas
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
     uklad->addWidget(przyciski);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);
 
     ustalPrzyciski(OkButton, AnulujButton);
     ustalTabeleNapisow({{"", 46001}, {"Label2", 46003}, {"OkButton", 46005}, {"AnulujButton", 46006}});
