@@ -226,6 +226,10 @@ void TElementyLinioweForm::przyOtwarciu()
     TypWyborComboBox->clear();
     TypWyborComboBox->addItems(typy);
     TypWyborComboBox->setMaxVisibleItems(int(typy.size()));
+    int szerokosc = 0;
+    for (const QString& t : typy)
+        szerokosc = qMax(szerokosc, TypWyborComboBox->fontMetrics().horizontalAdvance(t));
+    TypWyborComboBox->setMinimumWidth(szerokosc + 48);
     odpowiedz = 0;
 }
 

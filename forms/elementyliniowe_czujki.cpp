@@ -84,6 +84,7 @@ std::vector<Napis> TElementyLinioweForm::zbudujCzujke(QVBoxLayout* uklad)
     TrybRichEdit = nazwany(new QTextEdit(TrybGroupBox), QStringLiteral("TrybRichEdit"));
     TrybRichEdit->setReadOnly(true);
     TrybRichEdit->setFixedHeight(TrybRichEdit->fontMetrics().lineSpacing() * 4 + 12);
+    TrybRichEdit->setMinimumWidth(TrybRichEdit->fontMetrics().averageCharWidth() * 40);
     auto* trybUklad = new QHBoxLayout(TrybGroupBox);
     trybUklad->addWidget(TrybComboBox, 0, Qt::AlignTop);
     trybUklad->addWidget(TrybRichEdit, 1);
