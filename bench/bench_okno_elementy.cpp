@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include "centrala.h"
@@ -23,16 +22,16 @@ namespace {
 
 constexpr int POWTORZEN = 9;
 
-void zmierz(const char* co, double cel, const std::function<void()>& przed, const std::function<void()>& mierzone)
+// Milliseconds since `t` started; restarts it.
+double odcinek(QElapsedTimer& t)
 {
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    t.restart();
+    return ms;
+}
+
+void wypisz(const char* co, double cel, std::vector<double> czasy)
+{
     std::sort(czasy.begin(), czasy.end());
     const double m = czasy[czasy.size() / 2];
     std::printf("%-52s median %8.2f ms  longest %8.2f ms  goal %5.0f ms %s\n", co, m, czasy.back(), cel,
@@ -83,38 +82,38 @@ int main(int argc, char** argv)
 
     auto* f = utworzForme(ElementyLinioweForm, static_cast<QWidget*>(nullptr));
     auto* linie = f->findChild<QComboBox*>(QStringLiteral("LiniaComboBox"));
-    auto zamknij = [f] {
-        if (f->isVisible()) {
-            f->ustalZatwierdzone(1);
-            f->close();
-        }
-    };
-    zmierz("open (1,016 copies, lists, first element)", 150, zamknij, [f] {
+    auto* elementy = f->findChild<QComboBox*>(QStringLiteral("ElementyComboBox"));
+    // One editing session per run: open, go to the next line, pick its
+    // first QEL module (its number is compared with every copy), OK.
+    std::vector<double> otwarcie, linia, ok;
+    bool zatwierdzone = true, qel = true;
+    for (int i = 0; i < POWTORZEN; ++i) {
+        QElapsedTimer t;
+        t.start();
         f->show();
         QApplication::processEvents();
-    });
-    zamknij();
-    f->show();
-    int l = 0;
-    zmierz("move to another line (duplicate check, list, show)", 30, [] {}, [&] {
-        l = (l + 1) % liczbaLinii;
+        otwarcie.push_back(odcinek(t));
+        const int l = 1 + i % (liczbaLinii - 1);
         linie->setCurrentIndex(l);
         emit linie->activated(l);
-    });
-    // The current element a QEL module: the walk compares every copy.
-    zmierz("OK (duplicate walk, 1,016 elements written back)", 100,
-           [&] {
-               zamknij();
-               f->show();
-               QApplication::processEvents();
-               auto* elementy = f->findChild<QComboBox*>(QStringLiteral("ElementyComboBox"));
-               elementy->setCurrentIndex(1);
-               emit elementy->activated(1);
-           },
-           [f] { f->zatwierdz(); });
-    // The measured OK must have committed and closed.
-    std::printf("OK committed and closed: %s\n", !f->isVisible() && centrala->czyZmiany() ? "yes" : "NO");
-    zamknij();
+        linia.push_back(odcinek(t));
+        int k = 0;
+        while (k + 1 < liczbaElementowLinii && tablicaElementow[l * liczbaElementowLinii + k]->podajKodTypu() != 64)
+            ++k;
+        elementy->setCurrentIndex(k);
+        emit elementy->activated(k);
+        qel = qel && f->kopia(l * liczbaElementowLinii + k + 1)->podajKodTypu() == 64;
+        t.restart();
+        f->zatwierdz();
+        ok.push_back(odcinek(t));
+        zatwierdzone = zatwierdzone && !f->isVisible() && centrala->czyZmiany();
+        centrala->ustalZmiany(0);
+    }
+    wypisz("open (1,016 copies, lists, first element)", 150, otwarcie);
+    wypisz("move to another line (duplicate check, list, show)", 30, linia);
+    wypisz("OK (duplicate walk, 1,016 elements written back)", 100, ok);
+    // Every measured OK must have committed and closed.
+    std::printf("every OK from a QEL element, committed and closed: %s\n", zatwierdzone && qel ? "yes" : "NO");
     delete f;
     usun(centrala);
     usun(language);
