@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "elementyliniowe.h"
 #include "elementyliniowe_powt.h"
@@ -190,6 +191,29 @@ private slots:
         filtr->click();
         e.k<QAbstractButton>("OKButton")->click();
         QVERIFY(!e.f->isVisible());
+        QCOMPARE(int(centrala->czyZmiany()), 1);
+    }
+
+    void okWritesEveryLineBack()
+    {
+        Edytor e(5, [] { deklaruj(3, 5, 1, 2); });
+        auto* typy = e.k<QComboBox>("TypWyborComboBox");
+        e.idz(2, 9);
+        wybierz(typy, typy->findText(QStringLiteral("HOF-5006")));
+        wybierz(e.k<QComboBox>("SekwencjaComboBox"), 11);
+        e.idz(3, 5);
+        wpisz(e.k<QComboBox>("StrefaComboBox"), QStringLiteral("40"));
+        e.k<QRadioButton>("GrupaRG_1")->click();
+        QCOMPARE(tablicaElementow[indeks(2, 9) - 1]->podajKodTypu(), 0);
+        e.k<QAbstractButton>("OKButton")->click();
+        QVERIFY(!e.f->isVisible());
+        const TypElementu* hof = tablicaElementow[indeks(2, 9) - 1]->podajTyp();
+        QCOMPARE(hof->podajKod(), 88);
+        QCOMPARE(hof->podajSekwencje(), 11);
+        QCOMPARE(tablicaElementow[indeks(2, 9) - 1]->podajNumerSeryjny(), std::string("58000Y000000"));
+        const TypElementu* czujka = tablicaElementow[indeks(3, 5) - 1]->podajTyp();
+        QCOMPARE(czujka->podajPrzypisanie(), 40);
+        QCOMPARE(czujka->podajGrupe(), 1);
         QCOMPARE(int(centrala->czyZmiany()), 1);
     }
 
