@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "elementyliniowe.h"
 #include "jav90form.h"
 #include "lkform.h"
 #include "oknobyn.h"
@@ -11,6 +12,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"Elementyliniowe1", &otworzElementyLiniowe},
         {"Strefy1", &otworzStrefy},
         {"JAV90001", &otworzJav90},
         {"PrzekanikiPK1", &otworzPk},
