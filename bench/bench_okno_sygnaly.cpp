@@ -8,14 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
 
 #include "centrala.h"
 #include "jav7000.h"
 #include "language.h"
+#include "pomiar.h"
 #include "qamform.h"
 #include "qovform.h"
 #include "stos.h"
@@ -24,25 +21,9 @@
 
 namespace {
 
-constexpr int POWTORZEN = 7;
-
-double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
-{
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(czasy.begin(), czasy.end());
-    return czasy[czasy.size() / 2];
-}
-
 void wypisz(const QString& co, double ms)
 {
-    std::printf("%-58s %8.2f ms %s\n", co.toUtf8().constData(), ms, ms < 100.0 ? "" : "(over 100 ms)");
+    ::wypisz(co.toUtf8().constData(), ms);
 }
 
 // Opening and OK of one editor, with the filter off and on. The editor's
@@ -77,10 +58,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    NajwiekszyModel model;
     dodajWierszeStref(Stos::POJEMNOSC);
     std::printf("model type %d: %d QOV, %d QAM, %d HUP, %d HIB, %d JAV, %d zones, %d assignment rows\n",
                 centrala->podajTyp(), liczbaQov, liczbaQam, liczbaHup, liczbaHib, liczbaJav, liczbaStref,
@@ -92,7 +70,5 @@ int main(int argc, char** argv)
     zmierz("HIB/HOF editor", utworzForme(HibForm, static_cast<QWidget*>(nullptr)));
     zmierz("JAV 7000 editor", utworzForme(JavForm, static_cast<QWidget*>(nullptr)));
 
-    usun(centrala);
-    usun(language);
     return 0;
 }

@@ -14,7 +14,6 @@
 
 #include "centrala.h"
 #include "komunikat.h"
-#include "listastref.h"
 #include "stos.h"
 #include "strefa.h"
 
@@ -130,11 +129,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     zakonczUklad(std::move(napisy));
     ustalPolaDanych({KomunikatyGroupBox, WariantGroupBox, StrefaComboBox});
 
-    naEdycje(WariantComboBox, &QComboBox::activated, [this] { wariantWybrany(); });
-    naEdycje(WariantComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wariantWybrany(); });
-    naEdycje(StrefaComboBox, &QComboBox::activated, [this] { strefaWybrana(); });
-    naEdycje(StrefaComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { strefaWybrana(); });
-    naEdycje(StrefyButton, &QPushButton::clicked, [this] { edytujStrefy(); });
+    naWyborLiczby(WariantComboBox, [this] { wariantWybrany(); });
+    naWyborLiczby(StrefaComboBox, [this] { strefaWybrana(); });
+    naEdycje(StrefyButton, &QPushButton::clicked, [this] { edytujStrefyKzN(Jav::RODZAJ, 0, kopieJav(numer)); });
 }
 
 void TJavForm::utworzKopie()
@@ -215,9 +212,7 @@ void TJavForm::wariantWybrany()
 {
     Jav* c = kopieJav(numer);
     const int przed = c->podajRodzajZrodla();
-    bool liczba = false;
-    const int v = WariantComboBox->currentText().trimmed().toInt(&liczba);
-    przyjete(WariantComboBox, liczba ? c->ustalWariant(v) : 1);
+    ustalZPola(WariantComboBox, [c](int v) { return c->ustalWariant(v); });
     // Between a variant without zones and a zone variant the unit's zone rows go.
     if (c->podajRodzajZrodla() != przed)
         stosRoboczy->usunPrzypisania(Jav::RODZAJ, numer, 0, 0);
@@ -226,28 +221,10 @@ void TJavForm::wariantWybrany()
 
 void TJavForm::strefaWybrana()
 {
-    bool liczba = false;
-    const int z = StrefaComboBox->currentText().trimmed().toInt(&liczba);
-    if (!liczba || z < 0 || z > liczbaStref) {
-        przyjete(StrefaComboBox, 1);
-        pokazKomunikatStrefy(0);
-        return;
-    }
-    kopieJav(numer)->ustalStrefe(z);
-    pokazKomunikatStrefy(z);
-}
-
-void TJavForm::edytujStrefy()
-{
-    Jav* c = kopieJav(numer);
-    WlascicielStref w;
-    w.rodzaj = Jav::RODZAJ;
-    w.nr = numer;
-    w.stos = stosRoboczy.get();
-    w.kzN = c->czyKryteriumKzN() != 0;
-    w.podajK = [c] { return c->podajLiczbeStrefK(); };
-    w.ustalK = [c](int k) { c->ustalLiczbeStrefK(k); };
-    w.odswiez = [this] { pokazDane(); };
-    otworzListeStref(this, std::move(w));
-    aktywuj();
+    // Only a zone of 0 (none) .. the zone count is taken; the memo shows its
+    // message, or blanks.
+    const std::optional<int> z = liczbaPola(StrefaComboBox);
+    const bool wZakresie = z && *z >= 0 && *z <= liczbaStref;
+    przyjete(StrefaComboBox, wZakresie ? kopieJav(numer)->ustalStrefe(*z) : 1);
+    pokazKomunikatStrefy(wZakresie ? *z : 0);
 }

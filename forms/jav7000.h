@@ -36,7 +36,6 @@ private:
     void wariantWybrany();
     void strefaWybrana();
     void pokazKomunikatStrefy(int z);
-    void edytujStrefy();
 
     KopieRobocze<Jav> kopieJav;
     std::array<QLineEdit*, KOMUNIKATOW> komunikaty{};

@@ -1,7 +1,6 @@
 #include "qamform.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "centrala.h"
-#include "listastref.h"
 
 TQamForm* QamForm = nullptr;
 
@@ -31,26 +29,15 @@ TQamForm::TQamForm(QWidget* wlasciciel)
                       Qam::KOD_TYPU, "WyjdzButton", {9001, 9004, 9005, 9006, 9007, 9008, 9002, 9003})
 {
     ustalStosRoboczy(true);
-    // The eight outputs in one panel: disabled as a whole while no QAM is shown.
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("WyjsciaPanel"));
-    auto* siatka = new QGridLayout(panel);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->setVerticalSpacing(2);
-    wyjscia = zbudujWiersze<Wyjscie>(WYJSC, [this, panel](int k) { return utworzWyjscie(panel, k); });
+    // The eight outputs from one row definition.
     std::vector<Napis> napisy;
-    for (int k = 1; k <= WYJSC; ++k) {
-        const Wyjscie& w = wyjscia[size_t(k - 1)];
-        siatka->addWidget(w.w.etykieta, k - 1, 0);
-        siatka->addWidget(w.w.ramka, k - 1, 1);
-        siatka->addWidget(w.strefy, k - 1, 2);
-        napisy.push_back({stalaNazwa(w.w.etykieta->objectName()), 9008 + k});
-        napisy.push_back({stalaNazwa(w.w.ramka->objectName()), 9016 + k});
-        napisy.push_back({stalaNazwa(w.strefy->objectName()), 9024 + k});
-        napisy.push_back({stalaNazwa(w.przycisk->objectName()), 9032 + k});
-    }
-    siatka->setColumnStretch(1, 1);
-    podajUklad()->addWidget(panel, 1);
+    auto* panel = dodajPanelWierszy("WyjsciaPanel", WYJSC, [this](QWidget* p, int k) {
+        const Wyjscie& w = wyjscia.emplace_back(utworzWyjscie(p, k));
+        return std::vector<Komorka>{{w.w.etykieta, 0, 9008 + k},
+                                    {w.w.ramka, 1, 9016 + k},
+                                    {w.strefy, 2, 9024 + k},
+                                    {w.przycisk, -1, 9032 + k}};
+    }, napisy);
     zakonczUklad(std::move(napisy));
     ustalPolaDanych({panel});
 }
@@ -68,8 +55,7 @@ TQamForm::Wyjscie TQamForm::utworzWyjscie(QWidget* panel, int k)
     w.przycisk->setObjectName(nazwaWiersza("Strefy%1Button", k));
     (new QHBoxLayout(ramka))->addWidget(w.przycisk);
 
-    naEdycje(w.w.wariant, &QComboBox::activated, [this, k] { wariantWybrany(k); });
-    naEdycje(w.w.wariant->lineEdit(), &QLineEdit::editingFinished, [this, k] { wariantWybrany(k); });
+    naWyborLiczby(w.w.wariant, [this, k] { wariantWybrany(k); });
     naEdycje(w.przycisk, &QPushButton::clicked, [this, k] { edytujStrefy(k); });
     return w;
 }
@@ -93,8 +79,7 @@ void TQamForm::pokazObiekt()
         Qam* c = kopia(numer, k);
         std::string opis;
         c->podajOpisKryterium(&opis, 0);
-        pokazWartosc(w.w.wariant, c->podajWariant());
-        w.w.opis->setPlainText(doEkranu(opis));
+        pokazWiersz(w.w, c->podajWariant(), opis);
         // Also sets the copy's k-of-n flag for the variants that count k.
         w.przycisk->setEnabled(c->podajRodzajZrodla() != 0);
     }
@@ -102,38 +87,19 @@ void TQamForm::pokazObiekt()
 
 void TQamForm::pokazBrak()
 {
-    for (const Wyjscie& w : wyjscia) {
-        w.w.opis->clear();
-        w.w.wariant->setCurrentIndex(-1);
-        w.w.wariant->setEditText(QString());
-    }
+    for (const Wyjscie& w : wyjscia)
+        wyczyscWiersz(w.w);
 }
 
 void TQamForm::wariantWybrany(int k)
 {
-    QComboBox* pole = wyjscia[size_t(k - 1)].w.wariant;
-    bool liczba = false;
-    const int v = pole->currentText().trimmed().toInt(&liczba);
     // The output's zone rows stay whatever the variant becomes.
-    przyjete(pole, liczba ? kopia(numer, k)->ustalWariant(v) : 1);
+    ustalZPola(wyjscia[size_t(k - 1)].w.wariant, [&](int v) { return kopia(numer, k)->ustalWariant(v); });
     pokazDane();
 }
 
 void TQamForm::edytujStrefy(int k)
 {
-    Qam* c = kopia(numer, k);
-    if (!c)
-        return;
-    WlascicielStref w;
-    w.rodzaj = Qam::RODZAJ_WLASCICIELA;
-    w.nr = numer;
-    w.podindeks = k;
-    w.podindeks2 = 0;
-    w.stos = stosRoboczy.get();
-    w.kzN = c->czyKryteriumKzN() != 0;
-    w.podajK = [c] { return c->podajLiczbeStrefK(); };
-    w.ustalK = [c](int kk) { c->ustalLiczbeStrefK(kk); };
-    w.odswiez = [this] { pokazDane(); };
-    otworzListeStref(this, std::move(w));
-    aktywuj();
+    if (Qam* c = kopia(numer, k))
+        edytujStrefyKzN(Qam::RODZAJ_WLASCICIELA, k, c);
 }

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,27 +37,15 @@ TQovForm::TQovForm(QWidget* wlasciciel)
     : TUrzadzenieForm(wlasciciel, "QovForm", QStringLiteral("QOV"), QStringLiteral("Numer QOV"), Qov::KOD_TYPU,
                       Qov::KOD_TYPU, "WyjdzButton", {8001, 8036, 8037, 8038, 8039, 8040, 8002, 8003})
 {
-    // The eight inputs in one panel: disabled as a whole while no QOV is shown.
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("WejsciaPanel"));
-    auto* siatka = new QGridLayout(panel);
-    siatka->setContentsMargins(0, 0, 0, 0);
-    siatka->setVerticalSpacing(2);
-    wejscia = zbudujWiersze<Wejscie>(WEJSC, [this, panel](int k) { return utworzWejscie(panel, k); });
+    // The eight inputs from one row definition.
     std::vector<Napis> napisy;
-    for (int k = 1; k <= WEJSC; ++k) {
-        const Wejscie& w = wejscia[size_t(k - 1)];
-        siatka->addWidget(w.w.etykieta, k - 1, 0);
-        siatka->addWidget(w.w.ramka, k - 1, 1);
-        siatka->addWidget(w.komunikat, k - 1, 2);
-        siatka->addWidget(w.strefa, k - 1, 2);
-        napisy.push_back({stalaNazwa(w.w.etykieta->objectName()), 8003 + k});
-        napisy.push_back({stalaNazwa(w.w.ramka->objectName()), 8011 + k});
-        napisy.push_back({stalaNazwa(w.strefa->objectName()), 8019 + k});
-        napisy.push_back({stalaNazwa(w.komunikat->objectName()), 8027 + k});
-    }
-    siatka->setColumnStretch(1, 1);
-    podajUklad()->addWidget(panel, 1);
+    auto* panel = dodajPanelWierszy("WejsciaPanel", WEJSC, [this](QWidget* p, int k) {
+        const Wejscie& w = wejscia.emplace_back(utworzWejscie(p, k));
+        return std::vector<Komorka>{{w.w.etykieta, 0, 8003 + k},
+                                    {w.w.ramka, 1, 8011 + k},
+                                    {w.strefa, 2, 8019 + k},
+                                    {w.komunikat, 2, 8027 + k}};
+    }, napisy);
     zakonczUklad(std::move(napisy));
     ustalPolaDanych({panel});
 }
@@ -87,11 +74,8 @@ TQovForm::Wejscie TQovForm::utworzWejscie(QWidget* panel, int k)
     u->addStretch(1);
     w.strefa->hide();
 
-    // Picked from the list, or typed and confirmed: a half-typed number is never stored.
-    naEdycje(w.w.wariant, &QComboBox::activated, [this, k] { wariantWybrany(k); });
-    naEdycje(w.w.wariant->lineEdit(), &QLineEdit::editingFinished, [this, k] { wariantWybrany(k); });
-    naEdycje(w.strefy, &QComboBox::activated, [this, k] { strefaWybrana(k); });
-    naEdycje(w.strefy->lineEdit(), &QLineEdit::editingFinished, [this, k] { strefaWybrana(k); });
+    naWyborLiczby(w.w.wariant, [this, k] { wariantWybrany(k); });
+    naWyborLiczby(w.strefy, [this, k] { strefaWybrana(k); });
     naEdycje(w.tekst, &QLineEdit::textEdited, [this, k] { komunikatWpisany(k); });
     return w;
 }
@@ -134,8 +118,7 @@ void TQovForm::pokazObiekt()
         std::string opis;
         c->podajOpisWariantu(&opis, 0);
         const int wariant = c->podajWariant();
-        pokazWartosc(w.w.wariant, wariant);
-        w.w.opis->setPlainText(doEkranu(opis));
+        pokazWiersz(w.w, wariant, opis);
         if (wariant == WARIANT_STREFY) {
             w.komunikat->hide();
             w.strefa->show();
@@ -153,10 +136,8 @@ void TQovForm::pokazObiekt()
 void TQovForm::pokazBrak()
 {
     for (const Wejscie& w : wejscia) {
-        w.w.opis->clear();
-        w.w.wariant->setCurrentIndex(-1);
-        w.w.wariant->setEditText(QString());
-        w.tekst->clear();
+        wyczyscWiersz(w.w);
+        w.tekst->setText(QString(Qov::DLUGOSC_KOMUNIKATU, QLatin1Char(' ')));
         w.strefy->setCurrentIndex(-1);
         w.strefy->setEditText(QString());
     }
@@ -164,10 +145,7 @@ void TQovForm::pokazBrak()
 
 void TQovForm::wariantWybrany(int k)
 {
-    QComboBox* pole = wejscia[size_t(k - 1)].w.wariant;
-    bool liczba = false;
-    const int v = pole->currentText().trimmed().toInt(&liczba);
-    przyjete(pole, liczba ? kopia(numer, k)->ustalWariant(v) : 1);
+    ustalZPola(wejscia[size_t(k - 1)].w.wariant, [&](int v) { return kopia(numer, k)->ustalWariant(v); });
     // The stored variant shows again after a refusal.
     pokazDane();
 }

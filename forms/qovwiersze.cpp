@@ -52,6 +52,26 @@ void pokazWartosc(QComboBox* c, int v)
         c->setEditText(QString::number(v));
 }
 
+std::optional<int> liczbaPola(const QComboBox* pole)
+{
+    bool liczba = false;
+    const int v = pole->currentText().trimmed().toInt(&liczba);
+    return liczba ? std::optional<int>(v) : std::nullopt;
+}
+
+void pokazWiersz(const WierszWariantu& w, int v, const std::string& opis)
+{
+    pokazWartosc(w.wariant, v);
+    w.opis->setPlainText(doEkranu(opis));
+}
+
+void wyczyscWiersz(const WierszWariantu& w)
+{
+    w.opis->clear();
+    w.wariant->setCurrentIndex(-1);
+    w.wariant->setEditText(QString());
+}
+
 QString bezKoncowychSpacji(const QString& t)
 {
     qsizetype n = t.size();
@@ -196,9 +216,56 @@ void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
     ustalTabeleNapisow(std::move(t));
 }
 
+QWidget* TUrzadzenieForm::dodajPanelWierszy(const char* nazwa, int n,
+                                           const std::function<std::vector<Komorka>(QWidget*, int)>& wiersz,
+                                           std::vector<Napis>& napisy)
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QString::fromLatin1(nazwa));
+    auto* siatka = new QGridLayout(panel);
+    siatka->setContentsMargins(0, 0, 0, 0);
+    siatka->setVerticalSpacing(2);
+    const auto wiersze = zbudujWiersze<std::vector<Komorka>>(n, [&](int k) { return wiersz(panel, k); });
+    for (int k = 1; k <= n; ++k) {
+        for (const Komorka& c : wiersze[size_t(k - 1)]) {
+            if (c.kolumna >= 0)
+                siatka->addWidget(c.kontrolka, k - 1, c.kolumna);
+            if (c.id)
+                napisy.push_back({stalaNazwa(c.kontrolka->objectName()), c.id});
+        }
+    }
+    siatka->setColumnStretch(1, 1);
+    uklad->addWidget(panel, 1);
+    return panel;
+}
+
+void TUrzadzenieForm::edytujStrefy(int rodzaj, int podindeks)
+{
+    otworzStrefy(rodzaj, podindeks, WlascicielStref{});
+}
+
+void TUrzadzenieForm::otworzStrefy(int rodzaj, int podindeks, WlascicielStref w)
+{
+    w.rodzaj = rodzaj;
+    w.nr = numer;
+    w.podindeks = podindeks;
+    w.podindeks2 = 0;
+    w.stos = stosRoboczy.get();
+    w.odswiez = [this] { pokazDane(); };
+    otworzListeStref(this, std::move(w));
+    aktywuj();
+}
+
 void TUrzadzenieForm::pokazElement(int linia, int element)
 {
     ElementEdit->setText(tekstElementu(linia, element));
+}
+
+void TUrzadzenieForm::ustalNapisy()
+{
+    TEdytorForm::ustalNapisy();
+    if (isVisible())
+        pokazDane();
 }
 
 void TUrzadzenieForm::przyOtwarciu()

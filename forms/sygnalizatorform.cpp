@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "centrala.h"
-#include "listastref.h"
 #include "stos.h"
 
 THupForm* HupForm = nullptr;
@@ -98,11 +97,9 @@ TSygnalizatorForm::TSygnalizatorForm(QWidget* wlasciciel, const OpisEdytoraSygna
                   {"StrefyButton", b + 12}});
     ustalPolaDanych({TypComboBox, WariantComboBox, StrefyButton});
 
-    naEdycje(TypComboBox, &QComboBox::activated, [this] { typWybrany(); });
-    naEdycje(TypComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { typWybrany(); });
-    naEdycje(WariantComboBox, &QComboBox::activated, [this] { wariantWybrany(); });
-    naEdycje(WariantComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wariantWybrany(); });
-    naEdycje(StrefyButton, &QPushButton::clicked, [this] { edytujStrefy(); });
+    naWyborLiczby(TypComboBox, [this] { typWybrany(); });
+    naWyborLiczby(WariantComboBox, [this] { wariantWybrany(); });
+    naEdycje(StrefyButton, &QPushButton::clicked, [this] { edytujStrefy(cechy.rodzaj, 0); });
 }
 
 void TSygnalizatorForm::pokazObiekt()
@@ -151,11 +148,9 @@ void TSygnalizatorForm::pokazBrak()
 
 void TSygnalizatorForm::typWybrany()
 {
-    bool liczba = false;
-    const int t = TypComboBox->currentText().trimmed().toInt(&liczba);
     Sygnalizator* c = kopiaSygnalizatora(numer);
     // A refused type empties the field until the next refresh.
-    if (!przyjete(TypComboBox, liczba ? c->ustalTyp(t) : 1))
+    if (!ustalZPola(TypComboBox, [c](int t) { return c->ustalTyp(t); }))
         return;
     // A new type starts at variant 1; the zone rows stay.
     c->ustalWariant(1);
@@ -168,15 +163,4 @@ void TSygnalizatorForm::wariantWybrany()
     // The zone rows stay; a refusal shows the stored variant again.
     przyjete(WariantComboBox, v == 0 ? 1 : kopiaSygnalizatora(numer)->ustalWariant(v));
     pokazDane();
-}
-
-void TSygnalizatorForm::edytujStrefy()
-{
-    WlascicielStref w;
-    w.rodzaj = cechy.rodzaj;
-    w.nr = numer;
-    w.stos = stosRoboczy.get();
-    w.odswiez = [this] { pokazDane(); };
-    otworzListeStref(this, std::move(w));
-    aktywuj();
 }

@@ -34,7 +34,6 @@ protected:
 private:
     void typWybrany();
     void wariantWybrany();
-    void edytujStrefy();
 
     const CechySygnalizatora& cechy;
     QComboBox* TypComboBox;

@@ -12,6 +12,7 @@
 #include "edytor.h"
 #include "element.h"
 #include "pomoc_edytorow.h"
+#include "ramka_testy.h"
 #include "stos.h"
 #include "typelementu.h"
 
@@ -56,4 +57,41 @@ inline void zamknijBezZmian(QWidget* f)
     odpowiedz(QMessageBox::Ok);
     f->close();
     QTRY_VERIFY(!f->isVisible());
+}
+
+// The form of an editor's global for one test; deleted (the global cleared)
+// at the end of the test.
+template <class T>
+struct FormaTestu {
+    T*& global;
+    explicit FormaTestu(T*& g) : global(g) { utworzForme(global, static_cast<QWidget*>(nullptr)); }
+    ~FormaTestu() { delete global; }
+    FormaTestu(const FormaTestu&) = delete;
+    FormaTestu& operator=(const FormaTestu&) = delete;
+    T* operator->() const { return global; }
+    operator T*() const { return global; }
+};
+
+// A value of an object as a field shows it; empty for no object.
+template <class T, class Getter>
+QString liczbaZ(const T* obiekt, Getter podaj)
+{
+    return obiekt ? QString::number((obiekt->*podaj)()) : QString();
+}
+
+// The frame checks' description of a device editor: its global, opening
+// routine, OK button and the field the checks type into; the number list's
+// buttons are NastepnyButton and PoprzedniButton.
+template <class T>
+OpisEdytora opisUrzadzenia(T*& global, void (*otworz)(QWidget*), const char* ok, const char* pole)
+{
+    OpisEdytora o;
+    o.forma = [&global] { return utworzForme(global, static_cast<QWidget*>(nullptr)); };
+    o.zniszcz = [&global] { delete global; };
+    o.otworz = otworz;
+    o.nastepny = "NastepnyButton";
+    o.poprzedni = "PoprzedniButton";
+    o.ok = ok;
+    o.pole = pole;
+    return o;
 }

@@ -16,30 +16,17 @@ namespace {
 
 OpisEdytora opisJav()
 {
-    OpisEdytora o;
-    o.forma = [] { return utworzForme(JavForm, static_cast<QWidget*>(nullptr)); };
-    o.zniszcz = [] { delete JavForm; };
-    o.otworz = otworzJav;
-    o.nastepny = "NastepnyButton";
-    o.poprzedni = "PoprzedniButton";
-    o.ok = "WyjdzButton";
-    o.pole = "WariantComboBox";
+    OpisEdytora o = opisUrzadzenia(JavForm, otworzJav, "WyjdzButton", "WariantComboBox");
     o.dobra = QStringLiteral("2");
     o.zla = QStringLiteral("9");
     o.poOdmowie = QStringLiteral("0");  // the editor shows the stored variant again
-    o.zModelu = [](int nr) { return QString::number(tablicaJav[nr - 1]->podajWariant()); };
-    o.zKopii = [](int nr) {
-        const Jav* j = JavForm ? JavForm->kopia(nr) : nullptr;
-        return j ? QString::number(j->podajWariant()) : QString();
-    };
+    o.zModelu = [](int nr) { return liczbaZ(tablicaJav[nr - 1], &Jav::podajWariant); };
+    o.zKopii = [](int nr) { return liczbaZ(JavForm ? JavForm->kopia(nr) : nullptr, &Jav::podajWariant); };
     return o;
 }
 
-struct Forma {
-    Forma() { utworzForme(JavForm, static_cast<QWidget*>(nullptr)); }
-    ~Forma() { delete JavForm; }
-    TJavForm* operator->() const { return JavForm; }
-    operator TJavForm*() const { return JavForm; }
+struct Forma : FormaTestu<TJavForm> {
+    Forma() : FormaTestu(JavForm) {}
 };
 
 QString memo(TJavForm* f)

@@ -18,30 +18,17 @@ Qam* wyjscie(int nr, int k)
 
 OpisEdytora opisQam()
 {
-    OpisEdytora o;
-    o.forma = [] { return utworzForme(QamForm, static_cast<QWidget*>(nullptr)); };
-    o.zniszcz = [] { delete QamForm; };
-    o.otworz = otworzQam;
-    o.nastepny = "NastepnyButton";
-    o.poprzedni = "PoprzedniButton";
-    o.ok = "WyjdzButton";
-    o.pole = "Wariant1ComboBox";
+    OpisEdytora o = opisUrzadzenia(QamForm, otworzQam, "WyjdzButton", "Wariant1ComboBox");
     o.dobra = QStringLiteral("2");
     o.zla = QStringLiteral("12");
     o.poOdmowie = QStringLiteral("0");  // the editor shows the stored variant again
-    o.zModelu = [](int nr) { return QString::number(wyjscie(nr, 1)->podajWariant()); };
-    o.zKopii = [](int nr) {
-        const Qam* q = QamForm ? QamForm->kopia(nr, 1) : nullptr;
-        return q ? QString::number(q->podajWariant()) : QString();
-    };
+    o.zModelu = [](int nr) { return liczbaZ(wyjscie(nr, 1), &Qam::podajWariant); };
+    o.zKopii = [](int nr) { return liczbaZ(QamForm ? QamForm->kopia(nr, 1) : nullptr, &Qam::podajWariant); };
     return o;
 }
 
-struct Forma {
-    Forma() { utworzForme(QamForm, static_cast<QWidget*>(nullptr)); }
-    ~Forma() { delete QamForm; }
-    TQamForm* operator->() const { return QamForm; }
-    operator TQamForm*() const { return QamForm; }
+struct Forma : FormaTestu<TQamForm> {
+    Forma() : FormaTestu(QamForm) {}
 };
 
 }  // namespace

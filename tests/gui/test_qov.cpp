@@ -18,30 +18,17 @@ Qov* wejscie(int nr, int k)
 
 OpisEdytora opisQov()
 {
-    OpisEdytora o;
-    o.forma = [] { return utworzForme(QovForm, static_cast<QWidget*>(nullptr)); };
-    o.zniszcz = [] { delete QovForm; };
-    o.otworz = otworzQov;
-    o.nastepny = "NastepnyButton";
-    o.poprzedni = "PoprzedniButton";
-    o.ok = "WyjdzButton";
-    o.pole = "Wariant1ComboBox";
+    OpisEdytora o = opisUrzadzenia(QovForm, otworzQov, "WyjdzButton", "Wariant1ComboBox");
     o.dobra = QStringLiteral("1");
     o.zla = QStringLiteral("7");
     o.poOdmowie = QStringLiteral("0");  // the editor shows the stored variant again
-    o.zModelu = [](int nr) { return QString::number(wejscie(nr, 1)->podajWariant()); };
-    o.zKopii = [](int nr) {
-        const Qov* q = QovForm ? QovForm->kopia(nr, 1) : nullptr;
-        return q ? QString::number(q->podajWariant()) : QString();
-    };
+    o.zModelu = [](int nr) { return liczbaZ(wejscie(nr, 1), &Qov::podajWariant); };
+    o.zKopii = [](int nr) { return liczbaZ(QovForm ? QovForm->kopia(nr, 1) : nullptr, &Qov::podajWariant); };
     return o;
 }
 
-struct Forma {
-    Forma() { utworzForme(QovForm, static_cast<QWidget*>(nullptr)); }
-    ~Forma() { delete QovForm; }
-    TQovForm* operator->() const { return QovForm; }
-    operator TQovForm*() const { return QovForm; }
+struct Forma : FormaTestu<TQovForm> {
+    Forma() : FormaTestu(QovForm) {}
 };
 
 }  // namespace
