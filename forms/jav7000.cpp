@@ -172,7 +172,7 @@ void TJavForm::pokazObiekt()
     std::string opis;
     pokazWartosc(WariantComboBox, c->podajOpisKryterium(&opis, 0));
     WariantRichEdit->setPlainText(doEkranu(opis));
-    pokazElement(c->podajNrLinii(), c->podajNrElementu());
+    pokazElement(c);
     // Also sets the copy's k-of-n flag for the variants that count k.
     const bool strefy = c->podajRodzajZrodla() != 0;
     StrefyButton->setEnabled(strefy);

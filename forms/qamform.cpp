@@ -72,8 +72,7 @@ void TQamForm::zatwierdzKopie()
 
 void TQamForm::pokazObiekt()
 {
-    const Qam* pierwsze = kopia(numer, 1);
-    pokazElement(pierwsze->podajNrLinii(), pierwsze->podajNrElementu());
+    pokazElement(kopia(numer, 1));
     for (int k = 1; k <= WYJSC; ++k) {
         const Wyjscie& w = wyjscia[size_t(k - 1)];
         Qam* c = kopia(numer, k);

@@ -110,8 +110,7 @@ void TQovForm::zatwierdzKopie()
 
 void TQovForm::pokazObiekt()
 {
-    const Qov* pierwsze = kopia(numer, 1);
-    pokazElement(pierwsze->podajNrLinii(), pierwsze->podajNrElementu());
+    pokazElement(kopia(numer, 1));
     for (int k = 1; k <= WEJSC; ++k) {
         const Wejscie& w = wejscia[size_t(k - 1)];
         const Qov* c = kopia(numer, k);

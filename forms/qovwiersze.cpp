@@ -256,11 +256,6 @@ void TUrzadzenieForm::otworzStrefy(int rodzaj, int podindeks, WlascicielStref w)
     aktywuj();
 }
 
-void TUrzadzenieForm::pokazElement(int linia, int element)
-{
-    ElementEdit->setText(tekstElementu(linia, element));
-}
-
 void TUrzadzenieForm::ustalNapisy()
 {
     TEdytorForm::ustalNapisy();

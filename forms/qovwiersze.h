@@ -134,8 +134,12 @@ protected:
         const std::optional<int> v = liczbaPola(pole);
         return przyjete(pole, v ? ustal(*v) : 1);
     }
-    // The carrying line element into ElementEdit.
-    void pokazElement(int linia, int element);
+    // The line element carrying device c into ElementEdit.
+    template <class T>
+    void pokazElement(const T* c)
+    {
+        ElementEdit->setText(tekstElementu(c->podajNrLinii(), c->podajNrElementu()));
+    }
 
     bool czyWFiltrze(int nr) const override { return czyNaLiniiUrzadzenie(kodOd, kodDo, nr); }
     // The show lists the numbers and takes the first listed one.

@@ -106,7 +106,7 @@ void TSygnalizatorForm::pokazObiekt()
 {
     const Sygnalizator* c = kopiaSygnalizatora(numer);
     IlePrzypLabel->clear();
-    pokazElement(c->podajNrLinii(), c->podajNrElementu());
+    pokazElement(c);
     std::string opis;
     const int typ = c->podajOpisTypu(&opis, 0);
     pokazWartosc(TypComboBox, typ);
