@@ -1,10 +1,14 @@
 #include "edytorymenu.h"
 
 #include "elementyliniowe.h"
+#include "jav7000.h"
 #include "jav90form.h"
 #include "lkform.h"
 #include "oknobyn.h"
+#include "qamform.h"
+#include "qovform.h"
 #include "strefy.h"
+#include "sygnalizatorform.h"
 #include "wyjscieform.h"
 
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
@@ -14,6 +18,11 @@ const std::vector<EdytorMenu>& edytoryMenu()
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
         {"Elementyliniowe1", &otworzElementyLiniowe},
         {"Strefy1", &otworzStrefy},
+        {"ElementyQAM1", &otworzQam},
+        {"ElementyQOV1", &otworzQov},
+        {"ElementyHUP1", &otworzHup},
+        {"ElementyHIB1", &otworzHib},
+        {"JAV70001", &otworzJav},
         {"JAV90001", &otworzJav90},
         {"PrzekanikiPK1", &otworzPk},
         {"LiniesygnaoweLS1", &otworzLs},
