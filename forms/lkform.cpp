@@ -68,7 +68,8 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setWindowTitle(QStringLiteral("Konfiguracja Linii Kontrolnych"));
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "NumerGroupBox", QStringLiteral("Numer Linii Kontrolnej"),
-                                                 QStringLiteral("<< &Poprzednia"), QStringLiteral("&Następna >>"));
+                                                 {"PoprzedniaButton", QStringLiteral("<< &Poprzednia")},
+                                                      {"NastepnaButton", QStringLiteral("&Następna >>")});
 
     auto* KomunikatGroupBox = ramkaKomunikatu(this, "KomunikatGroupBox",
                                               QStringLiteral("Komunikat uszkodzenia niemaskowalnego"),

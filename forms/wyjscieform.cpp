@@ -51,21 +51,6 @@ int maksWariant(int typ)
 
 }  // namespace
 
-RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul, const QString& poprzedni,
-                              const QString& nastepny)
-{
-    RamkaNumeru r;
-    r.ramka = nazwany(new QGroupBox(tytul, rodzic), nazwa);
-    r.lista = nazwany(new QComboBox(r.ramka), "NumerComboBox");
-    r.poprzedni = nazwany(new QPushButton(poprzedni, r.ramka), "PoprzedniaButton");
-    r.nastepny = nazwany(new QPushButton(nastepny, r.ramka), "NastepnaButton");
-    auto* uklad = new QHBoxLayout(r.ramka);
-    uklad->addWidget(r.poprzedni);
-    uklad->addWidget(r.lista, 1);
-    uklad->addWidget(r.nastepny);
-    return r;
-}
-
 QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
                                          QPushButton*& anuluj)
 {
@@ -105,7 +90,8 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     setWindowTitle(opis.tytul);
 
     const RamkaNumeru ramkaNumeru =
-        utworzRamkeNumeru(this, opis.ramkaNumeru, opis.tytulRamkiNumeru, opis.poprzedni, opis.nastepny);
+        utworzRamkeNumeru(this, opis.ramkaNumeru, opis.tytulRamkiNumeru, {"PoprzedniaButton", opis.poprzedni},
+                          {"NastepnaButton", opis.nastepny});
     NumerComboBox = ramkaNumeru.lista;
 
     auto* ramkaTypu = ramkaPolaZOpisem(this, opis.ramkaTypu, QStringLiteral("Typ wyjścia"), "TypComboBox",

@@ -141,15 +141,6 @@ public:
     Ls* kopia(int nr) const { return static_cast<Ls*>(kopiaWyjscia(nr)); }
 };
 
-// The number frame of an editor: "<<" button, the number list, ">>" button.
-struct RamkaNumeru {
-    QGroupBox* ramka = nullptr;
-    QComboBox* lista = nullptr;
-    QPushButton* poprzedni = nullptr;
-    QPushButton* nastepny = nullptr;
-};
-RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul, const QString& poprzedni,
-                              const QString& nastepny);
 // The OK (object name `nazwaOk`) and "&Anuluj" buttons at an editor's foot.
 QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
                                          QPushButton*& anuluj);
