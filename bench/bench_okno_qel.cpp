@@ -6,53 +6,21 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
-#include "centrala.h"
 #include "element.h"
-#include "language.h"
 #include "listawejsc.h"
+#include "pomiar.h"
 #include "qeledytor.h"
 #include "stos.h"
 #include "typelementu.h"
 #include "wejsciadodaj.h"
 
-namespace {
-
-constexpr int POWTORZEN = 7;
-
-double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
-{
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(czasy.begin(), czasy.end());
-    return czasy[czasy.size() / 2];
-}
-
-void wypisz(const char* co, double ms)
-{
-    std::printf("%-62s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    NajwiekszyModel model;
 
     // Every QEL on a line, so that every grid row and the filter look one up.
     for (int n = 1; n <= liczbaQel && n <= liczbaElementow; ++n) {
@@ -70,6 +38,14 @@ int main(int argc, char** argv)
                 stos->podajLiczbeWierszy());
 
     QelForm = new TQelForm(nullptr);
+    {
+        // The first opening also lays the form out.
+        QElapsedTimer t;
+        t.start();
+        QelForm->ustalNumer(1);
+        QelForm->show();
+        wypisz("QEL editor: first open", double(t.nsecsElapsed()) / 1e6);
+    }
     wypisz("QEL editor: open (copies, working table, first QEL)",
            mediana([] { QelForm->hide(); }, [] {
                QelForm->ustalNumer(1);
@@ -131,7 +107,5 @@ int main(int argc, char** argv)
     delete QelForm;
     delete ListaQelForm;
     delete ListaQovForm;
-    usun(centrala);
-    usun(language);
     return 0;
 }
