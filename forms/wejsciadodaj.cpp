@@ -148,18 +148,15 @@ const OpisWyboruWejsc OPIS_QOV = {
 
 RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
 {
+    const RamkaNumeru n = utworzRamkeNumeru(rodzic, "GroupBox1", tytul);
     RamkiNumeru r;
-    r.numer = nazwany(new QGroupBox(tytul, rodzic), QStringLiteral("GroupBox1"));
-    r.numery = nazwany(new QComboBox(r.numer), QStringLiteral("NumerComboBox"));
+    r.numer = n.ramka;
+    r.numery = n.lista;
     r.numery->setMinimumContentsLength(5);
-    r.poprzedni = nazwany(new QPushButton(QStringLiteral("<< &Poprzedni"), r.numer), QStringLiteral("PoprzedniButton"));
-    r.nastepny = nazwany(new QPushButton(QStringLiteral("&Następny >>"), r.numer), QStringLiteral("NastepnyButton"));
+    r.poprzedni = n.poprzedni;
+    r.nastepny = n.nastepny;
     r.filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.numer), QStringLiteral("PrzypisaneBox"));
-    auto* numerUklad = new QHBoxLayout(r.numer);
-    numerUklad->addWidget(r.poprzedni);
-    numerUklad->addWidget(r.numery, 1);
-    numerUklad->addWidget(r.nastepny);
-    numerUklad->addWidget(r.filtr);
+    n.uklad->addWidget(r.filtr);
 
     r.element = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), QStringLiteral("ElementGroupBox"));
     r.polozenie = poleTylkoDoOdczytu(r.element, QStringLiteral("ElementEdit"), 16);
