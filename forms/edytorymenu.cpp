@@ -2,6 +2,7 @@
 
 #include "oknobyn.h"
 #include "strefy.h"
+#include "wudform.h"
 
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
 const std::vector<EdytorMenu>& edytoryMenu()
@@ -9,6 +10,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"CentraleWUD1", &otworzWud},
     };
     return tabela;
 }
