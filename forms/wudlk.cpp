@@ -51,6 +51,7 @@ TWejscieLkForm::TWejscieLkForm(QWidget* wlasciciel) : TPodedytorWud(wlasciciel, 
     ustalPoleLiczbowe(WariantComboBox);
     for (int v = 0; v <= MAKS_WARIANT; ++v)
         WariantComboBox->addItem(QString::number(v));
+    ustalSzerokoscPola(WariantComboBox, 4);
     WariantRichEdit = new QTextEdit(WariantGroupBox);
     WariantRichEdit->setObjectName(QStringLiteral("WariantRichEdit"));
     WariantRichEdit->setReadOnly(true);
@@ -63,6 +64,7 @@ TWejscieLkForm::TWejscieLkForm(QWidget* wlasciciel) : TPodedytorWud(wlasciciel, 
     StrefaComboBox = new QComboBox(NumerStrefyGroupBox);
     StrefaComboBox->setObjectName(QStringLiteral("StrefaComboBox"));
     ustalPoleLiczbowe(StrefaComboBox);
+    ustalSzerokoscPola(StrefaComboBox, 4);
     auto* strefaUklad = new QHBoxLayout(NumerStrefyGroupBox);
     strefaUklad->addWidget(StrefaComboBox);
     strefaUklad->addStretch(1);

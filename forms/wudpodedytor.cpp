@@ -18,6 +18,12 @@ std::optional<int> liczbaZTekstu(const QString& tekst)
     return ok ? std::optional<int>(v) : std::nullopt;
 }
 
+void ustalSzerokoscPola(QComboBox* pole, int znakow)
+{
+    pole->setMinimumContentsLength(znakow);
+    pole->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
 bool rowneStosy(const Stos* a, const Stos* b)
 {
     if (!a || !b)

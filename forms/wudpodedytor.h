@@ -11,12 +11,15 @@
 #include "edytor.h"
 #include "wud.h"
 
+class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class TWudForm;
 
 // The text as a whole number; none for an empty text or one that is no number.
 std::optional<int> liczbaZTekstu(const QString& tekst);
+// A numeric combo wide enough for `znakow` digits.
+void ustalSzerokoscPola(QComboBox* pole, int znakow);
 // The rows in use of both tables are equal (two null tables count as equal).
 bool rowneStosy(const Stos* a, const Stos* b);
 

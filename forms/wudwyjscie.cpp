@@ -131,6 +131,7 @@ TWyjscieWudForm::TWyjscieWudForm(QWidget* wlasciciel, const OpisWyjsciaWud& o)
     TypComboBox->setObjectName(QStringLiteral("TypComboBox"));
     ustalPoleLiczbowe(TypComboBox);
     TypComboBox->addItems(typyWyjscia());
+    ustalSzerokoscPola(TypComboBox, 4);
     TypRichEdit = poleOpisu(ramkaTypu, "TypRichEdit");
     auto* typUklad = new QHBoxLayout(ramkaTypu);
     typUklad->addWidget(TypComboBox, 0, Qt::AlignTop);
@@ -141,6 +142,7 @@ TWyjscieWudForm::TWyjscieWudForm(QWidget* wlasciciel, const OpisWyjsciaWud& o)
     WariantComboBox = new QComboBox(WariantGroupBox);
     WariantComboBox->setObjectName(QStringLiteral("WariantComboBox"));
     ustalPoleLiczbowe(WariantComboBox);
+    ustalSzerokoscPola(WariantComboBox, 4);
     WariantRichEdit = poleOpisu(WariantGroupBox, "WariantRichEdit");
     auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
     wariantUklad->addWidget(WariantComboBox, 0, Qt::AlignTop);
