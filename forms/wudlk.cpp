@@ -45,20 +45,12 @@ TWejscieLkForm::TWejscieLkForm(QWidget* wlasciciel) : TPodedytorWud(wlasciciel, 
     auto* GroupBox3 = ramka(this, "GroupBox3", QStringLiteral("Numer WUD"));
     (new QHBoxLayout(GroupBox3))->addWidget(utworzPoleWud(GroupBox3));
 
-    auto* WariantGroupBox = ramka(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"));
-    WariantComboBox = new QComboBox(WariantGroupBox);
-    WariantComboBox->setObjectName(QStringLiteral("WariantComboBox"));
-    ustalPoleLiczbowe(WariantComboBox);
+    QStringList warianty;
     for (int v = 0; v <= MAKS_WARIANT; ++v)
-        WariantComboBox->addItem(QString::number(v));
-    ustalSzerokoscPola(WariantComboBox, 4);
-    WariantRichEdit = new QTextEdit(WariantGroupBox);
-    WariantRichEdit->setObjectName(QStringLiteral("WariantRichEdit"));
-    WariantRichEdit->setReadOnly(true);
-    WariantRichEdit->setFixedHeight(WariantRichEdit->fontMetrics().lineSpacing() * 2 + 12);
-    auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
-    wariantUklad->addWidget(WariantComboBox, 0, Qt::AlignTop);
-    wariantUklad->addWidget(WariantRichEdit, 1);
+        warianty << QString::number(v);
+    auto* WariantGroupBox = utworzRamkePolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
+                                                   "WariantComboBox", "WariantRichEdit", 2, warianty,
+                                                   WariantComboBox, WariantRichEdit);
 
     NumerStrefyGroupBox = ramka(this, "NumerStrefyGroupBox", QStringLiteral("Numer strefy"));
     StrefaComboBox = new QComboBox(NumerStrefyGroupBox);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <algorithm>
 
 #include "centrala.h"
@@ -22,6 +23,27 @@ void ustalSzerokoscPola(QComboBox* pole, int znakow)
 {
     pole->setMinimumContentsLength(znakow);
     pole->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+QGroupBox* utworzRamkePolaZOpisem(QWidget* rodzic, const char* nazwaRamki, const QString& tytul,
+                                  const char* nazwaPola, const char* nazwaOpisu, int linii,
+                                  const QStringList& pozycje, QComboBox*& pole, QTextEdit*& opis)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(QString::fromLatin1(nazwaRamki));
+    pole = new QComboBox(ramka);
+    pole->setObjectName(QString::fromLatin1(nazwaPola));
+    ustalPoleLiczbowe(pole);
+    pole->addItems(pozycje);
+    ustalSzerokoscPola(pole, 4);
+    opis = new QTextEdit(ramka);
+    opis->setObjectName(QString::fromLatin1(nazwaOpisu));
+    opis->setReadOnly(true);
+    opis->setFixedHeight(opis->fontMetrics().lineSpacing() * linii + 12);
+    auto* uklad = new QHBoxLayout(ramka);
+    uklad->addWidget(pole, 0, Qt::AlignTop);
+    uklad->addWidget(opis, 1);
+    return ramka;
 }
 
 bool rowneStosy(const Stos* a, const Stos* b)

@@ -14,12 +14,18 @@
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QTextEdit;
 class TWudForm;
 
 // The text as a whole number; none for an empty text or one that is no number.
 std::optional<int> liczbaZTekstu(const QString& tekst);
 // A numeric combo wide enough for `znakow` digits.
 void ustalSzerokoscPola(QComboBox* pole, int znakow);
+// A frame `nazwaRamki` with a numeric field (an editable combo of `pozycje`)
+// and the read-only description of its value, `linii` lines high.
+QGroupBox* utworzRamkePolaZOpisem(QWidget* rodzic, const char* nazwaRamki, const QString& tytul,
+                                  const char* nazwaPola, const char* nazwaOpisu, int linii,
+                                  const QStringList& pozycje, QComboBox*& pole, QTextEdit*& opis);
 // The rows in use of both tables are equal (two null tables count as equal).
 bool rowneStosy(const Stos* a, const Stos* b);
 

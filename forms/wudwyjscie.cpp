@@ -90,16 +90,6 @@ const OpisWyjsciaWud& opisBoh()
     return o;
 }
 
-// A read-only description box three lines high.
-QTextEdit* poleOpisu(QWidget* rodzic, const char* nazwa)
-{
-    auto* e = new QTextEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setReadOnly(true);
-    e->setFixedHeight(e->fontMetrics().lineSpacing() * 3 + 12);
-    return e;
-}
-
 // Selects the item of value v, or shows v as typed text when not listed.
 void pokazWartosc(QComboBox* c, int v)
 {
@@ -125,28 +115,11 @@ TWyjscieWudForm::TWyjscieWudForm(QWidget* wlasciciel, const OpisWyjsciaWud& o)
     ramkaWud->setObjectName(QString::fromLatin1(opis.ramkaWud));
     (new QHBoxLayout(ramkaWud))->addWidget(utworzPoleWud(ramkaWud));
 
-    auto* ramkaTypu = new QGroupBox(QStringLiteral("Typ wyjścia"), this);
-    ramkaTypu->setObjectName(QString::fromLatin1(opis.ramkaTypu));
-    TypComboBox = new QComboBox(ramkaTypu);
-    TypComboBox->setObjectName(QStringLiteral("TypComboBox"));
-    ustalPoleLiczbowe(TypComboBox);
-    TypComboBox->addItems(typyWyjscia());
-    ustalSzerokoscPola(TypComboBox, 4);
-    TypRichEdit = poleOpisu(ramkaTypu, "TypRichEdit");
-    auto* typUklad = new QHBoxLayout(ramkaTypu);
-    typUklad->addWidget(TypComboBox, 0, Qt::AlignTop);
-    typUklad->addWidget(TypRichEdit, 1);
-
-    auto* WariantGroupBox = new QGroupBox(QStringLiteral("Wariant zadziałania"), this);
-    WariantGroupBox->setObjectName(QStringLiteral("WariantGroupBox"));
-    WariantComboBox = new QComboBox(WariantGroupBox);
-    WariantComboBox->setObjectName(QStringLiteral("WariantComboBox"));
-    ustalPoleLiczbowe(WariantComboBox);
-    ustalSzerokoscPola(WariantComboBox, 4);
-    WariantRichEdit = poleOpisu(WariantGroupBox, "WariantRichEdit");
-    auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
-    wariantUklad->addWidget(WariantComboBox, 0, Qt::AlignTop);
-    wariantUklad->addWidget(WariantRichEdit, 1);
+    auto* ramkaTypu = utworzRamkePolaZOpisem(this, opis.ramkaTypu, QStringLiteral("Typ wyjścia"), "TypComboBox",
+                                             "TypRichEdit", 3, typyWyjscia(), TypComboBox, TypRichEdit);
+    auto* WariantGroupBox = utworzRamkePolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
+                                                   "WariantComboBox", "WariantRichEdit", 3, {}, WariantComboBox,
+                                                   WariantRichEdit);
 
     auto* StrefyGroupBox = new QGroupBox(QStringLiteral("Przypisane strefy"), this);
     StrefyGroupBox->setObjectName(QStringLiteral("StrefyGroupBox"));
