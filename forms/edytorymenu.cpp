@@ -10,6 +10,7 @@
 #include "qovform.h"
 #include "strefy.h"
 #include "sygnalizatorform.h"
+#include "wudform.h"
 #include "wyjscieform.h"
 
 // One line per editor, in menu order: { "<menu item name>", &<opening routine> }.
@@ -29,6 +30,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
         {"PrzekanikiPK1", &otworzPk},
         {"LiniesygnaoweLS1", &otworzLs},
         {"LiniekontrolneLK1", &otworzLk},
+        {"CentraleWUD1", &otworzWud},
     };
     return tabela;
 }

@@ -1,0 +1,138 @@
+// The WUD editor and its sub-editors on the largest model: 100 WUD devices,
+// each with PU, a PK output and the four BOH outputs on zone criteria (20
+// zone rows each) and both control inputs in use, in a full assignment table
+// (120,000 rows). Times the opening and OK of the WUD editor and of the PK,
+// LK and BOH editors over it (each copies the WUD editor's table when it
+// opens and merges it back on OK). Prints the median and the worst of several
+// rounds. With a name as argument the four windows are saved as PNG files
+// starting with that name.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "centrala.h"
+#include "language.h"
+#include "stos.h"
+#include "wiersze_stosu.h"
+#include "wudform.h"
+#include "wudlk.h"
+#include "wudwyjscie.h"
+
+namespace {
+
+constexpr int RUND = 7;
+constexpr int STREF_WYJSCIA = 20;
+
+void zbudujModel()
+{
+    language = new Language();
+    centrala = utworzCentrale(4);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+    int wiersze = 0;
+    for (int n = 1; n <= liczbaWud; ++n) {
+        Wud* w = tablicaWud[n - 1];
+        w->ustalTypPu(1);
+        w->ustalTypPk(3);
+        w->ustalWariantPk(5);
+        w->ustalModulBoh(1);
+        for (int ls = 1; ls <= 4; ++ls) {
+            w->ustalTypLs(ls, 1);
+            w->ustalWariantLs(ls, 2);
+        }
+        for (int lk = 1; lk <= 2; ++lk) {
+            w->ustalWariantLk(lk, uint8_t(lk));
+            w->ustalStrefeLk(lk, n);
+        }
+        for (int podindeks = 2; podindeks <= 6; ++podindeks)
+            for (int z = 1; z <= STREF_WYJSCIA; ++z, ++wiersze)
+                stos->dodajPrzypisanie(Wud::KOD_TYPU, n, podindeks, 128, z, 0, 0);
+    }
+    dodajWierszeStref(Stos::POJEMNOSC - wiersze);
+}
+
+void pokaz(QDialog* d)
+{
+    d->show();
+    QApplication::processEvents();
+}
+
+void zatwierdz(QDialog* d)
+{
+    d->findChild<QAbstractButton*>(QStringLiteral("WyjdzButton"))->click();
+    QApplication::processEvents();
+}
+
+struct Pomiar {
+    const char* co;
+    std::function<void()> krok;
+    std::vector<double> ms = {};
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    zbudujModel();
+    std::printf("model type %d: %d WUD devices, %d assignment rows\n", centrala->podajTyp(), liczbaWud,
+                stos->podajLiczbeWierszy());
+
+    TWudForm* f = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
+    f->ustalNumer(1);
+    auto* pk = utworzForme(WyjsciePkForm, static_cast<QWidget*>(f));
+    auto* lk = utworzForme(WejscieLkForm, static_cast<QWidget*>(f));
+    auto* boh = utworzForme(BohForm, static_cast<QWidget*>(f));
+    auto otworz = [](TPodedytorWud* p, int czesc) {
+        return [p, czesc] {
+            p->ustalWud(60, czesc);
+            pokaz(p);
+        };
+    };
+    // One editing round: the WUD editor, each sub-editor on WUD 60 opened and
+    // confirmed, the WUD editor confirmed.
+    std::vector<Pomiar> pomiary = {
+        {"WUD editor: opening", [f] { pokaz(f); }},
+        {"PK output editor: opening", otworz(pk, 1)},
+        {"PK output editor: OK", [pk] { zatwierdz(pk); }},
+        {"LK input editor: opening", otworz(lk, 2)},
+        {"LK input editor: OK", [lk] { zatwierdz(lk); }},
+        {"BOH output editor: opening", otworz(boh, 1)},
+        {"BOH output editor: OK", [boh] { zatwierdz(boh); }},
+        {"WUD editor: OK", [f] { zatwierdz(f); }},
+    };
+    for (int r = 0; r < RUND; ++r)
+        for (Pomiar& p : pomiary) {
+            QElapsedTimer t;
+            t.start();
+            p.krok();
+            p.ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    for (Pomiar& p : pomiary) {
+        std::sort(p.ms.begin(), p.ms.end());
+        std::printf("%-28s median %7.2f ms, worst %7.2f ms %s\n", p.co, p.ms[p.ms.size() / 2], p.ms.back(),
+                    p.ms.back() < 100.0 ? "" : "(over 100 ms)");
+    }
+
+    if (argc > 1) {
+        const QString nazwa = QString::fromLocal8Bit(argv[1]);
+        pokaz(f);
+        f->grab().save(nazwa + QStringLiteral("-wud.png"));
+        for (auto [p, czesc] : {std::pair<TPodedytorWud*, int>{pk, 1}, {lk, 1}, {lk, 2}, {boh, 2}}) {
+            p->ustalWud(60, czesc);
+            pokaz(p);
+            p->grab().save(nazwa + QLatin1Char('-') + p->objectName() + QString::number(czesc) + QStringLiteral(".png"));
+            zatwierdz(p);
+        }
+        zatwierdz(f);
+    }
+    delete WudForm;
+    usun(centrala);
+    usun(language);
+    return 0;
+}

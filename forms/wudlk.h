@@ -1,0 +1,43 @@
+// The control input editor of a WUD device: per input LK1, LK2 its variant
+// (0 none, 1 technical alarm, 2 fire alarm of a zone, 3 operation check), its
+// zone and its two 32-character messages, on a copy of the WUD editor's
+// working copy of the device (merged at OK).
+#pragma once
+
+#include "wudpodedytor.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QTextEdit;
+
+class TWejscieLkForm : public TPodedytorWud {
+    Q_OBJECT
+public:
+    static constexpr int MAKS_WARIANT = 3;
+
+    explicit TWejscieLkForm(QWidget* wlasciciel);
+    // The input shown, 1 or 2.
+    void ustalWejscie(int n) { TEdytorForm::ustalNumer(n); }
+
+protected:
+    void przyOtwarciu() override;
+    void pokazObiekt() override;
+    void pokazBrak() override;
+
+private:
+    void pokazGrupy(int wariant);
+    void wariantWybrany();
+    void strefaWybrana();
+
+    QComboBox* WariantComboBox;
+    QTextEdit* WariantRichEdit;
+    QGroupBox* NumerStrefyGroupBox;
+    QComboBox* StrefaComboBox;
+    QGroupBox* KomAlarmTechGroupBox;
+    QLineEdit* KomunikatAlarmEdit;
+    QGroupBox* KomunikatGroupBox;
+    QLineEdit* KomunikatUszkEdit;
+};
+
+extern TWejscieLkForm* WejscieLkForm;
