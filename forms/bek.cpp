@@ -115,7 +115,7 @@ void TBekForm::zatwierdzKopie()
     scalModuly(kopieBek);
 }
 
-bool TBekForm::kopieRowne() const
+bool TBekForm::kopieRowneZrodlom() const
 {
     return rowneZrodlom(kopieBek);
 }

@@ -26,7 +26,7 @@ protected:
     void pokazObiekt() override;
     void przyOtwarciu() override;
     bool czyModul(Jav90& j, int nr) const override { return j.podajModulBek(nr) != nullptr; }
-    bool kopieRowne() const override;
+    bool kopieRowneZrodlom() const override;
 
 private:
     void strefaWybrana();

@@ -324,3 +324,13 @@ void TEdytorForm::przyZamknieciu()
     stosRoboczy.reset();
     usunKopie();
 }
+
+void TEdytorForm::reject()
+{
+    if (rodzicEdytora && isVisible() && !zatwierdzone && kopieRowneZrodlom()
+        && rowneStosy(stosRoboczy.get(), zrodloStosu())) {
+        QDialog::reject();
+        return;
+    }
+    TDialogForm::reject();
+}

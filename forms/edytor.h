@@ -161,6 +161,9 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
                               const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
                               const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
 
+// Two assignment tables hold the same rows in the same order (both null counts as equal).
+bool rowneStosy(const Stos* a, const Stos* b);
+
 // ---------------------------------------------------------------------------
 // Row families and radio groups
 
@@ -315,6 +318,11 @@ protected:
 
     // The table the working table was copied from and is committed to.
     Stos* zrodloStosu() const;
+    // Whether the working copies still equal the objects they were made from.
+    // A sub-editor whose copies and table equal its parent's would drop
+    // nothing, so it closes without the question.
+    virtual bool kopieRowneZrodlom() const { return false; }
+    void reject() override;
     TEdytorForm* rodzic() const { return rodzicEdytora; }
 
     void przyOtwarciu() override;

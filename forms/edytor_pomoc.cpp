@@ -2,6 +2,8 @@
 // run time, the question 51001, radio groups and the device carrier text.
 #include "edytor.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "stos.h"
 #include "wspolne.h"
 
 // ---------------------------------------------------------------------------
@@ -178,4 +181,20 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     r.uklad->addWidget(r.lista, 1);
     r.uklad->addWidget(r.nastepny);
     return r;
+}
+
+bool rowneStosy(const Stos* a, const Stos* b)
+{
+    if (!a || !b)
+        return a == b;
+    const int n = a->podajLiczbeWierszy();
+    if (n != b->podajLiczbeWierszy())
+        return false;
+    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
+        const uint32_t* ka = a->podajKolumne(k);
+        const uint32_t* kb = b->podajKolumne(k);
+        if (!std::equal(ka, ka + n, kb))
+            return false;
+    }
+    return true;
 }

@@ -148,19 +148,6 @@ bool rowneModuly(const ModulPk& a, const ModulPk& b)
     return rowneWyjscia(a.podajPk(1), b.podajPk(1)) && rowneWyjscia(a.podajPk(2), b.podajPk(2));
 }
 
-bool rowneStosy(const Stos* a, const Stos* b)
-{
-    if (!a || !b)
-        return a == b;
-    const int n = a->podajLiczbeWierszy();
-    if (n != b->podajLiczbeWierszy())
-        return false;
-    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
-        if (n > 0 && std::memcmp(a->podajKolumne(k), b->podajKolumne(k), size_t(n) * sizeof(uint32_t)) != 0)
-            return false;
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // Output controls
 
@@ -252,16 +239,6 @@ void TModulForm::pokazDane()
         numer = 1;
     zaznaczNumer();
     TEdytorForm::pokazDane();
-}
-
-void TModulForm::reject()
-{
-    if (isVisible() && !zatwierdzone && kopieRowne() && rowneStosy(stosRoboczy.get(), zrodloStosu())) {
-        // Nothing would be dropped: no question.
-        QDialog::reject();
-        return;
-    }
-    TEdytorForm::reject();
 }
 
 QLineEdit* TModulForm::utworzPolozenie(QWidget* rodzic)

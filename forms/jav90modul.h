@@ -55,7 +55,6 @@ void przepiszJednostke(const Jav90& z, Jav90& cel);
 bool rowneModuly(const ModulBek& a, const ModulBek& b);
 bool rowneModuly(const ModulPk& a, const ModulPk& b);
 // The rows in use of both tables are equal (both null counts as equal).
-bool rowneStosy(const Stos* a, const Stos* b);
 
 // Working copies of modules 1..n of unit j (`modul(j, nr)` gives one), the
 // merge of the copies into the modules they came from, and whether they
@@ -113,14 +112,13 @@ public:
     int exec() override;
     // Module numbers outside the editor's range show module 1.
     void pokazDane() override;
-    // Closing without OK asks 51001 only when it drops an edit.
-    void reject() override;
 
 protected:
     // The module `nr` of `j`, null when it has none of that number.
     virtual bool czyModul(Jav90& j, int nr) const = 0;
-    // The copies equal the modules they were made from.
-    virtual bool kopieRowne() const = 0;
+    // The copies equal the modules they were made from: closing without OK
+    // then asks nothing.
+    bool kopieRowneZrodlom() const override = 0;
 
     // The unit editor's working copy of unit nrJav90 (null when none).
     Jav90* jednostka() const;

@@ -176,7 +176,7 @@ void TModulPkForm::zatwierdzKopie()
     scalModuly(kopie);
 }
 
-bool TModulPkForm::kopieRowne() const
+bool TModulPkForm::kopieRowneZrodlom() const
 {
     return rowneZrodlom(kopie);
 }

@@ -38,7 +38,7 @@ protected:
     void usunKopie() override { kopie.usun(); }
     void pokazObiekt() override;
     bool czyModul(Jav90& j, int nr) const override { return nr >= 1 && nr <= opis.modulow && opis.modul(j, nr); }
-    bool kopieRowne() const override;
+    bool kopieRowneZrodlom() const override;
 
 private:
     KluczWlasciciela klucz(int pk) const;

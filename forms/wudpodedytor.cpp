@@ -46,22 +46,6 @@ QGroupBox* utworzRamkePolaZOpisem(QWidget* rodzic, const char* nazwaRamki, const
     return ramka;
 }
 
-bool rowneStosy(const Stos* a, const Stos* b)
-{
-    if (!a || !b)
-        return a == b;
-    const int n = a->podajLiczbeWierszy();
-    if (n != b->podajLiczbeWierszy())
-        return false;
-    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
-        const uint32_t* ka = a->podajKolumne(k);
-        const uint32_t* kb = b->podajKolumne(k);
-        if (!std::equal(ka, ka + n, kb))
-            return false;
-    }
-    return true;
-}
-
 TPodedytorWud::TPodedytorWud(QWidget* wlasciciel, int liczba)
     : TEdytorForm(wlasciciel, qobject_cast<TWudForm*>(wlasciciel)), liczbaCzesci(liczba)
 {
@@ -112,19 +96,11 @@ bool TPodedytorWud::czyJestObiekt() const
     return TEdytorForm::czyJestObiekt() && kopia() != nullptr;
 }
 
-bool TPodedytorWud::czyZmiany() const
+bool TPodedytorWud::kopieRowneZrodlom() const
 {
     bool rowne = true;
     kopieWud.zatwierdz([&rowne](Wud& kopia, Wud& zrodlo) { rowne = rowne && rowneWud(kopia, zrodlo); });
-    return !rowne || !rowneStosy(stosRoboczy.get(), zrodloStosu());
-}
-
-void TPodedytorWud::reject()
-{
-    if (!isVisible())
-        return;
-    ustalPytanie(czyZmiany());
-    TEdytorForm::reject();
+    return rowne;
 }
 
 QLineEdit* TPodedytorWud::utworzPoleWud(QWidget* ramka)

@@ -27,7 +27,6 @@ QGroupBox* utworzRamkePolaZOpisem(QWidget* rodzic, const char* nazwaRamki, const
                                   const char* nazwaPola, const char* nazwaOpisu, int linii,
                                   const QStringList& pozycje, QComboBox*& pole, QTextEdit*& opis);
 // The rows in use of both tables are equal (two null tables count as equal).
-bool rowneStosy(const Stos* a, const Stos* b);
 
 class TPodedytorWud : public TEdytorForm {
     Q_OBJECT
@@ -49,8 +48,6 @@ public:
     // Runs only for an existing part of an existing device of the open WUD
     // editor; otherwise returns Rejected without showing.
     int exec() override;
-    // Closing without OK asks 51001 only when it drops an edit.
-    void reject() override;
 
 protected:
     int liczbaObiektow() const override { return liczbaCzesci; }
@@ -62,8 +59,8 @@ protected:
 
     TWudForm* edytorWud() const;
     bool czyMoznaOtworzyc() const;
-    // The copies or the table differ from the WUD editor's.
-    bool czyZmiany() const;
+    // The copies equal the WUD editor's copies they were made from.
+    bool kopieRowneZrodlom() const override;
 
     // The read-only "WUD nr: %d,  " field with the device's place.
     QLineEdit* utworzPoleWud(QWidget* ramka);
