@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "biwpakiety.h"
 #include "oknobyn.h"
 #include "strefy.h"
 
@@ -9,6 +10,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
     static const std::vector<EdytorMenu> tabela = {
         {"Strefy1", &otworzStrefy},
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"PakietyBIW1", &otworzBiw},
     };
     return tabela;
 }
