@@ -17,37 +17,12 @@
 #include "edytor.h"
 #include "language.h"
 #include "listastref.h"
+#include "pomiar.h"
 #include "stos.h"
 #include "strefa.h"
 #include "strefy.h"
 
 namespace {
-
-constexpr int POWTORZEN = 7;
-
-struct Wynik {
-    double mediana, najdluzej;
-};
-
-Wynik mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
-{
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(czasy.begin(), czasy.end());
-    return {czasy[czasy.size() / 2], czasy.back()};
-}
-
-void wypisz(const char* co, Wynik w)
-{
-    std::printf("%-58s median %7.2f ms, longest %7.2f ms %s\n", co, w.mediana, w.najdluzej,
-                w.najdluzej < 100.0 ? "" : "(over 100 ms)");
-}
 
 // The smallest editor with a working assignment table: the frame's own cost
 // of copying the table at opening and committing it on OK.
@@ -76,10 +51,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    NajwiekszyModel model;
 
     // 1,000 zone rows of JAV 7000 unit 3, the rest spread over QEL owners.
     for (int z = 1; z <= 1000; ++z)
@@ -144,7 +116,5 @@ int main(int argc, char** argv)
     delete f;
     delete ListaStrefForm;
     delete StrefyForm;
-    usun(centrala);
-    usun(language);
     return 0;
 }

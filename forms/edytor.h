@@ -33,7 +33,9 @@ class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLayout;
+class QPushButton;
 class QStatusBar;
 class Stos;
 
@@ -140,6 +142,24 @@ private:
 // An editable combo for numbers: typed text is never inserted as an item nor
 // completed from the list.
 void ustalPoleLiczbowe(QComboBox* c);
+
+// The number frame of an editor: a group box with the "previous" button, the
+// number list (`NumerComboBox`) and the "next" button, each button with its
+// object name and caption.
+struct PrzyciskRamki {
+    const char* nazwa;
+    QString napis;
+};
+struct RamkaNumeru {
+    QGroupBox* ramka = nullptr;
+    QComboBox* lista = nullptr;
+    QPushButton* poprzedni = nullptr;
+    QPushButton* nastepny = nullptr;
+    QHBoxLayout* uklad = nullptr;
+};
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul,
+                              const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
+                              const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
 
 // ---------------------------------------------------------------------------
 // Row families and radio groups

@@ -6,7 +6,9 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -157,4 +159,23 @@ GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QSt
         uklad->addWidget(r);
     }
     return g;
+}
+
+RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul,
+                              const PrzyciskRamki& poprzedni, const PrzyciskRamki& nastepny)
+{
+    RamkaNumeru r;
+    r.ramka = new QGroupBox(tytul, rodzic);
+    r.ramka->setObjectName(QString::fromLatin1(nazwa));
+    r.lista = new QComboBox(r.ramka);
+    r.lista->setObjectName(QStringLiteral("NumerComboBox"));
+    r.poprzedni = new QPushButton(poprzedni.napis, r.ramka);
+    r.poprzedni->setObjectName(QString::fromLatin1(poprzedni.nazwa));
+    r.nastepny = new QPushButton(nastepny.napis, r.ramka);
+    r.nastepny->setObjectName(QString::fromLatin1(nastepny.nazwa));
+    r.uklad = new QHBoxLayout(r.ramka);
+    r.uklad->addWidget(r.poprzedni);
+    r.uklad->addWidget(r.lista, 1);
+    r.uklad->addWidget(r.nastepny);
+    return r;
 }

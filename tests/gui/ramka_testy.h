@@ -36,6 +36,8 @@ struct OpisEdytora {
     QString dobra;      // accepted by the setter (differs from the default)
     QString zla;        // refused by the setter
     QString poOdmowie;  // the field's text after the refusal ("" unless the editor redisplays)
+    // Prepares the new configuration before the checks (null: nothing).
+    std::function<void()> przygotuj;
     // The field's value in object nr of the model / of the working copies.
     std::function<QString(int)> zModelu;
     std::function<QString(int)> zKopii;
@@ -160,6 +162,8 @@ inline void sprawdzRamke(const OpisEdytora& o)
     QFETCH(int, przypadek);
     const auto p = PrzypadekRamki(przypadek);
     SrodowiskoEdytorow srodowisko(o.typCentrali);
+    if (o.przygotuj)
+        o.przygotuj();
     struct Sprzatanie {
         const OpisEdytora& o;
         ~Sprzatanie() { o.zniszcz(); }

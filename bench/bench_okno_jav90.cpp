@@ -1,0 +1,141 @@
+// The JAV 9000 unit editor and its module editors on the largest model: 100
+// units with all 13 modules declared and every module relay on a zone
+// criterion, and a full assignment table (120,000 rows, 36,000 of them on
+// the module relays). Times opening and OK of the unit editor, and of the
+// BEK, BUV and BOJ editors over it (each copies the unit editor's table at
+// opening and merges it back on OK). Prints the median of several runs. With
+// a name as argument the four windows are also saved as PNG files starting
+// with that name.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "bek.h"
+#include "centrala.h"
+#include "jav90form.h"
+#include "language.h"
+#include "modulbuv.h"
+#include "stos.h"
+#include "wiersze_stosu.h"
+
+namespace {
+
+constexpr int POWTORZEN = 7;
+constexpr int WIERSZY_WYJSCIA = 20;
+
+// One timed step of the editing round.
+struct Krok {
+    const char* nazwa;
+    std::function<void()> akcja;
+    std::vector<double> czasy = {};
+};
+
+void pokaz(QDialog* d)
+{
+    d->show();
+    QApplication::processEvents();
+}
+
+void ok(QDialog* d)
+{
+    d->findChild<QAbstractButton*>(QStringLiteral("WyjdzButton"))->click();
+    QApplication::processEvents();
+}
+
+// The largest panel's configuration with every module of every unit
+// declared, every relay on zones with its rows, the table filled up.
+void zbudujModel()
+{
+    language = new Language();
+    centrala = utworzCentrale(4);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+    int wiersze = 0;
+    for (int u = 1; u <= liczbaJav90; ++u) {
+        Jav90* j = tablicaJav90[u - 1];
+        j->ustalMaskeBek(0xFF);
+        j->ustalMaskeBoj(0x0F);
+        j->ustalMaskeBuv(0x01);
+        for (int n = 1; n <= 8; ++n) {
+            j->podajModulBek(n)->ustalWariant(2);
+            for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
+                stos->dodajPrzypisanie(113, u, 0, 128, z, 0, n);
+        }
+        for (int m = 1; m <= 5; ++m) {
+            ModulPk* p = m <= 4 ? static_cast<ModulPk*>(j->podajModulBoj(m)) : j->podajModulBuv(1);
+            p->ustalWariantPk1(3);
+            p->ustalWariantPk2(5);
+            for (int pk = 1; pk <= 2; ++pk)
+                for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
+                    stos->dodajPrzypisanie(114, u, pk, 128, z, 0, m);
+        }
+    }
+    dodajWierszeStref(Stos::POJEMNOSC - wiersze);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    zbudujModel();
+    std::printf("model VARDO7900: %d JAV 9000 units with 13 modules each, %d assignment rows\n", liczbaJav90,
+                stos->podajLiczbeWierszy());
+
+    TJav90Form* f = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
+    f->ustalNumer(1);
+    auto* bek = utworzForme(BekForm, static_cast<QWidget*>(f));
+    auto* buv = utworzForme(BuvForm, static_cast<QWidget*>(f));
+    auto* boj = utworzForme(BojForm, static_cast<QWidget*>(f));
+    // A round as an engineer makes it: the unit editor, each module editor
+    // on unit 50 opened and confirmed, the unit editor confirmed.
+    auto modul = [](TModulForm* m, int nr) {
+        return [m, nr] {
+            m->ustalModul(50, nr);
+            pokaz(m);
+        };
+    };
+    std::vector<Krok> kroki = {
+        {"JAV 9000 editor: opening", [f] { pokaz(f); }},
+        {"BEK editor: opening", modul(bek, 3)}, {"BEK editor: OK", [bek] { ok(bek); }},
+        {"BUV editor: opening", modul(buv, 1)}, {"BUV editor: OK", [buv] { ok(buv); }},
+        {"BOJ editor: opening", modul(boj, 2)}, {"BOJ editor: OK", [boj] { ok(boj); }},
+        {"JAV 9000 editor: OK", [f] { ok(f); }},
+    };
+    for (int i = 0; i < POWTORZEN; ++i)
+        for (Krok& k : kroki) {
+            QElapsedTimer t;
+            t.start();
+            k.akcja();
+            k.czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+    for (Krok& k : kroki) {
+        std::sort(k.czasy.begin(), k.czasy.end());
+        const double mediana = k.czasy[k.czasy.size() / 2];
+        std::printf("%-28s median %7.2f ms, worst %7.2f ms %s\n", k.nazwa, mediana, k.czasy.back(),
+                    k.czasy.back() < 100.0 ? "" : "(over 100 ms)");
+    }
+
+    pokaz(f);
+    if (argc > 1) {
+        const QString przedrostek = QString::fromLocal8Bit(argv[1]);
+        f->grab().save(przedrostek + QStringLiteral("-jav90.png"));
+        for (TModulForm* m : {static_cast<TModulForm*>(BekForm), static_cast<TModulForm*>(BuvForm),
+                              static_cast<TModulForm*>(BojForm)}) {
+            m->ustalModul(50, 2);
+            pokaz(m);
+            m->grab().save(przedrostek + QLatin1Char('-') + m->objectName() + QStringLiteral(".png"));
+            ok(m);
+        }
+    }
+    ok(f);
+    delete Jav90Form;
+    usun(centrala);
+    usun(language);
+    return 0;
+}

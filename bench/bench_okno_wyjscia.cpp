@@ -1,0 +1,122 @@
+// Timings of the output and control line editors on the largest model with a
+// full assignment table (120,000 rows): opening the PK, LS and LK editors
+// (working copies and, for PK/LS, the working table) and their OK (copies
+// through the setters, the table committed, the modified flag). Runs
+// offscreen and prints the median of several runs. With an argument, the
+// windows are also saved as PNG files starting with that name.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "centrala.h"
+#include "language.h"
+#include "lkform.h"
+#include "stos.h"
+#include "wiersze_stosu.h"
+#include "wyjscieform.h"
+
+namespace {
+
+constexpr int POWTORZEN = 7;
+
+double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < POWTORZEN; ++i) {
+        przed();
+        QElapsedTimer t;
+        t.start();
+        mierzone();
+        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(czasy.begin(), czasy.end());
+    return czasy[czasy.size() / 2];
+}
+
+void wypisz(const char* co, double ms)
+{
+    std::printf("%-58s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
+}
+
+// Opening (show: copies, table, first object) and OK of one editor.
+void zmierz(const char* nazwa, TEdytorForm* f, int nr)
+{
+    const std::string otwarcie = std::string(nazwa) + ": open";
+    const std::string ok = std::string(nazwa) + ": OK";
+    wypisz(otwarcie.c_str(), mediana([f] { f->hide(); }, [f, nr] {
+               f->ustalNumer(nr);
+               f->show();
+           }));
+    f->hide();
+    wypisz(ok.c_str(), mediana([f] { f->show(); }, [f] { f->zatwierdz(); }));
+}
+
+void zapiszObraz(TEdytorForm* f, int nr, const char* przedrostek, const char* nazwa)
+{
+    f->ustalNumer(nr);
+    f->show();
+    f->grab().save(QString::fromLocal8Bit(przedrostek) + QString::fromLatin1(nazwa));
+    f->zatwierdz();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication aplikacja(argc, argv);
+    language = new Language();
+    centrala = utworzCentrale(4);
+    centrala->ustalLimity();
+    centrala->utworzKonfiguracje();
+
+    // Every relay and LS output with a zone criterion of 250 rows, the rest
+    // of the table spread over the QEL and QAM owners.
+    for (int i = 0; i < liczbaPk; ++i) {
+        tablicaPk[i]->ustalTyp(4);
+        tablicaPk[i]->ustalWariant(7);
+        for (int z = 1; z <= 250; ++z)
+            stos->dodajPrzypisanie(129, i + 1, 0, 128, z, 0, 0);
+    }
+    for (int i = 0; i < liczbaLs; ++i) {
+        tablicaLs[i]->ustalTyp(3);
+        tablicaLs[i]->ustalWariant(5);
+        tablicaLs[i]->ustalMinutyOpoznienia(2);
+        for (int z = 1; z <= 250; ++z)
+            stos->dodajPrzypisanie(130, i + 1, 0, 128, z, 0, 0);
+    }
+    tablicaLk[1]->ustalWariant(1);
+    tablicaLk[1]->ustalGrupeWyjscia(2);
+    tablicaLk[1]->ustalNrWyjscia(3);
+    dodajWierszeStref(Stos::POJEMNOSC - stos->podajLiczbeWierszy());
+    std::printf("model type %d: %d PK, %d LS, %d LK, %d assignment rows\n", centrala->podajTyp(), liczbaPk,
+                liczbaLs, liczbaLk, stos->podajLiczbeWierszy());
+
+    PkForm = new TPkForm(nullptr);
+    LsForm = new TLsForm(nullptr);
+    LkForm = new TLkForm(nullptr);
+    zmierz("PK relay editor", PkForm, 2);
+    zmierz("LS output editor", LsForm, 1);
+    zmierz("LK control line editor", LkForm, 1);
+    if (stos->podajLiczbeWierszy() != Stos::POJEMNOSC)
+        std::printf("the table changed: %d rows\n", stos->podajLiczbeWierszy());
+
+    if (argc > 1) {
+        zapiszObraz(PkForm, 2, argv[1], "-pk2.png");
+        zapiszObraz(PkForm, 1, argv[1], "-pk1.png");
+        zapiszObraz(LsForm, 1, argv[1], "-ls1.png");
+        zapiszObraz(LkForm, 2, argv[1], "-lk2.png");
+        zapiszObraz(LkForm, 0, argv[1], "-lk0.png");
+    }
+
+    delete LkForm;
+    delete LsForm;
+    delete PkForm;
+    usun(centrala);
+    usun(language);
+    return 0;
+}

@@ -1,0 +1,51 @@
+// Helpers of the window benchmarks: the largest model with the language
+// service, the median of several runs of an action and one printed line per
+// figure, marked when over the 100 ms goal.
+#pragma once
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "centrala.h"
+#include "language.h"
+
+// The largest model (panel type 4) and the language service while it lives.
+struct NajwiekszyModel {
+    NajwiekszyModel()
+    {
+        language = new Language();
+        centrala = utworzCentrale(4);
+        centrala->ustalLimity();
+        centrala->utworzKonfiguracje();
+    }
+    ~NajwiekszyModel()
+    {
+        usun(centrala);
+        usun(language);
+    }
+    NajwiekszyModel(const NajwiekszyModel&) = delete;
+    NajwiekszyModel& operator=(const NajwiekszyModel&) = delete;
+};
+
+// Runs przed() then times mierzone() `powtorzen` times; the median in ms.
+inline double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone, int powtorzen = 7)
+{
+    std::vector<double> czasy;
+    for (int i = 0; i < powtorzen; ++i) {
+        przed();
+        QElapsedTimer t;
+        t.start();
+        mierzone();
+        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(czasy.begin(), czasy.end());
+    return czasy[czasy.size() / 2];
+}
+
+inline void wypisz(const char* co, double ms)
+{
+    std::printf("%-62s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
+}

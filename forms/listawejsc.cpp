@@ -1,0 +1,384 @@
+#include "listawejsc.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "centrala.h"
+#include "qel.h"
+#include "qov.h"
+#include "stos.h"
+#include "wejsciadodaj.h"
+
+TListaQelForm* ListaQelForm = nullptr;
+TListaQovForm* ListaQovForm = nullptr;
+
+namespace {
+
+constexpr int WEJSC_QOV = 8;
+constexpr int KOLUMNA_ELEMENTU = 1;
+constexpr int KOLUMNA_WEJSCIA1 = 4;
+
+QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const char* nazwa)
+{
+    auto* e = new QLineEdit(rodzic);
+    e->setObjectName(QString::fromLatin1(nazwa));
+    e->setReadOnly(true);
+    e->setMaximumWidth(90);
+    return e;
+}
+
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
+{
+    auto* b = new QPushButton(tekst, rodzic);
+    b->setObjectName(QString::fromLatin1(nazwa));
+    return b;
+}
+
+PolozenieWejsc polozenieQel(int nr)
+{
+    const Qel* q = nr >= 1 && nr <= liczbaQel ? tablicaQel[nr - 1] : nullptr;
+    return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
+}
+
+PolozenieWejsc polozenieQov(int nr)
+{
+    const Qov* q = nr >= 1 && nr <= liczbaQov ? tablicaQov[(nr - 1) * WEJSC_QOV] : nullptr;
+    return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
+}
+
+const OpisListyWejsc OPIS_QEL = {
+    RodzajWejsc::Qel, "ListaQelForm", "QEL", 250, 2, 3, 32001, 32004, "IleQelEdit", "Label2",
+    337, "Element QEL",
+    [](int k) { return 339 + k; },
+    [](int k) { return QStringLiteral("Wejście %1").arg(k); },
+    [] { return liczbaQel; }, &polozenieQel,
+    [](QWidget* w) -> TWejsciaDodajForm* { return utworzForme(QelDodajForm, w); },
+};
+
+const OpisListyWejsc OPIS_QOV = {
+    RodzajWejsc::Qov, "ListaQovForm", "QOV", 100, WEJSC_QOV, 255, 33001, 33004, "IleQovEdit", "Label3",
+    350, "Element QOV",
+    [](int k) { return 350 + k; },
+    [](int k) { return QStringLiteral("Wej.%1").arg(k); },
+    [] { return liczbaQov; }, &polozenieQov,
+    [](QWidget* w) -> TWejsciaDodajForm* { return utworzForme(QovDodajForm, w); },
+};
+
+}  // namespace
+
+TListaQelForm::TListaQelForm(QWidget* wlasciciel) : TListaWejscForm(wlasciciel, OPIS_QEL) {}
+TListaQovForm::TListaQovForm(QWidget* wlasciciel) : TListaWejscForm(wlasciciel, OPIS_QOV) {}
+
+TListaWejscForm* listaWejsc(QWidget* rodzic, RodzajWejsc zrodlo)
+{
+    if (zrodlo == RodzajWejsc::Qov)
+        return utworzForme(ListaQovForm, rodzic);
+    return utworzForme(ListaQelForm, rodzic);
+}
+
+void otworzListeWejsc(QWidget* rodzic, RodzajWejsc zrodlo, const WlascicielWejsc& wlasciciel)
+{
+    TListaWejscForm* f = listaWejsc(rodzic, zrodlo);
+    f->ustalWlasciciela(wlasciciel);
+    f->exec();
+}
+
+TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
+    : TDialogForm(wlasciciel), opis(o), wybrane(size_t(o.maksElementow), 0), wejscia(size_t(o.maksElementow), 0)
+{
+    setObjectName(QString::fromLatin1(opis.nazwaFormy));
+
+    ListaStringGrid = new QTableWidget(WIERSZY_MIN, KOLUMNA_WEJSCIA1 + opis.wejsc, this);
+    ListaStringGrid->setObjectName(QStringLiteral("ListaStringGrid"));
+    ListaStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListaStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListaStringGrid->verticalHeader()->setVisible(false);
+    ListaStringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListaStringGrid->setMinimumSize(opis.wejsc > 2 ? 720 : 520, 380);
+
+    auto* Button1 = przycisk(this, "Button1", QStringLiteral("Dodaj"));
+    Button2 = przycisk(this, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przycisk(this, "Button3", QStringLiteral("Modyfikuj"));
+    auto* WyczyscAllButton = przycisk(this, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+
+    auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisanych elementów"), this);
+    IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
+    IleEdit = poleTylkoDoOdczytu(IleGroupBox, opis.poleIlosci);
+    (new QVBoxLayout(IleGroupBox))->addWidget(IleEdit);
+
+    auto* StosGroupBox = new QGroupBox(QStringLiteral("Stos przypisań"), this);
+    StosGroupBox->setObjectName(QStringLiteral("StosGroupBox"));
+    auto* Label1 = new QLabel(QStringLiteral("Zajęte miejsce:"), StosGroupBox);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    auto* LabelWolne = new QLabel(QStringLiteral("Wolne miejsce:"), StosGroupBox);
+    LabelWolne->setObjectName(QString::fromLatin1(opis.etykietaWolnych));
+    ZajeteEdit = poleTylkoDoOdczytu(StosGroupBox, "ZajeteEdit");
+    WolneEdit = poleTylkoDoOdczytu(StosGroupBox, "WolneEdit");
+    auto* stosUklad = new QGridLayout(StosGroupBox);
+    stosUklad->addWidget(Label1, 0, 0);
+    stosUklad->addWidget(ZajeteEdit, 0, 1);
+    stosUklad->addWidget(LabelWolne, 1, 0);
+    stosUklad->addWidget(WolneEdit, 1, 1);
+
+    auto* Button4 = przycisk(this, "Button4", QStringLiteral("Ok"));
+    auto* AnulujButton = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
+
+    auto* prawa = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
+                       static_cast<QWidget*>(Button3), static_cast<QWidget*>(WyczyscAllButton)})
+        prawa->addWidget(w);
+    prawa->addWidget(IleGroupBox);
+    prawa->addWidget(StosGroupBox);
+    prawa->addStretch(1);
+    prawa->addWidget(Button4);
+    prawa->addWidget(AnulujButton);
+    auto* uklad = new QHBoxLayout(this);
+    uklad->addWidget(ListaStringGrid, 1);
+    uklad->addLayout(prawa);
+
+    ustalPrzyciski(Button4, AnulujButton);
+    // The list writes nothing until "Ok": leaving it asks nothing.
+    ustalPytanie(false);
+    const int id = opis.idNapisow;
+    ustalTabeleNapisow({{"IleGroupBox", id},
+                        {"StosGroupBox", id + 1},
+                        {"Button4", id + 2},
+                        {"AnulujButton", id + 3},
+                        {"WyczyscAllButton", id + 4},
+                        {"Label1", id + 5},
+                        {opis.etykietaWolnych, id + 6},
+                        {"Button1", id + 7},
+                        {"Button2", id + 8},
+                        {"Button3", id + 9}});
+
+    connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { usun(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { modyfikuj(); });
+    connect(WyczyscAllButton, &QPushButton::clicked, this, [this] {
+        zerujElementy();
+        pokazListe();
+    });
+}
+
+QString TListaWejscForm::tytulWlasciciela(int rodzaj, int nr) const
+{
+    int i = 0;
+    const char* wyjscie = nullptr;
+    switch (rodzaj) {
+    case 64: i = 0; wyjscie = "QEL"; break;
+    case 129: i = 1; wyjscie = "PK"; break;
+    case 130: i = 2; wyjscie = "LS"; break;
+    default: return {};
+    }
+    const QString polski = QStringLiteral("Elementy %1 wybrane jako kryterium zadziałania wyjścia %2 nr %d")
+                               .arg(QLatin1String(opis.nazwaElementu), QLatin1String(wyjscie));
+    return tekstFormatu(opis.idTytulu + i, polski, {nr});
+}
+
+bool TListaWejscForm::wZakresie(int nr) const
+{
+    return nr >= 1 && nr <= std::min(opis.liczba(), opis.maksElementow);
+}
+
+int TListaWejscForm::ustalWlasciciela(const WlascicielWejsc& w)
+{
+    wlasciciel = w;
+    zerujElementy();
+    pozaZakresem.clear();
+    liczbaWczytanych = 0;
+    const Stos* s = wlasciciel.stos;
+    if (!s)
+        return 0;
+    // One pass over the table: the owner's rows in table order. Rows are
+    // selected by the owner key alone; their source kind is not compared.
+    const uint32_t* k[Stos::LICZBA_KOLUMN];
+    for (int i = 0; i < Stos::LICZBA_KOLUMN; ++i)
+        k[i] = s->podajKolumne(i);
+    const uint32_t rodzaj = uint32_t(wlasciciel.rodzaj), nr = uint32_t(wlasciciel.nr);
+    int wczytane = 0;
+    for (int r = 0; r < s->podajLiczbeWierszy(); ++r) {
+        if (k[Stos::RODZAJ_WLASCICIELA][r] != rodzaj || k[Stos::NR_WLASCICIELA][r] != nr ||
+            k[Stos::PODINDEKS][r] != 0 || k[Stos::PODINDEKS2][r] != 0)
+            continue;
+        ++wczytane;
+        const uint32_t e = k[Stos::NR_ZRODLA][r];
+        if (e >= 1 && e <= uint32_t(opis.maksElementow) && wZakresie(int(e))) {
+            wybrane[e - 1] = 1;
+            wejscia[e - 1] = uint8_t(k[Stos::DODATEK][r] & 0xFF);
+            ++liczbaWczytanych;
+        } else {
+            // Element 0 or beyond the kind's count: kept as it is.
+            pozaZakresem.push_back({k[Stos::RODZAJ_ZRODLA][r], e, k[Stos::DODATEK][r]});
+        }
+    }
+    return wczytane;
+}
+
+bool TListaWejscForm::czyElement(int nr) const
+{
+    return wZakresie(nr) && wybrane[size_t(nr - 1)] != 0;
+}
+
+int TListaWejscForm::podajWejscia(int nr) const
+{
+    return czyElement(nr) ? wejscia[size_t(nr - 1)] : 0;
+}
+
+void TListaWejscForm::dodajElement(int nr, int zestaw)
+{
+    if (!wZakresie(nr))
+        return;
+    wybrane[size_t(nr - 1)] = 1;
+    wejscia[size_t(nr - 1)] = uint8_t(zestaw & 0xFF);
+}
+
+void TListaWejscForm::usunElement(int nr)
+{
+    if (!wZakresie(nr))
+        return;
+    wybrane[size_t(nr - 1)] = 0;
+    wejscia[size_t(nr - 1)] = 0;
+}
+
+void TListaWejscForm::zerujElementy()
+{
+    std::fill(wybrane.begin(), wybrane.end(), uint8_t(0));
+    std::fill(wejscia.begin(), wejscia.end(), uint8_t(0));
+}
+
+int TListaWejscForm::podajLiczbeElementow() const
+{
+    return int(std::count_if(wybrane.begin(), wybrane.end(), [](uint8_t f) { return f != 0; }));
+}
+
+QString TListaWejscForm::podajOpisWejscia(int nr, int k) const
+{
+    return (podajWejscia(nr) >> (k - 1)) & 1 ? tekstJezyka(288, QStringLiteral("TAK"))
+                                             : tekstJezyka(289, QStringLiteral("NIE"));
+}
+
+void TListaWejscForm::pokazListe()
+{
+    const int c = podajLiczbeElementow();
+    // Every data row the grid has is blanked before the rows are written.
+    ListaStringGrid->clearContents();
+    ListaStringGrid->setRowCount(std::max(c, WIERSZY_MIN));
+    QStringList naglowki = {tekstJezyka(336, QStringLiteral("Lp.")),
+                            tekstJezyka(opis.idNaglowkaElementu, QString::fromLatin1(opis.naglowekElementu)),
+                            tekstJezyka(338, QStringLiteral("Numer linii")),
+                            tekstJezyka(339, QStringLiteral("Numer elementu"))};
+    for (int k = 1; k <= opis.wejsc; ++k)
+        naglowki << tekstJezyka(opis.idNaglowkaWejscia(k), opis.naglowekWejscia(k));
+    ListaStringGrid->setHorizontalHeaderLabels(naglowki);
+    int r = 0;
+    for (int nr = 1; nr <= opis.maksElementow; ++nr) {
+        if (!czyElement(nr))
+            continue;
+        const PolozenieWejsc p = opis.polozenie(nr);
+        const QString komorki[] = {QString::number(r + 1), QString::number(nr), QString::number(p.linia),
+                                   QString::number(p.element)};
+        for (int k = 0; k < KOLUMNA_WEJSCIA1; ++k)
+            ListaStringGrid->setItem(r, k, new QTableWidgetItem(komorki[k]));
+        for (int k = 1; k <= opis.wejsc; ++k)
+            ListaStringGrid->setItem(r, KOLUMNA_WEJSCIA1 + k - 1, new QTableWidgetItem(podajOpisWejscia(nr, k)));
+        ++r;
+    }
+    IleEdit->setText(QString::number(c));
+    // Rows of the table once the list is written back: the owner's rows read
+    // are replaced by the list (the rows kept outside the range stay).
+    const int wiersze = wlasciciel.stos ? wlasciciel.stos->podajLiczbeWierszy() : 0;
+    const int zajete = wiersze + c - liczbaWczytanych;
+    const int wlasne = c + int(pozaZakresem.size());
+    wolneMiejsce = std::min(Stos::POJEMNOSC - zajete, Stos::MAKS_WIERSZY_GRUPY - wlasne);
+    ZajeteEdit->setText(QString::number(zajete));
+    WolneEdit->setText(QString::number(wolneMiejsce));
+    Button2->setEnabled(c > 0);
+}
+
+void TListaWejscForm::przyOtwarciu()
+{
+    const QString t = tytulWlasciciela(wlasciciel.rodzaj, wlasciciel.nr);
+    if (!t.isEmpty())
+        setWindowTitle(t);
+    pokazListe();
+}
+
+int TListaWejscForm::zBiezacegoWiersza() const
+{
+    const int w = ListaStringGrid->currentRow();
+    const QTableWidgetItem* it = w >= 0 ? ListaStringGrid->item(w, KOLUMNA_ELEMENTU) : nullptr;
+    return it ? naLiczbe(it->text()) : 0;
+}
+
+void TListaWejscForm::otworzWybor(int nr, int zestaw)
+{
+    TWejsciaDodajForm* w = opis.wybor(this);
+    w->ustalListe(this);
+    w->ustalNumer(nr);
+    w->ustalWejscia(zestaw);
+    w->ustalWolneMiejsce(wolneMiejsce);
+    w->exec();
+    pokazListe();
+}
+
+void TListaWejscForm::dodaj()
+{
+    if (wolneMiejsce <= 0) {
+        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu."));
+        return;
+    }
+    int nr = zBiezacegoWiersza();
+    if (nr <= 0 || nr > opis.liczba())
+        nr = 1;
+    otworzWybor(nr, opis.pelnyZestaw);
+}
+
+void TListaWejscForm::modyfikuj()
+{
+    const int nr = zBiezacegoWiersza();
+    if (nr >= 1 && nr <= opis.liczba())
+        otworzWybor(nr, podajWejscia(nr));
+    else
+        otworzWybor(1, opis.pelnyZestaw);
+}
+
+void TListaWejscForm::usun()
+{
+    const int nr = zBiezacegoWiersza();
+    if (nr != 0)
+        usunElement(nr);
+    pokazListe();
+}
+
+void TListaWejscForm::zapisz()
+{
+    Stos* s = wlasciciel.stos;
+    if (!s)
+        return;
+    s->usunPrzypisania(wlasciciel.rodzaj, wlasciciel.nr, 0, 0);
+    int odmowy = 0;
+    auto dopisz = [&](int rodzajZ, int e, int dodatek) {
+        odmowy += s->dodajPrzypisanie(wlasciciel.rodzaj, wlasciciel.nr, 0, rodzajZ, e, dodatek, 0) != 0;
+    };
+    for (int nr = 1; nr <= opis.maksElementow; ++nr)
+        if (czyElement(nr))
+            dopisz(int(opis.zrodlo), nr, wejscia[size_t(nr - 1)]);
+    for (const Wiersz& w : pozaZakresem)
+        dopisz(int(w.rodzajZrodla), int(w.nrZrodla), int(w.dodatek));
+    if (odmowy)
+        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: %1 przypisań nie zapisano.").arg(odmowy));
+}
+
+void TListaWejscForm::przyZamknieciu()
+{
+    if (wlasciciel.odswiez)
+        wlasciciel.odswiez();
+}
