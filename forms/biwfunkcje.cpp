@@ -81,6 +81,14 @@ ListaFunkcji TBiwPodrzednyForm::dodajListe(int wiersz, const QString& nazwa, std
     return l;
 }
 
+void TBiwPodrzednyForm::pokazDane()
+{
+    if (!czyJestObiekt())
+        return;
+    for (int nr = 1; nr <= int(listy.size()); ++nr)
+        pokazWiersz(nr);
+}
+
 void TBiwPodrzednyForm::ustalNapisy()
 {
     TDialogForm::ustalNapisy();

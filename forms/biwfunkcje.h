@@ -36,6 +36,8 @@ class TBiwPodrzednyForm : public TDialogForm {
 public:
     // The pack shown (1-based).
     int podajNumer() const { return numer; }
+    // Every row from the pack's copies.
+    void pokazDane() override;
     // Item texts of every function list: text id `idPozycji` + code, with the
     // Polish text of the code as the default.
     void ustalNapisy() override;
@@ -58,6 +60,8 @@ protected:
                             std::function<void(int kod)> wybrano);
     // The row's number label "<nr>." at (nr, 0).
     void dodajNumerWiersza(int nr);
+    // Row nr (1-based) from its copy; runs only while a pack is shown.
+    virtual void pokazWiersz(int nr) = 0;
 
     QGroupBox* ramka = nullptr;
     QGridLayout* siatka = nullptr;

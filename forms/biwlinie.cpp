@@ -85,17 +85,13 @@ void TBiwLkForm::ustalPakiet(int nr, std::vector<BiwLk*> l)
     linie = std::move(l);
 }
 
-void TBiwLkForm::pokazDane()
+void TBiwLkForm::pokazWiersz(int l)
 {
-    if (!czyJestObiekt())
-        return;
-    for (int l = 1; l <= LINII; ++l) {
-        BiwLk* lk = linie[size_t(l - 1)];
-        const Wiersz& w = wiersze[size_t(l - 1)];
-        listy[size_t(l - 1)].pokaz(lk->podajFunkcje());
-        pokazKomunikat(w.komunikat, lk->podajKomunikat(1), lk->podajKomunikat(2));
-        w.modyfikuj->setVisible(lk->podajFunkcje() == FUNKCJA_UNIWERSALNA);
-    }
+    BiwLk* lk = linie[size_t(l - 1)];
+    const Wiersz& w = wiersze[size_t(l - 1)];
+    listy[size_t(l - 1)].pokaz(lk->podajFunkcje());
+    pokazKomunikat(w.komunikat, lk->podajKomunikat(1), lk->podajKomunikat(2));
+    w.modyfikuj->setVisible(lk->podajFunkcje() == FUNKCJA_UNIWERSALNA);
 }
 
 void TBiwLkForm::funkcjaWybrana(int l, int kod)

@@ -26,9 +26,8 @@ public:
     // which this dialog and the message editor change directly.
     void ustalPakiet(int nr, std::vector<BiwLk*> linie);
 
-    void pokazDane() override;
-
 protected:
+    void pokazWiersz(int l) override;
     bool czyJestObiekt() const override { return linie.size() == LINII; }
     void przyZamknieciu() override { linie.clear(); }
 

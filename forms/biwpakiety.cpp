@@ -207,8 +207,10 @@ TBiwForm::TBiwForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     });
     naEdycje(PrzyciskRadioGroup.przyciski, &QButtonGroup::idClicked,
              [this] { kopieBiwPar(numer)->ustalAlgorytmWstrzymania(PrzyciskRadioGroup.indeks()); });
-    naEdycje(PkKonfButton, &QPushButton::clicked, [this] { otworzPrzekazniki(); });
-    naEdycje(LkKonfButton, &QPushButton::clicked, [this] { otworzLinie(); });
+    naEdycje(PkKonfButton, &QPushButton::clicked,
+             [this] { otworzNaPakiecie(BiwPkForm, &TBiwForm::kopiaPrzekaznika, PRZEKAZNIKOW); });
+    naEdycje(LkKonfButton, &QPushButton::clicked,
+             [this] { otworzNaPakiecie(BiwLkForm, &TBiwForm::kopiaLinii, LINII); });
 }
 
 BiwPk* TBiwForm::kopiaPrzekaznika(int pakiet, int r) const
@@ -298,26 +300,15 @@ void TBiwForm::pokazObiekt()
     PrzyciskRadioGroup.wybierz(par->podajAlgorytmWstrzymania());
 }
 
-void TBiwForm::otworzPrzekazniki()
+template <class Forma, class T>
+void TBiwForm::otworzNaPakiecie(Forma*& forma, T* (TBiwForm::*kopia)(int, int) const, int n)
 {
-    std::vector<BiwPk*> p;
-    for (int r = 1; r <= PRZEKAZNIKOW; ++r)
-        if (BiwPk* k = kopiaPrzekaznika(numer, r))
-            p.push_back(k);
-    if (p.size() != PRZEKAZNIKOW)
+    std::vector<T*> w;
+    for (int i = 1; i <= n; ++i)
+        if (T* k = (this->*kopia)(numer, i))
+            w.push_back(k);
+    if (int(w.size()) != n)
         return;
-    utworzForme(BiwPkForm, this)->ustalPakiet(numer, std::move(p));
-    otworzPodrzedny(BiwPkForm);
-}
-
-void TBiwForm::otworzLinie()
-{
-    std::vector<BiwLk*> l;
-    for (int i = 1; i <= LINII; ++i)
-        if (BiwLk* k = kopiaLinii(numer, i))
-            l.push_back(k);
-    if (l.size() != LINII)
-        return;
-    utworzForme(BiwLkForm, this)->ustalPakiet(numer, std::move(l));
-    otworzPodrzedny(BiwLkForm);
+    utworzForme(forma, this)->ustalPakiet(numer, std::move(w));
+    otworzPodrzedny(forma);
 }

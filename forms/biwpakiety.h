@@ -43,8 +43,10 @@ protected:
 
 private:
     void pakietWybrany(int pozycja);
-    void otworzPrzekazniki();
-    void otworzLinie();
+    // Opens the relay or control line editor `forma` on the shown pack with
+    // its n copies got by `kopia`.
+    template <class Forma, class T>
+    void otworzNaPakiecie(Forma*& forma, T* (TBiwForm::*kopia)(int, int) const, int n);
 
     KopieRobocze<Biw> kopiaBiw;
     KopieRobocze<BiwPk> kopieBiwPk;

@@ -123,13 +123,9 @@ void TBiwPkForm::ustalPakiet(int nr, std::vector<BiwPk*> p)
     przekazniki = std::move(p);
 }
 
-void TBiwPkForm::pokazDane()
+void TBiwPkForm::pokazWiersz(int r)
 {
-    if (!czyJestObiekt())
-        return;
-    for (int r = 1; r <= PRZEKAZNIKOW; ++r) {
-        const BiwPk* pk = przekazniki[size_t(r - 1)];
-        listy[size_t(r - 1)].pokaz(pk->podajFunkcje());
-        ciaglosc[size_t(r - 1)]->setChecked(pk->podajKontroleCiaglosci() != 0);
-    }
+    const BiwPk* pk = przekazniki[size_t(r - 1)];
+    listy[size_t(r - 1)].pokaz(pk->podajFunkcje());
+    ciaglosc[size_t(r - 1)]->setChecked(pk->podajKontroleCiaglosci() != 0);
 }

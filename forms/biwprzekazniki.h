@@ -24,9 +24,8 @@ public:
     // The codes relay r (1..16) offers, in list order.
     static std::vector<int> kodyPrzekaznika(int r);
 
-    void pokazDane() override;
-
 protected:
+    void pokazWiersz(int r) override;
     bool czyJestObiekt() const override { return przekazniki.size() == PRZEKAZNIKOW; }
     void przyZamknieciu() override { przekazniki.clear(); }
 
