@@ -3,10 +3,13 @@
 // messages of the control lines, and exact copies of what the panel sent.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "../model/pomoc_jezyk.h"
 #include "biw.h"
 #include "biwlinie.h"
 #include "biwpakiety.h"
@@ -355,6 +358,47 @@ private slots:
         straz.stop();
         QVERIFY(!otwarte);
         QVERIFY(!BiwForm);
+    }
+
+    // With a language library the captions, the function items (by their
+    // codes) and the buttons of every row come from it.
+    void captionsComeFromTheLanguageLibrary()
+    {
+        static const std::string biblioteka = pomoc::zbudujBiblioteke(
+            {{9, 1,
+              {{26001, "BIW packs"}, {26015, "Valve 1 time"}, {28001, "BIW relays"}, {28010, "Dry contact"},
+               {28026, "15 - Sealing"}, {27029, "11 - Universal input"}, {27007, "Edit"}}}});
+        pomoc_gui::Program p(TYP_Z_PAKIETAMI);
+        QFile plik(p.sciezka(QStringLiteral("English_lang.dll")));
+        QVERIFY(plik.open(QIODevice::WriteOnly));
+        plik.write(QByteArray::fromStdString(biblioteka));
+        plik.close();
+        QVERIFY(language->set("english"));
+        TBiwForm* f = utworzForme(BiwForm, static_cast<QWidget*>(MainForm));
+        f->show();
+        QCOMPARE(f->windowTitle(), QStringLiteral("BIW packs"));
+        QCOMPARE(kontrolka<QLabel>(f, "Czas1Label")->text(), QStringLiteral("Valve 1 time"));
+        QCOMPARE(kontrolka<QLabel>(f, "Czas6Label")->text(), QStringLiteral("Czas opóźnienia GASZENIA"));
+        QStringList pk, lk;
+        wOknie(QStringLiteral("BiwPkForm"), [&](QWidget* m) {
+            pk << m->windowTitle() << kontrolka<QLabel>(m, "Label15")->text() << kontrolka<QLabel>(m, "Label13")->text()
+               << kontrolka<QComboBox>(m, "Pk9ComboBox")->itemText(12)
+               << kontrolka<QComboBox>(m, "Pk16ComboBox")->itemText(15)
+               << kontrolka<QComboBox>(m, "Pk16ComboBox")->itemText(14);
+            static_cast<QDialog*>(m)->accept();
+        });
+        kontrolka<QAbstractButton>(f, "PkKonfButton")->click();
+        QCOMPARE(pk, QStringList({"BIW relays", "Dry contact", "Potencjałowy", "15 - Sealing", "15 - Sealing",
+                                  "14 - Sygn. stanu wyładowania"}));
+        wOknie(QStringLiteral("BiwLkForm"), [&](QWidget* m) {
+            lk << kontrolka<QComboBox>(m, "Lk11ComboBox")->itemText(11) << kontrolka<QPushButton>(m, "Modyfikuj3Button")->text();
+            static_cast<QDialog*>(m)->accept();
+        });
+        kontrolka<QAbstractButton>(f, "LkKonfButton")->click();
+        QCOMPARE(lk, QStringList({"11 - Universal input", "Edit"}));
+        odpowiedz(QMessageBox::Ok);
+        f->close();
+        QTRY_VERIFY(!f->isVisible());
     }
 
     void menuItemOpensTheEditorModally()
