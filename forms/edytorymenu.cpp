@@ -1,5 +1,6 @@
 #include "edytorymenu.h"
 
+#include "biwpakiety.h"
 #include "elementyliniowe.h"
 #include "jav7000.h"
 #include "jav90form.h"
@@ -18,6 +19,7 @@ const std::vector<EdytorMenu>& edytoryMenu()
 {
     static const std::vector<EdytorMenu> tabela = {
         {"PakietylinioweBYN1", &otworzPakietyLiniowe},
+        {"PakietyBIW1", &otworzBiw},
         {"Elementyliniowe1", &otworzElementyLiniowe},
         {"Strefy1", &otworzStrefy},
         {"ElementyQEL1", &otworzQel},

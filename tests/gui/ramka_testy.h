@@ -48,6 +48,10 @@ struct OpisEdytora {
     std::function<void(QWidget* pole, const QString& wartosc)> wprowadz;
     std::function<QString(QWidget* pole)> odczytaj;
     // With no value the field refuses, leave `zla` empty: that check is skipped.
+    // An editor whose number list is picked from, not typed into: how the
+    // checks show object nr. With it (or with no next / previous buttons,
+    // `nastepny` null) the checks of typed numbers and wrap-around are skipped.
+    std::function<void(TEdytorForm* f, int nr)> wybierzObiekt;
 };
 
 enum class PrzypadekRamki {
@@ -101,6 +105,19 @@ inline void wybierzNumer(TEdytorForm* f, int nr)
     QCOMPARE(f->podajNumer(), nr);
 }
 
+inline void wybierzNumer(const OpisEdytora& o, TEdytorForm* f, int nr)
+{
+    if (!o.wybierzObiekt)
+        return wybierzNumer(f, nr);
+    o.wybierzObiekt(f, nr);
+    QCOMPARE(f->podajNumer(), nr);
+}
+
+inline bool bezListyWpisywanej(const OpisEdytora& o)
+{
+    return o.wybierzObiekt || !o.nastepny;
+}
+
 // Opens the form without waiting (modal, as the menu shows it) at object nr.
 inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
 {
@@ -108,7 +125,7 @@ inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
     f->ustalNumer(1);
     f->show();
     if (nr)
-        wybierzNumer(f, nr);
+        wybierzNumer(o, f, nr);
     return f;
 }
 
@@ -163,7 +180,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
         gdyModalne([&](QWidget* m) { return m == o.forma(); },
                    [&](QWidget*) {
                        TEdytorForm* f = o.forma();
-                       wybierzNumer(f, o.numer);
+                       wybierzNumer(o, f, o.numer);
                        edytuj(o, f);
                        edytowano = true;
                        kontrolka<QAbstractButton>(f, o.ok)->click();
@@ -180,7 +197,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
         gdyModalne([&](QWidget* m) { return m == o.forma(); },
                    [&](QWidget*) {
                        TEdytorForm* f = o.forma();
-                       wybierzNumer(f, o.numer);
+                       wybierzNumer(o, f, o.numer);
                        widziane = odczytaj(o, kontrolka(f, o.pole));
                        zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok, &pytanie);
                    });
@@ -236,6 +253,8 @@ inline void sprawdzRamke(const OpisEdytora& o)
         break;
     }
     case PrzypadekRamki::ListaZawija: {
+        if (bezListyWpisywanej(o))
+            QSKIP("the editor's number list is picked from, with no next / previous");
         TEdytorForm* f = pokaz(o, 0);
         QComboBox* lista = f->podajListeNumerow();
         const int n = lista->count();
@@ -261,6 +280,8 @@ inline void sprawdzRamke(const OpisEdytora& o)
         break;
     }
     case PrzypadekRamki::NumerPozaZakresem: {
+        if (bezListyWpisywanej(o))
+            QSKIP("the editor's number list is picked from, with no next / previous");
         TEdytorForm* f = pokaz(o, o.numer);
         QComboBox* lista = f->podajListeNumerow();
         QWidget* pole = kontrolka(f, o.pole);

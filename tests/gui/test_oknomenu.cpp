@@ -356,13 +356,14 @@ private slots:
         QCOMPARE(MainForm->pozycja("ZmienCentrale")->isVisible(), zmien);
         QCOMPARE(MainForm->pozycja("PakietylinioweBYN1")->text(), byn);
         QVERIFY(!MainForm->pozycja("ZapiskonfigurQEL")->isVisible());
-        // An editor item is enabled exactly when the editor table has it (the
-        // WUD item also waits for the firmware, checked on its own).
+        // An editor item is enabled exactly when the editor table has it and
+        // the item is shown (a hidden action is disabled; the WUD item also
+        // waits for the firmware, checked on its own).
         for (const char* e : {"Strefy1", "ElementyQEL1", "JAV90001", "PakietyBIW1", "PrzekanikiPK1"}) {
             bool wTabeli = false;
             for (const EdytorMenu& m : edytoryMenu())
                 wTabeli = wTabeli || QString::fromLatin1(m.pozycja) == QLatin1String(e);
-            QVERIFY2(MainForm->pozycja(e)->isEnabled() == wTabeli, e);
+            QVERIFY2(MainForm->pozycja(e)->isEnabled() == (wTabeli && MainForm->pozycja(e)->isVisible()), e);
         }
     }
 
