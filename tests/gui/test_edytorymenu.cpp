@@ -16,6 +16,47 @@ class TestEdytoryMenu : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every editor item of the menu opens its editor modal to the main window;
+    // closing it (51001 answered OK) leaves the configuration unmodified.
+    void everyEditorItemOpensItsEditor_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QString>("pozycja");
+        QTest::addColumn<QString>("forma");
+        const std::pair<const char*, const char*> edytory[] = {
+            {"Elementyliniowe1", "ElementyLinioweForm"}, {"Strefy1", "StrefyForm"},
+            {"ElementyQEL1", "QelForm"}, {"ElementyQAM1", "QamForm"}, {"ElementyQOV1", "QovForm"},
+            {"ElementyHUP1", "HupForm"}, {"ElementyHIB1", "HibForm"}, {"JAV70001", "JavForm"},
+            {"JAV90001", "Jav90Form"}, {"PrzekanikiPK1", "PkForm"}, {"LiniesygnaoweLS1", "LsForm"},
+            {"LiniekontrolneLK1", "LkForm"}, {"CentraleWUD1", "WudForm"}};
+        for (const auto& [pozycja, forma] : edytory)
+            QTest::newRow(pozycja) << 4 << pozycja << forma;
+        QTest::newRow("PakietyBIW1") << 3 << "PakietyBIW1" << "BiwForm";
+    }
+    void everyEditorItemOpensItsEditor()
+    {
+        QFETCH(int, typ);
+        QFETCH(QString, pozycja);
+        QFETCH(QString, forma);
+        pomoc_gui::Program p(typ);
+        centrala->ustalZmiany(0);
+        QAction* a = MainForm->pozycja(pozycja.toLatin1().constData());
+        QVERIFY(a && a->isEnabled());
+        QWidget* rodzic = nullptr;
+        bool modalne = false;
+        wOknie(forma, [&](QWidget* f) {
+            rodzic = f->parentWidget();
+            modalne = f->isModal();
+            odpowiedz(QMessageBox::Ok);
+            QMetaObject::invokeMethod(f, "reject", Qt::QueuedConnection);
+        });
+        a->trigger();
+        QCOMPARE(rodzic, static_cast<QWidget*>(MainForm));
+        QVERIFY(modalne);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(int(centrala->czyZmiany()), 0);
+    }
+
     void zonesItemOpensTheZoneEditor()
     {
         pomoc_gui::Program p(4);
