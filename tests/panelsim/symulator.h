@@ -28,6 +28,7 @@ public:
         Podzial,      // the answer split by a pause
         Zakres,       // records the program must refuse; an event count of 0
         Spoznienie,   // the answer held back by a pause
+        ZmianaBajtu,  // one byte of the answered record changed (ustalZmianeBajtu)
     };
     using Klucz = std::vector<uint8_t>;       // read function code + identity bytes
     using Rekordy = std::map<Klucz, std::vector<uint8_t>>;
@@ -37,6 +38,7 @@ public:
         long bajtyOdebrane = 0;   // request bytes
         long bajtyWyslane = 0;    // answer bytes
         long odpowiedzi = 0;      // answers written in full
+        long usterki = 0;         // requests answered with the misbehaviour set
     };
 
     explicit SymulatorCentrali(int typCentrali = 4, int wersja = 40);
@@ -55,8 +57,13 @@ public:
     // pause between the end of a request and the start of its answer.
     void ustalTempo(int baud, int zwlokaMs);
     // After `po` good answers, the next `ile` answers (-1: until changed)
-    // misbehave; `pauzaMs` is the pause of Podzial and Spoznienie.
-    void ustalUsterke(Usterka u, int ile = -1, int pauzaMs = 0, int po = 0);
+    // misbehave; `pauzaMs` is the pause of Podzial and Spoznienie. With a
+    // `filtr` (a function code and the leading data bytes of a request) only
+    // the requests that begin so count and misbehave.
+    void ustalUsterke(Usterka u, int ile = -1, int pauzaMs = 0, int po = 0,
+                      std::vector<uint8_t> filtr = {});
+    // The byte and the value ZmianaBajtu puts into the answered record.
+    void ustalZmianeBajtu(int bajt, uint8_t wartosc);
     // Records in the event memory (0) or the alarm memory (2).
     void ustalPamiec(int typPamieci, int liczba);
     // The text of record `numer` of a memory, in the panel's character set.
@@ -83,7 +90,7 @@ private:
     void obsluz(const std::vector<uint8_t>& zapytanie, Chwila poczatek);
     std::vector<uint8_t> ramka(uint8_t funkcja, const std::vector<uint8_t>& dane, Usterka u) const;
     void wyslij(const std::vector<uint8_t>& bajty, Chwila od, Usterka u, int pauzaMs);
-    Usterka wezUsterke(int& pauzaMs);
+    Usterka wezUsterke(const std::vector<uint8_t>& zapytanie, int& pauzaMs);
     std::vector<uint8_t> odpowiedzPamieci(const uint8_t* zapytanie, int n, bool zakres) const;
 
     int master = -1;
@@ -102,6 +109,9 @@ private:
     int ileUsterek = 0;
     int pauza = 0;
     int dobrychPrzed = 0;
+    std::vector<uint8_t> filtrUsterki;
+    int bajtZmiany = 0;
+    uint8_t wartoscZmiany = 0;
     int liczbaZdarzen[3] = {100, 0, 30};   // events, -, alarms
     Statystyka statystyka;
     Rekordy rekordy;
