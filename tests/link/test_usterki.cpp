@@ -3,8 +3,6 @@
 // persists), never a record, and never a read that ends with data missing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "centrala.h"
 #include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
@@ -15,26 +13,8 @@ namespace {
 
 using Usterka = SymulatorCentrali::Usterka;
 using Bajty = std::vector<uint8_t>;
-
-size_t roznice(const SymulatorCentrali::Rekordy& a, const SymulatorCentrali::Rekordy& b)
-{
-    size_t n = 0;
-    for (const auto& [klucz, rekord] : a) {
-        auto it = b.find(klucz);
-        n += it == b.end() || it->second != rekord;
-    }
-    for (const auto& [klucz, rekord] : b)
-        n += a.find(klucz) == a.end();
-    return n;
-}
-
-std::vector<int> bezBrakuOdpowiedzi(const std::vector<int>& bledy)
-{
-    std::vector<int> w;
-    std::copy_if(bledy.begin(), bledy.end(), std::back_inserter(w),
-                 [](int k) { return k != Transmisja::BRAK_ODPOWIEDZI; });
-    return w;
-}
+using pomoc::bezBrakuOdpowiedzi;
+using pomoc::roznice;
 
 // Read requests (function code, then the data) of the objects hit.
 const Bajty STOS_QEL1 = {185, 64, 0, 0, 1, 0, 0, 0};   // assignment table, QEL 1, first chunk

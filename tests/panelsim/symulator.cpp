@@ -364,6 +364,10 @@ void SymulatorCentrali::wyslij(const std::vector<uint8_t>& bajty, Chwila od, Ust
             std::this_thread::sleep_for(std::chrono::milliseconds(pauzaMs));
             piszWszystko(master, bajty.data() + polowa, bajty.size() - polowa);
         }
+    } else if (wCalosci.load() && polowa == bajty.size()) {
+        const auto linia = std::chrono::nanoseconds(static_cast<long long>(bajty.size()) * 11000000000LL / b);
+        czekajDokladnie(od + linia);
+        piszWszystko(master, bajty.data(), bajty.size());
     } else {
         // Each byte goes when its last bit has crossed the line. The times
         // follow the line's own clock from the start of the answer, so a late

@@ -56,6 +56,11 @@ public:
     // Bytes paced at `baud` (0: as fast as the terminal takes them), and the
     // pause between the end of a request and the start of its answer.
     void ustalTempo(int baud, int zwlokaMs);
+    // With a line speed: each answer is written whole at the moment its last
+    // byte would have crossed the line (request line time + turnaround +
+    // answer line time), so a late wake-up of this thread delays the answer
+    // instead of cutting it in two. Podzial still splits its answers.
+    void ustalOdpowiedzWCalosci(bool w) { wCalosci.store(w); }
     // After `po` good answers, the next `ile` answers (-1: until changed)
     // misbehave; `pauzaMs` is the pause of Podzial and Spoznienie. With a
     // `filtr` (a function code and the leading data bytes of a request) only
@@ -103,6 +108,7 @@ private:
     std::atomic<int> wersja;
     std::atomic<int> baud{0};
     std::atomic<int> zwloka{0};
+    std::atomic<bool> wCalosci{false};
 
     mutable std::mutex m;
     Usterka usterka = Usterka::Brak;
