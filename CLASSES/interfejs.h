@@ -41,6 +41,23 @@ public:
     // replaced or the configuration rebuilt.
     virtual void timerPonowieniaOff() {}
     virtual void timerPonowieniaOn() {}
+    // Barrier held while the root is replaced or the configuration rebuilt:
+    // polling is off and the worker idle from zablokuj until the matching
+    // odblokuj, whatever runs meanwhile (a modal question's event loop, a
+    // window's timer asking timerPonowieniaOn). Calls nest.
+    virtual void zablokuj() { timerPonowieniaOff(); }
+    virtual void odblokuj() {}
+};
+
+UslugiLacza& lacze();
+
+// The barrier for one scope: taken at construction, lifted at destruction.
+class BlokadaLacza {
+public:
+    BlokadaLacza() { lacze().zablokuj(); }
+    ~BlokadaLacza() { lacze().odblokuj(); }
+    BlokadaLacza(const BlokadaLacza&) = delete;
+    BlokadaLacza& operator=(const BlokadaLacza&) = delete;
 };
 
 InterfejsUI& ui();

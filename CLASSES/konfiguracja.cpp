@@ -136,8 +136,10 @@ int zmienCentrale(int t)
     if (t < 3 || t > 10 || centrala == nullptr)
         return 1;
     ui().zatrzymajOdswiezanie();
-    // Polling stops and the worker is idle before any object goes away.
-    lacze().timerPonowieniaOff();
+    // Polling stops and the worker is idle before any object goes away, and
+    // stays so until the new configuration is complete, also while the
+    // question below runs its own event loop.
+    BlokadaLacza blokada;
     if (t != centrala->podajTyp()) {
         if (centrala->podajTyp() == 0) {
             zastapCentrale(t);

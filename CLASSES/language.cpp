@@ -288,7 +288,9 @@ std::string dopasuj(std::string tekst, size_t n, char wypelnienie)
 void changeLanguage(const std::string& nowa)
 {
     ui().zatrzymajOdswiezanie();
-    lacze().timerPonowieniaOff();
+    // No poll from the question until the rebuilt configuration is complete;
+    // the restart asked for below takes effect when the barrier goes.
+    BlokadaLacza blokada;
     // The same language in another letter case is no change.
     if (language && strcasecmp(nowa.c_str(), language->getName().c_str()) != 0) {
         if (ui().pytanie(language->getString(333))) {

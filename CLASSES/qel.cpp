@@ -130,10 +130,10 @@ int Qel::czyDoWydruku() const
 
 int Qel::dekodujBlok(const uint8_t* r, int dlugosc)
 {
-    // A short record is refused as a whole; the result is 0 in every case,
-    // the refused field is kept for inspection.
+    // A short record is refused as a whole; otherwise the number of the
+    // first refused field (0 when every field was taken).
     odrzuconePole = (r == nullptr || dlugosc < DLUGOSC_BLOKU) ? 1 : dekodujPola(r);
-    return 0;
+    return odrzuconePole;
 }
 
 int Qel::dekodujPola(const uint8_t* r)

@@ -153,10 +153,10 @@ int Sygnalizator::dekoduj(const uint8_t* r)
 
 int Sygnalizator::dekodujBlok(const uint8_t* r, int dlugosc)
 {
-    // The first refused field is kept for inspection; like every class with
-    // two record layouts the slot itself reports success.
+    // The number of the first refused field (1 for a short record), 0 when
+    // every field was taken.
     odrzuconePole = (r == nullptr || dlugosc < DLUGOSC) ? 1 : dekoduj(r);
-    return 0;
+    return odrzuconePole;
 }
 
 void Sygnalizator::kodujBlok(uint8_t* b)

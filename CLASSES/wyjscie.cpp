@@ -132,10 +132,10 @@ int Wyjscie::dekodujPola(const uint8_t* r)
 
 int Wyjscie::dekodujBlok(const uint8_t* rekord, int dlugosc)
 {
-    // A short record is refused whole; a refused field is kept for tests.
-    // Both layouts report 0 to their caller in every case.
+    // A short record is refused whole; otherwise the number of the first
+    // refused field, so that a transfer asks again and a file reports it.
     odrzuconePole = (!rekord || dlugosc < DLUGOSC_BLOKU) ? 1 : dekodujPola(rekord);
-    return 0;
+    return odrzuconePole;
 }
 
 void Wyjscie::kodujBlok(uint8_t* b)

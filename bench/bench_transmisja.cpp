@@ -1,6 +1,9 @@
 // The whole configuration of one panel model written to the simulated panel and
-// read back, over a pseudo-terminal whose panel side paces its bytes at the line
-// speed and answers after a turnaround. One line per direction: the time, the
+// read back, over a pseudo-terminal whose panel side answers as a line at that
+// speed would: each answer arrives whole at the moment its last byte would
+// (request line time + turnaround + answer line time). A busy machine thus
+// delays an answer but never cuts it in two, and the figures measure the
+// program rather than the machine's scheduling. One line per direction: the time, the
 // exchanges, the bytes each way, and the ratio of the time to the pure line
 // time (bytes x 11 bits / baud + turnaround x exchanges), and the errors the
 // engine counted on the way: each costs a wait for the retry timer, so a run
@@ -108,6 +111,7 @@ bool jedenPomiar(int model, int baud, int zwlokaMs)
     }
     s.tikMs = 1000;
     s.sym.ustalTempo(baud, zwlokaMs);
+    s.sym.ustalOdpowiedzWCalosci(true);
     const Wynik z = przebieg(s, true);
     wypisz("write", model, baud, zwlokaMs, z);
     const Wynik o = przebieg(s, false);

@@ -17,13 +17,38 @@ enum TypBleduDanych { ZLY_POCZATEK = 1, ZLA_SUMA = 2 };
 
 int Transmisja::wyslijDane(uint8_t* blok)
 {
+    int n = 0;
     switch (typ.load()) {
-    case ZAPIS: return wyslijDaneZapis(blok);
-    case ODCZYT: return wyslijDaneOdczyt(blok);
-    case TEST: return wyslijDaneTest(blok);
-    case PAMIEC: return wyslijDanePamiec(blok);
-    default: return 0;
+    case ZAPIS: n = wyslijDaneZapis(blok); break;
+    case ODCZYT: n = wyslijDaneOdczyt(blok); break;
+    case TEST: n = wyslijDaneTest(blok); break;
+    case PAMIEC: n = wyslijDanePamiec(blok); break;
+    default: break;
     }
+    // Kept to judge the answer against: function code and data.
+    if (n >= 13) {
+        funkcjaZapytania = blok[10];
+        dlugoscZapytania = n - 13;
+        std::memcpy(daneZapytania, blok + 11, size_t(dlugoscZapytania));
+    } else {
+        funkcjaZapytania = 0;
+        dlugoscZapytania = 0;
+    }
+    return n;
+}
+
+bool Transmisja::czyObcaOdpowiedz(const uint8_t* blok, int dlugosc) const
+{
+    if (dlugosc < 1 || sprawdzSTX(blok) || sprawdzCRC(blok, dlugosc))
+        return false;
+    const int funkcja = podajNrFunkcji(blok);
+    if (funkcja != FUNKCJA_LICZBA_ZDARZEN && funkcja != FUNKCJA_IDENTYFIKACJA)
+        return false;
+    // The answer code each link-test request is answered with.
+    const int oczekiwana = funkcjaZapytania == Centrala::podajNrFunkcjiOdczytu()  ? FUNKCJA_IDENTYFIKACJA
+                           : funkcjaZapytania == PamiecZdarzen::podajNrFunkcji() ? FUNKCJA_LICZBA_ZDARZEN
+                                                                                 : -1;
+    return funkcja != oczekiwana;
 }
 
 int Transmisja::wyslijDaneZapis(uint8_t* blok)
@@ -148,10 +173,15 @@ void Transmisja::odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjm
         koniec.store(1);
         return;
     }
-    // -1: nothing to take the data; else 0 taken, non-zero refused.
+    // -1: nothing to take the data; 0 taken; 1 refused; 2 not the answer to
+    // the request.
     const int wynik = przyjmij(dane, n);
     if (wynik < 0) {
         koniec.store(1);
+        return;
+    }
+    if (wynik == 2) {
+        zwiekszLicznikBledowDanych();
         return;
     }
     if (wynik != 0) {
@@ -164,9 +194,16 @@ void Transmisja::odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjm
 
 void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
 {
-    odbierzRekord(blok, dlugosc, [this](const uint8_t* dane, int n) {
+    odbierzRekord(blok, dlugosc, [this, blok, dlugosc](const uint8_t* dane, int n) {
         ElementSystemu* obj = biezacyObiekt();
-        return obj ? (obj->dekodujBlok(dane, n) != 0 ? 1 : 0) : -1;
+        if (!obj)
+            return -1;
+        // An answer that is not the record asked for (another object, another
+        // chunk of the assignment table) is a data error: the request goes
+        // again, and no object is touched.
+        if (sprawdzTozsamosc(funkcjaZapytania, daneZapytania, dlugoscZapytania, blok, dlugosc) != 0)
+            return 2;
+        return obj->dekodujBlok(dane, n) != 0 ? 1 : 0;
     });
 }
 

@@ -1,6 +1,11 @@
 // The event memory of one read.
 #include "pamieczdarzen.h"
 
+#include <mutex>
+
+#include "centrala.h"
+#include "portrs.h"
+
 PamiecZdarzen::PamiecZdarzen() : zdarzenia(MAKS_ZDARZEN) {}
 
 PamiecZdarzen::~PamiecZdarzen() = default;
@@ -45,6 +50,11 @@ int PamiecZdarzen::ustalOstatnie(int v)
 
 int PamiecZdarzen::ustalLiczbeOdczytanych(int n)
 {
+    // The slots are freed only while the worker is between events: it may be
+    // writing a record or reading the last one for the progress text.
+    std::unique_lock<std::mutex> bezczynny;
+    if (portRS)
+        bezczynny = portRS->wstrzymajObsluge();
     const int stara = liczbaOdczytanych.load();
     if (n < 0)
         n = 0;

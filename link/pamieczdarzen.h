@@ -37,7 +37,8 @@ public:
     int ustalOstatnie(int v);
     int podajPierwsze() const { return pierwsze.load(); }
     int podajOstatnie() const { return ostatnie.load(); }
-    // Keeps the first n records (0 starts a new read) and releases the rest.
+    // Keeps the first n records (0 starts a new read) and releases the rest;
+    // waits for the worker to be between events first.
     int ustalLiczbeOdczytanych(int n);
     int podajLiczbeOdczytanych() const { return liczbaOdczytanych.load(); }
     int podajLiczbeZdarzen() const { return liczbaZdarzen.load(); }

@@ -55,6 +55,8 @@ PortRS::PortRS(const char* nazwaPortu)
 {
     ustalNazwePortu(nazwaPortu);
     budzik = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (budzik < 0)
+        bladBudzika = errno;
 }
 
 PortRS::~PortRS()
@@ -92,8 +94,25 @@ int PortRS::otworz()
 {
     if (fd.load() >= 0)
         zamknij();
+    // Without its wake-up descriptor the worker could not be told of a
+    // request or of shutdown in time: no port is opened.
+    if (budzik < 0) {
+        bladSystemu.store(bladBudzika);
+        powod.store(Powod::BrakBudzika);
+        brakPortu.store(1);
+        return 1;
+    }
     const int f = ::open(nazwaUrzadzenia, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     int e = f < 0 ? errno : 0;
+    // Only a terminal is a serial port: a regular file or /dev/null would
+    // take the frames over its contents and answer end-of-file for ever.
+    if (f >= 0 && !isatty(f)) {
+        ::close(f);
+        bladSystemu.store(ENOTTY);
+        powod.store(Powod::NieTerminal);
+        brakPortu.store(1);
+        return 1;
+    }
     // Nobody else may use the port meanwhile (the lock also holds against root,
     // which the tty's exclusive mode does not).
     if (f >= 0 && flock(f, LOCK_EX | LOCK_NB) != 0) {
@@ -132,6 +151,10 @@ std::string PortRS::podajOpisBledu() const
         return komunikat(61002, port);
     case Powod::BrakUprawnien:
         return komunikat(61003, port);
+    case Powod::NieTerminal:
+        return komunikat(61006, port);
+    case Powod::BrakBudzika:
+        return komunikat(61007, port, std::strerror(bladSystemu.load()));
     case Powod::Inny:
         break;
     }
@@ -288,6 +311,24 @@ int PortRS::odbierz(int n)
     return 0;
 }
 
+int PortRS::pominRamke()
+{
+    if (odebrane < 2 || buforOdbioru[0] != 0x02 || odebrane < buforOdbioru[1] + 1)
+        return 1;
+    const int dlugosc = buforOdbioru[1] + 1;
+    const int reszta = odebrane - dlugosc;
+    std::memmove(buforOdbioru, buforOdbioru + dlugosc, size_t(reszta));
+    std::memset(buforOdbioru + reszta, 0, sizeof buforOdbioru - size_t(reszta));
+    odebrane = reszta;
+    // The read goes on with its own time-outs, counted from the request.
+    zdarzenia[0].store(false);
+    odczytTrwa = true;
+    bladOdczytu = false;
+    if (reszta > 0 && czyOdczytGotowy(Zegar::now()))
+        zakonczOdczyt(false);
+    return 0;
+}
+
 void PortRS::zerujBuforOdbioru()
 {
     std::memset(buforOdbioru, 0, sizeof buforOdbioru);
@@ -385,6 +426,10 @@ int PortRS::czekajNaZdarzenie(int limitMs)
         if (teraz >= koniecCzekania)
             return CZEKANIE_PRZEKROCZONE;
         Zegar::time_point termin = koniecCzekania;
+        // Without a wake-up descriptor the flags are looked at every few
+        // milliseconds, so that a request or the quit event is never missed.
+        if (budzik < 0)
+            termin = std::min(termin, teraz + std::chrono::milliseconds(5));
         if (odczytTrwa) {
             termin = std::min(termin, poczatekOdczytu + std::chrono::milliseconds(odczytCalkowity));
             if (odebrane > 0)
@@ -443,6 +488,16 @@ void PortRS::anulujWymiane()
 }
 
 void PortRS::przerwijWymiane() { zlec(PRZERWIJ); }
+
+std::unique_lock<std::mutex> PortRS::wstrzymajObsluge()
+{
+    {
+        std::lock_guard<std::mutex> l(mZadania);
+        if (!watekAktywny.load() || idWatku == std::this_thread::get_id())
+            return {};
+    }
+    return std::unique_lock<std::mutex>(mObslugi);
+}
 
 void PortRS::rejestrujWatek()
 {

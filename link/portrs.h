@@ -23,7 +23,9 @@ public:
     static constexpr int CZEKANIE_PRZEKROCZONE = -2;   // the caller's limit passed
 
     // Why the last open failed.
-    enum class Powod { Brak = 0, BrakUrzadzenia, Zajety, BrakUprawnien, Inny };
+    enum class Powod { Brak = 0, BrakUrzadzenia, Zajety, BrakUprawnien, Inny,
+                       NieTerminal,   // not a terminal (a regular file, /dev/null, ...)
+                       BrakBudzika }; // the worker's wake-up descriptor could not be created
 
     explicit PortRS(const char* nazwaPortu);
     ~PortRS();
@@ -68,6 +70,11 @@ public:
     // 1 when the last read ended on a line fault (hang-up, I/O error).
     int czyBladOdczytu() const { return bladOdczytu ? 1 : 0; }
     void zerujBuforOdbioru();
+    // Worker thread: drops the whole frame at the start of the receive buffer
+    // (an answer that belongs to no request sent) and goes on reading for the
+    // answer of the current request, keeping what followed that frame.
+    // 0 done, 1 the buffer holds no whole frame (nothing changes).
+    int pominRamke();
 
     void ustalZdarzenie(int k);
     void zerujZdarzenie(int k);
@@ -88,6 +95,12 @@ public:
     // are carried out by it.
     void rejestrujWatek();
     void wyrejestrujWatek();
+    // The worker holds this lock while it handles an event. Another thread
+    // that takes it (wstrzymajObsluge) knows the worker is between events, so
+    // it may change what the worker writes (the event records). On the worker
+    // thread itself, or with no worker, the returned lock holds nothing.
+    std::mutex& mutexObslugi() { return mObslugi; }
+    std::unique_lock<std::mutex> wstrzymajObsluge();
 
 private:
     enum Zadanie { PRZERWIJ = 1, ZAMKNIJ = 2 };
@@ -120,6 +133,8 @@ private:
 
     std::atomic<bool> zdarzenia[5] = {};
     int budzik = -1;   // eventfd that wakes the wait
+    int bladBudzika = 0;   // errno of its creation, when it failed
+    std::mutex mObslugi;
 
     // I/O in flight (worker thread only).
     bool odczytTrwa = false;

@@ -33,6 +33,10 @@ void Transmisja::Destruktor()
 
 void Transmisja::timerPonowieniaOn()
 {
+    if (blokady.load() > 0) {
+        wlaczPoBlokadzie.store(true);
+        return;
+    }
     if (portRS && portRS->czyOtwarty()) {
         offLine.store(0);
         if (zegar)
@@ -42,11 +46,35 @@ void Transmisja::timerPonowieniaOn()
 
 void Transmisja::timerPonowieniaOff()
 {
+    wlaczPoBlokadzie.store(false);
     offLine.store(1);
     if (zegar)
         zegar->ustalWlaczony(false);
     if (portRS)
         portRS->przerwijWymiane();
+}
+
+void Transmisja::zablokuj()
+{
+    // Raised before the worker is made idle: every event it takes after that
+    // sees the barrier.
+    const bool pierwsza = blokady.fetch_add(1) == 0;
+    offLine.store(1);
+    if (zegar)
+        zegar->ustalWlaczony(false);
+    if (portRS)
+        portRS->przerwijWymiane();
+    if (pierwsza)
+        wlaczPoBlokadzie.store(false);
+}
+
+void Transmisja::odblokuj()
+{
+    int b = blokady.load();
+    while (b > 0 && !blokady.compare_exchange_weak(b, b - 1)) {
+    }
+    if (b == 1 && wlaczPoBlokadzie.exchange(false))
+        timerPonowieniaOn();
 }
 
 void Transmisja::ustalTimerPonowienia(int ms)
@@ -65,7 +93,7 @@ void Transmisja::zgloszenieTimerPonowienia()
         portRS->zamknij();
         return;
     }
-    if (stop.load())
+    if (stop.load() || blokady.load() > 0)
         return;
     if (sprawdzLicznikiBledow() != 0)
         blad.store(1);

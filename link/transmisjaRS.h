@@ -46,6 +46,17 @@ public:
     // is abandoned, so the objects and the panel root may then be replaced.
     void timerPonowieniaOff();
     void ustalTimerPonowienia(int ms);
+    // Barrier for replacing the root or rebuilding the configuration (GUI
+    // thread): from zablokuj until the matching odblokuj polling stays off,
+    // whatever asks for it meanwhile (a timer of an open window, a modal
+    // question's own event loop): the retry timer does not start, its ticks
+    // do nothing, and the worker sends no request and judges no answer.
+    // zablokuj returns once the worker is idle. Calls nest; a
+    // timerPonowieniaOn asked for during the barrier takes effect when the
+    // last odblokuj lifts it. BlokadaLacza (interfejs.h) is the scoped form.
+    void zablokuj();
+    void odblokuj();
+    bool czyZablokowana() const { return blokady.load() > 0; }
     void zgloszenieTimerPonowienia();   // one tick
     bool czyTimerWlaczony() const;
 
@@ -131,6 +142,16 @@ public:
     void odbierzDaneOdczyt(const uint8_t* blok, int dlugosc);
     void odbierzDaneTest(const uint8_t* blok, int dlugosc);
     void odbierzDanePamiec(const uint8_t* blok, int dlugosc);
+    // Worker thread: true when a whole, well-formed frame is a link-test
+    // answer (identification or event count) that the request last sent does
+    // not expect: the late answer of a poll abandoned before this request.
+    bool czyObcaOdpowiedz(const uint8_t* blok, int dlugosc) const;
+    // 0 when a read answer's function code and the identity its record
+    // carries (the object's key; for the assignment table the owner kind,
+    // number, sub-indexes and chunk position) are those of the read request
+    // `zapytanie` (function code and data); else 1.
+    static int sprawdzTozsamosc(uint8_t funkcjaZapytania, const uint8_t* zapytanie, int n,
+                                const uint8_t* ramka, int dlugosc);
 
     // Frames (no state). A frame: STX, LEN (index of the last byte), the
     // header 00 00 30 10 30 10, the panel type byte, command, function, data,
@@ -171,6 +192,14 @@ private:
     // (0 taken, non-zero refused, -1 nothing to take them), then the next block.
     template <typename Przyjmij>
     void odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjmij);
+
+    // The request last sent (worker thread): its answer is judged against it.
+    uint8_t funkcjaZapytania = 0;
+    uint8_t daneZapytania[MAKS_DANYCH] = {};
+    int dlugoscZapytania = 0;
+
+    std::atomic<int> blokady{0};
+    std::atomic<bool> wlaczPoBlokadzie{false};
 
     std::unique_ptr<ZegarPonowienia> zegar;
     std::unique_ptr<DzwiekKonca> dzwiek;

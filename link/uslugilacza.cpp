@@ -84,6 +84,18 @@ public:
             transmisja->timerPonowieniaOn();
     }
 
+    void zablokuj() override
+    {
+        if (transmisja)
+            transmisja->zablokuj();
+    }
+
+    void odblokuj() override
+    {
+        if (transmisja)
+            transmisja->odblokuj();
+    }
+
     bool czyWatekDziala() const { return watek.joinable(); }
 
 private:

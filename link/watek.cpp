@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "centrala.h"
@@ -29,6 +30,17 @@ void odebrano(PortRS& port, Transmisja& t)
         port.zerujBuforOdbioru();
         return;
     }
+    // Nothing is judged while the configuration is being replaced.
+    if (t.czyZablokowana()) {
+        port.zerujBuforOdbioru();
+        return;
+    }
+    // A late answer to a request abandoned earlier (a link-test poll) is not
+    // the answer to this one: it is dropped and the read goes on.
+    if (port.sprawdzOdbior(0) == 0 &&
+        t.czyObcaOdpowiedz(port.podajBuforOdbioru(), port.podajLiczbeOdebranych()) &&
+        port.pominRamke() == 0)
+        return;
     if (port.sprawdzOdbior(0) == 0) {
         t.zerujLicznikBleduKomunikacji();
         t.zerujLicznikPonowienia();
@@ -43,7 +55,7 @@ void wyslano(PortRS& port, Transmisja& t)
 {
     t.zwiekszLiczbeZapytan();
     port.zerujZdarzenie(3);
-    if (t.czyStop())
+    if (t.czyStop() || t.czyZablokowana())
         return;
     uint8_t ramka[Transmisja::MAKS_RAMKI] = {};
     const int n = t.wyslijDane(ramka);
@@ -66,6 +78,8 @@ void watekTransmisji()
     port->rejestrujWatek();
     for (bool dalej = true; dalej;) {
         const int r = port->czekajNaZdarzenie();
+        // Held while the event is handled: see PortRS::wstrzymajObsluge.
+        const std::lock_guard<std::mutex> obsluga(port->mutexObslugi());
         switch (r) {
         case PortRS::CZEKANIE_NIEUDANE:
             t->ustalBladTransmisji(static_cast<unsigned long>(errno));

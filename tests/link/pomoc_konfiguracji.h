@@ -4,12 +4,15 @@
 // takes and gives back unchanged; then a few activation criteria are added.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "centrala.h"
 #include "stos.h"
 #include "symulator.h"
+#include "transmisjaRS.h"
 #include "wyjscie.h"
 
 namespace pomoc {
@@ -75,6 +78,30 @@ inline int zmienKonfiguracje(int maksNaRekord = 4)
         zmiany += wiersze;
     }
     return zmiany;
+}
+
+// The records of two stores that differ, or are in one store only.
+inline size_t roznice(const SymulatorCentrali::Rekordy& a, const SymulatorCentrali::Rekordy& b)
+{
+    size_t n = 0;
+    for (const auto& [klucz, rekord] : a) {
+        auto it = b.find(klucz);
+        n += it == b.end() || it->second != rekord;
+    }
+    for (const auto& [klucz, rekord] : b)
+        n += a.find(klucz) == a.end();
+    return n;
+}
+
+// The error kinds of a transfer other than a missing answer. A busy test
+// machine can hold the simulated panel's thread past the short time-out of
+// the bench; that costs a resend and nothing else.
+inline std::vector<int> bezBrakuOdpowiedzi(const std::vector<int>& bledy)
+{
+    std::vector<int> w;
+    std::copy_if(bledy.begin(), bledy.end(), std::back_inserter(w),
+                 [](int k) { return k != Transmisja::BRAK_ODPOWIEDZI; });
+    return w;
 }
 
 }  // namespace pomoc

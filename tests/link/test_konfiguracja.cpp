@@ -7,36 +7,10 @@
 #include "stanowisko.h"
 #include "transmisjaRS.h"
 
-namespace {
+using pomoc::bezBrakuOdpowiedzi;
+using pomoc::roznice;
 
 class PelnaKonfiguracja : public ::testing::TestWithParam<int> {};
-
-// The records of two stores that differ, or are in one store only.
-size_t roznice(const SymulatorCentrali::Rekordy& a, const SymulatorCentrali::Rekordy& b)
-{
-    size_t n = 0;
-    for (const auto& [klucz, rekord] : a) {
-        auto it = b.find(klucz);
-        n += it == b.end() || it->second != rekord;
-    }
-    for (const auto& [klucz, rekord] : b)
-        n += a.find(klucz) == a.end();
-    return n;
-}
-
-// The errors of a transfer other than a missing answer. A busy test machine
-// can hold the simulated panel's thread past the short time-out of this bench;
-// that costs a resend and nothing else, so only the other kinds count here.
-std::vector<int> bezBrakuOdpowiedzi(const std::vector<int>& bledy)
-{
-    std::vector<int> w;
-    for (int k : bledy)
-        if (k != Transmisja::BRAK_ODPOWIEDZI)
-            w.push_back(k);
-    return w;
-}
-
-}  // namespace
 
 TEST_P(PelnaKonfiguracja, WriteThenReadRestoresEveryRecord)
 {

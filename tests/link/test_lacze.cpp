@@ -5,6 +5,8 @@
 #include <termios.h>
 
 #include <chrono>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "centrala.h"
@@ -281,4 +283,59 @@ TEST(Lacze, ShutdownEndsTheWorkerBeforeThePortAndEngineGo)
         odinstalujLacze();
         ustalInterfejsUI(nullptr);
     }
+}
+
+TEST(Lacze, BarrierKeepsPollingOffUntilTheLastGuardGoes)
+{
+    Stanowisko s(6, 6);
+    ASSERT_TRUE(s.polacz());
+    auto wymiany = [&] { return s.sym.podajStatystyke().wymiany; };
+    {
+        BlokadaLacza zewnetrzna;
+        const long przed = wymiany();
+        {
+            BlokadaLacza wewnetrzna;
+            // What a window's timer or a modal question's event loop may do
+            // meanwhile: none of it sends a request.
+            transmisja->timerPonowieniaOn();
+            EXPECT_FALSE(transmisja->czyTimerWlaczony());
+            transmisja->dopalLicznikPonowienia();
+            transmisja->zgloszenieTimerPonowienia();
+            portRS->ustalZdarzenie(3);
+        }
+        // The inner guard gone, the outer one still holds.
+        transmisja->timerPonowieniaOn();
+        EXPECT_FALSE(transmisja->czyTimerWlaczony());
+        portRS->ustalZdarzenie(3);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_EQ(wymiany(), przed);
+        EXPECT_EQ(transmisja->czyTrybOffLine(), 1);
+    }
+    // The restart asked for during the barrier takes effect now.
+    EXPECT_TRUE(transmisja->czyTimerWlaczony());
+    const long po = wymiany();
+    EXPECT_TRUE(s.czekajAz([&] { return wymiany() > po; }));
+    // Without a restart asked for, polling stays off after the barrier.
+    {
+        BlokadaLacza b;
+    }
+    EXPECT_FALSE(transmisja->czyTimerWlaczony());
+}
+
+TEST(Lacze, EventSlotsAreResetOnlyBetweenWorkerEvents)
+{
+    Stanowisko s(6, 6);
+    ASSERT_TRUE(s.polacz());
+    ASSERT_TRUE(s.czekajNaLiczbeZdarzen(0));
+    ASSERT_TRUE(s.rozpocznijOdczytPamieci(1, 5));
+    ASSERT_EQ(s.przeprowadz(), 0);
+    ASSERT_EQ(pamiecZdarzen->podajLiczbeOdczytanych(), 5);
+    // While the worker handles an event (here: held as if it did), a reset waits.
+    std::unique_lock<std::mutex> obsluga(portRS->mutexObslugi());
+    auto reset = std::async(std::launch::async, [] { return pamiecZdarzen->ustalLiczbeOdczytanych(0); });
+    EXPECT_EQ(reset.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    EXPECT_EQ(pamiecZdarzen->podajLiczbeOdczytanych(), 5);
+    obsluga.unlock();
+    ASSERT_EQ(reset.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(pamiecZdarzen->podajLiczbeOdczytanych(), 0);
 }

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -270,4 +276,63 @@ TEST_F(PortNaTerminalu, BlockedAfterElevenFramesThatNeverLeave)
     for (int i = 0; i < 15; ++i)
         EXPECT_EQ(wymiana(), 0);
     EXPECT_EQ(port.czyZablokowany(), 0);
+}
+
+TEST(PortRS, OnlyTerminalsAreOpened)
+{
+    InterfejsUI cisza;
+    ustalInterfejsUI(&cisza);
+    // A regular file named as a port keeps its contents; /dev/null is no port.
+    const std::string plik = "/dev/shm/vt" + std::to_string(getpid() % 10);
+    {
+        const int f = ::open(plik.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+        ASSERT_GE(f, 0);
+        ASSERT_EQ(::write(f, "abc", 3), 3);
+        ::close(f);
+    }
+    for (const std::string& nazwa : {plik.substr(5), std::string("null")}) {
+        PortRS p(nazwa.c_str());
+        EXPECT_EQ(p.otworz(), 1) << nazwa;
+        EXPECT_EQ(p.podajPowod(), PortRS::Powod::NieTerminal) << nazwa;
+        EXPECT_EQ(p.czyOtwarty(), 0) << nazwa;
+        EXPECT_NE(p.podajOpisBledu().find(nazwa), std::string::npos) << nazwa;
+        EXPECT_EQ(p.ustalBlokDoWyslania(reinterpret_cast<const uint8_t*>("xyz"), 3), 1);
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(plik.c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, 3);
+    ::unlink(plik.c_str());
+    ustalInterfejsUI(nullptr);
+}
+
+TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensAndTheWaitStillEnds)
+{
+    InterfejsUI cisza;
+    ustalInterfejsUI(&cisza);
+    Para para;
+    // Every descriptor taken: the port object cannot create its eventfd.
+    rlimit stare{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &stare), 0);
+    rlimit nowe = stare;
+    nowe.rlim_cur = std::min<rlim_t>(stare.rlim_cur, 512);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &nowe), 0);
+    std::vector<int> zajete;
+    for (int f; (f = ::dup(0)) >= 0;)
+        zajete.push_back(f);
+    auto port = std::make_unique<PortRS>(para.nazwa.c_str());
+    for (int f : zajete)
+        ::close(f);
+    setrlimit(RLIMIT_NOFILE, &stare);
+
+    EXPECT_EQ(port->otworz(), 1);
+    EXPECT_EQ(port->podajPowod(), PortRS::Powod::BrakBudzika);
+    EXPECT_EQ(port->czyOtwarty(), 0);
+    EXPECT_NE(port->podajOpisBledu().find(para.nazwa), std::string::npos);
+    // A worker waiting on it still sees a request and the quit event.
+    auto czekanie = std::async(std::launch::async, [&] { return port->czekajNaZdarzenie(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    port->zakonczWatek();
+    ASSERT_EQ(czekanie.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(czekanie.get(), 4);
+    ustalInterfejsUI(nullptr);
 }

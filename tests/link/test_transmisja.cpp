@@ -266,16 +266,19 @@ TEST(Transmisja, LinkTestAnswers)
     EXPECT_EQ(transmisja->podajTypBleduDanych(), 2);
 }
 
-TEST(Transmisja, ReadAnswerRefusedByTheObjectIsARangeError)
+TEST(Transmisja, ReadAnswerRefusedByTheObjectIsARangeErrorAnotherObjectsADataError)
 {
     SilnikBezWatku s(4);
     transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
     transmisja->ustalBlokDanych(bazaStref, liczbaObiektow);
+    uint8_t ramka[Transmisja::MAKS_RAMKI];
+    ASSERT_GT(transmisja->wyslijDane(ramka), 0);   // the request of zone 1
     uint8_t rekord[MAKS_DLUGOSC_BLOKU] = {};
     obiekty[bazaStref]->kodujBlok(rekord);
     const int n = obiekty[bazaStref]->podajDlugoscBloku();
-    std::vector<uint8_t> dane(rekord, rekord + n);
-    dane[0] = 0xFF;   // zone 65281 and beyond: no such zone
+    const std::vector<uint8_t> dobre(rekord, rekord + n);
+    std::vector<uint8_t> dane = dobre;
+    dane[2] = 0;   // variant 0: refused
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA4, dane));
     EXPECT_EQ(transmisja->podajLicznikBledowZakresu(0), 1);
     EXPECT_EQ(transmisja->podajElement(), bazaStref);
@@ -283,8 +286,16 @@ TEST(Transmisja, ReadAnswerRefusedByTheObjectIsARangeError)
     // A record shorter than the object's is refused too, never read past.
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA4, {0, 1}));
     EXPECT_EQ(transmisja->podajLicznikBledowZakresu(0), 2);
-    dane[0] = rekord[0];
+    // Another zone's record, or the answer of another function, is not the
+    // answer to this request: a data error.
+    dane = dobre;
+    dane[0] = 0xFF;
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA4, dane));
+    SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA5, dobre));
+    EXPECT_EQ(transmisja->podajLicznikBledowDanych(0), 2);
+    EXPECT_EQ(transmisja->podajLicznikBledowZakresu(0), 2);
+    EXPECT_EQ(transmisja->podajElement(), bazaStref);
+    SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA4, dobre));
     EXPECT_EQ(transmisja->podajElement(), bazaStref + 1);
     EXPECT_EQ(transmisja->podajLicznikBledowZakresu(0), 0);
     EXPECT_TRUE(SilnikBezWatku::zadanie());

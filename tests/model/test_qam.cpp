@@ -177,7 +177,7 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
         std::vector<uint8_t> r = dobry;
         if (p.bajt >= 0)
             r[size_t(p.bajt)] = uint8_t(p.wartosc);
-        EXPECT_EQ(q.dekodujBlok(r.data(), p.dlugosc), 0);
+        EXPECT_EQ(q.dekodujBlok(r.data(), p.dlugosc), p.pole);
         EXPECT_EQ(q.podajOdrzuconePole(), p.pole);
         EXPECT_EQ(q.podajStrefy()->podajLiczbeStref(), 0);
         EXPECT_EQ(q.podajWariant(), 0);
@@ -294,7 +294,11 @@ TEST(QamTest, RecordsOfAnyLengthAndContent)
         qtest::dlaLosowychRekordow({3, 2, 0, 0, 2}, [](const uint8_t* r, int n) {
             Qam q(3, 2);
             const std::vector<uint8_t> przed = zakoduj(q);
-            EXPECT_EQ(q.dekodujBlok(r, n), 0);
+            const int wynik = q.dekodujBlok(r, n);
+            EXPECT_EQ(wynik, q.podajOdrzuconePole());
+            if (n < Qam::DLUGOSC_BLOKU) {
+                EXPECT_EQ(wynik, 1);
+            }
             if (n < Qam::DLUGOSC_BLOKU)
                 EXPECT_EQ(zakoduj(q), przed) << n;
             else

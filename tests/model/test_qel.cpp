@@ -297,13 +297,13 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
         std::vector<uint8_t> r = dobry;
         if (p.bajt >= 0)
             r[size_t(p.bajt)] = uint8_t(p.wartosc);
-        EXPECT_EQ(q.dekodujBlok(r.data(), p.dlugosc), 0);
+        EXPECT_EQ(q.dekodujBlok(r.data(), p.dlugosc), p.pole);
         EXPECT_EQ(q.podajOdrzuconePole(), p.pole);
         EXPECT_EQ(q.podajNumer(), 5);
         EXPECT_EQ(zakoduj(q), przed);
     }
     Qel q(5);
-    EXPECT_EQ(q.dekodujBlok(nullptr, 200), 0);
+    EXPECT_EQ(q.dekodujBlok(nullptr, 200), 1);
     EXPECT_EQ(q.podajOdrzuconePole(), 1);
     // The good record is taken.
     EXPECT_EQ(q.dekodujBlok(dobry.data(), 200), 0);
@@ -503,7 +503,11 @@ TEST(QelTest, RecordsOfAnyLengthAndContent)
         qtest::dlaLosowychRekordow({3, 0, 0, 2}, [](const uint8_t* r, int n) {
             Qel q(3);
             const std::vector<uint8_t> przed = zakoduj(q);
-            EXPECT_EQ(q.dekodujBlok(r, n), 0);
+            const int wynik = q.dekodujBlok(r, n);
+            EXPECT_EQ(wynik, q.podajOdrzuconePole());
+            if (n < Qel::DLUGOSC_BLOKU) {
+                EXPECT_EQ(wynik, 1);
+            }
             if (n < Qel::DLUGOSC_BLOKU)
                 EXPECT_EQ(zakoduj(q), przed) << n;
             else

@@ -195,7 +195,7 @@ TEST_P(Sygnalizatory, ExtendedLayoutRecord)
     EXPECT_EQ(stos->podajLiczbePrzypisan(k, 5, 0, 0), 0);
 }
 
-TEST_P(Sygnalizatory, DecodeStopsAtTheFirstRefusedFieldButReportsSuccess)
+TEST_P(Sygnalizatory, DecodeStopsAtTheFirstRefusedFieldAndReportsIt)
 {
     Srodowisko s(0, false);
     struct {
@@ -213,7 +213,7 @@ TEST_P(Sygnalizatory, DecodeStopsAtTheFirstRefusedFieldButReportsSuccess)
     };
     for (auto& p : przypadki) {
         auto o = nowy(3);
-        EXPECT_EQ(o->dekodujBlok(p.rekord.data(), p.dlugosc), 0);
+        EXPECT_EQ(o->dekodujBlok(p.rekord.data(), p.dlugosc), p.pole);
         EXPECT_EQ(o->podajOdrzuconePole(), p.pole);
         EXPECT_EQ(o->podajTyp(), p.typ);
         EXPECT_EQ(o->podajWariant(), p.wariant);
@@ -226,7 +226,7 @@ TEST_P(Sygnalizatory, DecodeStopsAtTheFirstRefusedFieldButReportsSuccess)
     r[8] = 0x02;
     r[9] = 0x01;  // zone 513 on a 512-zone model
     r[10] = 1;
-    EXPECT_EQ(o->dekodujBlok(r.data(), 18), 0);
+    EXPECT_EQ(o->dekodujBlok(r.data(), 18), 6);
     EXPECT_EQ(o->podajOdrzuconePole(), 6);
     EXPECT_EQ(o->podajWariant(), 5);
 }

@@ -250,7 +250,7 @@ TEST(Wyjscie, RecordOfTheDefaultModelCarriesZoneBitmap)
     EXPECT_EQ(nowy.podajStrefy()->czyStrefa(1), 1);
 }
 
-TEST(Wyjscie, RefusedFieldsStopTheDecoderButReportZero)
+TEST(Wyjscie, RefusedFieldsStopTheDecoderAndAreReported)
 {
     Srodowisko s(4, false);
     // A valid record of PK 3: type 3, variant 5, 2:15, panel 1.
@@ -279,7 +279,7 @@ TEST(Wyjscie, RefusedFieldsStopTheDecoderButReportZero)
         Rekord r = dobry;
         if (p.bajt >= 0)
             r[size_t(p.bajt)] = uint8_t(p.wartosc);
-        EXPECT_EQ(pk.dekodujBlok(r.data(), 74), 0);
+        EXPECT_EQ(pk.dekodujBlok(r.data(), 74), p.pole) << "byte " << p.bajt;
         EXPECT_EQ(pk.podajOdrzuconePole(), p.pole) << "byte " << p.bajt;
         EXPECT_EQ(pk.podajTyp(), p.typ) << "byte " << p.bajt;
         EXPECT_EQ(pk.podajWariant(), p.wariant) << "byte " << p.bajt;
@@ -291,17 +291,17 @@ TEST(Wyjscie, RefusedFieldsStopTheDecoderButReportZero)
     Rekord r = dobry;
     r[4] = 10;
     r[5] = 30;
-    EXPECT_EQ(pk.dekodujBlok(r.data(), 74), 0);
+    EXPECT_EQ(pk.dekodujBlok(r.data(), 74), 6);
     EXPECT_EQ(pk.podajOdrzuconePole(), 6);
     EXPECT_EQ(pk.podajMinutyOpoznienia(), 10);
     EXPECT_EQ(pk.podajSekundyOpoznienia(), 0);
 
     // A short record changes nothing.
     Pk krotki(3);
-    EXPECT_EQ(krotki.dekodujBlok(dobry.data(), 73), 0);
+    EXPECT_EQ(krotki.dekodujBlok(dobry.data(), 73), 1);
     EXPECT_NE(krotki.podajOdrzuconePole(), 0);
     EXPECT_EQ(krotki.podajTyp(), 0);
-    EXPECT_EQ(krotki.dekodujBlok(nullptr, 0), 0);
+    EXPECT_EQ(krotki.dekodujBlok(nullptr, 0), 1);
 }
 
 // The rows an output keeps in the assignment table after its criterion changes.
@@ -504,11 +504,13 @@ TEST(Wyjscie, RecordsOfAnyLengthAndContent)
                 }
                 Pk& pk = *tablicaPk[1];
                 const Rekord przed = koduj(pk);
-                EXPECT_EQ(pk.dekodujBlok(r.data(), dlugosc), 0);
+                const int wynik = pk.dekodujBlok(r.data(), dlugosc);
+                EXPECT_EQ(wynik, pk.podajOdrzuconePole());
                 if (dlugosc < Wyjscie::DLUGOSC_BLOKU) {
                     EXPECT_EQ(koduj(pk), przed) << "length " << dlugosc;
                 }
-                EXPECT_EQ(tablicaLs[0]->dekodujBlok(r.data(), dlugosc), 0);
+                const int wynikLs = tablicaLs[0]->dekodujBlok(r.data(), dlugosc);
+                EXPECT_EQ(wynikLs, tablicaLs[0]->podajOdrzuconePole());
                 const Rekord pusty = koduj(*tablicaLs[0]);
                 EXPECT_EQ(pusty.size(), 74u);
             }

@@ -190,6 +190,7 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
                          transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
                          transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
                          transmisja->podajLicznikBrakuPortu(1);
+        bledyPozaBrakiem = bledyTransferu - transmisja->podajLicznikBrakuOdpowiedzi(1);
         if (k == 0) {
             zakonczTransfer();
             return true;
@@ -218,8 +219,9 @@ bool Stanowisko::odczytaj(std::vector<int>* bledy, int limitMs)
 
 void Stanowisko::nowaKonfiguracja(int typModelu)
 {
-    // As a model switch: polling stops and the worker is idle first.
-    transmisja->timerPonowieniaOff();
+    // As a model switch: polling stops and the worker is idle until the new
+    // configuration is complete.
+    BlokadaLacza blokada;
     usun(centrala);
     centrala = utworzCentrale(typModelu);
     centrala->ustalLimity();

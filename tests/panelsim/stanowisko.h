@@ -66,6 +66,8 @@ public:
     // Errors of every kind counted in the last transfer run by zapisz or
     // odczytaj, also those that never reached an error kind.
     int podajBledyTransferu() const { return bledyTransferu; }
+    // The same without the missed answers (which a busy machine may cause).
+    int podajBledyPozaBrakiemOdpowiedzi() const { return bledyPozaBrakiem; }
     bool odczytaj(std::vector<int>* bledy = nullptr, int limitMs = 300000);
 
     // Replaces the root and its configuration by a fresh one of `typModelu`.
@@ -75,4 +77,5 @@ private:
     bool doKonca(std::vector<int>* bledy, int limitMs);
     bool wlasnyJezyk = false;
     int bledyTransferu = 0;
+    int bledyPozaBrakiem = 0;
 };

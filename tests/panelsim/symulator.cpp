@@ -110,13 +110,21 @@ void SymulatorCentrali::ustalTempo(int b, int zwlokaMs)
     zwloka.store(zwlokaMs);
 }
 
-void SymulatorCentrali::ustalUsterke(Usterka u, int ile, int pauzaMs, int po)
+void SymulatorCentrali::ustalUsterke(Usterka u, int ile, int pauzaMs, int po, std::vector<uint8_t> filtr)
 {
     std::lock_guard<std::mutex> l(m);
     usterka = u;
     ileUsterek = ile;
     pauza = pauzaMs;
     dobrychPrzed = po;
+    filtrUsterki = std::move(filtr);
+}
+
+void SymulatorCentrali::ustalZmianeBajtu(int bajt, uint8_t wartosc)
+{
+    std::lock_guard<std::mutex> l(m);
+    bajtZmiany = bajt;
+    wartoscZmiany = wartosc;
 }
 
 void SymulatorCentrali::ustalPamiec(int typPamieci, int liczba)
@@ -162,18 +170,23 @@ void SymulatorCentrali::zerujRekordy()
     rekordy.clear();
 }
 
-SymulatorCentrali::Usterka SymulatorCentrali::wezUsterke(int& pauzaMs)
+SymulatorCentrali::Usterka SymulatorCentrali::wezUsterke(const std::vector<uint8_t>& z, int& pauzaMs)
 {
     std::lock_guard<std::mutex> l(m);
     pauzaMs = pauza;
     if (usterka == Usterka::Brak || ileUsterek == 0)
         return Usterka::Brak;
+    // The filter is compared with the function code and the data that follows.
+    for (size_t i = 0; i < filtrUsterki.size(); ++i)
+        if (10 + i >= z.size() - 2 || z[10 + i] != filtrUsterki[i])
+            return Usterka::Brak;
     if (dobrychPrzed > 0) {
         --dobrychPrzed;
         return Usterka::Brak;
     }
     if (ileUsterek > 0)
         --ileUsterek;
+    ++statystyka.usterki;
     return usterka;
 }
 
@@ -255,7 +268,7 @@ void SymulatorCentrali::obsluz(const std::vector<uint8_t>& z, Chwila poczatek)
     const uint8_t* dane = z.data() + 11;
     const int n = int(z[1]) - 12;
     int pauzaMs = 0;
-    const Usterka u = wezUsterke(pauzaMs);
+    const Usterka u = wezUsterke(z, pauzaMs);
     {
         std::lock_guard<std::mutex> l(m);
         ++statystyka.wymiany;
@@ -300,6 +313,11 @@ void SymulatorCentrali::obsluz(const std::vector<uint8_t>& z, Chwila poczatek)
         // A record of another object, which the program must refuse.
         if (u == Usterka::Zakres && !odp.empty())
             odp[0] ^= 0xFF;
+        if (u == Usterka::ZmianaBajtu) {
+            std::lock_guard<std::mutex> l(m);
+            if (size_t(bajtZmiany) < odp.size())
+                odp[size_t(bajtZmiany)] = wartoscZmiany;
+        }
     } else {
         odp = {1};
     }
@@ -346,6 +364,10 @@ void SymulatorCentrali::wyslij(const std::vector<uint8_t>& bajty, Chwila od, Ust
             std::this_thread::sleep_for(std::chrono::milliseconds(pauzaMs));
             piszWszystko(master, bajty.data() + polowa, bajty.size() - polowa);
         }
+    } else if (wCalosci.load() && polowa == bajty.size()) {
+        const auto linia = std::chrono::nanoseconds(static_cast<long long>(bajty.size()) * 11000000000LL / b);
+        czekajDokladnie(od + linia);
+        piszWszystko(master, bajty.data(), bajty.size());
     } else {
         // Each byte goes when its last bit has crossed the line. The times
         // follow the line's own clock from the start of the answer, so a late

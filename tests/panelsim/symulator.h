@@ -28,6 +28,7 @@ public:
         Podzial,      // the answer split by a pause
         Zakres,       // records the program must refuse; an event count of 0
         Spoznienie,   // the answer held back by a pause
+        ZmianaBajtu,  // one byte of the answered record changed (ustalZmianeBajtu)
     };
     using Klucz = std::vector<uint8_t>;       // read function code + identity bytes
     using Rekordy = std::map<Klucz, std::vector<uint8_t>>;
@@ -37,6 +38,7 @@ public:
         long bajtyOdebrane = 0;   // request bytes
         long bajtyWyslane = 0;    // answer bytes
         long odpowiedzi = 0;      // answers written in full
+        long usterki = 0;         // requests answered with the misbehaviour set
     };
 
     explicit SymulatorCentrali(int typCentrali = 4, int wersja = 40);
@@ -54,9 +56,19 @@ public:
     // Bytes paced at `baud` (0: as fast as the terminal takes them), and the
     // pause between the end of a request and the start of its answer.
     void ustalTempo(int baud, int zwlokaMs);
+    // With a line speed: each answer is written whole at the moment its last
+    // byte would have crossed the line (request line time + turnaround +
+    // answer line time), so a late wake-up of this thread delays the answer
+    // instead of cutting it in two. Podzial still splits its answers.
+    void ustalOdpowiedzWCalosci(bool w) { wCalosci.store(w); }
     // After `po` good answers, the next `ile` answers (-1: until changed)
-    // misbehave; `pauzaMs` is the pause of Podzial and Spoznienie.
-    void ustalUsterke(Usterka u, int ile = -1, int pauzaMs = 0, int po = 0);
+    // misbehave; `pauzaMs` is the pause of Podzial and Spoznienie. With a
+    // `filtr` (a function code and the leading data bytes of a request) only
+    // the requests that begin so count and misbehave.
+    void ustalUsterke(Usterka u, int ile = -1, int pauzaMs = 0, int po = 0,
+                      std::vector<uint8_t> filtr = {});
+    // The byte and the value ZmianaBajtu puts into the answered record.
+    void ustalZmianeBajtu(int bajt, uint8_t wartosc);
     // Records in the event memory (0) or the alarm memory (2).
     void ustalPamiec(int typPamieci, int liczba);
     // The text of record `numer` of a memory, in the panel's character set.
@@ -83,7 +95,7 @@ private:
     void obsluz(const std::vector<uint8_t>& zapytanie, Chwila poczatek);
     std::vector<uint8_t> ramka(uint8_t funkcja, const std::vector<uint8_t>& dane, Usterka u) const;
     void wyslij(const std::vector<uint8_t>& bajty, Chwila od, Usterka u, int pauzaMs);
-    Usterka wezUsterke(int& pauzaMs);
+    Usterka wezUsterke(const std::vector<uint8_t>& zapytanie, int& pauzaMs);
     std::vector<uint8_t> odpowiedzPamieci(const uint8_t* zapytanie, int n, bool zakres) const;
 
     int master = -1;
@@ -96,12 +108,16 @@ private:
     std::atomic<int> wersja;
     std::atomic<int> baud{0};
     std::atomic<int> zwloka{0};
+    std::atomic<bool> wCalosci{false};
 
     mutable std::mutex m;
     Usterka usterka = Usterka::Brak;
     int ileUsterek = 0;
     int pauza = 0;
     int dobrychPrzed = 0;
+    std::vector<uint8_t> filtrUsterki;
+    int bajtZmiany = 0;
+    uint8_t wartoscZmiany = 0;
     int liczbaZdarzen[3] = {100, 0, 30};   // events, -, alarms
     Statystyka statystyka;
     Rekordy rekordy;
