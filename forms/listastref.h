@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "edytor.h"
+#include "listaprzypisan.h"
 
 class QCheckBox;
 class QComboBox;
@@ -56,7 +57,7 @@ public:
     void pokazListe();
 
     // Free rows of the table as the last redraw worked them out.
-    int podajWolneMiejsce() const { return wolneMiejsce; }
+    int podajWolneMiejsce() const { return przypisania.wolne(); }
     int podajLiczbeStrefK() const { return liczbaStrefK; }
     bool czySiec() const;
 
@@ -66,9 +67,6 @@ protected:
     void przyZamknieciu() override;
 
 private:
-    struct Wiersz {
-        uint32_t rodzajZrodla, nrZrodla, dodatek;
-    };
     bool wMacierzy(int z, int p) const;
     uint8_t& flaga(int z, int p) { return macierz[size_t(p) * STREF + size_t(z)]; }
     uint8_t flaga(int z, int p) const { return macierz[size_t(p) * STREF + size_t(z)]; }
@@ -80,11 +78,9 @@ private:
 
     WlascicielStref wlasciciel;
     std::vector<uint8_t> macierz;
-    // Rows of the owner whose zone or panel lies outside the matrix: kept as
-    // they are.
-    std::vector<Wiersz> pozaMacierza;
-    int liczbaWczytanych = 0;
-    int wolneMiejsce = 0;
+    // The owner's rows; those whose zone or panel lies outside the matrix are
+    // kept as they are.
+    PrzypisaniaWlasciciela przypisania;
     int liczbaStrefK = 1;
 
     QTableWidget* ListaStringGrid;
@@ -92,8 +88,6 @@ private:
     QLabel* StrefyKLabel;
     QComboBox* StrefyKComboBox;
     QCheckBox* SiecCheckBox;
-    QLineEdit* ZajeteEdit;
-    QLineEdit* WolneEdit;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
