@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "edytor.h"
@@ -23,6 +24,22 @@ QPushButton* przyciskListy(QWidget* rodzic, const char* nazwa, const QString& te
     auto* b = new QPushButton(tekst, rodzic);
     b->setObjectName(QString::fromLatin1(nazwa));
     return b;
+}
+
+PrzyciskiListy ulozListe(QWidget* okno, QWidget* lista, std::initializer_list<QWidget*> prawe)
+{
+    const PrzyciskiListy p{przyciskListy(okno, "Button4", QStringLiteral("Ok")),
+                           przyciskListy(okno, "AnulujButton", QStringLiteral("Anuluj"))};
+    auto* kolumna = new QVBoxLayout;
+    for (QWidget* w : prawe)
+        kolumna->addWidget(w);
+    kolumna->addStretch(1);
+    kolumna->addWidget(p.ok);
+    kolumna->addWidget(p.anuluj);
+    auto* uklad = new QHBoxLayout(okno);
+    uklad->addWidget(lista, 1);
+    uklad->addLayout(kolumna);
+    return p;
 }
 
 QGroupBox* PrzypisaniaWlasciciela::utworzRamke(QWidget* rodzic, const char* etykietaWolnych)

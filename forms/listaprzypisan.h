@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "stos.h"
@@ -19,6 +20,15 @@ class QWidget;
 QLineEdit* poleLicznika(QWidget* rodzic, const char* nazwa);
 // A push button with its object name and caption.
 QPushButton* przyciskListy(QWidget* rodzic, const char* nazwa, const QString& tekst);
+
+// The lists' layout: `lista` stretched on the left; on the right `prawe` from
+// the top, a stretch, then the "Ok" (Button4) and "Anuluj" (AnulujButton)
+// buttons, made here and returned for the dialog to wire.
+struct PrzyciskiListy {
+    QPushButton* ok;
+    QPushButton* anuluj;
+};
+PrzyciskiListy ulozListe(QWidget* okno, QWidget* lista, std::initializer_list<QWidget*> prawe);
 
 // The owner key of the rows.
 struct KluczPrzypisan {

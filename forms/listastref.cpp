@@ -85,20 +85,8 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
 
     QGroupBox* StosGroupBox = przypisania.utworzRamke(this, "Label2");
 
-    auto* Button4 = przyciskListy(this, "Button4", QStringLiteral("Ok"));
-    auto* AnulujButton = przyciskListy(this, "AnulujButton", QStringLiteral("Anuluj"));
-
-    auto* prawa = new QVBoxLayout;
-    prawa->addWidget(IleGroupBox);
-    prawa->addWidget(StosGroupBox);
-    prawa->addStretch(1);
-    prawa->addWidget(Button4);
-    prawa->addWidget(AnulujButton);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(StrefyGroupBox, 1);
-    uklad->addLayout(prawa);
-
-    ustalPrzyciski(Button4, AnulujButton);
+    const PrzyciskiListy p = ulozListe(this, StrefyGroupBox, {IleGroupBox, StosGroupBox});
+    ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
     ustalPytanie(false);
     ustalTabeleNapisow({{"IleGroupBox", 34004},

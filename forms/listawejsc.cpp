@@ -102,23 +102,9 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
 
     QGroupBox* StosGroupBox = przypisania.utworzRamke(this, opis.etykietaWolnych);
 
-    auto* Button4 = przyciskListy(this, "Button4", QStringLiteral("Ok"));
-    auto* AnulujButton = przyciskListy(this, "AnulujButton", QStringLiteral("Anuluj"));
-
-    auto* prawa = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
-                       static_cast<QWidget*>(Button3), static_cast<QWidget*>(WyczyscAllButton)})
-        prawa->addWidget(w);
-    prawa->addWidget(IleGroupBox);
-    prawa->addWidget(StosGroupBox);
-    prawa->addStretch(1);
-    prawa->addWidget(Button4);
-    prawa->addWidget(AnulujButton);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(ListaStringGrid, 1);
-    uklad->addLayout(prawa);
-
-    ustalPrzyciski(Button4, AnulujButton);
+    const PrzyciskiListy p = ulozListe(this, ListaStringGrid,
+                                       {Button1, Button2, Button3, WyczyscAllButton, IleGroupBox, StosGroupBox});
+    ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
     ustalPytanie(false);
     const int id = opis.idNapisow;
