@@ -139,6 +139,20 @@ private:
     std::vector<T*> wskazniki;
 };
 
+// A control given its object name.
+template <class W>
+W* nazwany(W* w, const QString& nazwa)
+{
+    w->setObjectName(nazwa);
+    return w;
+}
+template <class W>
+W* nazwany(W* w, const char* nazwa)
+{
+    w->setObjectName(QString::fromLatin1(nazwa));
+    return w;
+}
+
 // An editable combo for numbers: typed text is never inserted as an item nor
 // completed from the list.
 void ustalPoleLiczbowe(QComboBox* c);

@@ -77,25 +77,24 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
 {
     setObjectName(QStringLiteral("ElementyLinioweForm"));
     setWindowTitle(QStringLiteral("Elementy liniowe"));
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     auto* LiniaGroupBox = new QGroupBox(QStringLiteral("Numer linii"), this);
-    nazwij(LiniaGroupBox, "LiniaGroupBox");
+    nazwany(LiniaGroupBox, "LiniaGroupBox");
     LiniaComboBox = new QComboBox(LiniaGroupBox);
-    nazwij(LiniaComboBox, "LiniaComboBox");
+    nazwany(LiniaComboBox, "LiniaComboBox");
     ustalPoleLiczbowe(LiniaComboBox);
     (new QHBoxLayout(LiniaGroupBox))->addWidget(LiniaComboBox);
 
     auto* ElementGroupBox = new QGroupBox(QStringLiteral("Numer elementu"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
+    nazwany(ElementGroupBox, "ElementGroupBox");
     ElementyComboBox = new QComboBox(ElementGroupBox);
-    nazwij(ElementyComboBox, "ElementyComboBox");
+    nazwany(ElementyComboBox, "ElementyComboBox");
     PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), ElementGroupBox);
     NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), ElementGroupBox);
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
+    nazwany(PoprzedniButton, "PoprzedniButton");
+    nazwany(NastepnyButton, "NastepnyButton");
     ZadeklarowaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ElementGroupBox);
-    nazwij(ZadeklarowaneBox, "ZadeklarowaneBox");
+    nazwany(ZadeklarowaneBox, "ZadeklarowaneBox");
     auto* elementUklad = new QHBoxLayout(ElementGroupBox);
     elementUklad->addWidget(PoprzedniButton);
     elementUklad->addWidget(ElementyComboBox, 1);
@@ -103,20 +102,20 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     elementUklad->addWidget(ZadeklarowaneBox);
 
     auto* TypGroupBox = new QGroupBox(QStringLiteral("Typ"), this);
-    nazwij(TypGroupBox, "TypGroupBox");
+    nazwany(TypGroupBox, "TypGroupBox");
     TypWyborComboBox = new QComboBox(TypGroupBox);
-    nazwij(TypWyborComboBox, "TypWyborComboBox");
+    nazwany(TypWyborComboBox, "TypWyborComboBox");
     (new QHBoxLayout(TypGroupBox))->addWidget(TypWyborComboBox);
 
     auto* FabrycznyGroupBox = new QGroupBox(QStringLiteral("Numer fabryczny"), this);
-    nazwij(FabrycznyGroupBox, "FabrycznyGroupBox");
+    nazwany(FabrycznyGroupBox, "FabrycznyGroupBox");
     NrFabrycznyMaskEdit = new QLineEdit(FabrycznyGroupBox);
-    nazwij(NrFabrycznyMaskEdit, "NrFabrycznyMaskEdit");
+    nazwany(NrFabrycznyMaskEdit, "NrFabrycznyMaskEdit");
     // Twelve letters or digits, shown in upper case, typed over in place.
     NrFabrycznyMaskEdit->setInputMask(QStringLiteral(">nnnnnnnnnnnn"));
     NrFabrycznyMaskEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FabrycznyCheckBox = new QCheckBox(QStringLiteral("Edycja numeru fabrycznego"), FabrycznyGroupBox);
-    nazwij(FabrycznyCheckBox, "FabrycznyCheckBox");
+    nazwany(FabrycznyCheckBox, "FabrycznyCheckBox");
     auto* fabrycznyUklad = new QHBoxLayout(FabrycznyGroupBox);
     fabrycznyUklad->addWidget(NrFabrycznyMaskEdit, 1);
     fabrycznyUklad->addWidget(FabrycznyCheckBox);
@@ -131,8 +130,8 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     auto* przyciski = new QDialogButtonBox(this);
     auto* OKButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(OKButton, "OKButton");
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(OKButton, "OKButton");
+    nazwany(AnulujButton, "AnulujButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);

@@ -65,10 +65,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
                       Jav::RODZAJ, "WyjdzButton", {45001, 45002, 4005, 4006, 4007, 4008, 4002, 4003})
 {
     ustalStosRoboczy(true);
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     auto* KomunikatyGroupBox = new QGroupBox(QStringLiteral("Komunikaty użytkownika wyjść JAV"), this);
-    nazwij(KomunikatyGroupBox, "KomunikatyGroupBox");
+    nazwany(KomunikatyGroupBox, "KomunikatyGroupBox");
     auto* siatka = new QGridLayout(KomunikatyGroupBox);
     siatka->setVerticalSpacing(2);
     const QFont staly = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -76,9 +75,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     for (int i = 0; i < KOMUNIKATOW; ++i) {
         const KomunikatPrzekaznika& k = KOMUNIKATY[i];
         auto* etykieta = new QLabel(QString::fromUtf8(k.tekst), KomunikatyGroupBox);
-        nazwij(etykieta, k.etykieta);
+        nazwany(etykieta, k.etykieta);
         auto* e = new QLineEdit(KomunikatyGroupBox);
-        nazwij(e, k.edycja);
+        nazwany(e, k.edycja);
         e->setMaxLength(Jav::DLUGOSC_KOMUNIKATU);
         e->setFont(staly);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(Jav::DLUGOSC_KOMUNIKATU + 2, QLatin1Char('W'))));
@@ -90,9 +89,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     }
 
     auto* WariantGroupBox = new QGroupBox(QStringLiteral("Wariant zadziałania"), this);
-    nazwij(WariantGroupBox, "WariantGroupBox");
+    nazwany(WariantGroupBox, "WariantGroupBox");
     WariantComboBox = new QComboBox(WariantGroupBox);
-    nazwij(WariantComboBox, "WariantComboBox");
+    nazwany(WariantComboBox, "WariantComboBox");
     ustalPoleLiczbowe(WariantComboBox);
     for (int v = 0; v <= MAKS_WARIANT; ++v)
         WariantComboBox->addItem(QString::number(v));
@@ -106,9 +105,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     wariantUklad->setColumnStretch(1, 1);
 
     auto* StrefaGroupBox = new QGroupBox(QStringLiteral("Strefa"), this);
-    nazwij(StrefaGroupBox, "StrefaGroupBox");
+    nazwany(StrefaGroupBox, "StrefaGroupBox");
     StrefaComboBox = new QComboBox(StrefaGroupBox);
-    nazwij(StrefaComboBox, "StrefaComboBox");
+    nazwany(StrefaComboBox, "StrefaComboBox");
     ustalPoleLiczbowe(StrefaComboBox);
     StrefaComboBox->setMinimumContentsLength(5);
     KomunikatMemo = utworzPodgladKomunikatu(StrefaGroupBox, "KomunikatMemo");

@@ -58,17 +58,16 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
     setObjectName(QStringLiteral("Jav90Form"));
     setWindowTitle(QStringLiteral("JAV 9000"));
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer JAV"));
     auto* PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ramkaNumeru.ramka);
-    nazwij(PrzypisaneBox, "PrzypisaneBox");
+    nazwany(PrzypisaneBox, "PrzypisaneBox");
     ramkaNumeru.uklad->addWidget(PrzypisaneBox);
 
     auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
+    nazwany(ElementGroupBox, "ElementGroupBox");
     ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwij(ElementEdit, "ElementEdit");
+    nazwany(ElementEdit, "ElementEdit");
     ElementEdit->setReadOnly(true);
     (new QVBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
 
@@ -82,8 +81,8 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* przyciski = new QDialogButtonBox(this);
     auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(WyjdzButton, "WyjdzButton");
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(WyjdzButton, "WyjdzButton");
+    nazwany(AnulujButton, "AnulujButton");
 
     auto* ukladModulow = new QHBoxLayout;
     ukladModulow->addWidget(KomunikatyGroupBox, 2);

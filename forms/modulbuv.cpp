@@ -54,13 +54,6 @@ WierszPk wierszPk(const OpisModuluPk& o, int pk)
             o.ilePk2, o.iloscPk2};
 }
 
-template <class W>
-W* nazwany(W* w, const char* nazwa)
-{
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-}
-
 }  // namespace
 
 TBuvForm::TBuvForm(QWidget* wlasciciel) : TModulPkForm(wlasciciel, OPIS_BUV) {}

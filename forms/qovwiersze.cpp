@@ -155,19 +155,18 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
 {
     setObjectName(QString::fromLatin1(nazwaFormy));
     setWindowTitle(tytul);
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     auto* GroupBox1 = new QGroupBox(tytulNumeru, this);
-    nazwij(GroupBox1, "GroupBox1");
+    nazwany(GroupBox1, "GroupBox1");
     NumerComboBox = new QComboBox(GroupBox1);
-    nazwij(NumerComboBox, "NumerComboBox");
+    nazwany(NumerComboBox, "NumerComboBox");
     NumerComboBox->setMinimumContentsLength(5);
     auto* PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1);
     auto* NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), GroupBox1);
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
+    nazwany(PoprzedniButton, "PoprzedniButton");
+    nazwany(NastepnyButton, "NastepnyButton");
     PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1);
-    nazwij(PrzypisaneBox, "PrzypisaneBox");
+    nazwany(PrzypisaneBox, "PrzypisaneBox");
     auto* numerUklad = new QHBoxLayout(GroupBox1);
     numerUklad->addWidget(PoprzedniButton);
     numerUklad->addWidget(NumerComboBox, 1);
@@ -175,9 +174,9 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     numerUklad->addWidget(PrzypisaneBox);
 
     ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
+    nazwany(ElementGroupBox, "ElementGroupBox");
     ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwij(ElementEdit, "ElementEdit");
+    nazwany(ElementEdit, "ElementEdit");
     ElementEdit->setReadOnly(true);
     ElementEdit->setMinimumWidth(ElementEdit->fontMetrics().horizontalAdvance(QStringLiteral("Linia 00  Element 000__")));
     auto* elementUklad = new QHBoxLayout(ElementGroupBox);
@@ -190,8 +189,8 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     auto* przyciski = new QDialogButtonBox(this);
     OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(OkButton, nazwaOk);
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(OkButton, nazwaOk);
+    nazwany(AnulujButton, "AnulujButton");
 
     uklad = new QVBoxLayout(this);
     uklad->addLayout(naglowek);

@@ -24,14 +24,6 @@ class QWidget;
 // Message fields of the QEL and QOV elements: 32 characters.
 constexpr int ZNAKOW_KOMUNIKATU_WEJSC = 32;
 
-// A control given its object name.
-template <class W>
-W* nazwany(W* w, const QString& nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
-}
-
 // The frames the pickers and the QEL editor share: "Numer ..." (GroupBox1)
 // with previous, the number combo, next and "Tylko zadeklarowane", and
 // "Element liniowy" with the read-only line position.

@@ -36,13 +36,6 @@ namespace {
 constexpr int KONTROLA = Pk::KONTROLA_CIAGLOSCI;  // bit 7 of the PK variant byte
 constexpr int TYP_STALY = 7;                      // type text of the fixed fault relay
 
-template <class W>
-W* nazwany(W* w, const char* nazwa)
-{
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-}
-
 // The highest variant of an output type (0 for a type without variants).
 int maksWariant(int typ)
 {
