@@ -37,11 +37,6 @@ namespace {
 
 const QString NUMER_ZEROWY = QStringLiteral("000000000000");
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 QStringList liczby(int od, int doLiczby)
 {
     QStringList l;
@@ -361,7 +356,7 @@ void TElementyLinioweForm::pokazNiezadeklarowany(bool jest)
     TrybComboBox->clear();
     TrybRichEdit->clear();
     wybierzPozycje(StrefaComboBox, -1);
-    KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+    wyczyscPodglad(KomunikatMemo);
     TypWyborComboBox->setEnabled(jest);
     FabrycznyCheckBox->setEnabled(jest);
     NrFabrycznyMaskEdit->setEnabled(jest && FabrycznyCheckBox->isChecked());
@@ -439,7 +434,7 @@ void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
         Strefa* s = tablicaStref[strefa - 1];
         pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
     } else {
-        KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+        wyczyscPodglad(KomunikatMemo);
     }
 }
 

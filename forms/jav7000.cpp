@@ -53,11 +53,6 @@ const KomunikatPrzekaznika KOMUNIKATY[TJavForm::KOMUNIKATOW] = {
      &Jav::podajKomAlmP3},
 };
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 }  // namespace
 
 TJavForm::TJavForm(QWidget* wlasciciel)
@@ -185,7 +180,7 @@ void TJavForm::pokazBrak()
 {
     IlePrzypLabel->clear();
     for (QLineEdit* e : komunikaty)
-        e->setText(pustaLinia());
+        e->setText(pustaLiniaKomunikatu());
     WariantRichEdit->clear();
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());
@@ -197,7 +192,7 @@ void TJavForm::pokazKomunikatStrefy(int z)
     if (z >= 1 && z <= liczbaStref && tablicaStref[z - 1])
         pokazKomunikat(KomunikatMemo, tablicaStref[z - 1]->podajKomunikat(1), tablicaStref[z - 1]->podajKomunikat(2));
     else
-        KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+        wyczyscPodglad(KomunikatMemo);
 }
 
 void TJavForm::komunikatWpisany(int i)

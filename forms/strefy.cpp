@@ -31,11 +31,6 @@ namespace {
 constexpr int TYP_STREF_SPECJALNYCH = 3;
 constexpr int STREF_SPECJALNYCH = 4;
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 }  // namespace
 
 TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
@@ -172,7 +167,7 @@ void TStrefyForm::pokazObiekt()
 
 void TStrefyForm::pokazBrak()
 {
-    KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+    wyczyscPodglad(KomunikatMemo);
     WariantRichEdit->clear();
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());
