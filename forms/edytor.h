@@ -69,6 +69,8 @@ int naLiczbe(const QString& tekst);
 // with the line and element of the first line element of a type kodOd..kodDo
 // whose assignment is `numer`, or text 109 "Nieprzypisany" when there is none.
 QString tekstNosiciela(int kodOd, int kodDo, int numer);
+// The same text for a given line and element: 108, or 109 when line is 0.
+QString tekstPolozenia(int linia, int element);
 // The "Tylko zadeklarowane" test of the device editors: some line element of
 // a type kodOd..kodDo carries device `numer`.
 bool czyZadeklarowany(int kodOd, int kodDo, int numer);

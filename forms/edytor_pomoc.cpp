@@ -80,12 +80,17 @@ int naLiczbe(const QString& tekst)
     return ok ? v : 0;
 }
 
+QString tekstPolozenia(int linia, int element)
+{
+    if (linia == 0)
+        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
+    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
+}
+
 QString tekstNosiciela(int kodOd, int kodDo, int numer)
 {
     const Polozenie p = polozenieNosiciela(kodOd, kodDo, numer);
-    if (p.linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {p.linia, p.element});
+    return tekstPolozenia(p.linia, p.element);
 }
 
 bool czyZadeklarowany(int kodOd, int kodDo, int numer)

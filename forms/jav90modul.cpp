@@ -83,10 +83,7 @@ QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& 
 
 QString polozenieJednostki(const Jav90& j)
 {
-    const int linia = j.podajNrLinii();
-    if (linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, j.podajNrElementu()});
+    return tekstPolozenia(j.podajNrLinii(), j.podajNrElementu());
 }
 
 // ---------------------------------------------------------------------------

@@ -14,29 +14,6 @@
 #include <set>
 
 #include "centrala.h"
-#include "element.h"
-#include "typelementu.h"
-
-QString tekstElementu(int linia, int element)
-{
-    if (linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
-}
-
-bool czyNaLiniiUrzadzenie(int kodOd, int kodDo, int n)
-{
-    for (int i = 0; i < liczbaElementow; ++i) {
-        const Element* e = tablicaElementow[i];
-        const TypElementu* t = e ? e->podajTypElementu() : nullptr;
-        if (!t)
-            continue;
-        const int kod = t->podajKod();
-        if (kod >= kodOd && kod <= kodDo && t->podajPrzypisanie() == n)
-            return true;
-    }
-    return false;
-}
 
 const char* stalaNazwa(const QString& nazwa)
 {
