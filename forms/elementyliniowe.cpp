@@ -80,21 +80,13 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     ustalPoleLiczbowe(LiniaComboBox);
     (new QHBoxLayout(LiniaGroupBox))->addWidget(LiniaComboBox);
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Numer elementu"), this);
-    nazwany(ElementGroupBox, "ElementGroupBox");
-    ElementyComboBox = new QComboBox(ElementGroupBox);
-    nazwany(ElementyComboBox, "ElementyComboBox");
-    PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), ElementGroupBox);
-    NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), ElementGroupBox);
-    nazwany(PoprzedniButton, "PoprzedniButton");
-    nazwany(NastepnyButton, "NastepnyButton");
-    ZadeklarowaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ElementGroupBox);
-    nazwany(ZadeklarowaneBox, "ZadeklarowaneBox");
-    auto* elementUklad = new QHBoxLayout(ElementGroupBox);
-    elementUklad->addWidget(PoprzedniButton);
-    elementUklad->addWidget(ElementyComboBox, 1);
-    elementUklad->addWidget(NastepnyButton);
-    elementUklad->addWidget(ZadeklarowaneBox);
+    const RamkaNumeru ramkaElementu = utworzRamkeNumeru(this, "ElementGroupBox", QStringLiteral("Numer elementu"));
+    QGroupBox* ElementGroupBox = ramkaElementu.ramka;
+    ElementyComboBox = nazwany(ramkaElementu.lista, "ElementyComboBox");
+    PoprzedniButton = ramkaElementu.poprzedni;
+    NastepnyButton = ramkaElementu.nastepny;
+    ZadeklarowaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ElementGroupBox), "ZadeklarowaneBox");
+    ramkaElementu.uklad->addWidget(ZadeklarowaneBox);
 
     auto* TypGroupBox = new QGroupBox(QStringLiteral("Typ"), this);
     nazwany(TypGroupBox, "TypGroupBox");

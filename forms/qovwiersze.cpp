@@ -133,22 +133,14 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     setObjectName(QString::fromLatin1(nazwaFormy));
     setWindowTitle(tytul);
 
-    auto* GroupBox1 = new QGroupBox(tytulNumeru, this);
-    nazwany(GroupBox1, "GroupBox1");
-    NumerComboBox = new QComboBox(GroupBox1);
-    nazwany(NumerComboBox, "NumerComboBox");
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", tytulNumeru);
+    QGroupBox* GroupBox1 = ramkaNumeru.ramka;
+    NumerComboBox = ramkaNumeru.lista;
     NumerComboBox->setMinimumContentsLength(5);
-    auto* PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1);
-    auto* NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), GroupBox1);
-    nazwany(PoprzedniButton, "PoprzedniButton");
-    nazwany(NastepnyButton, "NastepnyButton");
-    PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1);
-    nazwany(PrzypisaneBox, "PrzypisaneBox");
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
+    QPushButton* PoprzedniButton = ramkaNumeru.poprzedni;
+    QPushButton* NastepnyButton = ramkaNumeru.nastepny;
+    PrzypisaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1), "PrzypisaneBox");
+    ramkaNumeru.uklad->addWidget(PrzypisaneBox);
 
     ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
     nazwany(ElementGroupBox, "ElementGroupBox");
