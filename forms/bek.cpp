@@ -23,9 +23,7 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer BEK"));
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwany(ElementGroupBox, "ElementGroupBox");
-    (new QVBoxLayout(ElementGroupBox))->addWidget(utworzPolozenie(ElementGroupBox));
+    QGroupBox* ElementGroupBox = utworzRamkeJednostki();
 
     auto* BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa"), StrefaComboBox, KomunikatMemo);
 

@@ -35,6 +35,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class Stos;
@@ -176,6 +177,10 @@ struct RamkaNumeru {
 RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul,
                               const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
                               const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
+
+// The "Element liniowy" box (ElementGroupBox) around the read-only field
+// ElementEdit that shows where the object sits; the field goes to `pole`.
+QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole);
 
 // ---------------------------------------------------------------------------
 // Row families and radio groups

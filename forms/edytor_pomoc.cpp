@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -183,4 +184,13 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     r.uklad->addWidget(r.lista, 1);
     r.uklad->addWidget(r.nastepny);
     return r;
+}
+
+QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole)
+{
+    auto* ramka = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), "ElementGroupBox");
+    pole = nazwany(new QLineEdit(ramka), "ElementEdit");
+    pole->setReadOnly(true);
+    (new QVBoxLayout(ramka))->addWidget(pole);
+    return ramka;
 }

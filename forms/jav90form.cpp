@@ -64,12 +64,7 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     nazwany(PrzypisaneBox, "PrzypisaneBox");
     ramkaNumeru.uklad->addWidget(PrzypisaneBox);
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwany(ElementGroupBox, "ElementGroupBox");
-    ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwany(ElementEdit, "ElementEdit");
-    ElementEdit->setReadOnly(true);
-    (new QVBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
+    QGroupBox* ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
 
     BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa BIF"), StrefaComboBox, KomunikatMemo);
 

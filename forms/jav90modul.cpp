@@ -261,14 +261,6 @@ void TModulForm::reject()
     TEdytorForm::reject();
 }
 
-QLineEdit* TModulForm::utworzPolozenie(QWidget* rodzic)
-{
-    ElementEdit = new QLineEdit(rodzic);
-    ElementEdit->setObjectName(QStringLiteral("ElementEdit"));
-    ElementEdit->setReadOnly(true);
-    return ElementEdit;
-}
-
 void TModulForm::pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const KluczWlasciciela& k)
 {
     std::string opis;

@@ -79,8 +79,7 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
         napisy.push_back({"GroupBox2", 48011});
     }
 
-    auto* ElementGroupBox = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), this), "ElementGroupBox");
-    (new QVBoxLayout(ElementGroupBox))->addWidget(utworzPolozenie(ElementGroupBox));
+    QGroupBox* ElementGroupBox = utworzRamkeJednostki();
     uklad->addWidget(ElementGroupBox);
 
     auto* przekazniki = new QHBoxLayout;

@@ -142,14 +142,8 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     PrzypisaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1), "PrzypisaneBox");
     ramkaNumeru.uklad->addWidget(PrzypisaneBox);
 
-    ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwany(ElementGroupBox, "ElementGroupBox");
-    ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwany(ElementEdit, "ElementEdit");
-    ElementEdit->setReadOnly(true);
+    ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
     ElementEdit->setMinimumWidth(ElementEdit->fontMetrics().horizontalAdvance(QStringLiteral("Linia 00  Element 000__")));
-    auto* elementUklad = new QHBoxLayout(ElementGroupBox);
-    elementUklad->addWidget(ElementEdit);
 
     auto* naglowek = new QHBoxLayout;
     naglowek->addWidget(GroupBox1, 1);

@@ -158,9 +158,9 @@ RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
     r.filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.numer), QStringLiteral("PrzypisaneBox"));
     n.uklad->addWidget(r.filtr);
 
-    r.element = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), QStringLiteral("ElementGroupBox"));
-    r.polozenie = poleTylkoDoOdczytu(r.element, QStringLiteral("ElementEdit"), 16);
-    (new QHBoxLayout(r.element))->addWidget(r.polozenie);
+    r.element = utworzRamkePolozenia(rodzic, r.polozenie);
+    r.polozenie->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
+    r.polozenie->setMinimumWidth(r.polozenie->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
     return r;
 }
 
