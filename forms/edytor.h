@@ -61,6 +61,9 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
+// A name that lives as long as the program, for names built at run time in
+// a caption table (the table keeps the pointer).
+const char* stalaNazwa(const QString& nazwa);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.

@@ -14,6 +14,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <set>
+#include <string>
+
 #include "centrala.h"
 #include "language.h"
 #include "wspolne.h"
@@ -72,6 +75,12 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
     }
     w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
     return w;
+}
+
+const char* stalaNazwa(const QString& nazwa)
+{
+    static std::set<std::string> nazwy;
+    return nazwy.insert(nazwa.toStdString()).first->c_str();
 }
 
 int naLiczbe(const QString& tekst)

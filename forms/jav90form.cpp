@@ -103,8 +103,8 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
                                  {"PrzypisaneBox", 4008},
                                  {"ElementGroupBox", 4005},
                                  {"KomunikatyGroupBox", 48001}};
-    for (const QByteArray& n : nazwyPrzyciskow)
-        napisy.push_back({n.constData(), 1027});
+    for (const char* n : nazwyPrzyciskow)
+        napisy.push_back({n, 1027});
     for (Napis n : std::initializer_list<Napis>{{"GroupBox2", 48002},
                                                 {"GroupBox3", 48003},
                                                 {"WyjdzButton", 4002},
@@ -133,7 +133,7 @@ QGroupBox* TJav90Form::utworzRodzine(RodzajModulu rodzaj, const char* ramka, con
                        new QPushButton(QStringLiteral("&Ustawienia"), g)};
         w.deklaracja->setObjectName(zNumerem(o.skrzynka, nr));
         w.ustawienia->setObjectName(zNumerem(o.przycisk, nr));
-        nazwyPrzyciskow.push_back(w.ustawienia->objectName().toLatin1());
+        nazwyPrzyciskow.push_back(stalaNazwa(w.ustawienia->objectName()));
         const int r = (nr - 1) % wierszy, k = (nr - 1) / wierszy * 2;
         uklad->addWidget(w.deklaracja, r, k);
         uklad->addWidget(w.ustawienia, r, k + 1);

@@ -11,15 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <set>
 
 #include "centrala.h"
-
-const char* stalaNazwa(const QString& nazwa)
-{
-    static std::set<std::string> nazwy;
-    return nazwy.insert(nazwa.toStdString()).first->c_str();
-}
 
 void pokazWartosc(QComboBox* c, int v)
 {

@@ -24,8 +24,6 @@ class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
 
-// A name that lives as long as the program (caption tables keep pointers).
-const char* stalaNazwa(const QString& nazwa);
 // Shows value v in a numeric combo: its item when listed, else as typed text,
 // so a stored value the list does not offer is still seen as it is.
 void pokazWartosc(QComboBox* c, int v);

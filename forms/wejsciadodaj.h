@@ -5,8 +5,6 @@
 // pickers are one implementation built from a description of what differs.
 #pragma once
 
-#include <QByteArray>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -129,7 +127,6 @@ private:
     QPushButton* SzczegolyButton;
     QWidget* SzczegolyPanel;
     std::vector<Szczegoly> szczegoly;
-    std::deque<QByteArray> nazwyNapisow;  // names of the caption table
 };
 
 class TQelDodajForm : public TWejsciaDodajForm {
