@@ -351,3 +351,23 @@ void TListaStrefForm::przyZamknieciu()
     if (wlasciciel.odswiez)
         wlasciciel.odswiez();
 }
+
+QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk,
+                            const QString& tytul)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(nazwa);
+    auto* Label1 = new QLabel(QStringLiteral("Ilość:"), ramka);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ile = new QLabel(ramka);
+    ile->setObjectName(QStringLiteral("IlePrzypLabel"));
+    ile->setMinimumWidth(ile->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    przycisk = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), ramka);
+    przycisk->setObjectName(QStringLiteral("StrefyButton"));
+    auto* u = new QHBoxLayout(ramka);
+    u->addWidget(Label1);
+    u->addWidget(ile);
+    u->addStretch(1);
+    u->addWidget(przycisk);
+    return ramka;
+}

@@ -13,6 +13,7 @@
 #include "listaprzypisan.h"
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -94,6 +95,12 @@ private:
 };
 
 extern TListaStrefForm* ListaStrefForm;
+
+// The frame of an owner with a zone criterion, in the opener: "Ilość:"
+// (Label1), the count (IlePrzypLabel) and the button StrefyButton that opens
+// the list.
+QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk,
+                            const QString& tytul = QStringLiteral("Przypisane strefy"));
 
 // Opens the list for an owner from an editor (created on first use with the
 // editor as owner); returns the dialog's result.

@@ -97,25 +97,6 @@ WierszWariantu utworzWierszWariantu(QWidget* rodzic, int k, const QString& nazwa
     return w;
 }
 
-QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk)
-{
-    auto* ramka = new QGroupBox(QStringLiteral("Przypisane strefy"), rodzic);
-    ramka->setObjectName(nazwa);
-    auto* Label1 = new QLabel(QStringLiteral("Ilość:"), ramka);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ile = new QLabel(ramka);
-    ile->setObjectName(QStringLiteral("IlePrzypLabel"));
-    ile->setMinimumWidth(ile->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    przycisk = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), ramka);
-    przycisk->setObjectName(QStringLiteral("StrefyButton"));
-    auto* u = new QHBoxLayout(ramka);
-    u->addWidget(Label1);
-    u->addWidget(ile);
-    u->addStretch(1);
-    u->addWidget(przycisk);
-    return ramka;
-}
-
 // ---------------------------------------------------------------------------
 
 TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, const QString& tytul,

@@ -151,7 +151,3 @@ private:
     IdNapisow id;
     QVBoxLayout* uklad;
 };
-
-// The "Przypisane strefy" frame of a device with a zone criterion: "Ilość:"
-// (Label1), the count (IlePrzypLabel) and the button StrefyButton.
-QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk);

@@ -105,17 +105,8 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     czasUklad->addWidget(MinLabel);
     czasUklad->addStretch(1);
 
-    auto* SterfyGroupBox =
-        nazwany(new QGroupBox(QStringLiteral("Przypisane strefy/elementy"), this), "SterfyGroupBox");
-    auto* Label1 = nazwany(new QLabel(QStringLiteral("Ilość:"), SterfyGroupBox), "Label1");
-    IlePrzypLabel = nazwany(new QLabel(SterfyGroupBox), "IlePrzypLabel");
-    IlePrzypLabel->setMinimumWidth(IlePrzypLabel->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    StrefyButton = nazwany(new QPushButton(QStringLiteral("Przeglądaj/Zmień"), SterfyGroupBox), "StrefyButton");
-    auto* strefyUklad = new QHBoxLayout(SterfyGroupBox);
-    strefyUklad->addWidget(Label1);
-    strefyUklad->addWidget(IlePrzypLabel);
-    strefyUklad->addStretch(1);
-    strefyUklad->addWidget(StrefyButton);
+    auto* SterfyGroupBox = utworzRamkeStref(this, QStringLiteral("SterfyGroupBox"), IlePrzypLabel, StrefyButton,
+                                            QStringLiteral("Przypisane strefy/elementy"));
 
     auto* dolny = new QHBoxLayout;
     dolny->addWidget(CzasGroupBox);
