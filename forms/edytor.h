@@ -181,6 +181,9 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
                               const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
                               const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
 
+// The "Tylko zadeklarowane" filter box, named `nazwa`, at the end of a number
+// frame.
+QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa = "PrzypisaneBox");
 // The "Element liniowy" box (ElementGroupBox) around the read-only field
 // ElementEdit that shows where the object sits; the field goes to `pole`.
 QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole);

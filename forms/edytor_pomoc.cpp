@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -193,6 +194,13 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     r.uklad->addWidget(r.lista, 1);
     r.uklad->addWidget(r.nastepny);
     return r;
+}
+
+QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa)
+{
+    auto* filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.ramka), nazwa);
+    r.uklad->addWidget(filtr);
+    return filtr;
 }
 
 QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole)

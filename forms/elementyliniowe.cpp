@@ -85,8 +85,7 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     ElementyComboBox = nazwany(ramkaElementu.lista, "ElementyComboBox");
     PoprzedniButton = ramkaElementu.poprzedni;
     NastepnyButton = ramkaElementu.nastepny;
-    ZadeklarowaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ElementGroupBox), "ZadeklarowaneBox");
-    ramkaElementu.uklad->addWidget(ZadeklarowaneBox);
+    ZadeklarowaneBox = dodajFiltrZadeklarowanych(ramkaElementu, "ZadeklarowaneBox");
 
     auto* TypGroupBox = new QGroupBox(QStringLiteral("Typ"), this);
     nazwany(TypGroupBox, "TypGroupBox");

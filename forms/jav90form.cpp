@@ -60,9 +60,7 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setWindowTitle(QStringLiteral("JAV 9000"));
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer JAV"));
-    auto* PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ramkaNumeru.ramka);
-    nazwany(PrzypisaneBox, "PrzypisaneBox");
-    ramkaNumeru.uklad->addWidget(PrzypisaneBox);
+    QCheckBox* PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
 
     QGroupBox* ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
 

@@ -113,8 +113,7 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     NumerComboBox->setMinimumContentsLength(5);
     QPushButton* PoprzedniButton = ramkaNumeru.poprzedni;
     QPushButton* NastepnyButton = ramkaNumeru.nastepny;
-    PrzypisaneBox = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1), "PrzypisaneBox");
-    ramkaNumeru.uklad->addWidget(PrzypisaneBox);
+    PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
 
     ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
     ElementEdit->setMinimumWidth(ElementEdit->fontMetrics().horizontalAdvance(QStringLiteral("Linia 00  Element 000__")));

@@ -155,8 +155,7 @@ RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
     r.numery->setMinimumContentsLength(5);
     r.poprzedni = n.poprzedni;
     r.nastepny = n.nastepny;
-    r.filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.numer), QStringLiteral("PrzypisaneBox"));
-    n.uklad->addWidget(r.filtr);
+    r.filtr = dodajFiltrZadeklarowanych(n);
 
     r.element = utworzRamkePolozenia(rodzic, r.polozenie);
     r.polozenie->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
