@@ -5,42 +5,17 @@
 // offscreen and prints the median of several runs. With an argument, the
 // windows are also saved as PNG files starting with that name.
 #include <QApplication>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <string>
 
 #include "centrala.h"
-#include "language.h"
 #include "lkform.h"
+#include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 #include "wyjscieform.h"
 
 namespace {
-
-constexpr int POWTORZEN = 7;
-
-double mediana(const std::function<void()>& przed, const std::function<void()>& mierzone)
-{
-    std::vector<double> czasy;
-    for (int i = 0; i < POWTORZEN; ++i) {
-        przed();
-        QElapsedTimer t;
-        t.start();
-        mierzone();
-        czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-    }
-    std::sort(czasy.begin(), czasy.end());
-    return czasy[czasy.size() / 2];
-}
-
-void wypisz(const char* co, double ms)
-{
-    std::printf("%-58s %8.2f ms %s\n", co, ms, ms < 100.0 ? "" : "(over 100 ms)");
-}
 
 // Opening (show: copies, table, first object) and OK of one editor.
 void zmierz(const char* nazwa, TEdytorForm* f, int nr)
@@ -69,10 +44,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    NajwiekszyModel model;
 
     // Every relay and LS output with a zone criterion of 250 rows, the rest
     // of the table spread over the QEL and QAM owners.
@@ -116,7 +88,5 @@ int main(int argc, char** argv)
     delete LkForm;
     delete LsForm;
     delete PkForm;
-    usun(centrala);
-    usun(language);
     return 0;
 }

@@ -20,29 +20,26 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
 {
     setObjectName(QStringLiteral("BekForm"));
     setWindowTitle(QStringLiteral("Moduły BEK"));
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer BEK"));
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
-    (new QVBoxLayout(ElementGroupBox))->addWidget(utworzPolozenie(ElementGroupBox));
+    QGroupBox* ElementGroupBox = utworzRamkeJednostki();
 
     auto* BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa"), StrefaComboBox, KomunikatMemo);
 
     auto* WariantGroupBox = new QGroupBox(QStringLiteral("Wariant zadziałania"), this);
-    nazwij(WariantGroupBox, "WariantGroupBox");
+    nazwany(WariantGroupBox, "WariantGroupBox");
     utworzPoleWariantu(WariantGroupBox, wyjscie, "WariantComboBox", "WariantRichEdit");
     auto* wariantUklad = new QHBoxLayout(WariantGroupBox);
     wariantUklad->addWidget(wyjscie.wariant, 0, Qt::AlignTop);
     wariantUklad->addWidget(wyjscie.opis, 1);
 
     auto* KomunikatyGroupBox = new QGroupBox(QStringLiteral("Komunikaty użytkownika wyjść modulu BEK"), this);
-    nazwij(KomunikatyGroupBox, "KomunikatyGroupBox");
+    nazwany(KomunikatyGroupBox, "KomunikatyGroupBox");
     auto* KomUszkP1Label = new QLabel(QStringLiteral("Komunikat uszkodzenia niemaskowalnego"), KomunikatyGroupBox);
     auto* KomAlmP1Label = new QLabel(QStringLiteral("Komunikat alarmu technicznego"), KomunikatyGroupBox);
-    nazwij(KomUszkP1Label, "KomUszkP1Label");
-    nazwij(KomAlmP1Label, "KomAlmP1Label");
+    nazwany(KomUszkP1Label, "KomUszkP1Label");
+    nazwany(KomAlmP1Label, "KomAlmP1Label");
     wyjscie.komUszk = utworzPoleKomunikatu(KomunikatyGroupBox, "KomUszkWyEdit");
     wyjscie.komAlm = utworzPoleKomunikatu(KomunikatyGroupBox, "KomAlmWyEdit");
     auto* komUklad = new QVBoxLayout(KomunikatyGroupBox);
@@ -50,13 +47,13 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
         komUklad->addWidget(w);
 
     auto* StrefyGroupBox = new QGroupBox(QStringLiteral("Przypisane strefy"), this);
-    nazwij(StrefyGroupBox, "StrefyGroupBox");
+    nazwany(StrefyGroupBox, "StrefyGroupBox");
     wyjscie.strefy = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), StrefyGroupBox);
-    nazwij(wyjscie.strefy, "StrefyButton");
+    nazwany(wyjscie.strefy, "StrefyButton");
     auto* Label1 = new QLabel(QStringLiteral("Ilość:"), StrefyGroupBox);
-    nazwij(Label1, "Label1");
+    nazwany(Label1, "Label1");
     wyjscie.ile = new QLabel(StrefyGroupBox);
-    nazwij(wyjscie.ile, "Label2");
+    nazwany(wyjscie.ile, "Label2");
     auto* strefyUklad = new QHBoxLayout(StrefyGroupBox);
     strefyUklad->addWidget(wyjscie.strefy);
     strefyUklad->addWidget(Label1);
@@ -66,8 +63,8 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
     auto* przyciski = new QDialogButtonBox(this);
     auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(WyjdzButton, "WyjdzButton");
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(WyjdzButton, "WyjdzButton");
+    nazwany(AnulujButton, "AnulujButton");
 
     auto* uklad = new QVBoxLayout(this);
     for (QWidget* w : std::array<QWidget*, 7>{ramkaNumeru.ramka, ElementGroupBox, BifGroupBox, WariantGroupBox,

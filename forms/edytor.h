@@ -35,6 +35,7 @@ class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
 class QLayout;
+class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class Stos;
@@ -60,6 +61,9 @@ struct Wartosc {
 // translated text whose placeholders differ from the Polish text's is not
 // taken (the Polish one is), so it cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
+// A name that lives as long as the program, for names built at run time in
+// a caption table (the table keeps the pointer).
+const char* stalaNazwa(const QString& nazwa);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.
@@ -69,6 +73,8 @@ int naLiczbe(const QString& tekst);
 // with the line and element of the first line element of a type kodOd..kodDo
 // whose assignment is `numer`, or text 109 "Nieprzypisany" when there is none.
 QString tekstNosiciela(int kodOd, int kodDo, int numer);
+// The same text for a given line and element: 108, or 109 when line is 0.
+QString tekstPolozenia(int linia, int element);
 // The "Tylko zadeklarowane" test of the device editors: some line element of
 // a type kodOd..kodDo carries device `numer`.
 bool czyZadeklarowany(int kodOd, int kodDo, int numer);
@@ -139,6 +145,20 @@ private:
     std::vector<T*> wskazniki;
 };
 
+// A control given its object name.
+template <class W>
+W* nazwany(W* w, const QString& nazwa)
+{
+    w->setObjectName(nazwa);
+    return w;
+}
+template <class W>
+W* nazwany(W* w, const char* nazwa)
+{
+    w->setObjectName(QString::fromLatin1(nazwa));
+    return w;
+}
+
 // An editable combo for numbers: typed text is never inserted as an item nor
 // completed from the list.
 void ustalPoleLiczbowe(QComboBox* c);
@@ -163,6 +183,12 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
 
 // Two assignment tables hold the same rows in the same order (both null counts as equal).
 bool rowneStosy(const Stos* a, const Stos* b);
+// The "Tylko zadeklarowane" filter box, named `nazwa`, at the end of a number
+// frame.
+QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa = "PrzypisaneBox");
+// The "Element liniowy" box (ElementGroupBox) around the read-only field
+// ElementEdit that shows where the object sits; the field goes to `pole`.
+QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole);
 
 // ---------------------------------------------------------------------------
 // Row families and radio groups

@@ -6,14 +6,19 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <set>
+#include <string>
 
 #include "centrala.h"
 #include "language.h"
@@ -76,6 +81,12 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
     return w;
 }
 
+const char* stalaNazwa(const QString& nazwa)
+{
+    static std::set<std::string> nazwy;
+    return nazwy.insert(nazwa.toStdString()).first->c_str();
+}
+
 int naLiczbe(const QString& tekst)
 {
     bool ok = false;
@@ -83,12 +94,17 @@ int naLiczbe(const QString& tekst)
     return ok ? v : 0;
 }
 
+QString tekstPolozenia(int linia, int element)
+{
+    if (linia == 0)
+        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
+    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
+}
+
 QString tekstNosiciela(int kodOd, int kodDo, int numer)
 {
     const Polozenie p = polozenieNosiciela(kodOd, kodDo, numer);
-    if (p.linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {p.linia, p.element});
+    return tekstPolozenia(p.linia, p.element);
 }
 
 bool czyZadeklarowany(int kodOd, int kodDo, int numer)
@@ -197,4 +213,20 @@ bool rowneStosy(const Stos* a, const Stos* b)
             return false;
     }
     return true;
+}
+
+QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa)
+{
+    auto* filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.ramka), nazwa);
+    r.uklad->addWidget(filtr);
+    return filtr;
+}
+
+QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole)
+{
+    auto* ramka = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), "ElementGroupBox");
+    pole = nazwany(new QLineEdit(ramka), "ElementEdit");
+    pole->setReadOnly(true);
+    (new QVBoxLayout(ramka))->addWidget(pole);
+    return ramka;
 }

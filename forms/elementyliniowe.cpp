@@ -37,11 +37,6 @@ namespace {
 
 const QString NUMER_ZEROWY = QStringLiteral("000000000000");
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 QStringList liczby(int od, int doLiczby)
 {
     QStringList l;
@@ -77,46 +72,36 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
 {
     setObjectName(QStringLiteral("ElementyLinioweForm"));
     setWindowTitle(QStringLiteral("Elementy liniowe"));
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     auto* LiniaGroupBox = new QGroupBox(QStringLiteral("Numer linii"), this);
-    nazwij(LiniaGroupBox, "LiniaGroupBox");
+    nazwany(LiniaGroupBox, "LiniaGroupBox");
     LiniaComboBox = new QComboBox(LiniaGroupBox);
-    nazwij(LiniaComboBox, "LiniaComboBox");
+    nazwany(LiniaComboBox, "LiniaComboBox");
     ustalPoleLiczbowe(LiniaComboBox);
     (new QHBoxLayout(LiniaGroupBox))->addWidget(LiniaComboBox);
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Numer elementu"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
-    ElementyComboBox = new QComboBox(ElementGroupBox);
-    nazwij(ElementyComboBox, "ElementyComboBox");
-    PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), ElementGroupBox);
-    NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), ElementGroupBox);
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
-    ZadeklarowaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ElementGroupBox);
-    nazwij(ZadeklarowaneBox, "ZadeklarowaneBox");
-    auto* elementUklad = new QHBoxLayout(ElementGroupBox);
-    elementUklad->addWidget(PoprzedniButton);
-    elementUklad->addWidget(ElementyComboBox, 1);
-    elementUklad->addWidget(NastepnyButton);
-    elementUklad->addWidget(ZadeklarowaneBox);
+    const RamkaNumeru ramkaElementu = utworzRamkeNumeru(this, "ElementGroupBox", QStringLiteral("Numer elementu"));
+    QGroupBox* ElementGroupBox = ramkaElementu.ramka;
+    ElementyComboBox = nazwany(ramkaElementu.lista, "ElementyComboBox");
+    PoprzedniButton = ramkaElementu.poprzedni;
+    NastepnyButton = ramkaElementu.nastepny;
+    ZadeklarowaneBox = dodajFiltrZadeklarowanych(ramkaElementu, "ZadeklarowaneBox");
 
     auto* TypGroupBox = new QGroupBox(QStringLiteral("Typ"), this);
-    nazwij(TypGroupBox, "TypGroupBox");
+    nazwany(TypGroupBox, "TypGroupBox");
     TypWyborComboBox = new QComboBox(TypGroupBox);
-    nazwij(TypWyborComboBox, "TypWyborComboBox");
+    nazwany(TypWyborComboBox, "TypWyborComboBox");
     (new QHBoxLayout(TypGroupBox))->addWidget(TypWyborComboBox);
 
     auto* FabrycznyGroupBox = new QGroupBox(QStringLiteral("Numer fabryczny"), this);
-    nazwij(FabrycznyGroupBox, "FabrycznyGroupBox");
+    nazwany(FabrycznyGroupBox, "FabrycznyGroupBox");
     NrFabrycznyMaskEdit = new QLineEdit(FabrycznyGroupBox);
-    nazwij(NrFabrycznyMaskEdit, "NrFabrycznyMaskEdit");
+    nazwany(NrFabrycznyMaskEdit, "NrFabrycznyMaskEdit");
     // Twelve letters or digits, shown in upper case, typed over in place.
     NrFabrycznyMaskEdit->setInputMask(QStringLiteral(">nnnnnnnnnnnn"));
     NrFabrycznyMaskEdit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     FabrycznyCheckBox = new QCheckBox(QStringLiteral("Edycja numeru fabrycznego"), FabrycznyGroupBox);
-    nazwij(FabrycznyCheckBox, "FabrycznyCheckBox");
+    nazwany(FabrycznyCheckBox, "FabrycznyCheckBox");
     auto* fabrycznyUklad = new QHBoxLayout(FabrycznyGroupBox);
     fabrycznyUklad->addWidget(NrFabrycznyMaskEdit, 1);
     fabrycznyUklad->addWidget(FabrycznyCheckBox);
@@ -131,8 +116,8 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     auto* przyciski = new QDialogButtonBox(this);
     auto* OKButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(OKButton, "OKButton");
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(OKButton, "OKButton");
+    nazwany(AnulujButton, "AnulujButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
@@ -362,7 +347,7 @@ void TElementyLinioweForm::pokazNiezadeklarowany(bool jest)
     TrybComboBox->clear();
     TrybRichEdit->clear();
     wybierzPozycje(StrefaComboBox, -1);
-    KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+    wyczyscPodglad(KomunikatMemo);
     TypWyborComboBox->setEnabled(jest);
     FabrycznyCheckBox->setEnabled(jest);
     NrFabrycznyMaskEdit->setEnabled(jest && FabrycznyCheckBox->isChecked());
@@ -440,7 +425,7 @@ void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
         Strefa* s = tablicaStref[strefa - 1];
         pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
     } else {
-        KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+        wyczyscPodglad(KomunikatMemo);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "edytor.h"
 #include "napisy.h"
 
 namespace panele {
@@ -25,13 +26,6 @@ inline const Pozycje& interakcje()
                             QStringLiteral("Sensory w koincydencji"),
                             QStringLiteral("Sen.w koinc. lub czujka ciepła z nadmiarowym progiem temperaturowym")}};
     return p;
-}
-
-template <class W>
-W* nazwany(W* w, const QString& nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
 }
 
 inline QComboBox* lista(QWidget* rodzic, const char* nazwa, const QStringList& pozycje)

@@ -53,11 +53,6 @@ const KomunikatPrzekaznika KOMUNIKATY[TJavForm::KOMUNIKATOW] = {
      &Jav::podajKomAlmP3},
 };
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 }  // namespace
 
 TJavForm::TJavForm(QWidget* wlasciciel)
@@ -65,10 +60,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
                       Jav::RODZAJ, "WyjdzButton", {45001, 45002, 4005, 4006, 4007, 4008, 4002, 4003})
 {
     ustalStosRoboczy(true);
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     auto* KomunikatyGroupBox = new QGroupBox(QStringLiteral("Komunikaty użytkownika wyjść JAV"), this);
-    nazwij(KomunikatyGroupBox, "KomunikatyGroupBox");
+    nazwany(KomunikatyGroupBox, "KomunikatyGroupBox");
     auto* siatka = new QGridLayout(KomunikatyGroupBox);
     siatka->setVerticalSpacing(2);
     const QFont staly = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -76,9 +70,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     for (int i = 0; i < KOMUNIKATOW; ++i) {
         const KomunikatPrzekaznika& k = KOMUNIKATY[i];
         auto* etykieta = new QLabel(QString::fromUtf8(k.tekst), KomunikatyGroupBox);
-        nazwij(etykieta, k.etykieta);
+        nazwany(etykieta, k.etykieta);
         auto* e = new QLineEdit(KomunikatyGroupBox);
-        nazwij(e, k.edycja);
+        nazwany(e, k.edycja);
         e->setMaxLength(Jav::DLUGOSC_KOMUNIKATU);
         e->setFont(staly);
         e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(Jav::DLUGOSC_KOMUNIKATU + 2, QLatin1Char('W'))));
@@ -90,9 +84,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     }
 
     auto* WariantGroupBox = new QGroupBox(QStringLiteral("Wariant zadziałania"), this);
-    nazwij(WariantGroupBox, "WariantGroupBox");
+    nazwany(WariantGroupBox, "WariantGroupBox");
     WariantComboBox = new QComboBox(WariantGroupBox);
-    nazwij(WariantComboBox, "WariantComboBox");
+    nazwany(WariantComboBox, "WariantComboBox");
     ustalPoleLiczbowe(WariantComboBox);
     for (int v = 0; v <= MAKS_WARIANT; ++v)
         WariantComboBox->addItem(QString::number(v));
@@ -106,9 +100,9 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     wariantUklad->setColumnStretch(1, 1);
 
     auto* StrefaGroupBox = new QGroupBox(QStringLiteral("Strefa"), this);
-    nazwij(StrefaGroupBox, "StrefaGroupBox");
+    nazwany(StrefaGroupBox, "StrefaGroupBox");
     StrefaComboBox = new QComboBox(StrefaGroupBox);
-    nazwij(StrefaComboBox, "StrefaComboBox");
+    nazwany(StrefaComboBox, "StrefaComboBox");
     ustalPoleLiczbowe(StrefaComboBox);
     StrefaComboBox->setMinimumContentsLength(5);
     KomunikatMemo = utworzPodgladKomunikatu(StrefaGroupBox, "KomunikatMemo");
@@ -186,7 +180,7 @@ void TJavForm::pokazBrak()
 {
     IlePrzypLabel->clear();
     for (QLineEdit* e : komunikaty)
-        e->setText(pustaLinia());
+        e->setText(pustaLiniaKomunikatu());
     WariantRichEdit->clear();
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());
@@ -198,7 +192,7 @@ void TJavForm::pokazKomunikatStrefy(int z)
     if (z >= 1 && z <= liczbaStref && tablicaStref[z - 1])
         pokazKomunikat(KomunikatMemo, tablicaStref[z - 1]->podajKomunikat(1), tablicaStref[z - 1]->podajKomunikat(2));
     else
-        KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+        wyczyscPodglad(KomunikatMemo);
 }
 
 void TJavForm::komunikatWpisany(int i)

@@ -58,19 +58,11 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
     setObjectName(QStringLiteral("Jav90Form"));
     setWindowTitle(QStringLiteral("JAV 9000"));
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer JAV"));
-    auto* PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), ramkaNumeru.ramka);
-    nazwij(PrzypisaneBox, "PrzypisaneBox");
-    ramkaNumeru.uklad->addWidget(PrzypisaneBox);
+    QCheckBox* PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
 
-    auto* ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
-    ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwij(ElementEdit, "ElementEdit");
-    ElementEdit->setReadOnly(true);
-    (new QVBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
+    QGroupBox* ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
 
     BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa BIF"), StrefaComboBox, KomunikatMemo);
 
@@ -82,8 +74,8 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* przyciski = new QDialogButtonBox(this);
     auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(WyjdzButton, "WyjdzButton");
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(WyjdzButton, "WyjdzButton");
+    nazwany(AnulujButton, "AnulujButton");
 
     auto* ukladModulow = new QHBoxLayout;
     ukladModulow->addWidget(KomunikatyGroupBox, 2);
@@ -109,8 +101,8 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
                                  {"PrzypisaneBox", 4008},
                                  {"ElementGroupBox", 4005},
                                  {"KomunikatyGroupBox", 48001}};
-    for (const QByteArray& n : nazwyPrzyciskow)
-        napisy.push_back({n.constData(), 1027});
+    for (const char* n : nazwyPrzyciskow)
+        napisy.push_back({n, 1027});
     for (Napis n : std::initializer_list<Napis>{{"GroupBox2", 48002},
                                                 {"GroupBox3", 48003},
                                                 {"WyjdzButton", 4002},
@@ -139,7 +131,7 @@ QGroupBox* TJav90Form::utworzRodzine(RodzajModulu rodzaj, const char* ramka, con
                        new QPushButton(QStringLiteral("&Ustawienia"), g)};
         w.deklaracja->setObjectName(zNumerem(o.skrzynka, nr));
         w.ustawienia->setObjectName(zNumerem(o.przycisk, nr));
-        nazwyPrzyciskow.push_back(w.ustawienia->objectName().toLatin1());
+        nazwyPrzyciskow.push_back(stalaNazwa(w.ustawienia->objectName()));
         const int r = (nr - 1) % wierszy, k = (nr - 1) / wierszy * 2;
         uklad->addWidget(w.deklaracja, r, k);
         uklad->addWidget(w.ustawienia, r, k + 1);

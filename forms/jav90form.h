@@ -4,7 +4,6 @@
 // edit its copies; its OK alone reaches the configuration.
 #pragma once
 
-#include <QByteArray>
 #include <cstdint>
 #include <vector>
 
@@ -64,7 +63,7 @@ private:
     QPlainTextEdit* KomunikatMemo;
     QGroupBox* BifGroupBox;
     std::vector<WierszModulu> moduly;
-    std::vector<QByteArray> nazwyPrzyciskow;
+    std::vector<const char*> nazwyPrzyciskow;
 };
 
 extern TJav90Form* Jav90Form;

@@ -83,10 +83,7 @@ QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& 
 
 QString polozenieJednostki(const Jav90& j)
 {
-    const int linia = j.podajNrLinii();
-    if (linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, j.podajNrElementu()});
+    return tekstPolozenia(j.podajNrLinii(), j.podajNrElementu());
 }
 
 // ---------------------------------------------------------------------------
@@ -239,14 +236,6 @@ void TModulForm::pokazDane()
         numer = 1;
     zaznaczNumer();
     TEdytorForm::pokazDane();
-}
-
-QLineEdit* TModulForm::utworzPolozenie(QWidget* rodzic)
-{
-    ElementEdit = new QLineEdit(rodzic);
-    ElementEdit->setObjectName(QStringLiteral("ElementEdit"));
-    ElementEdit->setReadOnly(true);
-    return ElementEdit;
 }
 
 void TModulForm::pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const KluczWlasciciela& k)

@@ -124,8 +124,9 @@ protected:
     Jav90* jednostka() const;
     TJav90Form* edytorJednostek() const;
     void przyOtwarciu() override;
-    // "JAV nr: %d, - " and the unit's place, into ElementEdit.
-    QLineEdit* utworzPolozenie(QWidget* rodzic);
+    // The "Element liniowy" box; its field shows "JAV nr: %d, - " and the
+    // unit's place.
+    QGroupBox* utworzRamkeJednostki() { return utworzRamkePolozenia(this, ElementEdit); }
 
     // Shows output w (rows of key k in the working table) in its controls.
     void pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const KluczWlasciciela& k);

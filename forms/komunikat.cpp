@@ -28,6 +28,16 @@ QPlainTextEdit* utworzPodgladKomunikatu(QWidget* rodzic, const char* nazwa)
     return p;
 }
 
+QString pustaLiniaKomunikatu()
+{
+    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
+}
+
+void wyczyscPodglad(QPlainTextEdit* podglad)
+{
+    podglad->setPlainText(pustaLiniaKomunikatu() + QLatin1Char('\n') + pustaLiniaKomunikatu());
+}
+
 std::string liniaKomunikatu(const QString& tekst)
 {
     return dopasuj(zEkranu(TKomunikatForm::linia(tekst)), TKomunikatForm::ZNAKOW_LINII);

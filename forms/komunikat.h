@@ -61,3 +61,7 @@ std::string liniaKomunikatu(const QString& tekst);
 QPlainTextEdit* utworzPodgladKomunikatu(QWidget* rodzic, const char* nazwa);
 // Shows two model lines in a preview (a zero byte as a blank).
 void pokazKomunikat(QPlainTextEdit* podglad, const std::string& linia1, const std::string& linia2);
+// A blank message line: 32 blanks.
+QString pustaLiniaKomunikatu();
+// Shows an empty message (two blank lines) in a preview.
+void wyczyscPodglad(QPlainTextEdit* podglad);

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "centrala.h"
+#include "listaprzypisan.h"
 #include "stos.h"
 #include "strefydodaj.h"
 #include "strefydodaj2.h"
@@ -30,22 +31,6 @@ namespace {
 
 constexpr int WIERSZY_MIN = 25;
 constexpr int TYP_BEZ_SIECI = 5;  // panel type that works alone
-
-QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const char* nazwa)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setReadOnly(true);
-    e->setMaximumWidth(90);
-    return e;
-}
-
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = new QPushButton(tekst, rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    return b;
-}
 
 }  // namespace
 
@@ -64,10 +49,10 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     ListaStringGrid->verticalHeader()->setVisible(false);
     ListaStringGrid->horizontalHeader()->setStretchLastSection(true);
     ListaStringGrid->setMinimumSize(360, 300);
-    auto* Button1 = przycisk(StrefyGroupBox, "Button1", QStringLiteral("Dodaj"));
-    auto* Button2 = przycisk(StrefyGroupBox, "Button2", QStringLiteral("Usuń"));
-    auto* Button3 = przycisk(StrefyGroupBox, "Button3", QStringLiteral("Pokaż"));
-    auto* WyczyscAllButton = przycisk(StrefyGroupBox, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+    auto* Button1 = przyciskListy(StrefyGroupBox, "Button1", QStringLiteral("Dodaj"));
+    auto* Button2 = przyciskListy(StrefyGroupBox, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przyciskListy(StrefyGroupBox, "Button3", QStringLiteral("Pokaż"));
+    auto* WyczyscAllButton = przyciskListy(StrefyGroupBox, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
     this->Button1 = Button1;
     this->Button2 = Button2;
     this->Button3 = Button3;
@@ -86,7 +71,7 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
     auto* StrefyNLabel = new QLabel(QStringLiteral("Strefy (n):"), IleGroupBox);
     StrefyNLabel->setObjectName(QStringLiteral("StrefyNLabel"));
-    IleStrefEdit = poleTylkoDoOdczytu(IleGroupBox, "IleStrefEdit");
+    IleStrefEdit = poleLicznika(IleGroupBox, "IleStrefEdit");
     StrefyKLabel = new QLabel(QStringLiteral("Strefy (k):"), IleGroupBox);
     StrefyKLabel->setObjectName(QStringLiteral("StrefyKLabel"));
     StrefyKComboBox = new QComboBox(IleGroupBox);
@@ -98,34 +83,10 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     ileUklad->addWidget(StrefyKLabel, 1, 0);
     ileUklad->addWidget(StrefyKComboBox, 1, 1);
 
-    auto* StosGroupBox = new QGroupBox(QStringLiteral("Stos przypisań"), this);
-    StosGroupBox->setObjectName(QStringLiteral("StosGroupBox"));
-    auto* Label1 = new QLabel(QStringLiteral("Zajęte miejsce:"), StosGroupBox);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto* Label2 = new QLabel(QStringLiteral("Wolne miejsce:"), StosGroupBox);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    ZajeteEdit = poleTylkoDoOdczytu(StosGroupBox, "ZajeteEdit");
-    WolneEdit = poleTylkoDoOdczytu(StosGroupBox, "WolneEdit");
-    auto* stosUklad = new QGridLayout(StosGroupBox);
-    stosUklad->addWidget(Label1, 0, 0);
-    stosUklad->addWidget(ZajeteEdit, 0, 1);
-    stosUklad->addWidget(Label2, 1, 0);
-    stosUklad->addWidget(WolneEdit, 1, 1);
+    QGroupBox* StosGroupBox = przypisania.utworzRamke(this, "Label2");
 
-    auto* Button4 = przycisk(this, "Button4", QStringLiteral("Ok"));
-    auto* AnulujButton = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
-
-    auto* prawa = new QVBoxLayout;
-    prawa->addWidget(IleGroupBox);
-    prawa->addWidget(StosGroupBox);
-    prawa->addStretch(1);
-    prawa->addWidget(Button4);
-    prawa->addWidget(AnulujButton);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(StrefyGroupBox, 1);
-    uklad->addLayout(prawa);
-
-    ustalPrzyciski(Button4, AnulujButton);
+    const PrzyciskiListy p = ulozListe(this, StrefyGroupBox, {IleGroupBox, StosGroupBox});
+    ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
     ustalPytanie(false);
     ustalTabeleNapisow({{"IleGroupBox", 34004},
@@ -201,32 +162,15 @@ int TListaStrefForm::ustalWlasciciela(WlascicielStref w)
     wlasciciel = std::move(w);
     liczbaStrefK = wlasciciel.kzN && wlasciciel.podajK ? wlasciciel.podajK() : 1;
     zerujStrefy();
-    pozaMacierza.clear();
-    liczbaWczytanych = 0;
-    const Stos* s = wlasciciel.stos;
-    if (!s)
-        return 0;
-    // One pass over the table: the rows of the owner key, in table order.
-    const uint32_t* k[Stos::LICZBA_KOLUMN];
-    for (int i = 0; i < Stos::LICZBA_KOLUMN; ++i)
-        k[i] = s->podajKolumne(i);
-    const uint32_t klucz[4] = {uint32_t(wlasciciel.rodzaj), uint32_t(wlasciciel.nr),
-                               uint32_t(wlasciciel.podindeks), uint32_t(wlasciciel.podindeks2)};
-    int wczytane = 0;
-    for (int r = 0; r < s->podajLiczbeWierszy(); ++r) {
-        if (k[Stos::RODZAJ_WLASCICIELA][r] != klucz[0] || k[Stos::NR_WLASCICIELA][r] != klucz[1] ||
-            k[Stos::PODINDEKS][r] != klucz[2] || k[Stos::PODINDEKS2][r] != klucz[3])
-            continue;
-        ++wczytane;
-        const uint32_t z = k[Stos::NR_ZRODLA][r], p = k[Stos::DODATEK][r];
-        if (z < uint32_t(STREF) && p < uint32_t(PANELI) && wMacierzy(int(z), int(p))) {
-            flaga(int(z), int(p)) = 1;
-            ++liczbaWczytanych;
-        } else {
-            pozaMacierza.push_back({k[Stos::RODZAJ_ZRODLA][r], z, p});
-        }
-    }
-    return wczytane;
+    return przypisania.wczytaj(wlasciciel.stos,
+                               {wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2},
+                               [this](const WierszPrzypisania& w) {
+                                   if (w.nrZrodla >= uint32_t(STREF) || w.dodatek >= uint32_t(PANELI) ||
+                                       !wMacierzy(int(w.nrZrodla), int(w.dodatek)))
+                                       return false;
+                                   flaga(int(w.nrZrodla), int(w.dodatek)) = 1;
+                                   return true;
+                               });
 }
 
 void TListaStrefForm::zerujStrefy()
@@ -310,14 +254,7 @@ void TListaStrefForm::pokazListe()
     if (StrefyKComboBox->currentIndex() < 0)
         StrefyKComboBox->setEditText(QString::number(liczbaStrefK));
     IleStrefEdit->setText(QString::number(n));
-    // Rows of the table once the list is written back: the owner's rows read
-    // are replaced by the list (the rows kept outside the matrix stay).
-    const int r = wlasciciel.stos ? wlasciciel.stos->podajLiczbeWierszy() : 0;
-    const int zajete = r + n - liczbaWczytanych;
-    const int wlasne = n + int(pozaMacierza.size());
-    wolneMiejsce = std::min(Stos::POJEMNOSC - zajete, Stos::MAKS_WIERSZY_GRUPY - wlasne);
-    ZajeteEdit->setText(QString::number(zajete));
-    WolneEdit->setText(QString::number(wolneMiejsce));
+    przypisania.pokazMiejsce(n);
 }
 
 void TListaStrefForm::przyOtwarciu()
@@ -350,7 +287,7 @@ void TListaStrefForm::kWybrane()
 
 void TListaStrefForm::dodaj()
 {
-    if (wolneMiejsce <= 0) {
+    if (przypisania.wolne() <= 0) {
         komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref."));
         return;
     }
@@ -362,7 +299,7 @@ void TListaStrefForm::dodaj()
     StrefyDodaj2Form->ustalNumerDo(z);
     StrefyDodaj2Form->ustalCentrale(0);
     StrefyDodaj2Form->ustalSiec(SiecCheckBox->isChecked());
-    StrefyDodaj2Form->ustalWolneMiejsce(wolneMiejsce);
+    StrefyDodaj2Form->ustalWolneMiejsce(przypisania.wolne());
     otworzPodrzedny(StrefyDodaj2Form);
     pokazListe();
 }
@@ -396,25 +333,15 @@ void TListaStrefForm::pokaz()
 
 void TListaStrefForm::zapisz()
 {
-    Stos* s = wlasciciel.stos;
-    if (!s)
-        return;
-    s->usunPrzypisania(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2);
-    int odmowy = 0;
-    auto dopisz = [&](uint32_t rodzajZ, uint32_t z, uint32_t p) {
-        odmowy += s->dodajPrzypisanie(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, int(rodzajZ),
-                                      int(z), int(p), wlasciciel.podindeks2) != 0;
-    };
+    std::vector<WierszPrzypisania> lista;
     for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
         for (int z = 0; z <= liczbaStref && z < STREF; ++z)
             if (flaga(z, p))
-                dopisz(RODZAJ_STREF, uint32_t(z), uint32_t(p));
-    for (const Wiersz& w : pozaMacierza)
-        dopisz(w.rodzajZrodla, w.nrZrodla, w.dodatek);
+                lista.push_back({RODZAJ_STREF, uint32_t(z), uint32_t(p)});
+    if (!przypisania.zapisz(this, lista))
+        return;
     const int n = podajLiczbeStref();
     liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
-    if (odmowy)
-        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: %1 przypisań nie zapisano.").arg(odmowy));
 }
 
 void TListaStrefForm::przyZamknieciu()
@@ -423,4 +350,24 @@ void TListaStrefForm::przyZamknieciu()
         wlasciciel.ustalK(liczbaStrefK);
     if (wlasciciel.odswiez)
         wlasciciel.odswiez();
+}
+
+QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk,
+                            const QString& tytul)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(nazwa);
+    auto* Label1 = new QLabel(QStringLiteral("Ilość:"), ramka);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ile = new QLabel(ramka);
+    ile->setObjectName(QStringLiteral("IlePrzypLabel"));
+    ile->setMinimumWidth(ile->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    przycisk = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), ramka);
+    przycisk->setObjectName(QStringLiteral("StrefyButton"));
+    auto* u = new QHBoxLayout(ramka);
+    u->addWidget(Label1);
+    u->addWidget(ile);
+    u->addStretch(1);
+    u->addWidget(przycisk);
+    return ramka;
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "edytor.h"
+#include "listaprzypisan.h"
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -56,7 +58,7 @@ public:
     void pokazListe();
 
     // Free rows of the table as the last redraw worked them out.
-    int podajWolneMiejsce() const { return wolneMiejsce; }
+    int podajWolneMiejsce() const { return przypisania.wolne(); }
     int podajLiczbeStrefK() const { return liczbaStrefK; }
     bool czySiec() const;
 
@@ -66,9 +68,6 @@ protected:
     void przyZamknieciu() override;
 
 private:
-    struct Wiersz {
-        uint32_t rodzajZrodla, nrZrodla, dodatek;
-    };
     bool wMacierzy(int z, int p) const;
     uint8_t& flaga(int z, int p) { return macierz[size_t(p) * STREF + size_t(z)]; }
     uint8_t flaga(int z, int p) const { return macierz[size_t(p) * STREF + size_t(z)]; }
@@ -80,11 +79,9 @@ private:
 
     WlascicielStref wlasciciel;
     std::vector<uint8_t> macierz;
-    // Rows of the owner whose zone or panel lies outside the matrix: kept as
-    // they are.
-    std::vector<Wiersz> pozaMacierza;
-    int liczbaWczytanych = 0;
-    int wolneMiejsce = 0;
+    // The owner's rows; those whose zone or panel lies outside the matrix are
+    // kept as they are.
+    PrzypisaniaWlasciciela przypisania;
     int liczbaStrefK = 1;
 
     QTableWidget* ListaStringGrid;
@@ -92,14 +89,18 @@ private:
     QLabel* StrefyKLabel;
     QComboBox* StrefyKComboBox;
     QCheckBox* SiecCheckBox;
-    QLineEdit* ZajeteEdit;
-    QLineEdit* WolneEdit;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
 };
 
 extern TListaStrefForm* ListaStrefForm;
+
+// The frame of an owner with a zone criterion, in the opener: "Ilość:"
+// (Label1), the count (IlePrzypLabel) and the button StrefyButton that opens
+// the list.
+QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk,
+                            const QString& tytul = QStringLiteral("Przypisane strefy"));
 
 // Opens the list for an owner from an editor (created on first use with the
 // editor as owner); returns the dialog's result.

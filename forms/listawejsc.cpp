@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "centrala.h"
+#include "listaprzypisan.h"
 #include "qel.h"
 #include "qov.h"
 #include "stos.h"
@@ -25,22 +26,6 @@ namespace {
 constexpr int WEJSC_QOV = 8;
 constexpr int KOLUMNA_ELEMENTU = 1;
 constexpr int KOLUMNA_WEJSCIA1 = 4;
-
-QLineEdit* poleTylkoDoOdczytu(QWidget* rodzic, const char* nazwa)
-{
-    auto* e = new QLineEdit(rodzic);
-    e->setObjectName(QString::fromLatin1(nazwa));
-    e->setReadOnly(true);
-    e->setMaximumWidth(90);
-    return e;
-}
-
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst)
-{
-    auto* b = new QPushButton(tekst, rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    return b;
-}
 
 PolozenieWejsc polozenieQel(int nr)
 {
@@ -105,47 +90,21 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
     ListaStringGrid->verticalHeader()->setVisible(false);
     ListaStringGrid->setMinimumSize(opis.wejsc > 2 ? 720 : 520, 380);
 
-    auto* Button1 = przycisk(this, "Button1", QStringLiteral("Dodaj"));
-    Button2 = przycisk(this, "Button2", QStringLiteral("Usuń"));
-    auto* Button3 = przycisk(this, "Button3", QStringLiteral("Modyfikuj"));
-    auto* WyczyscAllButton = przycisk(this, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+    auto* Button1 = przyciskListy(this, "Button1", QStringLiteral("Dodaj"));
+    Button2 = przyciskListy(this, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przyciskListy(this, "Button3", QStringLiteral("Modyfikuj"));
+    auto* WyczyscAllButton = przyciskListy(this, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
 
     auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisanych elementów"), this);
     IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
-    IleEdit = poleTylkoDoOdczytu(IleGroupBox, opis.poleIlosci);
+    IleEdit = poleLicznika(IleGroupBox, opis.poleIlosci);
     (new QVBoxLayout(IleGroupBox))->addWidget(IleEdit);
 
-    auto* StosGroupBox = new QGroupBox(QStringLiteral("Stos przypisań"), this);
-    StosGroupBox->setObjectName(QStringLiteral("StosGroupBox"));
-    auto* Label1 = new QLabel(QStringLiteral("Zajęte miejsce:"), StosGroupBox);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    auto* LabelWolne = new QLabel(QStringLiteral("Wolne miejsce:"), StosGroupBox);
-    LabelWolne->setObjectName(QString::fromLatin1(opis.etykietaWolnych));
-    ZajeteEdit = poleTylkoDoOdczytu(StosGroupBox, "ZajeteEdit");
-    WolneEdit = poleTylkoDoOdczytu(StosGroupBox, "WolneEdit");
-    auto* stosUklad = new QGridLayout(StosGroupBox);
-    stosUklad->addWidget(Label1, 0, 0);
-    stosUklad->addWidget(ZajeteEdit, 0, 1);
-    stosUklad->addWidget(LabelWolne, 1, 0);
-    stosUklad->addWidget(WolneEdit, 1, 1);
+    QGroupBox* StosGroupBox = przypisania.utworzRamke(this, opis.etykietaWolnych);
 
-    auto* Button4 = przycisk(this, "Button4", QStringLiteral("Ok"));
-    auto* AnulujButton = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
-
-    auto* prawa = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2),
-                       static_cast<QWidget*>(Button3), static_cast<QWidget*>(WyczyscAllButton)})
-        prawa->addWidget(w);
-    prawa->addWidget(IleGroupBox);
-    prawa->addWidget(StosGroupBox);
-    prawa->addStretch(1);
-    prawa->addWidget(Button4);
-    prawa->addWidget(AnulujButton);
-    auto* uklad = new QHBoxLayout(this);
-    uklad->addWidget(ListaStringGrid, 1);
-    uklad->addLayout(prawa);
-
-    ustalPrzyciski(Button4, AnulujButton);
+    const PrzyciskiListy p = ulozListe(this, ListaStringGrid,
+                                       {Button1, Button2, Button3, WyczyscAllButton, IleGroupBox, StosGroupBox});
+    ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
     ustalPytanie(false);
     const int id = opis.idNapisow;
@@ -193,34 +152,17 @@ int TListaWejscForm::ustalWlasciciela(const WlascicielWejsc& w)
 {
     wlasciciel = w;
     zerujElementy();
-    pozaZakresem.clear();
-    liczbaWczytanych = 0;
-    const Stos* s = wlasciciel.stos;
-    if (!s)
-        return 0;
-    // One pass over the table: the owner's rows in table order. Rows are
-    // selected by the owner key alone; their source kind is not compared.
-    const uint32_t* k[Stos::LICZBA_KOLUMN];
-    for (int i = 0; i < Stos::LICZBA_KOLUMN; ++i)
-        k[i] = s->podajKolumne(i);
-    const uint32_t rodzaj = uint32_t(wlasciciel.rodzaj), nr = uint32_t(wlasciciel.nr);
-    int wczytane = 0;
-    for (int r = 0; r < s->podajLiczbeWierszy(); ++r) {
-        if (k[Stos::RODZAJ_WLASCICIELA][r] != rodzaj || k[Stos::NR_WLASCICIELA][r] != nr ||
-            k[Stos::PODINDEKS][r] != 0 || k[Stos::PODINDEKS2][r] != 0)
-            continue;
-        ++wczytane;
-        const uint32_t e = k[Stos::NR_ZRODLA][r];
-        if (e >= 1 && e <= uint32_t(opis.maksElementow) && wZakresie(int(e))) {
-            wybrane[e - 1] = 1;
-            wejscia[e - 1] = uint8_t(k[Stos::DODATEK][r] & 0xFF);
-            ++liczbaWczytanych;
-        } else {
-            // Element 0 or beyond the kind's count: kept as it is.
-            pozaZakresem.push_back({k[Stos::RODZAJ_ZRODLA][r], e, k[Stos::DODATEK][r]});
-        }
-    }
-    return wczytane;
+    // Rows are selected by the owner key alone; their source kind is not
+    // compared. Element 0 or beyond the kind's count is kept as it is.
+    return przypisania.wczytaj(wlasciciel.stos, {wlasciciel.rodzaj, wlasciciel.nr, 0, 0},
+                               [this](const WierszPrzypisania& w) {
+                                   const uint32_t e = w.nrZrodla;
+                                   if (e < 1 || e > uint32_t(opis.maksElementow) || !wZakresie(int(e)))
+                                       return false;
+                                   wybrane[e - 1] = 1;
+                                   wejscia[e - 1] = uint8_t(w.dodatek & 0xFF);
+                                   return true;
+                               });
 }
 
 bool TListaWejscForm::czyElement(int nr) const
@@ -295,14 +237,7 @@ void TListaWejscForm::pokazListe()
     // Columns sized once for the whole grid, not at every cell.
     ListaStringGrid->resizeColumnsToContents();
     IleEdit->setText(QString::number(c));
-    // Rows of the table once the list is written back: the owner's rows read
-    // are replaced by the list (the rows kept outside the range stay).
-    const int wiersze = wlasciciel.stos ? wlasciciel.stos->podajLiczbeWierszy() : 0;
-    const int zajete = wiersze + c - liczbaWczytanych;
-    const int wlasne = c + int(pozaZakresem.size());
-    wolneMiejsce = std::min(Stos::POJEMNOSC - zajete, Stos::MAKS_WIERSZY_GRUPY - wlasne);
-    ZajeteEdit->setText(QString::number(zajete));
-    WolneEdit->setText(QString::number(wolneMiejsce));
+    przypisania.pokazMiejsce(c);
     Button2->setEnabled(c > 0);
 }
 
@@ -327,14 +262,14 @@ void TListaWejscForm::otworzWybor(int nr, int zestaw)
     w->ustalListe(this);
     w->ustalNumer(nr);
     w->ustalWejscia(zestaw);
-    w->ustalWolneMiejsce(wolneMiejsce);
+    w->ustalWolneMiejsce(przypisania.wolne());
     w->exec();
     pokazListe();
 }
 
 void TListaWejscForm::dodaj()
 {
-    if (wolneMiejsce <= 0) {
+    if (przypisania.wolne() <= 0) {
         komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu."));
         return;
     }
@@ -363,21 +298,11 @@ void TListaWejscForm::usun()
 
 void TListaWejscForm::zapisz()
 {
-    Stos* s = wlasciciel.stos;
-    if (!s)
-        return;
-    s->usunPrzypisania(wlasciciel.rodzaj, wlasciciel.nr, 0, 0);
-    int odmowy = 0;
-    auto dopisz = [&](int rodzajZ, int e, int dodatek) {
-        odmowy += s->dodajPrzypisanie(wlasciciel.rodzaj, wlasciciel.nr, 0, rodzajZ, e, dodatek, 0) != 0;
-    };
+    std::vector<WierszPrzypisania> lista;
     for (int nr = 1; nr <= opis.maksElementow; ++nr)
         if (czyElement(nr))
-            dopisz(int(opis.zrodlo), nr, wejscia[size_t(nr - 1)]);
-    for (const Wiersz& w : pozaZakresem)
-        dopisz(int(w.rodzajZrodla), int(w.nrZrodla), int(w.dodatek));
-    if (odmowy)
-        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: %1 przypisań nie zapisano.").arg(odmowy));
+            lista.push_back({uint32_t(opis.zrodlo), uint32_t(nr), wejscia[size_t(nr - 1)]});
+    przypisania.zapisz(this, lista);
 }
 
 void TListaWejscForm::przyZamknieciu()

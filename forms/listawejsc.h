@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "edytor.h"
+#include "listaprzypisan.h"
 
 class QWidget;
 class Stos;
@@ -85,7 +86,7 @@ public:
     // Rebuilds the grid and the counts.
     void pokazListe();
     // Free rows of the table as the last rebuild worked them out.
-    int podajWolneMiejsce() const { return wolneMiejsce; }
+    int podajWolneMiejsce() const { return przypisania.wolne(); }
     // The title for an owner kind (empty for a kind without one).
     QString tytulWlasciciela(int rodzaj, int nr) const;
 
@@ -95,9 +96,6 @@ protected:
     void przyZamknieciu() override;
 
 private:
-    struct Wiersz {
-        uint32_t rodzajZrodla, nrZrodla, dodatek;
-    };
     bool wZakresie(int nr) const;
     int zBiezacegoWiersza() const;
     void otworzWybor(int nr, int wejscia);
@@ -109,15 +107,12 @@ private:
     WlascicielWejsc wlasciciel;
     std::vector<uint8_t> wybrane;   // per element: chosen
     std::vector<uint8_t> wejscia;   // per element: input set
-    // Rows of the owner naming no element of the configuration: kept as they are.
-    std::vector<Wiersz> pozaZakresem;
-    int liczbaWczytanych = 0;
-    int wolneMiejsce = 0;
+    // The owner's rows; those naming no element of the configuration are
+    // kept as they are.
+    PrzypisaniaWlasciciela przypisania;
 
     QTableWidget* ListaStringGrid;
     QLineEdit* IleEdit;
-    QLineEdit* ZajeteEdit;
-    QLineEdit* WolneEdit;
     QPushButton* Button2;
 };
 

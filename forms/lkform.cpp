@@ -29,13 +29,6 @@ constexpr int WARIANTOW = 4;  // variants 0..3
 constexpr int KOMUNIKAT_USZKODZENIA = 2;  // message kinds of the message editor
 constexpr int KOMUNIKAT_ALARMU = 3;
 
-template <class W>
-W* nazwany(W* w, const char* nazwa)
-{
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-}
-
 // A message frame: the two-line preview and its "Modyfikuj" button.
 QGroupBox* ramkaKomunikatu(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPodgladu,
                            QPlainTextEdit*& podglad, const char* nazwaPrzycisku, const QString& napis,

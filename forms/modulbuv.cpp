@@ -54,13 +54,6 @@ WierszPk wierszPk(const OpisModuluPk& o, int pk)
             o.ilePk2, o.iloscPk2};
 }
 
-template <class W>
-W* nazwany(W* w, const char* nazwa)
-{
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-}
-
 }  // namespace
 
 TBuvForm::TBuvForm(QWidget* wlasciciel) : TModulPkForm(wlasciciel, OPIS_BUV) {}
@@ -86,8 +79,7 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
         napisy.push_back({"GroupBox2", 48011});
     }
 
-    auto* ElementGroupBox = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), this), "ElementGroupBox");
-    (new QVBoxLayout(ElementGroupBox))->addWidget(utworzPolozenie(ElementGroupBox));
+    QGroupBox* ElementGroupBox = utworzRamkeJednostki();
     uklad->addWidget(ElementGroupBox);
 
     auto* przekazniki = new QHBoxLayout;

@@ -65,17 +65,12 @@ TBynForm::TBynForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
                                  {"AnulujButton", 29004}, {"OkButton", 29005},     {"Byn1tak", 29006},
                                  {"Byn1nie", 29007}, {"Byn2tak", 29020},      {"Byn2nie", 29021}};
     for (int linia = 1; linia <= 2 * LINII_PAKIETU; ++linia) {
-        const QString nazwa = nazwaWiersza("Linia%1RG", linia);
-        for (const QString& n : {nazwa, nazwa + QStringLiteral("_0"), nazwa + QStringLiteral("_1")})
-            nazwy.push_back(n.toLatin1());
-    }
-    for (int linia = 1; linia <= 2 * LINII_PAKIETU; ++linia) {
         const bool drugi = linia > LINII_PAKIETU;
         const int i = (linia - 1) % LINII_PAKIETU;
-        const size_t n = size_t(linia - 1) * 3;
-        tabela.push_back({nazwy[n].constData(), (drugi ? 29022 : 29008) + i});
-        tabela.push_back({nazwy[n + 1].constData(), (drugi ? 29026 : 29012) + 2 * i});
-        tabela.push_back({nazwy[n + 2].constData(), (drugi ? 29026 : 29012) + 2 * i + 1});
+        const QString nazwa = nazwaWiersza("Linia%1RG", linia);
+        tabela.push_back({stalaNazwa(nazwa), (drugi ? 29022 : 29008) + i});
+        tabela.push_back({stalaNazwa(nazwa + QStringLiteral("_0")), (drugi ? 29026 : 29012) + 2 * i});
+        tabela.push_back({stalaNazwa(nazwa + QStringLiteral("_1")), (drugi ? 29026 : 29012) + 2 * i + 1});
     }
     ustalTabeleNapisow(std::move(tabela));
 }

@@ -3,7 +3,6 @@
 // edits the configuration's Byn object, which changes only on OK.
 #pragma once
 
-#include <QByteArray>
 #include <vector>
 
 #include "edytor.h"
@@ -37,7 +36,6 @@ private:
     static void wlaczLinie(Pakiet& p, bool wlacz);
 
     Pakiet pakiety[2];
-    std::vector<QByteArray> nazwy;  // object names of the caption table
 };
 
 extern TBynForm* BynForm;

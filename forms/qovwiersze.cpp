@@ -11,38 +11,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
-#include <set>
 
 #include "centrala.h"
-#include "element.h"
-#include "typelementu.h"
-
-QString tekstElementu(int linia, int element)
-{
-    if (linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
-    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
-}
-
-bool czyNaLiniiUrzadzenie(int kodOd, int kodDo, int n)
-{
-    for (int i = 0; i < liczbaElementow; ++i) {
-        const Element* e = tablicaElementow[i];
-        const TypElementu* t = e ? e->podajTypElementu() : nullptr;
-        if (!t)
-            continue;
-        const int kod = t->podajKod();
-        if (kod >= kodOd && kod <= kodDo && t->podajPrzypisanie() == n)
-            return true;
-    }
-    return false;
-}
-
-const char* stalaNazwa(const QString& nazwa)
-{
-    static std::set<std::string> nazwy;
-    return nazwy.insert(nazwa.toStdString()).first->c_str();
-}
 
 void pokazWartosc(QComboBox* c, int v)
 {
@@ -127,25 +97,6 @@ WierszWariantu utworzWierszWariantu(QWidget* rodzic, int k, const QString& nazwa
     return w;
 }
 
-QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk)
-{
-    auto* ramka = new QGroupBox(QStringLiteral("Przypisane strefy"), rodzic);
-    ramka->setObjectName(nazwa);
-    auto* Label1 = new QLabel(QStringLiteral("Ilość:"), ramka);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ile = new QLabel(ramka);
-    ile->setObjectName(QStringLiteral("IlePrzypLabel"));
-    ile->setMinimumWidth(ile->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    przycisk = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), ramka);
-    przycisk->setObjectName(QStringLiteral("StrefyButton"));
-    auto* u = new QHBoxLayout(ramka);
-    u->addWidget(Label1);
-    u->addWidget(ile);
-    u->addStretch(1);
-    u->addWidget(przycisk);
-    return ramka;
-}
-
 // ---------------------------------------------------------------------------
 
 TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, const QString& tytul,
@@ -155,33 +106,17 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
 {
     setObjectName(QString::fromLatin1(nazwaFormy));
     setWindowTitle(tytul);
-    auto nazwij = [](QWidget* w, const char* nazwa) { w->setObjectName(QString::fromLatin1(nazwa)); };
 
-    auto* GroupBox1 = new QGroupBox(tytulNumeru, this);
-    nazwij(GroupBox1, "GroupBox1");
-    NumerComboBox = new QComboBox(GroupBox1);
-    nazwij(NumerComboBox, "NumerComboBox");
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", tytulNumeru);
+    QGroupBox* GroupBox1 = ramkaNumeru.ramka;
+    NumerComboBox = ramkaNumeru.lista;
     NumerComboBox->setMinimumContentsLength(5);
-    auto* PoprzedniButton = new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1);
-    auto* NastepnyButton = new QPushButton(QStringLiteral("&Następny >>"), GroupBox1);
-    nazwij(PoprzedniButton, "PoprzedniButton");
-    nazwij(NastepnyButton, "NastepnyButton");
-    PrzypisaneBox = new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1);
-    nazwij(PrzypisaneBox, "PrzypisaneBox");
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
+    QPushButton* PoprzedniButton = ramkaNumeru.poprzedni;
+    QPushButton* NastepnyButton = ramkaNumeru.nastepny;
+    PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
 
-    ElementGroupBox = new QGroupBox(QStringLiteral("Element liniowy"), this);
-    nazwij(ElementGroupBox, "ElementGroupBox");
-    ElementEdit = new QLineEdit(ElementGroupBox);
-    nazwij(ElementEdit, "ElementEdit");
-    ElementEdit->setReadOnly(true);
+    ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
     ElementEdit->setMinimumWidth(ElementEdit->fontMetrics().horizontalAdvance(QStringLiteral("Linia 00  Element 000__")));
-    auto* elementUklad = new QHBoxLayout(ElementGroupBox);
-    elementUklad->addWidget(ElementEdit);
 
     auto* naglowek = new QHBoxLayout;
     naglowek->addWidget(GroupBox1, 1);
@@ -190,8 +125,8 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     auto* przyciski = new QDialogButtonBox(this);
     OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwij(OkButton, nazwaOk);
-    nazwij(AnulujButton, "AnulujButton");
+    nazwany(OkButton, nazwaOk);
+    nazwany(AnulujButton, "AnulujButton");
 
     uklad = new QVBoxLayout(this);
     uklad->addLayout(naglowek);

@@ -24,14 +24,6 @@ class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
 
-// "Linia %d  Element %d" (text 108) for a carrying line element, or
-// "Nieprzypisany" (109) when line is 0.
-QString tekstElementu(int linia, int element);
-// True when some line element with a type code in kodOd..kodDo carries the
-// device number n (its type's assignment equals n).
-bool czyNaLiniiUrzadzenie(int kodOd, int kodDo, int n);
-// A name that lives as long as the program (caption tables keep pointers).
-const char* stalaNazwa(const QString& nazwa);
 // Shows value v in a numeric combo: its item when listed, else as typed text,
 // so a stored value the list does not offer is still seen as it is.
 void pokazWartosc(QComboBox* c, int v);
@@ -138,10 +130,10 @@ protected:
     template <class T>
     void pokazElement(const T* c)
     {
-        ElementEdit->setText(tekstElementu(c->podajNrLinii(), c->podajNrElementu()));
+        ElementEdit->setText(tekstPolozenia(c->podajNrLinii(), c->podajNrElementu()));
     }
 
-    bool czyWFiltrze(int nr) const override { return czyNaLiniiUrzadzenie(kodOd, kodDo, nr); }
+    bool czyWFiltrze(int nr) const override { return czyZadeklarowany(kodOd, kodDo, nr); }
     // The show lists the numbers and takes the first listed one.
     void przyOtwarciu() override;
 
@@ -159,7 +151,3 @@ private:
     IdNapisow id;
     QVBoxLayout* uklad;
 };
-
-// The "Przypisane strefy" frame of a device with a zone criterion: "Ilość:"
-// (Label1), the count (IlePrzypLabel) and the button StrefyButton.
-QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk);

@@ -31,33 +31,24 @@ namespace {
 constexpr int TYP_STREF_SPECJALNYCH = 3;
 constexpr int STREF_SPECJALNYCH = 4;
 
-QString pustaLinia()
-{
-    return QString(TKomunikatForm::ZNAKOW_LINII, QLatin1Char(' '));
-}
-
 }  // namespace
 
 TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
     setObjectName(QStringLiteral("StrefyForm"));
     setWindowTitle(QStringLiteral("Strefy dozorowe"));
-    auto nazwij = [](QWidget* w, const char* nazwa) {
-        w->setObjectName(QString::fromLatin1(nazwa));
-        return w;
-    };
 
     auto* StrefaGroupBox = new QGroupBox(QStringLiteral("Numer strefy"), this);
-    nazwij(StrefaGroupBox, "StrefaGroupBox");
+    nazwany(StrefaGroupBox, "StrefaGroupBox");
     StrefaComboBox = new QComboBox(StrefaGroupBox);
-    nazwij(StrefaComboBox, "StrefaComboBox");
+    nazwany(StrefaComboBox, "StrefaComboBox");
     auto* PoprzedniaButton = new QPushButton(QStringLiteral("<< &Poprzednia"), StrefaGroupBox);
     auto* NastepnaButton = new QPushButton(QStringLiteral("&Następna >>"), StrefaGroupBox);
-    nazwij(PoprzedniaButton, "PoprzedniaButton");
-    nazwij(NastepnaButton, "NastepnaButton");
+    nazwany(PoprzedniaButton, "PoprzedniaButton");
+    nazwany(NastepnaButton, "NastepnaButton");
     PoprzedniaButton->setStatusTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
     NiepusteBox = new QCheckBox(QStringLiteral("Tylko niepuste"), StrefaGroupBox);
-    nazwij(NiepusteBox, "NiepusteBox");
+    nazwany(NiepusteBox, "NiepusteBox");
     auto* numerUklad = new QHBoxLayout(StrefaGroupBox);
     numerUklad->addWidget(PoprzedniaButton);
     numerUklad->addWidget(StrefaComboBox, 1);
@@ -65,16 +56,16 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     numerUklad->addWidget(NiepusteBox);
 
     auto* KomunikatGroupBox = new QGroupBox(QStringLiteral("Komunikat użytkownika"), this);
-    nazwij(KomunikatGroupBox, "KomunikatGroupBox");
+    nazwany(KomunikatGroupBox, "KomunikatGroupBox");
     KomunikatMemo = utworzPodgladKomunikatu(KomunikatGroupBox, "KomunikatMemo");
     ModyfikujButton = new QPushButton(QStringLiteral("&Modyfikuj"), KomunikatGroupBox);
-    nazwij(ModyfikujButton, "ModyfikujButton");
+    nazwany(ModyfikujButton, "ModyfikujButton");
     auto* komUklad = new QHBoxLayout(KomunikatGroupBox);
     komUklad->addWidget(KomunikatMemo, 1);
     komUklad->addWidget(ModyfikujButton, 0, Qt::AlignTop);
 
     WariantComboBox = new QComboBox(this);
-    nazwij(WariantComboBox, "WariantComboBox");
+    nazwany(WariantComboBox, "WariantComboBox");
     ustalPoleLiczbowe(WariantComboBox);
     WariantComboBox->setMaxVisibleItems(17);
     auto* WariantGroupBox = utworzRamkeWariantu(this, WariantComboBox, WariantRichEdit);
@@ -176,7 +167,7 @@ void TStrefyForm::pokazObiekt()
 
 void TStrefyForm::pokazBrak()
 {
-    KomunikatMemo->setPlainText(pustaLinia() + QLatin1Char('\n') + pustaLinia());
+    wyczyscPodglad(KomunikatMemo);
     WariantRichEdit->clear();
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());

@@ -155,12 +155,11 @@ RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
     r.numery->setMinimumContentsLength(5);
     r.poprzedni = n.poprzedni;
     r.nastepny = n.nastepny;
-    r.filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.numer), QStringLiteral("PrzypisaneBox"));
-    n.uklad->addWidget(r.filtr);
+    r.filtr = dodajFiltrZadeklarowanych(n);
 
-    r.element = nazwany(new QGroupBox(QStringLiteral("Element liniowy"), rodzic), QStringLiteral("ElementGroupBox"));
-    r.polozenie = poleTylkoDoOdczytu(r.element, QStringLiteral("ElementEdit"), 16);
-    (new QHBoxLayout(r.element))->addWidget(r.polozenie);
+    r.element = utworzRamkePolozenia(rodzic, r.polozenie);
+    r.polozenie->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
+    r.polozenie->setMinimumWidth(r.polozenie->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
     return r;
 }
 
@@ -213,18 +212,17 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     std::vector<Napis> napisy;
     for (int i = 0; i < int(std::size(wspolne)); ++i)
         napisy.push_back({wspolne[i], opis.idNapisow + i});
-    auto nazwa = [this](const QString& n) { return nazwyNapisow.emplace_back(n.toLatin1()).constData(); };
     for (int k = 1; k <= opis.wejsc; ++k)
-        napisy.push_back({nazwa(nazwaWiersza("Wej%1CheckBox", k)), opis.idNapisow + 9 + k});
+        napisy.push_back({stalaNazwa(nazwaWiersza("Wej%1CheckBox", k)), opis.idNapisow + 9 + k});
     for (int b = 0; b < opis.bloki; ++b) {
         const BlokSzczegolow s = opis.blok(b);
         if (!s.naglowek.isEmpty())
-            napisy.push_back({nazwa(s.naglowek), s.idNaglowka});
-        napisy.push_back({nazwa(s.grupaKomunikatow), s.idGrupyKomunikatow});
-        napisy.push_back({nazwa(s.grupaWariantu), s.idGrupyWariantu});
+            napisy.push_back({stalaNazwa(s.naglowek), s.idNaglowka});
+        napisy.push_back({stalaNazwa(s.grupaKomunikatow), s.idGrupyKomunikatow});
+        napisy.push_back({stalaNazwa(s.grupaWariantu), s.idGrupyWariantu});
         for (const auto& k : s.komunikaty)
             if (!k.etykieta.isEmpty())
-                napisy.push_back({nazwa(k.etykieta), k.idEtykiety});
+                napisy.push_back({stalaNazwa(k.etykieta), k.idEtykiety});
     }
     ustalTabeleNapisow(std::move(napisy));
 

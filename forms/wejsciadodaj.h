@@ -5,8 +5,6 @@
 // pickers are one implementation built from a description of what differs.
 #pragma once
 
-#include <QByteArray>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,14 +21,6 @@ class QWidget;
 
 // Message fields of the QEL and QOV elements: 32 characters.
 constexpr int ZNAKOW_KOMUNIKATU_WEJSC = 32;
-
-// A control given its object name.
-template <class W>
-W* nazwany(W* w, const QString& nazwa)
-{
-    w->setObjectName(nazwa);
-    return w;
-}
 
 // The frames the pickers and the QEL editor share: "Numer ..." (GroupBox1)
 // with previous, the number combo, next and "Tylko zadeklarowane", and
@@ -137,7 +127,6 @@ private:
     QPushButton* SzczegolyButton;
     QWidget* SzczegolyPanel;
     std::vector<Szczegoly> szczegoly;
-    std::deque<QByteArray> nazwyNapisow;  // names of the caption table
 };
 
 class TQelDodajForm : public TWejsciaDodajForm {

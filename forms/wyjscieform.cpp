@@ -36,13 +36,6 @@ namespace {
 constexpr int KONTROLA = Pk::KONTROLA_CIAGLOSCI;  // bit 7 of the PK variant byte
 constexpr int TYP_STALY = 7;                      // type text of the fixed fault relay
 
-template <class W>
-W* nazwany(W* w, const char* nazwa)
-{
-    w->setObjectName(QString::fromLatin1(nazwa));
-    return w;
-}
-
 // The highest variant of an output type (0 for a type without variants).
 int maksWariant(int typ)
 {
@@ -112,17 +105,8 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     czasUklad->addWidget(MinLabel);
     czasUklad->addStretch(1);
 
-    auto* SterfyGroupBox =
-        nazwany(new QGroupBox(QStringLiteral("Przypisane strefy/elementy"), this), "SterfyGroupBox");
-    auto* Label1 = nazwany(new QLabel(QStringLiteral("Ilość:"), SterfyGroupBox), "Label1");
-    IlePrzypLabel = nazwany(new QLabel(SterfyGroupBox), "IlePrzypLabel");
-    IlePrzypLabel->setMinimumWidth(IlePrzypLabel->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    StrefyButton = nazwany(new QPushButton(QStringLiteral("Przeglądaj/Zmień"), SterfyGroupBox), "StrefyButton");
-    auto* strefyUklad = new QHBoxLayout(SterfyGroupBox);
-    strefyUklad->addWidget(Label1);
-    strefyUklad->addWidget(IlePrzypLabel);
-    strefyUklad->addStretch(1);
-    strefyUklad->addWidget(StrefyButton);
+    auto* SterfyGroupBox = utworzRamkeStref(this, QStringLiteral("SterfyGroupBox"), IlePrzypLabel, StrefyButton,
+                                            QStringLiteral("Przypisane strefy/elementy"));
 
     auto* dolny = new QHBoxLayout;
     dolny->addWidget(CzasGroupBox);

@@ -96,6 +96,14 @@ inline void nacisnijW(const QString& okno, const QString& przycisk)
     });
 }
 
+// Closes a form without OK, answering 51001 with OK, and waits until it is hidden.
+inline void zamknijBezZmian(QWidget* f)
+{
+    odpowiedz(QMessageBox::Ok);
+    f->close();
+    QTRY_VERIFY(!f->isVisible());
+}
+
 // The line edit of a field: the edit itself or an editable combo's.
 inline QLineEdit* liniaPola(QWidget* pole)
 {

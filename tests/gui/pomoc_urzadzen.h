@@ -1,6 +1,6 @@
 // Helpers of the line-device editor tests (QOV, QAM, HUP/HIB, JAV 7000): the
 // panel's firmware version, devices declared on the lines, zone rows of an
-// owner and closing an editor.
+// owner and opening an editor at a number.
 #pragma once
 
 #include <QMessageBox>
@@ -49,14 +49,6 @@ inline void pokazEdytor(TEdytorForm* f, int nr)
     f->show();
     wpisz(f->podajListeNumerow(), QString::number(nr), false);
     QCOMPARE(f->podajNumer(), nr);
-}
-
-// Closes an editor without OK, answering 51001 with OK.
-inline void zamknijBezZmian(QWidget* f)
-{
-    odpowiedz(QMessageBox::Ok);
-    f->close();
-    QTRY_VERIFY(!f->isVisible());
 }
 
 // The form of an editor's global for one test; deleted (the global cleared)

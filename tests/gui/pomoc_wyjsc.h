@@ -19,8 +19,8 @@ T* pokazEdytor(T*& global, int nr)
 // Closes the editor dropping its edits, then deletes it.
 inline void zamknijBez(TEdytorForm* f)
 {
-    odpowiedz(QMessageBox::Ok);
-    f->close();
-    QTRY_VERIFY(!f->isVisible());
+    zamknijBezZmian(f);
+    if (QTest::currentTestFailed())
+        return;
     delete f;
 }

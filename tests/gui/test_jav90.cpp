@@ -70,13 +70,6 @@ std::unique_ptr<Stos> zdjecie(const Stos* s)
     return z;
 }
 
-void zamknijBezPytania(QDialog* d)
-{
-    odpowiedz(QMessageBox::Ok);
-    d->close();
-    QTRY_VERIFY(!d->isVisible());
-}
-
 }  // namespace
 
 class TestJav90 : public QObject {
@@ -119,7 +112,7 @@ private slots:
         kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
         QCOMPARE(f->podajListeNumerow()->count(), 1);
         QCOMPARE(f->podajNumer(), 4);
-        zamknijBezPytania(f);
+        zamknijBezZmian(f);
         delete Jav90Form;
     }
 
@@ -200,7 +193,7 @@ private slots:
         QCOMPARE(kontrolka<QAbstractButton>(b, "StrefyButtonWy2")->isEnabled(), na != 0 && na != 1 && na != 4);
         for (const auto& k : obce)
             QCOMPARE(r->podajLiczbePrzypisan(k[0], k[1], k[2], k[3]), 1);
-        zamknijBezPytania(b);
+        zamknijBezZmian(b);
         delete Jav90Form;
     }
 
@@ -345,7 +338,7 @@ private slots:
         QVERIFY(!kontrolka(f, "Bek1Button")->isEnabled());
         f->otworzModul(TJav90Form::Bek, 1);
         QVERIFY(!bek->isVisible());
-        zamknijBezPytania(f);
+        zamknijBezZmian(f);
         delete Jav90Form;
     }
 

@@ -10,6 +10,7 @@
 
 #include "listastref.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_list.h"
 #include "stos.h"
 #include "strefa.h"
 #include "strefydodaj.h"
@@ -47,14 +48,6 @@ struct Wlasciciel {
         return w;
     }
 };
-
-QTableWidget* siatka(QWidget* f) { return kontrolka<QTableWidget>(f, "ListaStringGrid"); }
-
-QString komorka(QWidget* f, int w, int k)
-{
-    const QTableWidgetItem* it = siatka(f)->item(w, k);
-    return it ? it->text() : QString();
-}
 
 TListaStrefForm* otworz(Wlasciciel& o, WlascicielStref w)
 {

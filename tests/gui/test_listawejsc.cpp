@@ -13,6 +13,7 @@
 #include "qel.h"
 #include "typelementu.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_list.h"
 #include "stos.h"
 #include "wejsciadodaj.h"
 
@@ -40,14 +41,6 @@ struct Wlasciciel {
         return w;
     }
 };
-
-QTableWidget* siatka(QWidget* f) { return kontrolka<QTableWidget>(f, "ListaStringGrid"); }
-
-QString komorka(QWidget* f, int w, int k)
-{
-    const QTableWidgetItem* it = siatka(f)->item(w, k);
-    return it ? it->text() : QString();
-}
 
 QString pole(QWidget* f, const char* nazwa) { return kontrolka<QLineEdit>(f, nazwa)->text(); }
 

@@ -75,13 +75,6 @@ TQelForm* pokaz(int nr = 0)
     return f;
 }
 
-void zamknijBezZmian(TQelForm* f)
-{
-    odpowiedz(QMessageBox::Ok);
-    f->close();
-    QTRY_VERIFY(!f->isVisible());
-}
-
 }  // namespace
 
 class TestQel : public QObject {
