@@ -215,7 +215,9 @@ WynikOtwarcia otworz(const std::string& sciezka)
         ui().bladPliku();
         return WynikOtwarcia::BladPliku;
     }
-    lacze().timerPonowieniaOff();
+    // The worker stays idle (no poll, no decode) until the configuration is
+    // complete: the model question and the data-error dialog run event loops.
+    BlokadaLacza blokada;
     const std::string model = obraz.substr(0, 9);
     char znacznik[5] = {};
     std::memcpy(znacznik, obraz.data() + 9, 4);

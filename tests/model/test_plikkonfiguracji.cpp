@@ -367,6 +367,42 @@ TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
     }
 }
 
+// The file's data-error dialog runs an event loop in the program: the link
+// stays blocked (no poll, no decode) from the start of the open to its end.
+TEST(PlikKonfiguracjiDane, LinkStaysBlockedThroughTheDataErrorDialog)
+{
+    Srodowisko s(4);
+    KatalogTymczasowy k;
+    std::string obraz = stanKonfiguracji();
+    obraz.resize(obraz.size() - 2);
+    size_t p = 13;
+    for (int i = 0; i < liczbaElementow; ++i)
+        p += 1 + uint8_t(obraz[p]);
+    obraz[p + 1 + 2] = 0;  // zone 1's variant refused
+    const std::string nazwa = k.plik("dane.ctr");
+    zapiszSurowy(nazwa, zSuma(obraz));
+    struct Blokady : UslugiLacza {
+        int blokady = 0;
+        void timerPonowieniaOff() override {}
+        void timerPonowieniaOn() override {}
+        void zablokuj() override { ++blokady; }
+        void odblokuj() override { --blokady; }
+    } l;
+    struct Odpowiadajacy : FakeUI {
+        const Blokady* l = nullptr;
+        std::vector<int> blokadyPrzyPytaniu;
+        int bladDanych(int) override { blokadyPrzyPytaniu.push_back(l->blokady); return 1; }
+    } ui2;
+    ui2.l = &l;
+    ustalInterfejsUI(&ui2);
+    ustalUslugiLacza(&l);
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+    EXPECT_EQ(ui2.blokadyPrzyPytaniu, std::vector<int>{1});
+    EXPECT_EQ(l.blokady, 0);
+    ustalUslugiLacza(nullptr);
+    ustalInterfejsUI(&s.fake);
+}
+
 // The three ZevTelva_7x models write the same 9 bytes "zevTELVA_": a file of
 // one opened under another passes the model check but must not be read into
 // the wrong places.
