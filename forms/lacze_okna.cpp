@@ -14,6 +14,7 @@
 #include "kopiakonfiguracji.h"
 #include "lacze_wspolne.h"
 #include "plik.h"
+#include "portrs.h"
 #include "plikkonfiguracji.h"
 #include "stos.h"
 #include "transmisjaRS.h"
@@ -95,6 +96,14 @@ void odczytajKonfiguracje(QWidget* wlasciciel)
         else
             zapiszKonfiguracjeZDialogiem(wlasciciel);
     }
+}
+
+void odlaczOdCentrali()
+{
+    if (transmisja)
+        transmisja->timerPonowieniaOff();
+    if (portRS)
+        portRS->zamknij();
 }
 
 int pokazBladDanychPliku(QWidget* wlasciciel, int indeks)

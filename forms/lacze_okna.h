@@ -14,6 +14,8 @@ class QWidget;
 // the one chosen in the panel choice. After the about box at start-up and from
 // the connect menu item.
 void pokazLaczenie(QWidget* wlasciciel);
+// "Odłącz od centrali": polling stops (the worker idle) and the port closes.
+void odlaczOdCentrali();
 // Panel choice (the model-change menu item).
 void pokazWyborCentrali(QWidget* wlasciciel);
 // Reads the configuration from the panel: every class the panel's firmware

@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QPrinter>
+#include <QProcess>
 #include <QtTest>
 
 #include <termios.h>
 
 #include "bledytransmisji.h"
+#include "drukwierszy.h"
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_okna.h"
@@ -598,6 +601,33 @@ void TestLaczeOkna::listingIXml()
     QCOMPARE(la[1], QString::fromUtf8("Pamięć alarmów"));
     QCOMPARE(la[5], QStringLiteral("Uszkodzenie"));
     QVERIFY(la.filter(QRegularExpression(QStringLiteral("^---\\d+---$"))).isEmpty());
+
+    // Printed into a PDF: every line, two lines of margin and four free at
+    // the bottom of each page.
+    pamiecZdarzen->ustalTypPamieci(0);
+    QTemporaryDir katalog;
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(katalog.filePath(QStringLiteral("pamiec.pdf")));
+    QStringList wiersze;
+    for (int i = 1; i <= 150; ++i)
+        wiersze << QStringLiteral("wiersz %1").arg(i);
+    const QFont czcionka(QStringLiteral("DejaVu Sans Mono"), 10);
+    const UkladStrony u = ukladStrony(drukarka, czcionka);
+    QVERIFY(u.wierszyNaStronie > 10);
+    QVERIFY(drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("Nagłówek")));
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), drukarka.outputFileName(), QStringLiteral("-")});
+    if (pdf.waitForFinished(20000) && pdf.exitCode() == 0) {
+        const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
+        QVERIFY(tekst.contains(QStringLiteral("wiersz 1")));
+        QVERIFY(tekst.contains(QStringLiteral("wiersz 150")));
+        // Pages: the first holds lines 3 to n (n - 2 of them), each further
+        // one lines 2 to n (n - 1).
+        const int n = u.wierszyNaStronie;
+        const int strony = 150 <= n - 2 ? 1 : 1 + (150 - (n - 2) + n - 2) / (n - 1);
+        QCOMPARE(int(tekst.count(QLatin1Char('\f'))), strony);
+    }
 
     // With nothing read: the heading lines and an empty root.
     pamiecZdarzen->ustalLiczbeOdczytanych(0);
