@@ -16,6 +16,7 @@
 #include <cstdlib>
 
 #include "centrala.h"
+#include "modele.h"
 #include "interfejs.h"
 #include "jav90.h"
 #include "lacze_okna.h"
@@ -33,25 +34,6 @@
 
 namespace {
 
-constexpr int MODELE[] = {0, 3, 4, 5, 6, 7, 8, 9, 10};
-
-int najwiekszyModel()
-{
-    int najlepszy = 4, najwiecej = -1;
-    for (int t : MODELE) {
-        Centrala* stara = centrala;
-        centrala = utworzCentrale(t);
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
-        if (liczbaObiektow > najwiecej) {
-            najwiecej = liczbaObiektow;
-            najlepszy = t;
-        }
-        usun(centrala);
-        centrala = stara;
-    }
-    return najlepszy;
-}
 
 // The longest lateness of a 10 ms timer while it runs.
 class MiernikZastoju {
@@ -85,21 +67,26 @@ private:
 
 // The set-up the windows make, then the first request; returns when the end
 // flag is raised, the GUI loop running meanwhile.
-double silnik(int typ, int ostatni)
+// What the send dialog and the read command set before a transfer.
+void przygotuj(int typ)
 {
+    ustawFlagiZapisu();
     if (typ == Transmisja::ZAPIS) {
-        ustawFlagiZapisu();
         for (int i = 0; i < liczbaJav90; ++i)
             tablicaJav90[i]->zerujNrPodblokuZapisu();
         stos->zerujPolozenieZapisu();
     } else {
-        ustawFlagiZapisu();
         stos->zeruj();
         for (int i = 0; i < liczbaJav90; ++i)
             tablicaJav90[i]->zerujNrPodblokuOdczytu();
     }
+}
+
+double silnik(int typ, int ostatni)
+{
     QElapsedTimer t;
     t.start();
+    przygotuj(typ);
     transmisja->ustalTypTransmisji(typ);
     transmisja->ustalBlokDanych(0, ostatni);
     portRS->ustalReadIntervalTimeout(typ == Transmisja::ZAPIS ? 30 : 35);
@@ -124,17 +111,7 @@ double okna(int typ, int ostatni)
     });
     QElapsedTimer t;
     t.start();
-    if (typ == Transmisja::ZAPIS) {
-        ustawFlagiZapisu();
-        for (int i = 0; i < liczbaJav90; ++i)
-            tablicaJav90[i]->zerujNrPodblokuZapisu();
-        stos->zerujPolozenieZapisu();
-    } else {
-        ustawFlagiZapisu();
-        stos->zeruj();
-        for (int i = 0; i < liczbaJav90; ++i)
-            tablicaJav90[i]->zerujNrPodblokuOdczytu();
-    }
+    przygotuj(typ);
     transmisja->ustalTypTransmisji(typ);
     transmisja->ustalBlokDanych(0, ostatni);
     const bool ok = pokazTransmisje(nullptr, typ == Transmisja::ZAPIS ? 2002 : 2001);

@@ -1,6 +1,5 @@
 #include "kopiakonfiguracji.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "byn.h"
@@ -66,13 +65,14 @@ KopiaKonfiguracji::KopiaKonfiguracji()
         return;
     zmiany = centrala->czyZmiany();
     // The rows first: encoding an output drops rows its criterion no longer uses.
-    wiersze = stos->podajLiczbeWierszy();
-    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
-        kolumny[k].assign(stos->podajKolumne(k), stos->podajKolumne(k) + wiersze);
+    wiersze = std::make_unique<Stos>();
+    wiersze->kopiujZ(*stos);
     FlagiTransferu flagi;
     zerujKursoryZapisu();
     rekordy = zakodujRekordy();
 }
+
+KopiaKonfiguracji::~KopiaKonfiguracji() = default;
 
 bool KopiaKonfiguracji::przywroc() const
 {
@@ -101,14 +101,8 @@ bool KopiaKonfiguracji::przywroc() const
             dobrze = false;
         return true;
     });
-    const int teraz = stos->podajLiczbeWierszy();
-    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
-        uint32_t* c = stos->kolumnaDoZapisu(k);
-        std::copy(kolumny[k].begin(), kolumny[k].end(), c);
-        if (teraz > wiersze)
-            std::fill(c + wiersze, c + teraz, 0u);
-    }
-    stos->ustalLiczbeWierszy(wiersze);
+    if (wiersze)
+        stos->kopiujZ(*wiersze);
     centrala->ustalZmiany(zmiany);
     return dobrze;
 }

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+
+class Stos;
 
 class KopiaKonfiguracji {
 public:
     // Copies the current configuration (every class, whatever the transfer
     // flags; the flags are left as they were).
     KopiaKonfiguracji();
+    ~KopiaKonfiguracji();
     // Puts the copy back into the objects and the assignment table; the
     // modified flag returns to what it was. False when a record was refused
     // (cannot happen for a copy of the same root).
@@ -19,7 +22,6 @@ public:
 
 private:
     std::string rekordy;
-    std::vector<uint32_t> kolumny[7];
-    int wiersze = 0;
+    std::unique_ptr<Stos> wiersze;   // the assignment table's rows, order included
     uint8_t zmiany = 0;
 };

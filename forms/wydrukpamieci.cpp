@@ -75,14 +75,8 @@ std::string xmlPamieci()
     const bool alarmy = czyAlarmy();
     std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
     x += alarmy ? "<alarm_memory>" : "<event_memory>";
-    auto pole = [&x](const char* znacznik, const std::string& tekst) {
-        x += '<';
-        x += znacznik;
-        x += '>';
-        x += Centrala::kodujXML(tekst);
-        x += "</";
-        x += znacznik;
-        x += '>';
+    auto pole = [&x](const std::string& znacznik, const std::string& tekst) {
+        x += "<" + znacznik + ">" + Centrala::kodujXML(tekst) + "</" + znacznik + ">";
     };
     dlaRekordow([&](const Zdarzenie& z) {
         x += "<event>";

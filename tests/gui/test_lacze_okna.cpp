@@ -34,7 +34,7 @@
 #include "sygnalizator.h"
 #include "transmisjaRS.h"
 #include "transmisjaform.h"
-#include "uigui.h"
+#include "stanowisko.h"
 #include "uslugilacza.h"
 #include "wud.h"
 #include "wydrukpamieci.h"
@@ -44,65 +44,32 @@ using Usterka = SymulatorCentrali::Usterka;
 
 namespace {
 
-// A root of model `typModelu` (0: none chosen yet), the link's services with
-// the program's GUI-thread retry timer, and a simulated panel.
-class StanowiskoOkien {
+// The link bench of the link tests (a root of model `typModelu`, 0: none
+// chosen yet; a simulated panel), with the program's GUI-thread retry timer
+// and sounds in place of the bench's own.
+class StanowiskoOkien : public Stanowisko {
 public:
-    explicit StanowiskoOkien(int typModelu, int typPanelu = 4, int wersja = 40) : sym(typPanelu, wersja)
-    {
-        ustalInterfejsUI(&gui);
-        if (!language) {
-            language = new Language();
-            wlasnyJezyk = true;
-        }
-        centrala = utworzCentrale(typModelu);
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
-        zainstalujLacze(&oprawa);
-        lacze().uruchom();
-        // Short times: the pseudo-terminal has no line delay.
-        transmisja->ustalTimerPonowienia(20);
-        portRS->ustalReadIntervalTimeout(20);
-        portRS->ustalTimeoutCalkowity(0, 150);
-    }
-    ~StanowiskoOkien()
+    explicit StanowiskoOkien(int typModelu, int typPanelu = 4, int wersja = 40)
+        : Stanowisko(typModelu, typPanelu, wersja)
     {
         lacze().zakonczWatek();
         lacze().zniszcz();
-        odinstalujLacze();
-        usun(centrala);
-        if (wlasnyJezyk)
-            usun(language);
-        ustalInterfejsUI(nullptr);
+        zainstalujLacze(&oprawa);
+        lacze().uruchom();
+        transmisja->ustalTimerPonowienia(20);
+        ustalCzasy(20, 150);
+    }
+    ~StanowiskoOkien()
+    {
+        // The services go before their surround.
+        lacze().zakonczWatek();
+        lacze().zniszcz();
     }
     // Opens the simulator's port and waits for the panel's identification.
-    bool otworz()
-    {
-        transmisja->timerPonowieniaOff();
-        portRS->zamknij();
-        portRS->ustalNazwePortu(sym.nazwaPortu().c_str());
-        portRS->ustalPredkosc(19200);
-        if (portRS->otworz() != 0 || !portRS->ustalKonfiguracje() || !portRS->ustalTimeouty())
-            return false;
-        transmisja->zerujLicznikiBledow();
-        transmisja->ustalBlad(1);
-        transmisja->timerPonowieniaOn();
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            QTest::qWait(10);
-            if (centrala->podajTypWykryty() != 0 && !transmisja->czyBlad())
-                return true;
-        }
-        return false;
-    }
-
-    SymulatorCentrali sym;
+    bool otworz() { return otworzPort() && polacz(); }
 
 private:
-    InterfejsGUI gui;
     OprawaQt oprawa;
-    bool wlasnyJezyk = false;
 };
 
 // The whole configuration as the file holds it.
