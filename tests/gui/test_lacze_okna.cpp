@@ -140,6 +140,7 @@ private slots:
     void szukanieBezCentrali();
     void ustawieniaPortuZamknieteWznawiaja();
     void wyslanieBezKlasIBramki();
+    void animacjaLaczenia();
     void listingIXml();
 };
 
@@ -527,6 +528,25 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
         QVERIFY(zastosujBramkiOprogramowania());
         QCOMPARE(Hib::doTransmisji.load(), uint8_t(1));
     }
+}
+
+void TestLaczeOkna::animacjaLaczenia()
+{
+    if (!LaczenieForm)
+        LaczenieForm = new TLaczenieForm(nullptr);
+    // Frame 0 first, then the picture swings 1 .. 10 .. 1 every tick.
+    QList<int> widoczne;
+    for (int t = 0; t < 22; ++t) {
+        LaczenieForm->tikRysowania();
+        for (int i = 0; i <= 10; ++i)
+            if (!LaczenieForm->findChild<QLabel*>(QStringLiteral("Image%1").arg(i))->isHidden())
+                widoczne << i;
+    }
+    const QList<int> oczekiwane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3};
+    QCOMPARE(widoczne, oczekiwane);
+    const QString katalog = qEnvironmentVariable("VARDO_ZRZUTY");
+    if (!katalog.isEmpty())
+        LaczenieForm->grab().save(katalog + QStringLiteral("/LaczenieForm_animacja.png"));
 }
 
 void TestLaczeOkna::listingIXml()
