@@ -16,6 +16,7 @@
 
 #include "centrala.h"
 #include "interfejs.h"
+#include "kodowanie.h"
 #include "konfrs.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
@@ -210,9 +211,11 @@ void TLaczenieForm::nowaProba()
     portRS->ustalNazwePortu(indeksPortu < porty.size() ? porty[indeksPortu].toLocal8Bit().constData() : "");
     if (!wymuszonyPort.isEmpty())
         portRS->ustalPredkosc(wymuszonaPredkosc.toULong());
-    if (portRS->otworz() != 0)
+    powodBledu.clear();
+    if (portRS->otworz() != 0) {
+        powodBledu = QString::fromStdString(doUtf8(portRS->podajOpisBledu()));
         transmisja->zwiekszLicznikBrakuPortu();
-    else if (portRS->ustalKonfiguracje() && !portRS->ustalTimeouty())
+    } else if (portRS->ustalKonfiguracje() && !portRS->ustalTimeouty())
         transmisja->zwiekszLicznikBrakuPortu();
     nowaProbaFlaga = false;
     ++indeksPortu;
@@ -262,7 +265,7 @@ void TLaczenieForm::tikLaczenia()
     if (porazki > linie * 6) {
         if (!BladLaczeniaForm)
             BladLaczeniaForm = new TBladLaczeniaForm(this);
-        BladLaczeniaForm->ustalKomunikat(id);
+        BladLaczeniaForm->ustalKomunikat(id, id == 404 ? powodBledu : QString());
         if (BladLaczeniaForm->exec() != Accepted)
             done(Rejected);
         return;
@@ -319,7 +322,8 @@ void TLaczenieForm::przyZamknieciu()
 
 // --- failure dialog ------------------------------------------------------------
 
-TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic) : QDialog(rodzic), Label1(new QLabel(this))
+TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic)
+    : QDialog(rodzic), Label1(new QLabel(this)), Label2(new QLabel(this))
 {
     setObjectName(QStringLiteral("BladLaczeniaForm"));
     setWindowTitle(napis(14001, "Błąd komunikacji"));
@@ -328,8 +332,11 @@ TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic) : QDialog(rodzic), Label1(
     Label1->setAlignment(Qt::AlignCenter);
     QPushButton* ponow = przycisk(this, "PonowButton", "&Połącz z centralą");
     QPushButton* zakoncz = przycisk(this, "ZakonczButton", "Praca bez centrali");
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setWordWrap(true);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(Label1);
+    uklad->addWidget(Label2);
     auto* dol = new QHBoxLayout();
     dol->addWidget(ponow);
     dol->addWidget(zakoncz);
@@ -346,8 +353,10 @@ TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic) : QDialog(rodzic), Label1(
     connect(zakoncz, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TBladLaczeniaForm::ustalKomunikat(int id)
+void TBladLaczeniaForm::ustalKomunikat(int id, const QString& powod)
 {
+    Label2->setText(powod);
+    Label2->setVisible(!powod.isEmpty());
     komunikat = id;
     const char* polski = id == 16002   ? "Brak komunikacji z centralą!"
                          : id == 14002 ? "Wystąpił błąd w tranmisjii danych !"

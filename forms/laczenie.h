@@ -64,6 +64,7 @@ private:
     int indeksPortu = 0;
     QString wymuszonyPort;
     QString wymuszonaPredkosc;
+    QString powodBledu;   // why the last port could not be opened
     bool zamykanie = false;
 };
 
@@ -71,11 +72,13 @@ class TBladLaczeniaForm : public QDialog {
     Q_OBJECT
 public:
     explicit TBladLaczeniaForm(QWidget* rodzic);
-    void ustalKomunikat(int id);
+    // `powod`: why the last port could not be opened (shown under the text).
+    void ustalKomunikat(int id, const QString& powod = {});
     int podajKomunikat() const { return komunikat; }
 
 private:
     QLabel* Label1;
+    QLabel* Label2;
     int komunikat = 0;
 };
 

@@ -357,6 +357,10 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
     o.gdy(QStringLiteral("IleZdarzenForm"), [&s](QWidget* w) {
          auto* p = w->findChild<QLineEdit*>(QStringLiteral("PierwszeEdit"));
          auto* b = w->findChild<QPushButton*>(QStringLiteral("OdczytButton"));
+         // Only whole numbers can be typed.
+         p->clear();
+         QTest::keyClicks(p, QStringLiteral("1x-"));
+         QCOMPARE(p->text(), QStringLiteral("1"));
          auto* z = new QTimer(w);
          QObject::connect(z, &QTimer::timeout, w, [&s, w, p, b, z] {
              if (!b->isEnabled())
@@ -444,10 +448,12 @@ void TestLaczeOkna::szukanieBezCentrali()
     });
     tiki.start(5);
     int porazki = 0, komunikat = 0;
+    QString powod;
     OdpowiedziModalne o;
     o.gdy(QStringLiteral("BladLaczeniaForm"), [&](QWidget* w) {
          porazki = LaczenieForm->podajPorazki();
          komunikat = static_cast<TBladLaczeniaForm*>(w)->podajKomunikat();
+         powod = tekstKontrolki(w, "Label2");
          OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton"));
      })
         .gdy(QStringLiteral("WyborCentraliForm"), [](QWidget* w) { w->close(); });
@@ -456,6 +462,9 @@ void TestLaczeOkna::szukanieBezCentrali()
     QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QCOMPARE(porazki, 13);
     QCOMPARE(komunikat, 404);
+    // The port that could not be opened, and why.
+    QVERIFY2(powod.contains(QStringLiteral("ttyVRD")) && powod.contains(QString::fromUtf8("nie ma takiego urządzenia")),
+             qPrintable(powod));
     // Ports alternate; the speed toggles after every second attempt.
     QVERIFY(proby.size() >= 6);
     for (int i = 1; i + 1 < proby.size(); i += 2) {
