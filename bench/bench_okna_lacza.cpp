@@ -154,6 +154,7 @@ void pamiec()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // each figure as soon as it is known
     language = new Language();
     const int model = argc > 1 ? std::atoi(argv[1]) : najwiekszyModel();
     const int baud = argc > 2 ? std::atoi(argv[2]) : 19200;
