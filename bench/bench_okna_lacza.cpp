@@ -9,6 +9,7 @@
 //   bench_okna_lacza [model [baud [objects]]]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
@@ -92,8 +93,16 @@ double silnik(int typ, int ostatni)
     portRS->ustalReadIntervalTimeout(typ == Transmisja::ZAPIS ? 30 : 35);
     portRS->ustalTimeouty();
     portRS->ustalZdarzenie(3);
-    while (!transmisja->czyKoniec())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    // The end flag polled every millisecond, the GUI loop running meanwhile.
+    QEventLoop petla;
+    QTimer odpytanie;
+    odpytanie.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&odpytanie, &QTimer::timeout, [&] {
+        if (transmisja->czyKoniec())
+            petla.quit();
+    });
+    odpytanie.start(1);
+    petla.exec();
     const double s = t.elapsed() / 1000.0;
     transmisja->ustalTypTransmisji(Transmisja::TEST);
     transmisja->ustalBlokDanych(bazaPk, bazaPk + 1);
