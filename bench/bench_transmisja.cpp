@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "centrala.h"
+#include "modele.h"
 #include "language.h"
 #include "portrs.h"
 #include "stanowisko.h"
@@ -31,27 +32,6 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-constexpr int MODELE[] = {0, 3, 4, 5, 6, 7, 8, 9, 10};
-
-// The model with the most objects.
-int najwiekszyModel()
-{
-    int najlepszy = 4, najwiecej = -1;
-    for (int t : MODELE) {
-        Centrala* c = utworzCentrale(t);
-        Centrala* stara = centrala;
-        centrala = c;
-        c->ustalLimity();
-        c->utworzKonfiguracje();
-        if (liczbaObiektow > najwiecej) {
-            najwiecej = liczbaObiektow;
-            najlepszy = t;
-        }
-        usun(centrala);
-        centrala = stara;
-    }
-    return najlepszy;
-}
 
 struct Wynik {
     bool ok = false;

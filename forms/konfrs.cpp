@@ -1,0 +1,79 @@
+#include "konfrs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "centrala.h"
+#include "lacze_wspolne.h"
+#include "laczenie.h"
+#include "portrs.h"
+
+TKonfRsForm* KonfRsForm = nullptr;
+
+TKonfRsForm::TKonfRsForm(QWidget* rodzic)
+    : QDialog(rodzic), RSCBox(new QComboBox(this)), SpeedComboBox(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("KonfRsForm"));
+    setModal(true);
+    RSCBox->setObjectName(QStringLiteral("RSCBox"));
+    RSCBox->setEditable(true);
+    RSCBox->setInsertPolicy(QComboBox::NoInsert);
+    RSCBox->setMinimumWidth(160);
+    SpeedComboBox->setObjectName(QStringLiteral("SpeedComboBox"));
+    SpeedComboBox->addItems({QStringLiteral("9600"), QStringLiteral("19200")});
+    auto* g1 = new QGroupBox(QString::fromUtf8("Numer portu"), this);
+    g1->setObjectName(QStringLiteral("GroupBox1"));
+    (new QVBoxLayout(g1))->addWidget(RSCBox);
+    auto* g2 = new QGroupBox(QString::fromUtf8("Szybkość transmisji"), this);
+    g2->setObjectName(QStringLiteral("GroupBox2"));
+    (new QVBoxLayout(g2))->addWidget(SpeedComboBox);
+    QPushButton* ok = przycisk(this, "OkButton", "OK");
+    QPushButton* anuluj = przycisk(this, "AnulujButton", "Anuluj");
+    ok->setDefault(true);
+    auto* dol = new QHBoxLayout();
+    dol->addStretch();
+    dol->addWidget(ok);
+    dol->addWidget(anuluj);
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(g1);
+    uklad->addWidget(g2);
+    uklad->addLayout(dol);
+    if (portRS)
+        RSCBox->setEditText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (LaczenieForm) {
+            LaczenieForm->ustalPort(RSCBox->currentText().trimmed());
+            LaczenieForm->ustalPredkosc(SpeedComboBox->currentText());
+            LaczenieForm->ustawListePortow();
+            LaczenieForm->wznow();
+        }
+        accept();
+    });
+    connect(anuluj, &QPushButton::clicked, this, &TKonfRsForm::reject);
+}
+
+void TKonfRsForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The system's ports, read afresh; what the user typed stays.
+    const QString tekst = RSCBox->currentText();
+    RSCBox->clear();
+    RSCBox->addItems(portySystemu());
+    RSCBox->setEditText(tekst);
+    SpeedComboBox->setCurrentIndex(0);
+    ustalNapisyLacza(this, {{nullptr, 43001, "Ustawienia Portu RS"},
+                       {"GroupBox1", 43002, "Numer portu"},
+                       {"GroupBox2", 43003, "Szybkość transmisji"},
+                       {"OkButton", 43007, "OK"},
+                       {"AnulujButton", 43008, "Anuluj"}});
+}
+
+void TKonfRsForm::reject()
+{
+    if (LaczenieForm)
+        LaczenieForm->wznow();
+    QDialog::reject();
+}

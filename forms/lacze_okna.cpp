@@ -1,0 +1,132 @@
+// The transfers the main window starts, and what follows their end: the end
+// dialog, the engine back to the link test, the save of a read configuration
+// (or the configuration put back), the event listing.
+#include "lacze_okna.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <memory>
+
+#include "bledytransmisji.h"
+#include "centrala.h"
+#include "jav90.h"
+#include "kopiakonfiguracji.h"
+#include "lacze_wspolne.h"
+#include "plik.h"
+#include "portrs.h"
+#include "plikkonfiguracji.h"
+#include "stos.h"
+#include "transmisjaRS.h"
+#include "transmisjaform.h"
+
+namespace {
+
+std::function<bool(QWidget*)> zapisKonfiguracji;
+
+// Shows the transfer window and the end dialog; returns whether the transfer
+// completed and whether the user chose to save.
+struct Wynik {
+    bool ukonczona = false;
+    bool zapis = false;
+    bool wydruk = false;
+};
+
+Wynik przeprowadzTransmisje(QWidget* wlasciciel, int idTytulu)
+{
+    Wynik w;
+    if (!transmisja)
+        return w;
+    if (!TransmisjaForm)
+        TransmisjaForm = new TTransmisjaForm(wlasciciel);
+    TransmisjaForm->setWindowTitle(idTytulu == 2001 ? napis(2001, "Odczytywanie danych z centrali")
+                                                    : napis(2002, "Wysyłanie danych do centrali"));
+    const int typ = transmisja->podajTypTransmisji();
+    w.ukonczona = TransmisjaForm->uruchom();
+    if (!TransKoniecForm)
+        TransKoniecForm = new TTransKoniecForm(wlasciciel);
+    TransKoniecForm->pokaz(typ, w.ukonczona);
+    w.zapis = transmisja->czyZapis() != 0;
+    w.wydruk = TransKoniecForm->czyWydruk();
+    // The engine returns to the link test (this waits for the worker to be idle).
+    transmisja->ustalTypTransmisji(Transmisja::TEST);
+    transmisja->ustalBlokDanych(bazaPk, bazaPk + 1);
+    return w;
+}
+
+}  // namespace
+
+bool pokazTransmisje(QWidget* wlasciciel, int idTytulu)
+{
+    const Wynik w = przeprowadzTransmisje(wlasciciel, idTytulu);
+    if (w.zapis) {
+        if (zapisKonfiguracji)
+            zapisKonfiguracji(wlasciciel);
+        else
+            zapiszKonfiguracjeZDialogiem(wlasciciel);
+    }
+    if (w.wydruk)
+        pokazWydrukPamieci(wlasciciel);
+    return w.ukonczona;
+}
+
+void odczytajKonfiguracje(QWidget* wlasciciel)
+{
+    if (!transmisja || !centrala || !stos)
+        return;
+    std::unique_ptr<KopiaKonfiguracji> kopia;
+    przyBezczynnymWatku([&] {
+        kopia = std::make_unique<KopiaKonfiguracji>();
+        ustawFlagiZapisu();   // all fourteen classes
+        stos->zeruj();
+        if (zastosujBramkiOprogramowania())
+            for (int i = 0; i < liczbaJav90; ++i)
+                tablicaJav90[i]->zerujNrPodblokuOdczytu();
+    });
+    transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
+    transmisja->ustalBlokDanych(0, liczbaObiektow);
+    const Wynik w = przeprowadzTransmisje(wlasciciel, 2001);
+    // A read that did not complete is kept only when the user chose to save
+    // it (and confirmed); otherwise the configuration before the read returns.
+    if (!w.ukonczona && !w.zapis)
+        przyBezczynnymWatku([&] { kopia->przywroc(); });
+    if (w.zapis) {
+        if (zapisKonfiguracji)
+            zapisKonfiguracji(wlasciciel);
+        else
+            zapiszKonfiguracjeZDialogiem(wlasciciel);
+    }
+}
+
+void odlaczOdCentrali()
+{
+    if (transmisja)
+        transmisja->timerPonowieniaOff();
+    if (portRS)
+        portRS->zamknij();
+}
+
+int pokazBladDanychPliku(QWidget* wlasciciel, int indeks)
+{
+    if (!BladDanychPlikuForm)
+        BladDanychPlikuForm = new TBladDanychForm(wlasciciel, true);
+    BladDanychPlikuForm->ustalElement(indeks);
+    const int d = BladDanychPlikuForm->pokaz();
+    return d == POMIN ? 2 : 3;
+}
+
+void ustalZapisKonfiguracji(std::function<bool(QWidget*)> zapis) { zapisKonfiguracji = std::move(zapis); }
+
+bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
+{
+    QFileDialog d(wlasciciel, napis(1006, "Zapis konfiguracji do pliku"),
+                  plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
+                  QStringLiteral("(*.ctr)"));
+    d.setObjectName(QStringLiteral("ZapisKonfiguracjiDialog"));
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("ctr"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return false;
+    return zapiszKonfiguracje(d.selectedFiles().first().toStdString());
+}

@@ -1,0 +1,48 @@
+// What the link's windows share: texts by id with the layout's Polish text as
+// the default, one caption routine over a table of (control, id, text), and
+// the one place where the GUI waits for the worker thread to be idle.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include <QString>
+
+class QWidget;
+class QPushButton;
+
+// Text `id` of the current language as UTF-8 for the screen; the Polish
+// layout text when the language has none.
+QString napis(int id, const char* polski);
+
+// One caption: the control's object name (null: the window's title), the
+// text id and the layout's Polish text.
+struct NapisLacza {
+    const char* kontrolka;
+    int id;
+    const char* polski;
+};
+// Applies the captions to the controls found by name under `okno` through the
+// program's one caption routine, each with its own Polish default.
+void ustalNapisyLacza(QWidget* okno, std::initializer_list<NapisLacza> napisy);
+
+// A push button with its object name and Polish text.
+QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* tekst);
+
+// Runs `praca` while the worker thread is idle and polling is stopped, then
+// restarts polling when it was on. Every root swap, configuration rebuild and
+// event-memory reset of the link's windows passes through here.
+void przyBezczynnymWatku(const std::function<void()>& praca);
+// Waits until the exchange in flight (if any) is abandoned and the worker is
+// idle, polling left as it is. Used when a transfer stops for an error dialog,
+// so that no answer advances it while the user decides.
+void zatrzymajWymiane();
+
+// Clears the transfer flags of the classes the panel's firmware does not
+// have yet (HIB/HOF, WUD, JAV 9000), by the root's type code and firmware
+// version. Returns true when JAV 9000 stays included.
+bool zastosujBramkiOprogramowania();
+
+// Switches the root to the model of type code `typ` with polling stopped and
+// the worker idle; polling stays off (the caller restarts it when connected).
+void zmienCentraleBezczynnie(int typ);

@@ -1,0 +1,122 @@
+// The event memory's listing, XML and printout, and the connect dialog's
+// animation.
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cstring>
+
+#include "centrala.h"
+#include "drukwierszy.h"
+#include "laczenie.h"
+#include "pamieczdarzen.h"
+#include "stanowisko.h"
+#include "wydrukpamieci.h"
+
+class TestLaczeWydruk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void animacjaLaczenia();
+    void listingIXml();
+};
+
+void TestLaczeWydruk::animacjaLaczenia()
+{
+    if (!LaczenieForm)
+        LaczenieForm = new TLaczenieForm(nullptr);
+    // Frame 0 first, then the picture swings 1 .. 10 .. 1 every tick.
+    QList<int> widoczne;
+    for (int t = 0; t < 22; ++t) {
+        LaczenieForm->tikRysowania();
+        for (int i = 0; i <= 10; ++i)
+            if (!LaczenieForm->findChild<QLabel*>(QStringLiteral("Image%1").arg(i))->isHidden())
+                widoczne << i;
+    }
+    const QList<int> oczekiwane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3};
+    QCOMPARE(widoczne, oczekiwane);
+    const QString katalog = qEnvironmentVariable("VARDO_ZRZUTY");
+    if (!katalog.isEmpty())
+        LaczenieForm->grab().save(katalog + QStringLiteral("/LaczenieForm_animacja.png"));
+}
+
+void TestLaczeWydruk::listingIXml()
+{
+    Stanowisko s(4);
+    // Records as the panel sends them: a byte, the number, two bytes, the text.
+    auto dodaj = [](int nr, const char* tekst) {
+        std::vector<uint8_t> r = {0, uint8_t(nr >> 8), uint8_t(nr), 0, 0};
+        r.insert(r.end(), tekst, tekst + std::strlen(tekst) + 1);
+        return pamiecZdarzen->dodajZdarzenie(r.data(), int(r.size()));
+    };
+    const uint8_t liczba[] = {0, 0, 0, 0, 10};
+    QVERIFY(pamiecZdarzen->ustalLiczbeZdarzen(liczba, 5) == 10);
+    pamiecZdarzen->ustalTypPamieci(0);
+    QCOMPARE(pamiecZdarzen->ustalPierwsze(3), 0);
+    pamiecZdarzen->ustalLiczbeOdczytanych(0);
+    QCOMPARE(dodaj(3, "Alarm & <strefa>\r2026-12-01\r12:00"), 0);
+    QCOMPARE(dodaj(4, "Uszkodzenie\r2026-12-02"), 0);
+    const QStringList w = wierszePamieci(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
+    QCOMPARE(w[1], QString::fromUtf8("Pamięć zdarzeń"));
+    QVERIFY(w[2].startsWith(QString::fromUtf8("Data odczytu: ")));
+    QCOMPARE(w[4], QString());
+    QCOMPARE(w[5], QStringLiteral("---8---"));
+    QCOMPARE(w[6], QStringLiteral("Alarm & <strefa>"));
+    QVERIFY(w.contains(QStringLiteral("---7---")));
+    const std::string x = xmlPamieci();
+    QVERIFY(x.find("<nr>8</nr><message>Alarm &amp; &lt;strefa&gt;</message><date>2026-12-01</date>"
+                   "<message>12:00</message>") != std::string::npos);
+    QXmlStreamReader r(QByteArray::fromStdString(x));
+    while (!r.atEnd())
+        r.readNext();
+    QVERIFY(!r.hasError());
+
+    // The alarm memory: the last record read first, no number lines.
+    pamiecZdarzen->ustalTypPamieci(2);
+    const std::string a = xmlPamieci();
+    QVERIFY(a.find("<alarm_memory><event><nr>Uszkodzenie</nr>") != std::string::npos);
+    const QStringList la = wierszePamieci(QDateTime::currentDateTime());
+    QCOMPARE(la[1], QString::fromUtf8("Pamięć alarmów"));
+    QCOMPARE(la[5], QStringLiteral("Uszkodzenie"));
+    QVERIFY(la.filter(QRegularExpression(QStringLiteral("^---\\d+---$"))).isEmpty());
+
+    // Printed into a PDF: every line, two lines of margin and four free at
+    // the bottom of each page.
+    pamiecZdarzen->ustalTypPamieci(0);
+    QTemporaryDir katalog;
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(katalog.filePath(QStringLiteral("pamiec.pdf")));
+    QStringList wiersze;
+    for (int i = 1; i <= 150; ++i)
+        wiersze << QStringLiteral("wiersz %1").arg(i);
+    const QFont czcionka(QStringLiteral("DejaVu Sans Mono"), 10);
+    const UkladStrony u = ukladStrony(drukarka, czcionka);
+    QVERIFY(u.wierszyNaStronie > 10);
+    QVERIFY(drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("Nagłówek")));
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), drukarka.outputFileName(), QStringLiteral("-")});
+    if (pdf.waitForFinished(20000) && pdf.exitCode() == 0) {
+        const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
+        QVERIFY(tekst.contains(QStringLiteral("wiersz 1")));
+        QVERIFY(tekst.contains(QStringLiteral("wiersz 150")));
+        // Pages: the first holds lines 3 to n (n - 2 of them), each further
+        // one lines 2 to n (n - 1).
+        const int n = u.wierszyNaStronie;
+        const int strony = 150 <= n - 2 ? 1 : 1 + (150 - (n - 2) + n - 2) / (n - 1);
+        QCOMPARE(int(tekst.count(QLatin1Char('\f'))), strony);
+    }
+
+    // With nothing read: the heading lines and an empty root.
+    pamiecZdarzen->ustalLiczbeOdczytanych(0);
+    pamiecZdarzen->ustalTypPamieci(0);
+    QCOMPARE(wierszePamieci(QDateTime::currentDateTime()).size(), 5);
+    QCOMPARE(xmlPamieci(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><event_memory></event_memory>"));
+}
+
+QTEST_MAIN(TestLaczeWydruk)
+#include "test_lacze_wydruk.moc"
