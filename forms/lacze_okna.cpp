@@ -3,6 +3,8 @@
 // (or the configuration put back), the event listing.
 #include "lacze_okna.h"
 
+#include "oknalacza.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -70,6 +72,30 @@ bool pokazTransmisje(QWidget* wlasciciel, int idTytulu)
     return w.ukonczona;
 }
 
+void przygotujOdczyt()
+{
+    ustawFlagiZapisu();   // all fourteen classes
+    stos->zeruj();
+    if (zastosujBramkiOprogramowania())
+        for (int i = 0; i < liczbaJav90; ++i)
+            tablicaJav90[i]->zerujNrPodblokuOdczytu();
+    if (transmisja) {
+        transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
+        transmisja->ustalBlokDanych(0, liczbaObiektow);
+    }
+}
+
+void podlaczOknaLacza()
+{
+    OknaLacza& o = oknaLacza();
+    o.polacz = pokazLaczenie;
+    o.zmienCentrale = pokazWyborCentrali;
+    o.odczyt = odczytajKonfiguracje;
+    o.wyslij = pokazWyslanie;
+    o.pamiec = pokazIleZdarzen;
+    o.bladDanych = pokazBladDanychPliku;
+}
+
 void odczytajKonfiguracje(QWidget* wlasciciel)
 {
     if (!transmisja || !centrala || !stos)
@@ -77,14 +103,8 @@ void odczytajKonfiguracje(QWidget* wlasciciel)
     std::unique_ptr<KopiaKonfiguracji> kopia;
     przyBezczynnymWatku([&] {
         kopia = std::make_unique<KopiaKonfiguracji>();
-        ustawFlagiZapisu();   // all fourteen classes
-        stos->zeruj();
-        if (zastosujBramkiOprogramowania())
-            for (int i = 0; i < liczbaJav90; ++i)
-                tablicaJav90[i]->zerujNrPodblokuOdczytu();
+        przygotujOdczyt();
     });
-    transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
-    transmisja->ustalBlokDanych(0, liczbaObiektow);
     const Wynik w = przeprowadzTransmisje(wlasciciel, 2001);
     // A read that did not complete is kept only when the user chose to save
     // it (and confirmed); otherwise the configuration before the read returns.
@@ -96,14 +116,6 @@ void odczytajKonfiguracje(QWidget* wlasciciel)
         else
             zapiszKonfiguracjeZDialogiem(wlasciciel);
     }
-}
-
-void odlaczOdCentrali()
-{
-    if (transmisja)
-        transmisja->timerPonowieniaOff();
-    if (portRS)
-        portRS->zamknij();
 }
 
 int pokazBladDanychPliku(QWidget* wlasciciel, int indeks)

@@ -14,10 +14,15 @@ class QWidget;
 // the one chosen in the panel choice. After the about box at start-up and from
 // the connect menu item.
 void pokazLaczenie(QWidget* wlasciciel);
-// "Odłącz od centrali": polling stops (the worker idle) and the port closes.
-void odlaczOdCentrali();
 // Panel choice (the model-change menu item).
 void pokazWyborCentrali(QWidget* wlasciciel);
+// The main window's commands open these windows (connect, panel choice, read,
+// send, memory and the file reader's data-error dialog).
+void podlaczOknaLacza();
+// The set-up of a panel read: every class flag, the assignment table emptied,
+// the classes the panel's firmware lacks cleared, the JAV 9000 read cursors
+// reset, transfer type read over every object.
+void przygotujOdczyt();
 // Reads the configuration from the panel: every class the panel's firmware
 // has, the assignment table emptied, the transfer window. A read that did not
 // complete leaves the configuration as it was unless the user keeps it with

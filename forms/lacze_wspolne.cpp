@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "centrala.h"
+#include "interfejs.h"
 #include "kodowanie.h"
 #include "language.h"
 #include "jav90.h"
@@ -47,9 +48,11 @@ void przyBezczynnymWatku(const std::function<void()>& praca)
     // Stopping the retry timer returns once the worker is idle; it is
     // restarted only when it ran before and the port is still open.
     const bool wlaczony = transmisja && transmisja->czyTimerWlaczony();
-    if (transmisja)
-        transmisja->timerPonowieniaOff();
-    praca();
+    {
+        // Nothing restarts polling while the work runs, even a dialog's loop.
+        BlokadaLacza blokada;
+        praca();
+    }
     if (wlaczony && transmisja)
         transmisja->timerPonowieniaOn();
 }

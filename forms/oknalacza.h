@@ -15,10 +15,9 @@ struct OknaLacza {
     std::function<void(QWidget* wlasciciel)> polacz;
     // TWyborCentraliForm: created on first use, modal.
     std::function<void(QWidget* wlasciciel)> zmienCentrale;
-    // TTransmisjaForm for a panel read: created on first use, caption text
-    // 2001, shown modally. The main window has already set the class flags,
-    // emptied the assignment table, reset the cursors and set the transfer
-    // type (2) and block range.
+    // A panel read: keeps what is needed to put the configuration back, sets
+    // the read up (class flags by firmware, empty assignment table, cursors,
+    // transfer type and range) and shows TTransmisjaForm (caption 2001).
     std::function<void(QWidget* wlasciciel)> odczyt;
     // TWyslKonfForm: created on first use, modal; it selects the classes and
     // starts the write. The main window has already checked the row limits.

@@ -106,29 +106,6 @@ void TMainForm::ZapiskonfiguracjidoplikuXML1Click()
 void TMainForm::TransmisjaClick(bool odczyt)
 {
     if (odczyt) {
-        ustawFlagiZapisu();  // every class flag the main window controls
-        stos->zeruj();
-        const int typ = centrala->podajTyp();
-        const int wersja = centrala->podajWersje();
-        // Firmware below which a panel type does not know a class:
-        // columns are types 4, 5, 3 and 6.
-        auto ponizej = [&](int t4, int t5, int t3, int t6) {
-            return (typ == 4 && wersja < t4) || (typ == 5 && wersja < t5) ||
-                   (typ == 3 && wersja < t3) || (typ == 6 && wersja < t6);
-        };
-        if (ponizej(36, 26, 23, 19))
-            Hib::ustalDoTransmisji(0);
-        if (ponizej(38, 28, 25, 21))
-            Wud::ustalDoTransmisji(0);
-        if (ponizej(30, 20, 17, 13))
-            Jav90::ustalDoTransmisji(0);
-        if (Jav90::doTransmisji.load())
-            for (int i = 0; i < liczbaJav90; ++i)
-                tablicaJav90[i]->zerujNrPodblokuOdczytu();
-        if (transmisja) {
-            transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
-            transmisja->ustalBlokDanych(0, liczbaObiektow);
-        }
         if (oknaLacza().odczyt)
             oknaLacza().odczyt(this);
     } else {

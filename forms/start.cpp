@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "centrala.h"
+#include "lacze_okna.h"
 #include "oknomenu.h"
 #include "oprawa.h"
 #include "uigui.h"
@@ -128,6 +129,8 @@ int przebiegProgramu(QApplication& aplikacja)
         centrala->ustalLimity();
         centrala->utworzKonfiguracje();
         utworzOknaStartowe();
+        podlaczOknaLacza();
+        ustalZapisKonfiguracji([](QWidget*) { return MainForm->Zapisdopliku2Click(); });
         // A signal that came during start-up goes straight to shutdown.
         if (!sygnalOdebrany) {
             MainForm->show();

@@ -16,6 +16,7 @@
 #include "plikkonfiguracji.h"
 #include "pomoc_gui.h"
 #include "edytorymenu.h"
+#include "lacze_okna.h"
 #include "pomoc_okna.h"
 #include "portrs.h"
 #include "qam.h"
@@ -441,6 +442,7 @@ private slots:
         dodajWierszeStref(10);
         int odczyty = 0;
         oknaLacza().odczyt = [&](QWidget*) {
+            przygotujOdczyt();  // the read window's own set-up, without the transfer
             ++odczyty;
             QCOMPARE(transmisja->podajTypTransmisji(), int(Transmisja::ODCZYT));
             QCOMPARE(transmisja->podajOstatniBlok(), liczbaObiektow);
