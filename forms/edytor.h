@@ -377,11 +377,11 @@ private:
 // shared dialog created by one opener and used by another is moved to the
 // new opener, so it is always modal to the window that opened it. The global
 // is cleared when the form is destroyed (with its owner).
-template <class T>
-T* utworzForme(T*& global, QWidget* wlasciciel)
+template <class T, class... Argumenty>
+T* utworzForme(T*& global, QWidget* wlasciciel, Argumenty... argumenty)
 {
     if (!global) {
-        global = new T(wlasciciel);
+        global = new T(wlasciciel, argumenty...);
         QObject::connect(global, &QObject::destroyed, [&global] { global = nullptr; });
     } else if (wlasciciel && global->parentWidget() != wlasciciel && !global->isVisible()) {
         global->setParent(wlasciciel, global->windowFlags());

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "edytor.h"
 #include "centrala.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
@@ -144,8 +145,7 @@ void TIleZdarzenForm::odczyt()
 
 void pokazIleZdarzen(QWidget* wlasciciel, int tryb)
 {
-    if (!IleZdarzenForm)
-        IleZdarzenForm = new TIleZdarzenForm(wlasciciel);
+    (void)utworzForme(IleZdarzenForm, wlasciciel);
     IleZdarzenForm->ustalTryb(tryb);
     IleZdarzenForm->exec();
 }

@@ -1,6 +1,7 @@
 // The transfers the main window starts, and what follows their end: the end
 // dialog, the engine back to the link test, the save of a read configuration
 // (or the configuration put back), the event listing.
+#include "edytor.h"
 #include "lacze_okna.h"
 
 #include "oknalacza.h"
@@ -39,14 +40,12 @@ Wynik przeprowadzTransmisje(QWidget* wlasciciel, int idTytulu)
     Wynik w;
     if (!transmisja)
         return w;
-    if (!TransmisjaForm)
-        TransmisjaForm = new TTransmisjaForm(wlasciciel);
+    (void)utworzForme(TransmisjaForm, wlasciciel);
     TransmisjaForm->setWindowTitle(idTytulu == 2001 ? napis(2001, "Odczytywanie danych z centrali")
                                                     : napis(2002, "Wysyłanie danych do centrali"));
     const int typ = transmisja->podajTypTransmisji();
     w.ukonczona = TransmisjaForm->uruchom();
-    if (!TransKoniecForm)
-        TransKoniecForm = new TTransKoniecForm(wlasciciel);
+    (void)utworzForme(TransKoniecForm, wlasciciel);
     TransKoniecForm->pokaz(typ, w.ukonczona);
     w.zapis = transmisja->czyZapis() != 0;
     w.wydruk = TransKoniecForm->czyWydruk();
@@ -120,8 +119,7 @@ void odczytajKonfiguracje(QWidget* wlasciciel)
 
 int pokazBladDanychPliku(QWidget* wlasciciel, int indeks)
 {
-    if (!BladDanychPlikuForm)
-        BladDanychPlikuForm = new TBladDanychForm(wlasciciel, true);
+    (void)utworzForme(BladDanychPlikuForm, wlasciciel, true);
     BladDanychPlikuForm->ustalElement(indeks);
     const int d = BladDanychPlikuForm->pokaz();
     return d == POMIN ? 2 : 3;

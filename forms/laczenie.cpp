@@ -14,6 +14,7 @@
 
 #include <algorithm>
 
+#include "edytor.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"
@@ -129,8 +130,7 @@ TLaczenieForm::TLaczenieForm(QWidget* rodzic)
     connect(OffLineButton, &QPushButton::clicked, this, [this] { done(Rejected); });
     connect(UstawieniaButton, &QPushButton::clicked, this, [this] {
         zatrzymajTimery();
-        if (!KonfRsForm)
-            KonfRsForm = new TKonfRsForm(this);
+        (void)utworzForme(KonfRsForm, this);
         KonfRsForm->exec();
     });
 }
@@ -263,8 +263,7 @@ void TLaczenieForm::tikLaczenia()
     transmisja->zerujLicznikiBledow();
     transmisja->ustalBlad(1);
     if (porazki > linie * 6) {
-        if (!BladLaczeniaForm)
-            BladLaczeniaForm = new TBladLaczeniaForm(this);
+        (void)utworzForme(BladLaczeniaForm, this);
         BladLaczeniaForm->ustalKomunikat(id, id == 404 ? powodBledu : QString());
         if (BladLaczeniaForm->exec() != Accepted)
             done(Rejected);
@@ -420,14 +419,12 @@ void TWyborCentraliForm::showEvent(QShowEvent* e)
 
 void pokazLaczenie(QWidget* wlasciciel)
 {
-    if (!LaczenieForm)
-        LaczenieForm = new TLaczenieForm(wlasciciel);
+    (void)utworzForme(LaczenieForm, wlasciciel);
     LaczenieForm->exec();
 }
 
 void pokazWyborCentrali(QWidget* wlasciciel)
 {
-    if (!WyborCentraliForm)
-        WyborCentraliForm = new TWyborCentraliForm(wlasciciel);
+    (void)utworzForme(WyborCentraliForm, wlasciciel);
     WyborCentraliForm->exec();
 }

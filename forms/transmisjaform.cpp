@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "edytor.h"
 #include "bledytransmisji.h"
 #include "centrala.h"
 #include "kodowanie.h"
@@ -28,9 +29,7 @@ namespace {
 template <class Forma, class... Arg>
 Forma* utworz(Forma*& global, QWidget* rodzic, Arg... arg)
 {
-    if (!global)
-        global = new Forma(rodzic, arg...);
-    return global;
+    return utworzForme(global, rodzic, arg...);
 }
 
 // The record an event-memory read stopped at, numbered as the user numbers

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "edytor.h"
 #include "centrala.h"
 #include "drukwierszy.h"
 #include "kodowanie.h"
@@ -211,7 +212,6 @@ void TWydrukPamieciForm::zapiszXMLZDialogiem()
 
 void pokazWydrukPamieci(QWidget* wlasciciel)
 {
-    if (!WydrukPamieciForm)
-        WydrukPamieciForm = new TWydrukPamieciForm(wlasciciel);
+    (void)utworzForme(WydrukPamieciForm, wlasciciel);
     WydrukPamieciForm->exec();
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 
+#include "edytor.h"
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"
@@ -173,7 +174,6 @@ void TWyslKonfForm::wyslij()
 
 void pokazWyslanie(QWidget* wlasciciel)
 {
-    if (!WyslKonfForm)
-        WyslKonfForm = new TWyslKonfForm(wlasciciel);
+    (void)utworzForme(WyslKonfForm, wlasciciel);
     WyslKonfForm->exec();
 }

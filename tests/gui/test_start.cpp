@@ -38,13 +38,17 @@ private:
         zamykacz.setInterval(20);
         connect(&zamykacz, &QTimer::timeout, [&] {
             if (QWidget* modalne = QApplication::activeModalWidget()) {
-                modalne->close();
+                // Queued, so that a modal window opened by the closing one
+                // (the panel choice after the connect dialog) is answered
+                // by the next tick instead of blocking this one.
+                QMetaObject::invokeMethod(modalne, "close", Qt::QueuedConnection);
             } else if (MainForm && MainForm->isVisible()) {
                 oknoWidoczne = true;
-                // The link's services are up: port object, engine with its
-                // retry timer running on this thread, worker thread.
+                // The link's services are up: port object, engine and worker
+                // thread. The connect dialog was closed off-line, so polling
+                // is off and the port closed.
                 laczeDziala = portRS && transmisja && pamiecZdarzen && czyWatekTransmisjiDziala() &&
-                              transmisja->czyTimerWlaczony();
+                              !transmisja->czyTimerWlaczony() && !portRS->czyOtwarty();
                 MainForm->close();
             } else if (czas.elapsed() > 20000) {
                 QCoreApplication::exit(1);  // never hang the suite
@@ -81,8 +85,10 @@ private slots:
         QVERIFY(katalog.isValid());
         uruchom(katalog.path());
         QCOMPARE(QApplication::applicationName(), QStringLiteral("vardocfg"));
+        // Off-line with no model remembered and the panel choice closed: the
+        // program works with type 4, and remembers it.
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
-                 QByteArray("/dev\0\x01\x06polish\0", 14));
+                 QByteArray("/dev\0\x01\x06polish\x04", 14));
     }
 
     void settingsAreReadAndWrittenBack()
@@ -95,9 +101,10 @@ private slots:
         f.write(QByteArray("\\\\.\\") + char(folder.size()) + folder + QByteArray("\x01\x06polish\x05"));
         f.close();
         uruchom(katalog.path());
-        // The folder is kept; the type written is that of the root at exit.
+        // The folder is kept; off-line, the program takes the remembered
+        // type 5, which is the root's at exit.
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
-                 QByteArray("/dev") + char(folder.size()) + folder + QByteArray("\x01\x06polish\0", 9));
+                 QByteArray("/dev") + char(folder.size()) + folder + QByteArray("\x01\x06polish\x05", 9));
     }
 
     // SIGTERM while a start-up message box is open (the language the settings
