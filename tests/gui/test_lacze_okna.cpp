@@ -232,7 +232,7 @@ void TestLaczeOkna::rodzajeBledow_data()
     QTest::newRow("3 data") << 3 << int(Usterka::ZlaSuma) << false << "BladTransForm" << wznow;
     QTest::newRow("4 transmission") << 4 << int(Usterka::Brak) << false << "BladTransForm" << wznow;
     QTest::newRow("5 panel type") << 5 << int(Usterka::NieznanyTyp) << false << "BladDanychForm" << wznow;
-    QTest::newRow("6 range") << 6 << int(Usterka::Zakres) << true << "BladDanychForm" << wznow;
+    QTest::newRow("6 range") << 6 << int(Usterka::ZmianaBajtu) << true << "BladDanychForm" << wznow;
     QTest::newRow("7 port") << 7 << int(Usterka::Brak) << false << "BrakPortuForm" << zakoncz;
 }
 
@@ -270,6 +270,9 @@ void TestLaczeOkna::rodzajeBledow()
     } else if (rodzaj == 7) {
         tcflow(s.sym.deskryptorTerminala(), TCOOFF);   // the line takes no more bytes
     } else {
+        // A range fault: a zone record whose variant byte (0) the zone refuses.
+        if (rodzaj == 6)
+            s.sym.ustalZmianeBajtu(2, 0);
         s.sym.ustalUsterke(Usterka(usterka), -1, 0, 2);
     }
     OdpowiedziModalne o;
@@ -325,7 +328,9 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
     }
     transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
     transmisja->ustalBlokDanych(pierwszy, ostatni);
-    s.sym.ustalUsterke(Usterka::Zakres, -1, 0, 3);
+    // A zone record whose variant byte (0) the zone refuses: a range error.
+    s.sym.ustalZmianeBajtu(2, 0);
+    s.sym.ustalUsterke(Usterka::ZmianaBajtu, -1, 0, 3);
     QString nazwa;
     OdpowiedziModalne o;
     o.gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
