@@ -35,14 +35,6 @@ void ustalNapisyLacza(QWidget* okno, std::initializer_list<NapisLacza> napisy)
     }
 }
 
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* tekst)
-{
-    auto* b = new QPushButton(QString::fromUtf8(tekst), rodzic);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setAutoDefault(false);
-    return b;
-}
-
 void przyBezczynnymWatku(const std::function<void()>& praca)
 {
     // Stopping the retry timer returns once the worker is idle; it is

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "oknapomoc.h"  // przycisk(): push buttons with their object names
+
 class QWidget;
 class QPushButton;
 
@@ -26,8 +28,6 @@ struct NapisLacza {
 // program's one caption routine, each with its own Polish default.
 void ustalNapisyLacza(QWidget* okno, std::initializer_list<NapisLacza> napisy);
 
-// A push button with its object name and Polish text.
-QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* tekst);
 
 // Runs `praca` while the worker thread is idle and polling is stopped, then
 // restarts polling when it was on. Every root swap, configuration rebuild and
