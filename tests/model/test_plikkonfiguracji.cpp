@@ -327,6 +327,21 @@ TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)
     }
 }
 
+// Writes the current configuration to `nazwa` as a well-formed file whose
+// zone 1 record has a variant byte of 0, which the zone refuses.
+void zapiszZOdrzuconymPolem(const std::string& nazwa)
+{
+    std::string obraz = stanKonfiguracji();
+    obraz.resize(obraz.size() - 2);
+    // Zone 1's record follows the line elements.
+    size_t p = 13;
+    for (int i = 0; i < liczbaElementow; ++i)
+        p += 1 + uint8_t(obraz[p]);
+    ASSERT_EQ(uint8_t(obraz[p]), 69);
+    obraz[p + 1 + 2] = 0;
+    zapiszSurowy(nazwa, zSuma(obraz));
+}
+
 // A well-formed file with a refused field: the user is asked at that record
 // and may go on or stop.
 TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
@@ -334,16 +349,8 @@ TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
     for (int odpowiedz : {1, 3}) {
         Srodowisko s(4);
         KatalogTymczasowy k;
-        std::string obraz = stanKonfiguracji();
-        obraz.resize(obraz.size() - 2);
-        // Zone 1's record follows the line elements; its variant byte is 0.
-        size_t p = 13;
-        for (int i = 0; i < liczbaElementow; ++i)
-            p += 1 + uint8_t(obraz[p]);
-        ASSERT_EQ(uint8_t(obraz[p]), 69);
-        obraz[p + 1 + 2] = 0;
         const std::string nazwa = k.plik("dane.ctr");
-        zapiszSurowy(nazwa, zSuma(obraz));
+        zapiszZOdrzuconymPolem(nazwa);
         struct Odpowiadajacy : FakeUI {
             int odp = 0;
             std::vector<int> indeksy;
@@ -373,14 +380,8 @@ TEST(PlikKonfiguracjiDane, LinkStaysBlockedThroughTheDataErrorDialog)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
-    std::string obraz = stanKonfiguracji();
-    obraz.resize(obraz.size() - 2);
-    size_t p = 13;
-    for (int i = 0; i < liczbaElementow; ++i)
-        p += 1 + uint8_t(obraz[p]);
-    obraz[p + 1 + 2] = 0;  // zone 1's variant refused
     const std::string nazwa = k.plik("dane.ctr");
-    zapiszSurowy(nazwa, zSuma(obraz));
+    zapiszZOdrzuconymPolem(nazwa);
     struct Blokady : UslugiLacza {
         int blokady = 0;
         void timerPonowieniaOff() override {}
