@@ -19,6 +19,7 @@
 #include "jav90form.h"
 #include "language.h"
 #include "modulbuv.h"
+#include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 
@@ -26,25 +27,6 @@ namespace {
 
 constexpr int POWTORZEN = 7;
 constexpr int WIERSZY_WYJSCIA = 20;
-
-// One timed step of the editing round.
-struct Krok {
-    const char* nazwa;
-    std::function<void()> akcja;
-    std::vector<double> czasy = {};
-};
-
-void pokaz(QDialog* d)
-{
-    d->show();
-    QApplication::processEvents();
-}
-
-void ok(QDialog* d)
-{
-    d->findChild<QAbstractButton*>(QStringLiteral("WyjdzButton"))->click();
-    QApplication::processEvents();
-}
 
 // The largest panel's configuration with every module of every unit
 // declared, every relay on zones with its rows, the table filled up.
@@ -97,43 +79,31 @@ int main(int argc, char** argv)
     auto modul = [](TModulForm* m, int nr) {
         return [m, nr] {
             m->ustalModul(50, nr);
-            pokaz(m);
+            pokazOkno(m);
         };
     };
-    std::vector<Krok> kroki = {
-        {"JAV 9000 editor: opening", [f] { pokaz(f); }},
-        {"BEK editor: opening", modul(bek, 3)}, {"BEK editor: OK", [bek] { ok(bek); }},
-        {"BUV editor: opening", modul(buv, 1)}, {"BUV editor: OK", [buv] { ok(buv); }},
-        {"BOJ editor: opening", modul(boj, 2)}, {"BOJ editor: OK", [boj] { ok(boj); }},
-        {"JAV 9000 editor: OK", [f] { ok(f); }},
+    std::vector<KrokRundy> kroki = {
+        {"JAV 9000 editor: opening", [f] { pokazOkno(f); }},
+        {"BEK editor: opening", modul(bek, 3)}, {"BEK editor: OK", [bek] { zatwierdzOkno(bek); }},
+        {"BUV editor: opening", modul(buv, 1)}, {"BUV editor: OK", [buv] { zatwierdzOkno(buv); }},
+        {"BOJ editor: opening", modul(boj, 2)}, {"BOJ editor: OK", [boj] { zatwierdzOkno(boj); }},
+        {"JAV 9000 editor: OK", [f] { zatwierdzOkno(f); }},
     };
-    for (int i = 0; i < POWTORZEN; ++i)
-        for (Krok& k : kroki) {
-            QElapsedTimer t;
-            t.start();
-            k.akcja();
-            k.czasy.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-    for (Krok& k : kroki) {
-        std::sort(k.czasy.begin(), k.czasy.end());
-        const double mediana = k.czasy[k.czasy.size() / 2];
-        std::printf("%-28s median %7.2f ms, worst %7.2f ms %s\n", k.nazwa, mediana, k.czasy.back(),
-                    k.czasy.back() < 100.0 ? "" : "(over 100 ms)");
-    }
+    zmierzRundy(kroki, POWTORZEN);
 
-    pokaz(f);
+    pokazOkno(f);
     if (argc > 1) {
         const QString przedrostek = QString::fromLocal8Bit(argv[1]);
         f->grab().save(przedrostek + QStringLiteral("-jav90.png"));
         for (TModulForm* m : {static_cast<TModulForm*>(BekForm), static_cast<TModulForm*>(BuvForm),
                               static_cast<TModulForm*>(BojForm)}) {
             m->ustalModul(50, 2);
-            pokaz(m);
+            pokazOkno(m);
             m->grab().save(przedrostek + QLatin1Char('-') + m->objectName() + QStringLiteral(".png"));
-            ok(m);
+            zatwierdzOkno(m);
         }
     }
-    ok(f);
+    zatwierdzOkno(f);
     delete Jav90Form;
     usun(centrala);
     usun(language);

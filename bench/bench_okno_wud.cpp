@@ -16,6 +16,7 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 #include "wudform.h"
@@ -55,24 +56,6 @@ void zbudujModel()
     dodajWierszeStref(Stos::POJEMNOSC - wiersze);
 }
 
-void pokaz(QDialog* d)
-{
-    d->show();
-    QApplication::processEvents();
-}
-
-void zatwierdz(QDialog* d)
-{
-    d->findChild<QAbstractButton*>(QStringLiteral("WyjdzButton"))->click();
-    QApplication::processEvents();
-}
-
-struct Pomiar {
-    const char* co;
-    std::function<void()> krok;
-    std::vector<double> ms = {};
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -91,45 +74,34 @@ int main(int argc, char** argv)
     auto otworz = [](TPodedytorWud* p, int czesc) {
         return [p, czesc] {
             p->ustalWud(60, czesc);
-            pokaz(p);
+            pokazOkno(p);
         };
     };
     // One editing round: the WUD editor, each sub-editor on WUD 60 opened and
     // confirmed, the WUD editor confirmed.
-    std::vector<Pomiar> pomiary = {
-        {"WUD editor: opening", [f] { pokaz(f); }},
+    std::vector<KrokRundy> pomiary = {
+        {"WUD editor: opening", [f] { pokazOkno(f); }},
         {"PK output editor: opening", otworz(pk, 1)},
-        {"PK output editor: OK", [pk] { zatwierdz(pk); }},
+        {"PK output editor: OK", [pk] { zatwierdzOkno(pk); }},
         {"LK input editor: opening", otworz(lk, 2)},
-        {"LK input editor: OK", [lk] { zatwierdz(lk); }},
+        {"LK input editor: OK", [lk] { zatwierdzOkno(lk); }},
         {"BOH output editor: opening", otworz(boh, 1)},
-        {"BOH output editor: OK", [boh] { zatwierdz(boh); }},
-        {"WUD editor: OK", [f] { zatwierdz(f); }},
+        {"BOH output editor: OK", [boh] { zatwierdzOkno(boh); }},
+        {"WUD editor: OK", [f] { zatwierdzOkno(f); }},
     };
-    for (int r = 0; r < RUND; ++r)
-        for (Pomiar& p : pomiary) {
-            QElapsedTimer t;
-            t.start();
-            p.krok();
-            p.ms.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-    for (Pomiar& p : pomiary) {
-        std::sort(p.ms.begin(), p.ms.end());
-        std::printf("%-28s median %7.2f ms, worst %7.2f ms %s\n", p.co, p.ms[p.ms.size() / 2], p.ms.back(),
-                    p.ms.back() < 100.0 ? "" : "(over 100 ms)");
-    }
+    zmierzRundy(pomiary, RUND);
 
     if (argc > 1) {
         const QString nazwa = QString::fromLocal8Bit(argv[1]);
-        pokaz(f);
+        pokazOkno(f);
         f->grab().save(nazwa + QStringLiteral("-wud.png"));
         for (auto [p, czesc] : {std::pair<TPodedytorWud*, int>{pk, 1}, {lk, 1}, {lk, 2}, {boh, 2}}) {
             p->ustalWud(60, czesc);
-            pokaz(p);
+            pokazOkno(p);
             p->grab().save(nazwa + QLatin1Char('-') + p->objectName() + QString::number(czesc) + QStringLiteral(".png"));
-            zatwierdz(p);
+            zatwierdzOkno(p);
         }
-        zatwierdz(f);
+        zatwierdzOkno(f);
     }
     delete WudForm;
     usun(centrala);
