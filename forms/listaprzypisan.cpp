@@ -57,19 +57,46 @@ QGroupBox* PrzypisaniaWlasciciela::utworzRamke(QWidget* rodzic, const char* etyk
     uklad->addWidget(ZajeteEdit, 0, 1);
     uklad->addWidget(LabelWolne, 1, 0);
     uklad->addWidget(WolneEdit, 1, 1);
+    LimitLabel = new QLabel(StosGroupBox);
+    LimitLabel->setObjectName(QStringLiteral("LimitLabel"));
+    LimitLabel->setWordWrap(true);
+    LimitLabel->hide();
+    uklad->addWidget(LimitLabel, 2, 0, 1, 2);
     return StosGroupBox;
+}
+
+QLabel* PrzypisaniaWlasciciela::utworzEtykieteZachowanych(QWidget* rodzic)
+{
+    ZachowaneLabel = new QLabel(rodzic);
+    ZachowaneLabel->setObjectName(QStringLiteral("ZachowaneLabel"));
+    ZachowaneLabel->setWordWrap(true);
+    ZachowaneLabel->hide();
+    return ZachowaneLabel;
 }
 
 void PrzypisaniaWlasciciela::pokazMiejsce(int n)
 {
     const int r = stos ? stos->podajLiczbeWierszy() : 0;
-    const int zajete = r + n - przyjetych;
-    const int wlasne = n + int(pozaListe.size());
-    wolneMiejsce = std::min(Stos::POJEMNOSC - zajete, Stos::MAKS_WIERSZY_GRUPY - wlasne);
+    const int wlasne = n + zachowane();
+    const int zajete = r - wczytanych + wlasne;
+    const int wolneTabeli = Stos::POJEMNOSC - zajete;
+    const int wolneWlasciciela = Stos::MAKS_WIERSZY_GRUPY - wlasne;
+    wolneMiejsce = std::min(wolneTabeli, wolneWlasciciela);
     if (ZajeteEdit)
         ZajeteEdit->setText(QString::number(zajete));
     if (WolneEdit)
-        WolneEdit->setText(QString::number(wolneMiejsce));
+        WolneEdit->setText(QString::number(wolneTabeli));
+    if (LimitLabel) {
+        LimitLabel->setVisible(wolneWlasciciela < wolneTabeli);
+        LimitLabel->setText(tekstFormatu(90402, QStringLiteral("Limit jednego wyjścia: %d przypisań, wolne %d"),
+                                         {Stos::MAKS_WIERSZY_GRUPY, std::max(wolneWlasciciela, 0)}));
+    }
+    if (ZachowaneLabel) {
+        ZachowaneLabel->setVisible(zachowane() > 0);
+        ZachowaneLabel->setText(tekstFormatu(
+            90401, QStringLiteral("Przypisania spoza listy: %d (zostają przy „Ok”, usuwa je „Wyczyść”)"),
+            {zachowane()}));
+    }
 }
 
 bool PrzypisaniaWlasciciela::zapisz(QWidget* rodzic, const std::vector<WierszPrzypisania>& lista)

@@ -11,6 +11,7 @@
 #include "stos.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QString;
@@ -47,7 +48,12 @@ class PrzypisaniaWlasciciela {
 public:
     // The "Stos przypisań" box (StosGroupBox): "Zajęte miejsce:" (Label1) by
     // ZajeteEdit, "Wolne miejsce:" (label `etykietaWolnych`) by WolneEdit.
+    // WolneEdit shows the table's free rows; where the owner's own limit
+    // (MAKS_WIERSZY_GRUPY) leaves fewer, LimitLabel beside it says so.
     QGroupBox* utworzRamke(QWidget* rodzic, const char* etykietaWolnych);
+    // The label under the list (ZachowaneLabel) that counts the owner's rows
+    // the list cannot show; hidden while there are none.
+    QLabel* utworzEtykieteZachowanych(QWidget* rodzic);
 
     // Reads the rows of `klucz` from `s` in table order, in one pass.
     // przyjmij(row) takes a row into the list (true) or leaves it out; rows
@@ -59,7 +65,7 @@ public:
         stos = s;
         k = klucz;
         pozaListe.clear();
-        przyjetych = 0;
+        wczytanych = 0;
         if (!s)
             return 0;
         const uint32_t* kol[Stos::LICZBA_KOLUMN];
@@ -73,20 +79,25 @@ public:
                 continue;
             ++wczytane;
             const WierszPrzypisania wiersz{kol[Stos::RODZAJ_ZRODLA][r], kol[Stos::NR_ZRODLA][r], kol[Stos::DODATEK][r]};
-            if (przyjmij(wiersz))
-                ++przyjetych;
-            else
+            if (!przyjmij(wiersz))
                 pozaListe.push_back(wiersz);
         }
+        wczytanych = wczytane;
         return wczytane;
     }
 
-    // Works out the room once the list of `n` rows is written back (the rows
-    // read into the list are replaced by it, the kept rows stay) and shows it
-    // in the box.
+    // Works out the room once the list of `n` rows is written back (the
+    // owner's rows read are replaced by it and the kept rows) and shows it
+    // in the box, and the kept rows' count under the list.
     void pokazMiejsce(int n);
-    // Free rows as the last pokazMiejsce worked them out.
+    // Rows the list may still add: the table's free rows, or fewer where the
+    // owner's own limit is the tighter one (as the last pokazMiejsce worked
+    // them out).
     int wolne() const { return wolneMiejsce; }
+    // Rows of the owner kept as they are (outside the list).
+    int zachowane() const { return int(pozaListe.size()); }
+    // The kept rows are dropped too: "Ok" then leaves only the list's rows.
+    void porzucZachowane() { pozaListe.clear(); }
 
     // Writes back: the owner's rows are removed, then `lista` and the kept
     // rows are added; rows the table refuses are counted and reported to the
@@ -98,8 +109,10 @@ private:
     KluczPrzypisan k;
     // Rows of the owner the list does not show: kept as they are.
     std::vector<WierszPrzypisania> pozaListe;
-    int przyjetych = 0;
+    int wczytanych = 0;
     int wolneMiejsce = 0;
     QLineEdit* ZajeteEdit = nullptr;
     QLineEdit* WolneEdit = nullptr;
+    QLabel* LimitLabel = nullptr;
+    QLabel* ZachowaneLabel = nullptr;
 };

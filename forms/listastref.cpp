@@ -66,6 +66,7 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     strefyUklad->addWidget(WyczyscAllButton, 3, 1);
     strefyUklad->addWidget(SiecCheckBox, 4, 1);
     strefyUklad->setRowStretch(5, 1);
+    strefyUklad->addWidget(przypisania.utworzEtykieteZachowanych(StrefyGroupBox), 6, 0, 1, 2);
 
     auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisań"), this);
     IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
@@ -108,9 +109,12 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
     connect(Button2, &QPushButton::clicked, this, [this] { usunZaznaczone(); });
     connect(Button3, &QPushButton::clicked, this, [this] { pokaz(); });
+    // Clearing also drops the owner's rows the matrix cannot show, so that
+    // "Ok" then leaves the owner without zone rows.
     connect(WyczyscAllButton, &QPushButton::clicked, this, [this] {
         liczbaStrefK = 1;
         zerujStrefy();
+        przypisania.porzucZachowane();
         pokazListe();
     });
     connect(StrefyKComboBox, &QComboBox::activated, this, [this] { kWybrane(); });
@@ -280,8 +284,9 @@ int TListaStrefForm::zBiezacegoWiersza(int kolumna) const
 void TListaStrefForm::kWybrane()
 {
     const int v = naLiczbe(StrefyKComboBox->currentText());
-    // A k that is no number is refused; the field empties.
-    if (przyjete(StrefyKComboBox, v > 0 ? 0 : 1))
+    // k counts zones of the list: a k that is no number or lies outside
+    // 1..n is refused and the field empties.
+    if (przyjete(StrefyKComboBox, v >= 1 && v <= podajLiczbeStref() ? 0 : 1))
         liczbaStrefK = v;
 }
 

@@ -102,7 +102,14 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
 
     QGroupBox* StosGroupBox = przypisania.utworzRamke(this, opis.etykietaWolnych);
 
-    const PrzyciskiListy p = ulozListe(this, ListaStringGrid,
+    // The grid with the count of the owner's rows it cannot show under it.
+    auto* lista = new QWidget(this);
+    auto* listaUklad = new QVBoxLayout(lista);
+    listaUklad->setContentsMargins(0, 0, 0, 0);
+    listaUklad->addWidget(ListaStringGrid, 1);
+    listaUklad->addWidget(przypisania.utworzEtykieteZachowanych(lista));
+
+    const PrzyciskiListy p = ulozListe(this, lista,
                                        {Button1, Button2, Button3, WyczyscAllButton, IleGroupBox, StosGroupBox});
     ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
@@ -122,8 +129,10 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
     connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
     connect(Button2, &QPushButton::clicked, this, [this] { usun(); });
     connect(Button3, &QPushButton::clicked, this, [this] { modyfikuj(); });
+    // Clearing also drops the owner's rows the list cannot show.
     connect(WyczyscAllButton, &QPushButton::clicked, this, [this] {
         zerujElementy();
+        przypisania.porzucZachowane();
         pokazListe();
     });
 }

@@ -151,11 +151,15 @@ void TQovForm::wariantWybrany(int k)
 
 void TQovForm::strefaWybrana(int k)
 {
-    const int z = naLiczbe(wejscia[size_t(k - 1)].strefy->currentText());
-    // Stored as typed: a zone is checked against the zone count where it is used.
-    if (z != 0)
-        kopia(numer, k)->ustalStrefe(z);
-    pokazDane();
+    // Only a zone of the configuration (1 .. the zone count) is stored, as
+    // the file reader and the panel take no other; anything else empties
+    // the field and the input keeps its zone.
+    QComboBox* pole = wejscia[size_t(k - 1)].strefy;
+    const std::optional<int> z = liczbaPola(pole);
+    if (przyjete(pole, z && *z >= 1 && *z <= liczbaStref ? 0 : 1)) {
+        kopia(numer, k)->ustalStrefe(*z);
+        pokazDane();
+    }
 }
 
 void TQovForm::komunikatWpisany(int k)

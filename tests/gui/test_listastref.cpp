@@ -10,6 +10,8 @@
 
 #include "listastref.h"
 #include "pomoc_edytorow.h"
+#include "qel.h"
+#include "qeledytor.h"
 #include "pomoc_list.h"
 #include "stos.h"
 #include "strefa.h"
@@ -76,7 +78,8 @@ private slots:
         QVERIFY(!kontrolka(f, "Button2")->isEnabled());
         QVERIFY(!kontrolka(f, "Button3")->isEnabled());
         QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("1"));
-        QCOMPARE(kontrolka<QLineEdit>(f, "WolneEdit")->text(), QStringLiteral("31744"));
+        QCOMPARE(kontrolka<QLineEdit>(f, "WolneEdit")->text(), QStringLiteral("119999"));
+        QVERIFY(!kontrolka(f, "ZachowaneLabel")->isVisible());
         QCOMPARE(f->windowTitle(), QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr 3"));
         QCOMPARE(siatka(f)->horizontalHeaderItem(1)->text(), QStringLiteral("Sterfa"));
         kontrolka<QAbstractButton>(f, "AnulujButton")->click();
@@ -112,8 +115,17 @@ private slots:
         kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
     }
 
-    void rowsOutsideTheMatrixAreKeptAndNeverIndexed()
+    // Rows whose zone or panel lies outside the matrix are counted under the
+    // list and kept on "Ok"; "Wyczyść" drops them too.
+    void rowsOutsideTheMatrixAreShownKeptOrCleared_data()
     {
+        QTest::addColumn<bool>("wyczysc");
+        QTest::newRow("Ok keeps them") << false;
+        QTest::newRow("Wyczyść then Ok removes them") << true;
+    }
+    void rowsOutsideTheMatrixAreShownKeptOrCleared()
+    {
+        QFETCH(bool, wyczysc);
         SrodowiskoEdytorow s(6);  // panels 0..4, zones 1..128
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(96, 3, 0, 128, 200, 0, 0);
@@ -122,10 +134,87 @@ private slots:
         TListaStrefForm* f = otworz(o, o.kontekst());
         QCOMPARE(f->podajLiczbeStref(), 1);
         QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("3"));
-        // "Ok" with an empty list removes the owner's rows that the list shows.
-        kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+        auto* zachowane = kontrolka<QLabel>(f, "ZachowaneLabel");
+        QVERIFY(zachowane->isVisible());
+        QVERIFY(zachowane->text().contains(QStringLiteral(": 2 ")));
+        if (wyczysc) {
+            kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+            QVERIFY(!zachowane->isVisible());
+            QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("0"));
+        }
         kontrolka<QAbstractButton>(f, "Button4")->click();
-        QCOMPARE(o.wiersze(), (std::vector<std::pair<int, int>>{{200, 0}, {5, 30}}));
+        using Wiersze = std::vector<std::pair<int, int>>;
+        QCOMPARE(o.wiersze(), wyczysc ? Wiersze{} : Wiersze({{4, 1}, {200, 0}, {5, 30}}));
+    }
+
+    // Through the QEL editor: 64 zone rows of panel 7 on a network of panels
+    // 0..4. The list says they are there; "Wyczyść" and "Ok" remove them.
+    void rowsOfAnotherPanelReachedFromTheEditor()
+    {
+        SrodowiskoEdytorow s(6);
+        QCOMPARE(tablicaQel[0]->ustalWariant(18), 0);
+        for (int z = 1; z <= 64; ++z)
+            QCOMPARE(stos->dodajPrzypisanie(64, 1, 0, 128, z, 7, 0), 0);
+        TQelForm* q = utworzForme(QelForm, static_cast<QWidget*>(nullptr));
+        q->ustalNumer(1);
+        q->show();
+        QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("64"));
+        QString n, zachowane;
+        wOknie(QStringLiteral("ListaStrefForm"), [&](QWidget* m) {
+            n = kontrolka<QLineEdit>(m, "IleStrefEdit")->text();
+            zachowane = kontrolka<QLabel>(m, "ZachowaneLabel")->text();
+            kontrolka<QAbstractButton>(m, "WyczyscAllButton")->click();
+            kontrolka<QAbstractButton>(m, "Button4")->click();
+        });
+        kontrolka<QAbstractButton>(q, "StrefyButton")->click();
+        QCOMPARE(n, QStringLiteral("0"));
+        QVERIFY(zachowane.contains(QStringLiteral(": 64 ")));
+        QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("0"));
+        kontrolka<QAbstractButton>(q, "WyjdzButton")->click();
+        QCOMPARE(stos->podajLiczbePrzypisan(64, 1, 0, 0), 0);
+        delete QelForm;
+    }
+
+    // "Wolne miejsce" is the table's free room once the list is written back;
+    // where the owner's own limit leaves fewer rows, the label says so.
+    void freeRoomIsTheTables_data()
+    {
+        QTest::addColumn<int>("inni");      // rows of other owners
+        QTest::addColumn<int>("wlasne");    // rows of the owner, read into the list
+        QTest::addColumn<int>("dodane");    // zones the list adds
+        QTest::addColumn<int>("wolne");
+        QTest::addColumn<int>("limit");     // rows the owner may still add; -1: no label
+        QTest::newRow("empty table") << 0 << 0 << 0 << 120000 << 31744;
+        QTest::newRow("1936 rows of others") << 1936 << 0 << 0 << 118064 << 31744;
+        QTest::newRow("owner's rows and additions") << 1936 << 3 << 2 << 118059 << 31739;
+        QTest::newRow("table tighter than the owner") << 110000 << 3 << 0 << 9997 << -1;
+    }
+    void freeRoomIsTheTables()
+    {
+        QFETCH(int, inni);
+        QFETCH(int, wlasne);
+        QFETCH(int, dodane);
+        QFETCH(int, wolne);
+        QFETCH(int, limit);
+        SrodowiskoEdytorow s;
+        Wlasciciel o;
+        for (int i = 0; i < inni; ++i)
+            o.tabela.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+        for (int z = 1; z <= wlasne; ++z)
+            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        for (int z = 1; z <= dodane; ++z)
+            f->dodajStrefe(10 + z, 0);
+        f->pokazListe();
+        QCOMPARE(kontrolka<QLineEdit>(f, "WolneEdit")->text(), QString::number(wolne));
+        auto* l = kontrolka<QLabel>(f, "LimitLabel");
+        QCOMPARE(l->isVisible(), limit >= 0);
+        if (limit >= 0) {
+            QVERIFY(l->text().contains(QStringLiteral("31744")));
+            QVERIFY(l->text().endsWith(QString::number(limit)));
+        }
+        QCOMPARE(f->podajWolneMiejsce(), limit >= 0 ? limit : wolne);
+        f->close();
     }
 
     void kIsKeptWithinOneToNAndRefusedWhenNoNumber()
@@ -143,7 +232,14 @@ private slots:
         wpisz(k, QStringLiteral("abc"));
         QCOMPARE(k->currentText(), QString());
         QCOMPARE(f->podajLiczbeStrefK(), 2);
+        // k counts listed zones: above n or below 1 it is refused where typed.
+        for (const char* zle : {"4", "0", "-1"}) {
+            wpisz(k, QString::fromLatin1(zle));
+            QCOMPARE(k->currentText(), QString());
+            QCOMPARE(f->podajLiczbeStrefK(), 2);
+        }
         wpisz(k, QStringLiteral("3"));
+        QCOMPARE(f->podajLiczbeStrefK(), 3);
         f->usunStrefe(5, 0);
         f->usunStrefe(4, 0);
         f->pokazListe();

@@ -2,6 +2,7 @@
 // checked for both kinds through a table of what differs.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -134,7 +135,7 @@ private slots:
         kontrolka<QAbstractButton>(f, "Button1")->click();
         QCOMPARE(zestawPrzed, pelny);
         QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("3"));
-        QCOMPARE(pole(f, "WolneEdit"), QString::number(f->podajWolneMiejsce()));
+        QCOMPARE(pole(f, "WolneEdit"), QStringLiteral("119997"));  // 120000 - 3 rows in use
         wybierzWPickerze(picker, 5, 0b11);
         kontrolka<QAbstractButton>(f, "Button1")->click();
         // Modyfikuj on a chosen element keeps the counts; Usuń drops element 7.
@@ -200,6 +201,7 @@ private slots:
         QCOMPARE(f->podajLiczbeElementow(), 1);
         QCOMPARE(pole(f, ile.toLatin1()), QStringLiteral("1"));
         QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("4"));
+        QVERIFY(kontrolka<QLabel>(f, "ZachowaneLabel")->text().contains(QStringLiteral(": 3 ")));
         QVERIFY(!f->czyElement(0));
         QVERIFY(!f->czyElement(45));
         f->dodajElement(45, 1);   // beyond the count: not taken
@@ -210,6 +212,13 @@ private slots:
                                                    {129, 3, 0, zrodlo, 0, 3, 0},
                                                    {129, 3, 0, zrodlo, 45, 1, 0},
                                                    {129, 3, 0, zrodlo, 4000000, 1, 0}}));
+        // "Wyczyść" drops the kept rows too: "Ok" leaves the owner no rows.
+        f->ustalWlasciciela(o.kontekst());
+        f->show();
+        kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+        QVERIFY(!kontrolka(f, "ZachowaneLabel")->isVisible());
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.wiersze(), std::vector<Wiersz>{});
     }
 
     // The grid keeps 25 data rows at least and grows with the elements; every

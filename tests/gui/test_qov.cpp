@@ -56,17 +56,22 @@ private slots:
         // The other inputs keep their message.
         QVERIFY(!kontrolka(f, "Komunikat2GroupBox")->isHidden());
         QVERIFY(kontrolka(f, "Strefa2GroupBox")->isHidden());
-        // A zone picked, then one typed above the zone count: stored as typed
-        // and shown as it is.
-        wybierz(kontrolka<QComboBox>(f, "Strefa3ComboBox"), 11);
+        // A zone picked is stored; one outside 1 .. the zone count (or no
+        // number) empties the field and the input keeps its zone.
+        auto* strefa = kontrolka<QComboBox>(f, "Strefa3ComboBox");
+        wybierz(strefa, 11);
         QCOMPARE(f->kopia(5, 3)->podajStrefe(), 12);
-        wpisz(kontrolka<QComboBox>(f, "Strefa3ComboBox"), QString::number(liczbaStref + 7));
-        QCOMPARE(f->kopia(5, 3)->podajStrefe(), liczbaStref + 7);
-        QCOMPARE(kontrolka<QComboBox>(f, "Strefa3ComboBox")->currentIndex(), -1);
-        QCOMPARE(kontrolka<QComboBox>(f, "Strefa3ComboBox")->currentText(), QString::number(liczbaStref + 7));
+        for (const QString& zla : {QString::number(liczbaStref + 1), QStringLiteral("99999"), QStringLiteral("0"),
+                                   QStringLiteral("-5"), QStringLiteral("x")}) {
+            wpisz(strefa, zla);
+            QCOMPARE(strefa->currentText(), QString());
+            QCOMPARE(f->kopia(5, 3)->podajStrefe(), 12);
+        }
+        wpisz(strefa, QString::number(liczbaStref));
+        QCOMPARE(f->kopia(5, 3)->podajStrefe(), liczbaStref);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(wejscie(5, 3)->podajWariant(), 2);
-        QCOMPARE(wejscie(5, 3)->podajStrefe(), liczbaStref + 7);
+        QCOMPARE(wejscie(5, 3)->podajStrefe(), liczbaStref);
     }
 
     void messageGoesToTheVariantsMessage_data()
