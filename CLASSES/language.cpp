@@ -128,13 +128,24 @@ int Language::load()
         ui().blad("Could not find " + wKomunikacie + " !!!");
         return 0;
     }
+    // A library that is found but refused is named as it is on disk, with
+    // the reason it was refused.
+    const std::string plikBiblioteki = wKataloguProgramu(znaleziona);
     std::string zawartosc;
     std::map<int, std::u16string> teksty;
     std::string powod;
-    if (!czytajPlik(wKataloguProgramu(znaleziona), zawartosc, MAKS_ROZMIAR_BIBLIOTEKI + 1) ||
-        zawartosc.size() > MAKS_ROZMIAR_BIBLIOTEKI ||
-        !czytajTabliceNapisow(zawartosc, teksty, powod)) {
-        ui().blad("Error opening the " + wKomunikacie + "!");
+    bool ok = czytajPlik(plikBiblioteki, zawartosc, MAKS_ROZMIAR_BIBLIOTEKI + 1, &powod);
+    if (ok && zawartosc.size() > MAKS_ROZMIAR_BIBLIOTEKI) {
+        powod = "larger than 16 MB";
+        ok = false;
+    }
+    if (ok && !czytajTabliceNapisow(zawartosc, teksty, powod)) {
+        powod = "not a language library: " + powod;
+        ok = false;
+    }
+    if (!ok) {
+        ui().blad("Error opening the " + zUtf8(plikBiblioteki, stronaKodowa()) + "! (" +
+                  zUtf8(powod, stronaKodowa()) + ")");
         return 0;
     }
     auto mapa = std::make_unique<std::map<int, std::string>>();

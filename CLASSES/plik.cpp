@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <algorithm>
@@ -154,17 +156,23 @@ bool czytajKawalkami(const std::string& sciezka, F&& kawalek, std::string* powod
 
 // Where a save through `sciezka` lands: a symbolic link is followed to the
 // file it names (also one that does not exist yet), so the link stays a link.
-std::string celZapisu(const std::string& sciezka)
+// 0, or the system's error: ELOOP for a loop of links (or a chain longer than
+// the system follows), another one when a name on the way cannot be looked at.
+int celZapisu(const std::string& sciezka, std::string& cel)
 {
-    std::string cel = sciezka;
+    cel = sciezka;
     for (int krok = 0; krok < 40; ++krok) {
         struct stat st {};
-        if (::lstat(cel.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return cel;
+        if (::lstat(cel.c_str(), &st) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode))
+            return 0;
         std::string wskazany(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
         const ssize_t n = ::readlink(cel.c_str(), wskazany.data(), wskazany.size());
-        if (n <= 0 || size_t(n) >= wskazany.size())
-            return cel;
+        if (n < 0)
+            return errno;
+        if (n == 0 || size_t(n) >= wskazany.size())
+            return EINVAL;  // changed while it was read
         wskazany.resize(size_t(n));
         if (wskazany[0] == '/') {
             cel = wskazany;
@@ -173,14 +181,16 @@ std::string celZapisu(const std::string& sciezka)
             cel = (k == std::string::npos ? std::string() : cel.substr(0, k + 1)) + wskazany;
         }
     }
-    return cel;  // a loop of links: the open below reports it
+    return ELOOP;
 }
 
-bool zapiszWszystko(int fd, const std::string& zawartosc)
+// Writes all of `zawartosc` at offset `od`.
+bool zapiszWszystko(int fd, const std::string& zawartosc, off_t od = 0)
 {
     size_t zapisano = 0;
     while (zapisano < zawartosc.size()) {
-        const ssize_t n = ::write(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano);
+        const ssize_t n = ::pwrite(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano,
+                                   od + off_t(zapisano));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -193,34 +203,95 @@ bool zapiszWszystko(int fd, const std::string& zawartosc)
     return true;
 }
 
+// Space for `rozmiar` bytes from the start of the file, reserved before the
+// first byte is written so that a full disk is found before anything changes.
+// posix_fallocate returns its error instead of setting errno.
+bool zarezerwuj(int fd, size_t rozmiar)
+{
+    if (rozmiar == 0)
+        return true;
+    int e;
+    do
+        e = ::posix_fallocate(fd, 0, off_t(rozmiar));
+    while (e == EINTR);
+    // A file system that cannot reserve space is written without a reservation.
+    if (e == 0 || e == EOPNOTSUPP || e == EINVAL)
+        return true;
+    errno = e;
+    return false;
+}
+
+const char* const STARY_NIETKNIETY = "; the old file is unchanged";
+
 // A writable file in a folder where no temporary file can be made is
-// rewritten in place: written from its start, cut to the new length and
-// flushed. A failure part way can leave it damaged, which is why this is
-// only the way out when the safe way is closed.
+// rewritten in place. Its old contents are kept in memory and the new size is
+// reserved first; when writing fails after that, the old contents are written
+// back, so a failed save leaves the old file whole.
 bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::string* powod)
 {
-    const int fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int e = fd < 0 ? errno : EISDIR;
-        if (fd >= 0)
-            ::close(fd);
+    auto blad = [&](const std::string& co, int e, const char* dopisek) {
         if (powod)
-            *powod = "cannot write: " + powodSystemu(e);
+            *powod = co + ": " + powodSystemu(e) + dopisek;
         return false;
+    };
+    int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0)
+        return blad("cannot write", errno, "");
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return blad("cannot write", EISDIR, "");
+    }
+    // The old contents, for putting back; a file its owner cannot read is
+    // rewritten without that net (the reservation still guards a full disk).
+    std::string stary;
+    bool mamyStary = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR &&
+                     czytajKawalkami(fd, nullptr, [&](const char* b, size_t n) {
+                         stary.append(b, n);
+                         return true;
+                     });
+    mamyStary = mamyStary && off_t(stary.size()) == st.st_size;
+    if (!zarezerwuj(fd, zawartosc.size())) {
+        const int e = errno;
+        // A partial reservation may have grown the file; its old length is put back.
+        const bool cofniety = ::ftruncate(fd, st.st_size) == 0;
+        ::close(fd);
+        return blad("cannot reserve space", e, cofniety ? STARY_NIETKNIETY : "");
     }
     ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);  // readable by its owner again
-    const bool ok = zapiszWszystko(fd, zawartosc) &&
-                    ::ftruncate(fd, off_t(zawartosc.size())) == 0 && ::fsync(fd) == 0;
-    const int e = errno;
-    if (::close(fd) != 0 && ok) {
-        if (powod)
-            *powod = "cannot close: " + powodSystemu(errno);
-        return false;
+    if (zapiszWszystko(fd, zawartosc) && ::ftruncate(fd, off_t(zawartosc.size())) == 0 &&
+        ::fsync(fd) == 0) {
+        if (::close(fd) != 0)
+            return blad("cannot close", errno, "");
+        return true;
     }
-    if (!ok && powod)
-        *powod = "cannot write: " + powodSystemu(e);
-    return ok;
+    const int e = errno;
+    const bool cofniety = mamyStary && zapiszWszystko(fd, stary) &&
+                          ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
+    ::close(fd);
+    return blad("cannot write", e, cofniety ? STARY_NIETKNIETY : "; the old file could not be restored");
+}
+
+// A temporary file with a short unique name in the folder `dfd`: the way of
+// mkstemp, but relative to the folder, so that it can be made beside a file
+// whose own path is as long as the system allows.
+int utworzTymczasowy(int dfd, std::string& nazwa)
+{
+    static const char znaki[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<unsigned> licznik{0};
+    for (int proba = 0; proba < 100; ++proba) {
+        uint64_t x = (uint64_t(getpid()) << 32) ^ uint64_t(std::time(nullptr)) ^
+                     (uint64_t(licznik++) * 0x9E3779B97F4A7C15ull) ^ uint64_t(uintptr_t(&nazwa));
+        nazwa = ".vardo";
+        for (int i = 0; i < 8; ++i, x /= 62)
+            nazwa += znaki[x % 62];
+        const int fd = ::openat(dfd, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -273,66 +344,77 @@ int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t ma
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
                            std::string* powod)
 {
-    auto blad = [&](const char* co) {
+    struct stat stary {};
+    bool jestStary = false;
+    auto blad = [&](const char* co, int e) {
         if (powod)
-            *powod = std::string(co) + ": " + powodSystemu(errno);
+            *powod = std::string(co) + ": " + powodSystemu(e) + (jestStary ? STARY_NIETKNIETY : "");
         return false;
     };
-    const std::string cel = celZapisu(sciezka);
-    const std::string tymczasowy = cel + ".tmp" + std::to_string(getpid());
-    // A fresh file of our own: a leftover of an earlier run is removed, and a
-    // link planted under the temporary name is never followed.
-    ::unlink(tymczasowy.c_str());
-    int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        const int e = errno;
-        struct stat st {};
-        if ((e == EACCES || e == EPERM) && ::stat(cel.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-            ::access(cel.c_str(), W_OK) == 0)
-            return zapiszWMiejscu(cel, zawartosc, powod);
-        errno = e;
-        return blad("cannot create");
+    std::string cel;
+    if (const int e = celZapisu(sciezka, cel))
+        return blad("cannot open", e);
+    // Only a regular file is replaced: a pipe, a device or a folder under the
+    // name is left as it is.
+    jestStary = ::lstat(cel.c_str(), &stary) == 0;
+    if (jestStary && !S_ISREG(stary.st_mode)) {
+        jestStary = false;
+        if (powod)
+            *powod = S_ISDIR(stary.st_mode) ? powodSystemu(EISDIR) : std::string("not a regular file");
+        return false;
     }
-    if (!zapiszWszystko(fd, zawartosc)) {
-        int e = errno;
-        ::close(fd);
-        ::unlink(tymczasowy.c_str());
-        errno = e;
-        return blad("cannot write");
-    }
-    // The new file keeps the permissions of the one it replaces, and its
-    // owner can always read and write it again.
-    struct stat stary {};
-    if (::stat(cel.c_str(), &stary) != 0 || !S_ISREG(stary.st_mode))
-        ::fstat(fd, &stary);
-    ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR | S_IWUSR);
-    if (::fsync(fd) != 0) {
-        int e = errno;
-        ::close(fd);
-        ::unlink(tymczasowy.c_str());
-        errno = e;
-        return blad("cannot flush");
-    }
-    if (::close(fd) != 0) {
-        int e = errno;
-        ::unlink(tymczasowy.c_str());
-        errno = e;
-        return blad("cannot close");
-    }
-    if (::rename(tymczasowy.c_str(), cel.c_str()) != 0) {
-        int e = errno;
-        ::unlink(tymczasowy.c_str());
-        errno = e;
-        return blad("cannot replace");
-    }
-    // The rename itself is made durable with the folder.
     const size_t ukosnik = cel.find_last_of('/');
     const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : cel.substr(0, ukosnik);
-    const int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
+    const std::string nazwa = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
+    if (nazwa.empty())
+        return blad("cannot create", EISDIR);
+    // The folder is opened once and every name below is relative to it.
+    int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0 && errno == EACCES)
+        dfd = ::open(katalog.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+        return blad("cannot create", errno);
+    std::string tymczasowy;
+    const int fd = utworzTymczasowy(dfd, tymczasowy);
+    if (fd < 0) {
+        const int e = errno;
         ::close(dfd);
+        if ((e == EACCES || e == EPERM) && jestStary && ::access(cel.c_str(), W_OK) == 0)
+            return zapiszWMiejscu(cel, zawartosc, powod);
+        return blad("cannot create", e);
     }
+    auto porzuc = [&](const char* co) {
+        const int e = errno;
+        ::close(fd);
+        ::unlinkat(dfd, tymczasowy.c_str(), 0);
+        ::close(dfd);
+        return blad(co, e);
+    };
+    if (!zarezerwuj(fd, zawartosc.size()))
+        return porzuc("cannot reserve space");
+    if (!zapiszWszystko(fd, zawartosc))
+        return porzuc("cannot write");
+    // The new file keeps the permissions of the one it replaces, and its
+    // owner can always read and write it again.
+    if (jestStary)
+        ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR | S_IWUSR);
+    if (::fsync(fd) != 0)
+        return porzuc("cannot flush");
+    if (::close(fd) != 0) {
+        const int e = errno;
+        ::unlinkat(dfd, tymczasowy.c_str(), 0);
+        ::close(dfd);
+        return blad("cannot close", e);
+    }
+    if (::renameat(dfd, tymczasowy.c_str(), dfd, nazwa.c_str()) != 0) {
+        const int e = errno;
+        ::unlinkat(dfd, tymczasowy.c_str(), 0);
+        ::close(dfd);
+        return blad("cannot replace", e);
+    }
+    // The rename itself is made durable with the folder.
+    ::fsync(dfd);
+    ::close(dfd);
     return true;
 }
 

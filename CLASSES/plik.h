@@ -47,11 +47,14 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
 
 // Whole-file helpers. czytajPlik reads a regular file, at most `maks` bytes of
 // it; false when it cannot be opened or read. zapiszPlikBezpiecznie writes a
-// temporary file in the same folder, flushes it to disk and renames it over
-// the target; a symbolic link is followed, so its target is what is written;
-// a writable file in a folder where no temporary file can be made is
-// rewritten in place and flushed. On failure the old file stays and the
-// reason is returned in `powod`. The owner can always read a file written.
+// temporary file with a short unique name in the same folder, with its space
+// reserved first, flushes it to disk and renames it over the target; a
+// symbolic link is followed, so its target is what is written (a loop of
+// links is refused); only a regular file is replaced, never a pipe, device or
+// folder; a writable file in a folder where no temporary file can be made is
+// rewritten in place after its new size is reserved, its old contents put
+// back when writing fails. On failure the old file stays and the reason is
+// returned in `powod`. The owner can always read a file written.
 bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX,
                 std::string* powod = nullptr);
 // Reads a whole regular file of at most `maks` bytes, its size checked before

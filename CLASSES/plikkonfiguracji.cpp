@@ -91,8 +91,9 @@ private:
 };
 
 // Whether record `r` of `dlugosc` bytes can be the record of object `i`. Each
-// length must be the object's own; an old-firmware QOV record may be 42
-// bytes. An assignment-table chunk is 14 bytes and two per entry, with at
+// length must be one of the object's own layouts: a QOV record is 42 bytes
+// (old firmware) or 74, whichever firmware is connected now, since a file
+// keeps the records of the panel it was written for. An assignment-table chunk is 14 bytes and two per entry, with at
 // most 64 entries, and holds exactly the entries of its group that its
 // position leaves (64 while more follow).
 bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
@@ -109,7 +110,7 @@ bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
     }
     const int wlasna = obiekty[i]->podajDlugoscBloku();
     if (i >= bazaQov && i < bazaBiw)
-        return int(dlugosc) == wlasna || dlugosc == 42;
+        return dlugosc == size_t(Qov::DLUGOSC_BLOKU) || dlugosc == size_t(Qov::DLUGOSC_BLOKU_STARA);
     return int(dlugosc) == wlasna;
 }
 

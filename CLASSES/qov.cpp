@@ -93,9 +93,10 @@ int Qov::czyDoWydruku() const
 
 int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
 {
-    // The record of old firmware ends after the technical-alarm message and
-    // is taken on any firmware (a file written for an old panel); any other
-    // record shorter than the firmware's is refused and changes nothing.
+    // The record of old firmware ends after the technical-alarm message; both
+    // layouts are taken on any firmware, since a file keeps the records of
+    // the panel it was written for. A record shorter than the firmware's that
+    // is not the old layout is refused and changes nothing.
     const bool rekordStary = dlugosc == DLUGOSC_BLOKU_STARA;
     if (r == nullptr || (dlugosc < podajDlugoscBloku() && !rekordStary))
         return 1;
@@ -110,8 +111,9 @@ int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
     strefa = z;
     komAlm.czytaj(r + B_KOM_ALM);
     // The fault message travels only in the long record; a 42-byte record
-    // leaves it as it is.
-    if (!czyStaryRekord() && !rekordStary)
+    // leaves it as it is. A long record keeps it also on old firmware, so a
+    // file read there and saved again loses nothing.
+    if (dlugosc >= DLUGOSC_BLOKU)
         komUszk.czytaj(r + B_KOM_USZK);
     return 0;
 }

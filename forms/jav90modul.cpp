@@ -268,8 +268,10 @@ void TModulForm::polaczWyjscie(const KontrolkiWyjscia& c, std::function<WyjscieM
     naEdycje(c.wariant->lineEdit(), &QLineEdit::editingFinished, wariant);
     // A message is stored at every change, padded with blanks to 32 characters.
     using Setter = int (WyjscieModulu::*)(const std::string&);
-    for (auto [pole, ustal] : {std::pair<QLineEdit*, Setter>{c.komAlm, &WyjscieModulu::ustalKomAlm},
-                               std::pair<QLineEdit*, Setter>{c.komUszk, &WyjscieModulu::ustalKomUszk}}) {
+    for (const auto& para : {std::pair<QLineEdit*, Setter>{c.komAlm, &WyjscieModulu::ustalKomAlm},
+                             std::pair<QLineEdit*, Setter>{c.komUszk, &WyjscieModulu::ustalKomUszk}}) {
+        QLineEdit* pole = para.first;
+        const Setter ustal = para.second;
         naEdycje(pole, &QLineEdit::textEdited, [pole, ustal, wyjscie] {
             const std::string t = dopasuj(zEkranu(TKomunikatForm::linia(pole->text())), TKomunikatForm::ZNAKOW_LINII);
             (wyjscie()->*ustal)(t);

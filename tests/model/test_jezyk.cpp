@@ -247,7 +247,8 @@ TEST_P(ZlaBiblioteka, IsReportedAndThePreviousLanguageStays)
 
     poloz("english_Lang.dll", zla);
     EXPECT_EQ(language->set("english"), 0);
-    EXPECT_EQ(fake.bledy, std::vector<std::string>{"Error opening the " + sciezka("english") + "!"});
+    EXPECT_EQ(fake.bledy, std::vector<std::string>{"Error opening the " + sciezka("english") +
+                                                   "! (not a language library: " + powod + ")"});
     EXPECT_EQ(language->getName(), "polish");
     EXPECT_EQ(language->getString(366), tekstWlasny(366));
 }
@@ -257,13 +258,16 @@ INSTANTIATE_TEST_SUITE_P(Wszystkie, ZlaBiblioteka, ::testing::ValuesIn(USZKODZEN
 
 TEST_F(Jezyk, ALibraryThatIsNoFileIsRefusedWithoutWaiting)
 {
-    // A pipe would block a plain open until someone writes to it.
+    // A pipe would block a plain open until someone writes to it. The message
+    // names the file found, in its own letter case, and why it was refused.
     ASSERT_EQ(mkfifo((katalog / "english_lang.dll").c_str(), 0600), 0);
     std::filesystem::create_directory(katalog / "Russian_Lang.dll");
     EXPECT_EQ(language->set("english"), 0);
     EXPECT_EQ(language->set("russian"), 0);
-    EXPECT_EQ(fake.bledy, (std::vector<std::string>{"Error opening the " + sciezka("english") + "!",
-                                                    "Error opening the " + sciezka("russian") + "!"}));
+    EXPECT_EQ(fake.bledy, (std::vector<std::string>{
+                              "Error opening the " + (katalog / "english_lang.dll") + "! (not a regular file)",
+                              "Error opening the " + (katalog / "Russian_Lang.dll") + "! (" +
+                                  std::strerror(EISDIR) + ")"}));
     EXPECT_EQ(language->getName(), "polish");
 }
 

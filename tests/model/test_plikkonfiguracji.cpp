@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,10 +19,12 @@
 #include "plikkonfiguracji.h"
 #include "qam.h"
 #include "qel.h"
+#include "qov.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
 #include "test_pomoc.h"
+#include "test_q_pomoc.h"
 #include "wud.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +187,43 @@ TEST(PlikKonfiguracjiWersje, TagDecidesTheGatedClasses)
     }
 }
 
+// A file keeps the QOV records of the panel it was written for: 74 bytes
+// from new firmware, 42 from old. Either opens whatever firmware the panel
+// connected since reported, and the fault message comes back when the
+// file's records carry it.
+TEST(PlikKonfiguracjiWersje, QovRecordsOfAnyFirmwareOpenAfterAnyConnection)
+{
+    const struct { int typ, wersjaZapisu, wersjaOdczytu, dlugosc; } przypadki[] = {
+        {4, 40, 26, 74}, {4, 27, 26, 74}, {4, 26, 40, 42}, {4, 26, 26, 42},
+        {5, 40, 16, 74}, {5, 16, 17, 42}, {3, 40, 13, 74}, {3, 13, 14, 42},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.typ) + ": " + std::to_string(p.wersjaZapisu) + " -> " +
+                     std::to_string(p.wersjaOdczytu));
+        Srodowisko s(p.typ);
+        KatalogTymczasowy k;
+        PlikTestowy katalogi;
+        qtest::ustawWersje(p.wersjaZapisu);
+        ASSERT_EQ(obiekty[bazaQov]->podajDlugoscBloku(), p.dlugosc);
+        Qov* q = tablicaQov[3];
+        ASSERT_EQ(q->ustalWariant(1), 0);
+        q->ustalKomAlm("QOV alarm");
+        q->ustalKomUszk("QOV usterka");
+        const std::string nazwa = k.plik("qov.ctr");
+        ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+
+        centrala->usunKonfiguracje();
+        centrala->utworzKonfiguracje();
+        qtest::ustawWersje(p.wersjaOdczytu);
+        ASSERT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+        q = tablicaQov[3];
+        EXPECT_EQ(q->podajWariant(), 1);
+        EXPECT_EQ(q->podajKomAlm().substr(0, 9), "QOV alarm");
+        EXPECT_EQ(q->podajKomUszk().substr(0, 11) == "QOV usterka", p.dlugosc == 74);
+        EXPECT_TRUE(s.fake.bledy.empty());
+    }
+}
+
 // The image with one byte of the first assignment-table record (QEL 1, 70
 // rows: 64 entries at position 0) set to `wartosc`; byte 0 is its length.
 std::string zmienStos(std::string obraz, size_t bajt, char wartosc)
@@ -281,22 +323,32 @@ TEST(PlikKonfiguracjiBledy, SaveKeepsTheOldFileOnFailure)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
-    // A save that fails keeps the old file whole: the temporary file cannot
-    // be made (a folder stands in its place).
+    // A save that fails keeps the old file whole and says so: here the
+    // process may not write files longer than a few bytes, so the space for
+    // the new file cannot be reserved.
     const std::string nazwa = k.plik("stary.ctr");
     ASSERT_TRUE(zapiszKonfiguracje(nazwa));
     std::string stary;
     czytajPlik(nazwa, stary);
     tablicaStref[0]->ustalWariant(5);
-    const std::string zajety = nazwa + ".tmp" + std::to_string(getpid());
-    fs::create_directory(zajety);
     centrala->ustalZmiany(1);
-    EXPECT_FALSE(zapiszKonfiguracje(nazwa));
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const struct rlimit maly = {100, limit.rlim_max};
+    const auto staryHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
+    const bool ok = zapiszKonfiguracje(nazwa);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, staryHandler);
+    EXPECT_FALSE(ok);
     EXPECT_EQ(centrala->czyZmiany(), 1);
+    ASSERT_EQ(s.fake.bledy.size(), 1u);
+    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + nazwa + " (cannot reserve space: " +
+                                   std::strerror(EFBIG) + "; the old file is unchanged)");
     std::string potem;
     czytajPlik(nazwa, potem);
     EXPECT_TRUE(potem == stary);
-    fs::remove(zajety);
+    EXPECT_EQ(std::distance(fs::directory_iterator(k.sciezka), fs::directory_iterator()), 1);
 }
 
 TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)

@@ -192,11 +192,12 @@ TEST(QovTest, RefusedRecordsReportTheField)
 TEST(QovTest, ShortRecordLeavesTheFaultMessageAlone)
 {
     // A 42-byte record (old firmware, or a file written for it) is taken
-    // without a fault message; old firmware ignores the message of a long
-    // record and writes the short one.
+    // without a fault message; a long record brings its message on any
+    // firmware (a file of a newer panel), and old firmware writes the short
+    // record.
     const struct { int typ, wersja, dlugosc; bool usterkaWzieta; } przypadki[] = {
         {4, 40, 42, false}, {4, 40, 74, true}, {4, 40, 80, true},
-        {4, 26, 42, false}, {4, 26, 74, false}, {4, 26, 50, false},
+        {4, 26, 42, false}, {4, 26, 74, true}, {4, 26, 50, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.wersja) + "/" + std::to_string(p.dlugosc));

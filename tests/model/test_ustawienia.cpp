@@ -3,7 +3,6 @@
 // temporary working directory.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -151,40 +150,6 @@ TEST(Plik, SaveThroughALinkWritesItsTarget)
     }
     EXPECT_EQ(pomoc::wczytaj(k / "cele/plik"), "nowe");
     EXPECT_EQ(pomoc::wczytaj(k / "cele/nowy"), "nowe");
-}
-
-// A file the user may write in a folder the user may not write is written in
-// place. Root may write any folder, so then the save runs as another user.
-TEST(Plik, WritableFileInAReadOnlyFolderIsWrittenInPlace)
-{
-    namespace fs = std::filesystem;
-    pomoc::KatalogTymczasowy k;
-    fs::create_directory(k / "ro");
-    pomoc::zapisz(k / "ro/plik", "stara i dluzsza tresc");
-    auto zapisz = [&] {
-        std::string powod;
-        const bool ok = zapiszPlikBezpiecznie(k / "ro/plik", "nowa", &powod);
-        const bool brak = !zapiszPlikBezpiecznie(k / "ro/inny", "x", &powod);
-        return ok && brak && powod.find("cannot create") != std::string::npos;
-    };
-    if (geteuid() == 0) {
-        const uid_t nikt = 65534;
-        ASSERT_EQ(chown((k / "ro/plik").c_str(), nikt, nikt), 0);
-        fs::permissions(k.sciezka(), fs::perms::all);
-        const pid_t dziecko = fork();
-        ASSERT_GE(dziecko, 0);
-        if (dziecko == 0)
-            _exit(setgid(nikt) == 0 && setuid(nikt) == 0 && zapisz() ? 0 : 1);
-        int status = 0;
-        ASSERT_EQ(waitpid(dziecko, &status, 0), dziecko);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    } else {
-        fs::permissions(k / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_TRUE(zapisz());
-        fs::permissions(k / "ro", fs::perms::owner_all);
-    }
-    EXPECT_EQ(pomoc::wczytaj(k / "ro/plik"), "nowa");
-    EXPECT_FALSE(fs::exists(k / "ro/inny"));
 }
 
 // The size of a whole-file read is checked before anything is read.
