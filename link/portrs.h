@@ -114,6 +114,7 @@ private:
     void piszDalej();
     bool czyOdczytGotowy(std::chrono::steady_clock::time_point teraz) const;
     void zakonczOdczyt(bool blad);
+    bool utworzBudzik();
 
     uint8_t buforOdbioru[256] = {};
     uint8_t buforNadawania[256] = {};
@@ -132,8 +133,10 @@ private:
     std::atomic<unsigned long> interwalAktywny{35}, mnoznikAktywny{10}, stalaAktywna{2000};
 
     std::atomic<bool> zdarzenia[5] = {};
-    int budzik = -1;   // eventfd that wakes the wait
-    int bladBudzika = 0;   // errno of its creation, when it failed
+    // eventfd that wakes the wait; made when the object is built and, when
+    // that failed, tried again at each open.
+    std::atomic<int> budzik{-1};
+    int bladBudzika = 0;   // errno of its last failed creation
     std::mutex mObslugi;
 
     // I/O in flight (worker thread only).
