@@ -36,7 +36,16 @@ protected:
 class TBrakKomForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakKomForm(QWidget* r); };
 class TBrakDostForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakDostForm(QWidget* r); };
 class TBladTransForm : public TOknoBleduForm { Q_OBJECT public: explicit TBladTransForm(QWidget* r); };
-class TBrakPortuForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakPortuForm(QWidget* r); };
+// The missing port; when the port has gone during the transfer it also says
+// which port and why.
+class TBrakPortuForm : public TOknoBleduForm {
+    Q_OBJECT
+public:
+    explicit TBrakPortuForm(QWidget* r);
+
+protected:
+    void przedPokazaniem() override;
+};
 class TTransZakonczForm : public TOknoBleduForm { Q_OBJECT public: explicit TTransZakonczForm(QWidget* r); };
 
 // The data error: names the object of the table (or, in an event-memory

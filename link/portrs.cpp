@@ -143,6 +143,7 @@ int PortRS::otworz()
         return 1;
     }
     ioctl(f, TIOCEXCL);
+    utrata.store(0);
     powod.store(Powod::Brak);
     bladSystemu.store(0);
     licznikWyslan.store(0);
@@ -171,6 +172,18 @@ std::string PortRS::podajOpisBledu() const
         break;
     }
     return komunikat(61004, port, std::strerror(bladSystemu.load()));
+}
+
+std::string PortRS::podajOpisUtraty() const
+{
+    const int e = utrata.load();
+    return e ? komunikat(61008, podajNazwePortu(), std::strerror(e)) : std::string();
+}
+
+void PortRS::oznaczUtrate(int e)
+{
+    if (e == EIO || e == ENXIO || e == ENODEV)
+        utrata.store(e);
 }
 
 int PortRS::zamknij()
@@ -299,8 +312,10 @@ void PortRS::piszDalej()
         }
         if (w < 0 && errno == EINTR)
             continue;
-        if (w < 0 && errno != EAGAIN)
+        if (w < 0 && errno != EAGAIN) {
+            oznaczUtrate(errno);
             zapisTrwa = false;   // line fault: the write never completes
+        }
         return;
     }
     if (zapisTrwa) {
@@ -360,11 +375,16 @@ void PortRS::czytajLinie(bool rozlaczony)
         if (r < 0 && errno == EINTR)
             continue;
         // Nothing more to read now; with the line hung up nothing ever will.
+        // A tty read with no data answers EAGAIN here, so end-of-file (0)
+        // means a hang-up as well: the device has gone.
         if (r == 0 || errno == EAGAIN) {
-            if (rozlaczony)
+            if (rozlaczony || r == 0) {
+                oznaczUtrate(EIO);
                 zakonczOdczyt(true);
+            }
             return;
         }
+        oznaczUtrate(errno);
         zakonczOdczyt(true);   // an I/O error
         return;
     }

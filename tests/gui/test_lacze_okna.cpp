@@ -15,6 +15,9 @@
 
 #include <termios.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "bledytransmisji.h"
 #include "centrala.h"
 #include "kodowanie.h"
@@ -136,6 +139,7 @@ private slots:
     void szukanieBezCentrali();
     void ustawieniaPortuZamknieteWznawiaja();
     void wyslanieBezKlasIBramki();
+    void utraconyPortKonczyOdczyt();
 };
 
 void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
@@ -536,6 +540,43 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
         QVERIFY(zastosujBramkiOprogramowania());
         QCOMPARE(Hib::doTransmisji.load(), uint8_t(1));
     }
+}
+
+void TestLaczeOkna::utraconyPortKonczyOdczyt()
+{
+    StanowiskoOkien s(4);
+    QVERIFY(s.otworz());
+    OdpowiedziModalne zapis;
+    zapis.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
+        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
+    pokazWyslanie(nullptr);
+    QVERIFY(zapis.zakonczone());
+    pomoc::zmienKonfiguracje(2);
+    const std::string przed = obraz();
+    QString opis;
+    OdpowiedziModalne o;
+    // The adapter is pulled out after 40 answers of the read. A retryable
+    // transmission error would be finished, so that the test ends.
+    o.gdy(QStringLiteral("TransmisjaForm"), [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
+        .gdy(QStringLiteral("BrakPortuForm"), [&](QWidget* w) {
+            opis = tekstKontrolki(w, "Label3");
+            OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton"));
+        })
+        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"))
+        .zawsze(QStringLiteral("BladTransForm"),
+                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); })
+        .zawsze(QStringLiteral("TransKoniecForm"),
+                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); });
+    odczytajKonfiguracje(nullptr);
+    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY(!o.widziane.contains(QStringLiteral("BladTransForm")));
+    // The message names the port and the system's reason.
+    QVERIFY2(opis.contains(QString::fromStdString(s.sym.nazwaPortu())), qPrintable(opis));
+    QVERIFY2(opis.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(opis));
+    // Ended as "Zakończ" ends it: the configuration before the read, the port closed.
+    QVERIFY(obraz() == przed);
+    QCOMPARE(portRS->czyOtwarty(), 0);
+    QCOMPARE(transmisja->podajTypTransmisji(), int(Transmisja::TEST));
 }
 
 QTEST_MAIN(TestLaczeOkna)
