@@ -55,6 +55,27 @@ void TOknoBleduForm::przedPokazaniem()
         z->setFocus();
 }
 
+void TOknoBleduForm::reject()
+{
+    // A user who dismisses the box has not chosen to lose the transfer.
+    int jedyna = 0, przyciski = 0;
+    for (const Tekst& x : teksty) {
+        if (!x.nazwa || !x.decyzja)
+            continue;
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(x.nazwa));
+        if (!b || b->isHidden())
+            continue;
+        if (x.decyzja == WZNOW) {
+            done(WZNOW);
+            return;
+        }
+        jedyna = x.decyzja;
+        ++przyciski;
+    }
+    if (przyciski == 1)
+        done(jedyna);
+}
+
 int TOknoBleduForm::pokaz()
 {
     for (const Tekst& x : teksty) {
