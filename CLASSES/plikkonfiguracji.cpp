@@ -27,6 +27,23 @@
 #include "wud.h"
 #include "wyjscie.h"
 
+bool blokStosuZgodny(const uint8_t* r, size_t dlugosc)
+{
+    if (!r || !stos || dlugosc < size_t(Stos::NAGLOWEK_BLOKU))
+        return false;
+    const int n = r[13];
+    const int razem = rekord::czytaj16(r + 9);
+    const int polozenie = rekord::czytaj16(r + 11);
+    if (dlugosc != size_t(Stos::NAGLOWEK_BLOKU + 2 * n) || polozenie % Stos::MAKS_WPISOW_BLOKU != 0 ||
+        n != std::clamp(razem - polozenie, 0, Stos::MAKS_WPISOW_BLOKU))
+        return false;
+    // A chunk of any other owner than the group the walk stands on cannot be
+    // placed: the walk could not go on from it.
+    uint8_t z[Stos::DLUGOSC_ZAPYTANIA];
+    stos->kodujZapytanie(z, 0);  // kind, sub-indices, number
+    return r[0] == z[0] && r[1] == z[1] && r[3] == z[3] && r[4] == z[4];
+}
+
 namespace {
 
 constexpr size_t DLUGOSC_NAGLOWKA = 13;  // 9 bytes model name, 4 bytes version tag
@@ -98,30 +115,12 @@ private:
 // position leaves (64 while more follow).
 bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
 {
-    if (i == indeksStosu) {
-        if (dlugosc < size_t(Stos::NAGLOWEK_BLOKU))
-            return false;
-        const int n = r[13];
-        const int razem = rekord::czytaj16(r + 9);
-        const int polozenie = rekord::czytaj16(r + 11);
-        return dlugosc == size_t(Stos::NAGLOWEK_BLOKU + 2 * n) &&
-               polozenie % Stos::MAKS_WPISOW_BLOKU == 0 &&
-               n == std::clamp(razem - polozenie, 0, Stos::MAKS_WPISOW_BLOKU);
-    }
+    if (i == indeksStosu)
+        return blokStosuZgodny(r, dlugosc);
     const int wlasna = obiekty[i]->podajDlugoscBloku();
     if (i >= bazaQov && i < bazaBiw)
         return dlugosc == size_t(Qov::DLUGOSC_BLOKU) || dlugosc == size_t(Qov::DLUGOSC_BLOKU_STARA);
     return int(dlugosc) == wlasna;
-}
-
-// Whether an assignment-table chunk belongs to the owner group the walk
-// stands on: a chunk of any other owner is a broken file, since the walk
-// cannot go on from it.
-bool wlascicielOczekiwany(const uint8_t* r)
-{
-    uint8_t z[Stos::DLUGOSC_ZAPYTANIA];
-    stos->kodujZapytanie(z, 0);  // the group the walk expects: kind, sub-indices, number
-    return r[0] == z[0] && r[1] == z[1] && r[3] == z[3] && r[4] == z[4];
 }
 
 // What reading the records of a file (between header and sum) came to.
@@ -160,7 +159,7 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj, int koniec = -1)
         std::memset(bufor, 0, sizeof bufor);
         std::memcpy(bufor, dane.data() + p, dlugosc);
         p += dlugosc;
-        if (!dlugoscRekordu(i, bufor, dlugosc) || (i == indeksStosu && !wlascicielOczekiwany(bufor))) {
+        if (!dlugoscRekordu(i, bufor, dlugosc)) {
             c.zgodny = false;
             return false;
         }

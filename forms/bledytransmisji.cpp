@@ -9,6 +9,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_wspolne.h"
+#include "portrs.h"
 
 TBrakKomForm* BrakKomForm = nullptr;
 TBrakDostForm* BrakDostForm = nullptr;
@@ -52,6 +53,27 @@ void TOknoBleduForm::przedPokazaniem()
         b->setFocus();
     else if (auto* z = findChild<QPushButton*>(QStringLiteral("ZakonczButton")))
         z->setFocus();
+}
+
+void TOknoBleduForm::reject()
+{
+    // A user who dismisses the box has not chosen to lose the transfer.
+    int jedyna = 0, przyciski = 0;
+    for (const Tekst& x : teksty) {
+        if (!x.nazwa || !x.decyzja)
+            continue;
+        auto* b = findChild<QPushButton*>(QString::fromLatin1(x.nazwa));
+        if (!b || b->isHidden())
+            continue;
+        if (x.decyzja == WZNOW) {
+            done(WZNOW);
+            return;
+        }
+        jedyna = x.decyzja;
+        ++przyciski;
+    }
+    if (przyciski == 1)
+        done(jedyna);
 }
 
 int TOknoBleduForm::pokaz()
@@ -99,8 +121,18 @@ TBrakPortuForm::TBrakPortuForm(QWidget* r)
                      {{nullptr, 16001, "Błąd komunikacji", 0},
                       {"Label1", 0, "Uszkodzenie lub brak portu szeregowego.", 0},
                       {"Label2", 0, "Transmisja danych zostanie przerwana !", 0},
+                      {"Label3", 0, "", 0},
                       {"ZakonczButton", 23005, "Praca bez centrali", ZAKONCZ}})
 {
+}
+
+void TBrakPortuForm::przedPokazaniem()
+{
+    TOknoBleduForm::przedPokazaniem();
+    const std::string opis = portRS ? portRS->podajOpisUtraty() : std::string();
+    auto* l = findChild<QLabel*>(QStringLiteral("Label3"));
+    l->setText(QString::fromStdString(doUtf8(opis)));
+    l->setVisible(!opis.empty());
 }
 
 TTransZakonczForm::TTransZakonczForm(QWidget* r)

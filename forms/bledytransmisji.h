@@ -23,11 +23,13 @@ public:
         int decyzja;         // buttons: what they choose; labels: 0
     };
     TOknoBleduForm(QWidget* rodzic, const char* nazwa, std::vector<Tekst> teksty);
-    // Re-captions and shows modally; returns the choice (the close box and
-    // Esc finish, as "Zakończ" does).
+    // Re-captions and shows modally; returns the choice. Esc and the close
+    // box never finish: they resume where the dialog offers it, choose the
+    // only button of a dialog that has one, and otherwise do nothing.
     int pokaz();
 
 protected:
+    void reject() override;
     // Before the window shows: what differs in a form (focus, hidden buttons).
     virtual void przedPokazaniem();
     std::vector<Tekst> teksty;
@@ -36,7 +38,16 @@ protected:
 class TBrakKomForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakKomForm(QWidget* r); };
 class TBrakDostForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakDostForm(QWidget* r); };
 class TBladTransForm : public TOknoBleduForm { Q_OBJECT public: explicit TBladTransForm(QWidget* r); };
-class TBrakPortuForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakPortuForm(QWidget* r); };
+// The missing port; when the port has gone during the transfer it also says
+// which port and why.
+class TBrakPortuForm : public TOknoBleduForm {
+    Q_OBJECT
+public:
+    explicit TBrakPortuForm(QWidget* r);
+
+protected:
+    void przedPokazaniem() override;
+};
 class TTransZakonczForm : public TOknoBleduForm { Q_OBJECT public: explicit TTransZakonczForm(QWidget* r); };
 
 // The data error: names the object of the table (or, in an event-memory

@@ -3,7 +3,9 @@
 
 #include "centrala.h"
 #include "pamieczdarzen.h"
+#include "plikkonfiguracji.h"
 #include "portrs.h"
+#include "stos.h"
 #include "transmisjaRS.h"
 
 namespace {
@@ -202,6 +204,11 @@ void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
         // chunk of the assignment table) is a data error: the request goes
         // again, and no object is touched.
         if (sprawdzTozsamosc(funkcjaZapytania, daneZapytania, dlugoscZapytania, blok, dlugosc) != 0)
+            return 2;
+        // So is an assignment-table chunk whose total, position and count
+        // contradict each other: taken, it would end its group early (rows
+        // lost) or ask for a chunk that does not exist (the group emptied).
+        if (obj == stos && !blokStosuZgodny(dane, size_t(n)))
             return 2;
         return obj->dekodujBlok(dane, n) != 0 ? 1 : 0;
     });

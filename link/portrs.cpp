@@ -54,9 +54,20 @@ std::string komunikat(int id, const char* port, const char* powod = "")
 PortRS::PortRS(const char* nazwaPortu)
 {
     ustalNazwePortu(nazwaPortu);
-    budzik = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (budzik < 0)
+    utworzBudzik();
+}
+
+bool PortRS::utworzBudzik()
+{
+    if (budzik.load() >= 0)
+        return true;
+    const int b = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (b < 0) {
         bladBudzika = errno;
+        return false;
+    }
+    budzik.store(b);
+    return true;
 }
 
 PortRS::~PortRS()
@@ -64,8 +75,8 @@ PortRS::~PortRS()
     // The worker has ended by now (shutdown order), so the port is closed here.
     if (fd.load() >= 0)
         zamknijTeraz();
-    if (budzik >= 0)
-        ::close(budzik);
+    if (budzik.load() >= 0)
+        ::close(budzik.load());
 }
 
 void PortRS::ustalNazwePortu(const char* nazwa)
@@ -95,8 +106,9 @@ int PortRS::otworz()
     if (fd.load() >= 0)
         zamknij();
     // Without its wake-up descriptor the worker could not be told of a
-    // request or of shutdown in time: no port is opened.
-    if (budzik < 0) {
+    // request or of shutdown in time: no port is opened. A descriptor that
+    // could not be made before (all descriptors were taken) is tried again.
+    if (!utworzBudzik()) {
         bladSystemu.store(bladBudzika);
         powod.store(Powod::BrakBudzika);
         brakPortu.store(1);
@@ -131,6 +143,7 @@ int PortRS::otworz()
         return 1;
     }
     ioctl(f, TIOCEXCL);
+    utrata.store(0);
     powod.store(Powod::Brak);
     bladSystemu.store(0);
     licznikWyslan.store(0);
@@ -159,6 +172,18 @@ std::string PortRS::podajOpisBledu() const
         break;
     }
     return komunikat(61004, port, std::strerror(bladSystemu.load()));
+}
+
+std::string PortRS::podajOpisUtraty() const
+{
+    const int e = utrata.load();
+    return e ? komunikat(61008, podajNazwePortu(), std::strerror(e)) : std::string();
+}
+
+void PortRS::oznaczUtrate(int e)
+{
+    if (e == EIO || e == ENXIO || e == ENODEV)
+        utrata.store(e);
 }
 
 int PortRS::zamknij()
@@ -287,8 +312,10 @@ void PortRS::piszDalej()
         }
         if (w < 0 && errno == EINTR)
             continue;
-        if (w < 0 && errno != EAGAIN)
+        if (w < 0 && errno != EAGAIN) {
+            oznaczUtrate(errno);
             zapisTrwa = false;   // line fault: the write never completes
+        }
         return;
     }
     if (zapisTrwa) {
@@ -348,11 +375,16 @@ void PortRS::czytajLinie(bool rozlaczony)
         if (r < 0 && errno == EINTR)
             continue;
         // Nothing more to read now; with the line hung up nothing ever will.
+        // A tty read with no data answers EAGAIN here, so end-of-file (0)
+        // means a hang-up as well: the device has gone.
         if (r == 0 || errno == EAGAIN) {
-            if (rozlaczony)
+            if (rozlaczony || r == 0) {
+                oznaczUtrate(EIO);
                 zakonczOdczyt(true);
+            }
             return;
         }
+        oznaczUtrate(errno);
         zakonczOdczyt(true);   // an I/O error
         return;
     }
@@ -387,9 +419,9 @@ void PortRS::ustalZdarzenie(int k)
 
 void PortRS::obudz()
 {
-    if (budzik >= 0) {
+    if (const int b = budzik.load(); b >= 0) {
         const uint64_t jeden = 1;
-        [[maybe_unused]] ssize_t w = ::write(budzik, &jeden, sizeof jeden);
+        [[maybe_unused]] ssize_t w = ::write(b, &jeden, sizeof jeden);
     }
 }
 
@@ -428,7 +460,8 @@ int PortRS::czekajNaZdarzenie(int limitMs)
         Zegar::time_point termin = koniecCzekania;
         // Without a wake-up descriptor the flags are looked at every few
         // milliseconds, so that a request or the quit event is never missed.
-        if (budzik < 0)
+        const int b = budzik.load();
+        if (b < 0)
             termin = std::min(termin, teraz + std::chrono::milliseconds(5));
         if (odczytTrwa) {
             termin = std::min(termin, poczatekOdczytu + std::chrono::milliseconds(odczytCalkowity));
@@ -445,7 +478,7 @@ int PortRS::czekajNaZdarzenie(int limitMs)
             czasPtr = &czas;
         }
         const int f = fd.load();
-        pollfd p[2] = {{budzik, POLLIN, 0}, {f, 0, 0}};
+        pollfd p[2] = {{b, POLLIN, 0}, {f, 0, 0}};
         nfds_t n = 1;
         if (f >= 0 && (odczytTrwa || zapisTrwa)) {
             p[1].events = short((odczytTrwa ? POLLIN : 0) | (zapisTrwa ? POLLOUT : 0));
@@ -459,7 +492,7 @@ int PortRS::czekajNaZdarzenie(int limitMs)
         }
         if (p[0].revents & POLLIN) {
             uint64_t v;
-            [[maybe_unused]] ssize_t w = ::read(budzik, &v, sizeof v);
+            [[maybe_unused]] ssize_t w = ::read(b, &v, sizeof v);
         }
         if (n == 2 && p[1].revents) {
             if (zapisTrwa && (p[1].revents & (POLLOUT | POLLERR | POLLHUP)))

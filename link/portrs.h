@@ -69,6 +69,12 @@ public:
     int podajLiczbeOdebranych() const { return odebrane; }
     // 1 when the last read ended on a line fault (hang-up, I/O error).
     int czyBladOdczytu() const { return bladOdczytu ? 1 : 0; }
+    // 1 when the port has gone since it was opened (the line hung up, or the
+    // device answers every read or write with an I/O error: an adapter
+    // pulled out); cleared by the next open. podajOpisUtraty: the message
+    // with the port's name and the system's reason, in the UI language's bytes.
+    int czyUtracony() const { return utrata.load() != 0 ? 1 : 0; }
+    std::string podajOpisUtraty() const;
     void zerujBuforOdbioru();
     // Worker thread: drops the whole frame at the start of the receive buffer
     // (an answer that belongs to no request sent) and goes on reading for the
@@ -114,6 +120,10 @@ private:
     void piszDalej();
     bool czyOdczytGotowy(std::chrono::steady_clock::time_point teraz) const;
     void zakonczOdczyt(bool blad);
+    bool utworzBudzik();
+    // Worker thread: a read or write failed with `e`; the errors that only a
+    // vanished device gives mark the port as gone.
+    void oznaczUtrate(int e);
 
     uint8_t buforOdbioru[256] = {};
     uint8_t buforNadawania[256] = {};
@@ -126,14 +136,17 @@ private:
     std::atomic<unsigned long> predkosc{9600};
     std::atomic<Powod> powod{Powod::Brak};
     std::atomic<int> bladSystemu{0};
+    std::atomic<int> utrata{0};   // errno of the port's loss, 0 while it is there
 
     // Time-outs: stored, and in force since the last ustalTimeouty.
     std::atomic<unsigned long> interwal{35}, mnoznik{10}, stala{2000};
     std::atomic<unsigned long> interwalAktywny{35}, mnoznikAktywny{10}, stalaAktywna{2000};
 
     std::atomic<bool> zdarzenia[5] = {};
-    int budzik = -1;   // eventfd that wakes the wait
-    int bladBudzika = 0;   // errno of its creation, when it failed
+    // eventfd that wakes the wait; made when the object is built and, when
+    // that failed, tried again at each open.
+    std::atomic<int> budzik{-1};
+    int bladBudzika = 0;   // errno of its last failed creation
     std::mutex mObslugi;
 
     // I/O in flight (worker thread only).

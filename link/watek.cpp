@@ -26,7 +26,12 @@ void odebrano(PortRS& port, Transmisja& t)
         return;
     }
     if (port.czyBladOdczytu()) {
-        t.zwiekszLicznikBledowTransmisji();
+        // A port that has gone (an adapter pulled out) comes back no more by
+        // resending: it is a missing port, which ends the transfer.
+        if (port.czyUtracony())
+            t.zwiekszLicznikBrakuPortu();
+        else
+            t.zwiekszLicznikBledowTransmisji();
         port.zerujBuforOdbioru();
         return;
     }

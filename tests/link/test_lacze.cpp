@@ -4,7 +4,9 @@
 
 #include <termios.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -248,6 +250,23 @@ TEST(Lacze, BlockedPortIsCountedAndClosed)
     EXPECT_EQ(transmisja->czyTrybOffLine(), 1);
     EXPECT_EQ(transmisja->podajLicznikBrakuPortu(0), 1);
     tcflow(s.sym.deskryptorTerminala(), TCOON);
+}
+
+TEST(Lacze, PortThatVanishesIsAMissingPortWithItsNameAndReason)
+{
+    Stanowisko s(4, 4);
+    ASSERT_TRUE(s.polacz());
+    EXPECT_EQ(portRS->czyUtracony(), 0);
+    EXPECT_EQ(portRS->podajOpisUtraty(), std::string());
+    // The adapter is pulled out in the middle of a read: the line hangs up.
+    s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 20);
+    s.rozpocznijOdczyt();
+    EXPECT_EQ(s.przeprowadz(), Transmisja::BRAK_PORTU);
+    EXPECT_EQ(transmisja->podajLicznikBledowTransmisji(1), 0);   // never a retryable line fault
+    EXPECT_EQ(portRS->czyUtracony(), 1);
+    const std::string opis = portRS->podajOpisUtraty();
+    EXPECT_NE(opis.find(s.sym.nazwaPortu()), std::string::npos) << opis;
+    EXPECT_NE(opis.find(std::strerror(EIO)), std::string::npos) << opis;
 }
 
 TEST(Lacze, ShutdownEndsTheWorkerBeforeThePortAndEngineGo)

@@ -305,12 +305,13 @@ TEST(PortRS, OnlyTerminalsAreOpened)
     ustalInterfejsUI(nullptr);
 }
 
-TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensAndTheWaitStillEnds)
+TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensUntilOneCanBeMade)
 {
     InterfejsUI cisza;
     ustalInterfejsUI(&cisza);
     Para para;
-    // Every descriptor taken: the port object cannot create its eventfd.
+    // Every descriptor taken: the port object cannot create its eventfd, and
+    // an open meanwhile cannot either.
     rlimit stare{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &stare), 0);
     rlimit nowe = stare;
@@ -320,11 +321,12 @@ TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensAndTheWaitStillEnds)
     for (int f; (f = ::dup(0)) >= 0;)
         zajete.push_back(f);
     auto port = std::make_unique<PortRS>(para.nazwa.c_str());
+    const int wynik = port->otworz();
     for (int f : zajete)
         ::close(f);
     setrlimit(RLIMIT_NOFILE, &stare);
 
-    EXPECT_EQ(port->otworz(), 1);
+    EXPECT_EQ(wynik, 1);
     EXPECT_EQ(port->podajPowod(), PortRS::Powod::BrakBudzika);
     EXPECT_EQ(port->czyOtwarty(), 0);
     EXPECT_NE(port->podajOpisBledu().find(para.nazwa), std::string::npos);
@@ -334,5 +336,17 @@ TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensAndTheWaitStillEnds)
     port->zakonczWatek();
     ASSERT_EQ(czekanie.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_EQ(czekanie.get(), 4);
+    port->zerujZdarzenie(4);
+
+    // Descriptors free again: the next open makes the wake-up descriptor and
+    // opens the port, with no restart of the program.
+    EXPECT_EQ(port->otworz(), 0);
+    EXPECT_EQ(port->podajPowod(), PortRS::Powod::Brak);
+    EXPECT_EQ(port->czyOtwarty(), 1);
+    auto drugie = std::async(std::launch::async, [&] { return port->czekajNaZdarzenie(); });
+    port->zakonczWatek();
+    ASSERT_EQ(drugie.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_EQ(drugie.get(), 4);
+    EXPECT_EQ(port->zamknij(), 0);
     ustalInterfejsUI(nullptr);
 }

@@ -19,6 +19,8 @@ using pomoc::roznice;
 // Read requests (function code, then the data) of the objects hit.
 const Bajty STOS_QEL1 = {185, 64, 0, 0, 1, 0, 0, 0};   // assignment table, QEL 1, first chunk
 const Bajty STOS_PK1 = {185, 129, 0, 0, 1, 0, 0, 0};   // assignment table, PK 1, first chunk
+const Bajty STOS_PK2 = {185, 129, 0, 0, 2, 0};         // assignment table, PK 2, every chunk
+const Bajty STOS_PK2_3 = {185, 129, 0, 0, 2, 0, 0, 128};   // the same, third chunk
 const Bajty PK1 = {166, 0, 1, 1};
 const Bajty LS1 = {166, 0, 2, 1};
 const Bajty QEL1 = {165, 0, 1};
@@ -31,8 +33,12 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
     Stanowisko s(typ, typ, 40);
     ASSERT_TRUE(s.polacz());
     pomoc::zmienKonfiguracje();
-    // The table walks PK 1 in more than one chunk.
+    // The table walks PK 1 in more than one chunk, and PK 2 in three: 150
+    // zone rows, 64 + 64 + 22.
     ASSERT_GT(stos->podajLiczbePrzypisan(129, 1, 0, 0), 64);
+    ASSERT_EQ(Stos::rodzajZrodlaWlasciciela(129, 2, 0, 0), 128);
+    for (int k = stos->podajLiczbePrzypisan(129, 2, 0, 0); k < 150; ++k)
+        ASSERT_EQ(stos->dodajPrzypisanie(129, 2, 0, 128, k % liczbaStref + 1, k % 4, 0), 0);
     std::vector<int> bledy;
     ASSERT_TRUE(s.zapisz(&bledy));
     const auto panel = s.sym.podajRekordy();
@@ -51,6 +57,11 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         {"wrong owner, single-chunk group", Usterka::ZmianaBajtu, STOS_QEL1, 0, 0xFF, DANE, Transmisja::BLAD_DANYCH},
         {"wrong owner, multi-chunk group", Usterka::ZmianaBajtu, STOS_PK1, 0, 0xFF, DANE, Transmisja::BLAD_DANYCH},
         {"wrong chunk position", Usterka::ZmianaBajtu, STOS_PK1, 12, 64, 1, 0},
+        // The group's total (record bytes 9-10) against the chunk's count and
+        // position: 10 of 150 would end the group after its first chunk, 240
+        // would ask for a fourth chunk and empty the group with it.
+        {"group total below the first chunk's count", Usterka::ZmianaBajtu, STOS_PK2, 10, 10, DANE, Transmisja::BLAD_DANYCH},
+        {"group total beyond the last chunk", Usterka::ZmianaBajtu, STOS_PK2_3, 10, 240, DANE, Transmisja::BLAD_DANYCH},
         {"another object's record", Usterka::ZmianaBajtu, PK1, 1, 2, DANE, Transmisja::BLAD_DANYCH},
         {"late poll answer", Usterka::Spoznienie, {222}, 0, 0, 1, 0},
         {"refused field in a PK", Usterka::ZmianaBajtu, PK1, 5, 60, ZAKRES, Transmisja::BLAD_ZAKRESU},

@@ -100,7 +100,8 @@ SymulatorCentrali::~SymulatorCentrali()
     [[maybe_unused]] ssize_t w = ::write(stopFd, &jeden, sizeof jeden);
     watek.join();
     ::close(stopFd);
-    ::close(master);
+    if (master >= 0)
+        ::close(master);
     ::close(terminal);
 }
 
@@ -233,6 +234,13 @@ void SymulatorCentrali::petla()
             const uint16_t s = suma(zapytanie.data() + 1, len - 2);
             if (zapytanie[len - 1] == (s & 0xFF) && zapytanie[len] == (s >> 8)) {
                 obsluz(zapytanie, poczatekRamki);
+                if (odlaczony) {
+                    // Closing the master side hangs the terminal side up, as
+                    // the removal of a USB adapter does to its tty.
+                    ::close(master);
+                    master = -1;
+                    return;
+                }
                 wej.erase(wej.begin(), wej.begin() + long(len) + 1);
             } else {
                 wej.erase(wej.begin());
@@ -284,6 +292,10 @@ void SymulatorCentrali::obsluz(const std::vector<uint8_t>& z, Chwila poczatek)
         od += std::chrono::milliseconds(pauzaMs);
     if (u == Usterka::Cisza)
         return;
+    if (u == Usterka::Odlaczenie) {
+        odlaczony = true;
+        return;
+    }
 
     std::vector<uint8_t> odp;
     uint8_t funkcjaOdpowiedzi = funkcja;

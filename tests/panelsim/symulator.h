@@ -29,6 +29,7 @@ public:
         Zakres,       // records the program must refuse; an event count of 0
         Spoznienie,   // the answer held back by a pause
         ZmianaBajtu,  // one byte of the answered record changed (ustalZmianeBajtu)
+        Odlaczenie,   // the adapter pulled out: the line hangs up for good, unanswered
     };
     using Klucz = std::vector<uint8_t>;       // read function code + identity bytes
     using Rekordy = std::map<Klucz, std::vector<uint8_t>>;
@@ -109,6 +110,7 @@ private:
     std::atomic<int> baud{0};
     std::atomic<int> zwloka{0};
     std::atomic<bool> wCalosci{false};
+    bool odlaczony = false;   // simulator thread only
 
     mutable std::mutex m;
     Usterka usterka = Usterka::Brak;
