@@ -3,12 +3,16 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "centrala.h"
 #include "lacze_wspolne.h"
 #include "laczenie.h"
+#include "napisy.h"
 #include "portrs.h"
 
 TKonfRsForm* KonfRsForm = nullptr;
@@ -26,7 +30,11 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     SpeedComboBox->addItems({QStringLiteral("9600"), QStringLiteral("19200")});
     auto* g1 = new QGroupBox(QString::fromUtf8("Numer portu"), this);
     g1->setObjectName(QStringLiteral("GroupBox1"));
-    (new QVBoxLayout(g1))->addWidget(RSCBox);
+    auto* podpowiedz = new QLabel(g1);
+    podpowiedz->setObjectName(QStringLiteral("PodpowiedzLabel"));
+    auto* u1 = new QVBoxLayout(g1);
+    u1->addWidget(RSCBox);
+    u1->addWidget(podpowiedz);
     auto* g2 = new QGroupBox(QString::fromUtf8("Szybkość transmisji"), this);
     g2->setObjectName(QStringLiteral("GroupBox2"));
     (new QVBoxLayout(g2))->addWidget(SpeedComboBox);
@@ -44,8 +52,17 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     if (portRS)
         RSCBox->setEditText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
     connect(ok, &QPushButton::clicked, this, [this] {
+        // A name the port cannot hold is refused, never cut.
+        const std::string port = PortRS::nazwaPortu(RSCBox->currentText().trimmed().toLocal8Bit().toStdString());
+        if (port.size() > size_t(PortRS::MAKS_NAZWA_PORTU)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tekstFormat(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
+                                             QString::number(PortRS::MAKS_NAZWA_PORTU)));
+            RSCBox->setFocus();
+            return;
+        }
         if (LaczenieForm) {
-            LaczenieForm->ustalPort(RSCBox->currentText().trimmed());
+            LaczenieForm->ustalPort(QString::fromLocal8Bit(port));
             LaczenieForm->ustalPredkosc(SpeedComboBox->currentText());
             LaczenieForm->ustawListePortow();
             LaczenieForm->wznow();
@@ -64,6 +81,10 @@ void TKonfRsForm::showEvent(QShowEvent* e)
     RSCBox->addItems(portySystemu());
     RSCBox->setEditText(tekst);
     SpeedComboBox->setCurrentIndex(0);
+    const QString podpowiedz = napis(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
+    findChild<QLabel*>(QStringLiteral("PodpowiedzLabel"))->setText(podpowiedz);
+    RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
+    RSCBox->setToolTip(podpowiedz);
     ustalNapisyLacza(this, {{nullptr, 43001, "Ustawienia Portu RS"},
                        {"GroupBox1", 43002, "Numer portu"},
                        {"GroupBox2", 43003, "Szybkość transmisji"},

@@ -307,8 +307,42 @@ void TMainForm::ustalNapisy()
                          : tekst(1009, napisUkladu(byn)));
 }
 
+namespace {
+
+// The link states the first status panel names.
+struct TekstLacza {
+    int id;
+    const char* polski;
+};
+constexpr TekstLacza TEKSTY_LACZA[] = {
+    {101, " Praca bez centrali "},
+    {102, " Komunikacja z centralą poprawna"},
+    {103, " Brak odpowiedzi (0 bajtów) !"},
+    {104, " Błąd komunikacji - Brak dostępu!"},
+    {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
+    {106, " Błąd komunikacji - Błędny zakres danych ! "},
+    {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
+    {404, " Błąd komunikacji z portem szeregowym!"},
+};
+
+QString tekstLacza(int i) { return tekst(TEKSTY_LACZA[i].id, QString::fromUtf8(TEKSTY_LACZA[i].polski)); }
+
+}  // namespace
+
+void TMainForm::ustalSzerokoscStatusu()
+{
+    // The first panel holds its longest text in the current language whole.
+    const QFontMetrics m = panele[0]->fontMetrics();
+    int w = 0;
+    for (int i = 0; i < int(std::size(TEKSTY_LACZA)); ++i)
+        w = std::max(w, m.horizontalAdvance(tekstLacza(i)));
+    const QMargins r = panele[0]->contentsMargins();
+    panele[0]->setMinimumWidth(std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2));
+}
+
 void TMainForm::odswiezStatus()
 {
+    ustalSzerokoscStatusu();
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());
@@ -325,13 +359,13 @@ void TMainForm::odswiezStatus()
     };
     if (!portRS || !portRS->czyOtwarty()) {
         wylacz();
-        panele[0]->setText(tekst(101, QStringLiteral(" Praca bez centrali ")));
+        panele[0]->setText(tekstLacza(0));
         panele[1]->setText(QStringLiteral(" "));
         panele[2]->setText(QStringLiteral(" "));
         return;
     }
     if (!transmisja || !transmisja->czyBlad()) {
-        panele[0]->setText(tekst(102, QStringLiteral(" Komunikacja z centralą poprawna")));
+        panele[0]->setText(tekstLacza(1));
         panele[1]->setText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
         panele[2]->setText(QString::fromStdString(portRS->podajPredkosc()));
         const int typ = centrala ? centrala->podajTyp() : 0;
@@ -345,23 +379,10 @@ void TMainForm::odswiezStatus()
         return;
     }
     wylacz();
-    struct Tekst {
-        int id;
-        const char* polski;
-    };
-    static const Tekst BLEDY[] = {
-        {103, " Brak odpowiedzi (0 bajtów) !"},
-        {104, " Błąd komunikacji - Brak dostępu!"},
-        {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
-        {106, " Błąd komunikacji - Błędny zakres danych ! "},
-        {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
-        {404, " Błąd komunikacji z portem szeregowym!"},
-    };
-    // Error kind -> entry of BLEDY.
-    static const int KTORY[8] = {0, 0, 1, 2, 2, 4, 3, 5};
+    // Error kind -> entry of the link texts.
+    static const int KTORY[8] = {2, 2, 3, 4, 4, 6, 5, 7};
     const int kod = transmisja->sprawdzLicznikiBledow();
-    const Tekst& t = BLEDY[kod >= 0 && kod < 8 ? KTORY[kod] : 0];
-    panele[0]->setText(tekst(t.id, QString::fromUtf8(t.polski)));
+    panele[0]->setText(tekstLacza(kod >= 0 && kod < 8 ? KTORY[kod] : 2));
 }
 
 void TMainForm::ustalBiezacyPlik(const QString& sciezka)

@@ -29,6 +29,8 @@ public:
     // Link state, port, speed, version and model in the status bar; the link
     // menu items enabled by link state, model and firmware.
     void odswiezStatus();
+    // Sizes the first status panel to the longest link text of the language.
+    void ustalSzerokoscStatusu();
 
     // Menu commands.
     void Otwrzzpliku1Click();

@@ -24,7 +24,6 @@ namespace {
 
 constexpr char PREFIKS[] = "/dev/";
 constexpr int DLUGOSC_PREFIKSU = 5;
-constexpr int MAKS_NAZWA_PORTU = 7;
 
 speed_t naPredkosc(unsigned long baud)
 {
@@ -79,16 +78,26 @@ PortRS::~PortRS()
         ::close(budzik.load());
 }
 
-void PortRS::ustalNazwePortu(const char* nazwa)
+std::string PortRS::nazwaPortu(const std::string& wpisana)
 {
-    std::memset(nazwaUrzadzenia, 0, sizeof nazwaUrzadzenia);
-    std::memcpy(nazwaUrzadzenia, PREFIKS, DLUGOSC_PREFIKSU);
-    if (nazwa)
-        for (int i = 0; i < MAKS_NAZWA_PORTU && nazwa[i]; ++i)
-            nazwaUrzadzenia[DLUGOSC_PREFIKSU + i] = nazwa[i];
+    return wpisana.compare(0, DLUGOSC_PREFIKSU, PREFIKS) == 0 ? wpisana.substr(DLUGOSC_PREFIKSU) : wpisana;
 }
 
-const char* PortRS::podajNazwePortu() const { return nazwaUrzadzenia + DLUGOSC_PREFIKSU; }
+bool PortRS::ustalNazwePortu(const char* nazwa)
+{
+    const std::string n = nazwaPortu(nazwa ? nazwa : "");
+    if (n.size() > size_t(MAKS_NAZWA_PORTU))
+        return false;
+    std::memset(nazwaUrzadzenia, 0, sizeof nazwaUrzadzenia);
+    // A full path outside /dev is the device name itself.
+    poczatekNazwy = n.empty() || n[0] != '/' ? DLUGOSC_PREFIKSU : 0;
+    if (poczatekNazwy)
+        std::memcpy(nazwaUrzadzenia, PREFIKS, DLUGOSC_PREFIKSU);
+    std::memcpy(nazwaUrzadzenia + poczatekNazwy, n.data(), n.size());
+    return true;
+}
+
+const char* PortRS::podajNazwePortu() const { return nazwaUrzadzenia + poczatekNazwy; }
 
 void PortRS::podajNazweUrzadzenia(char* cel) const
 {

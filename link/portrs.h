@@ -32,10 +32,18 @@ public:
     PortRS(const PortRS&) = delete;
     PortRS& operator=(const PortRS&) = delete;
 
-    // Device name = "/dev/" + the first 7 characters of the port name.
-    void ustalNazwePortu(const char* nazwa);
-    const char* podajNazwePortu() const;            // the name after "/dev/"
-    void podajNazweUrzadzenia(char* cel) const;     // whole name, 16 bytes with NUL
+    // The longest port name, in bytes.
+    static constexpr int MAKS_NAZWA_PORTU = 255;
+    // A port name is a device name under /dev ("ttyUSB0", "pts/3") or a full
+    // path ("/dev/pts/3", "/tmp/vpanel"); a path under /dev is taken as the
+    // name relative to it.
+    static std::string nazwaPortu(const std::string& wpisana);
+    // Device name = "/dev/" + the port name, or the full path. A name longer
+    // than MAKS_NAZWA_PORTU bytes is refused: false, the name unchanged.
+    bool ustalNazwePortu(const char* nazwa);
+    const char* podajNazwePortu() const;            // relative to /dev, or the full path
+    void podajNazweUrzadzenia(char* cel) const;     // whole name with NUL, DLUGOSC_URZADZENIA bytes
+    static constexpr int DLUGOSC_URZADZENIA = 5 + MAKS_NAZWA_PORTU + 1;
     std::string podajNazweUrzadzenia() const;
     static int podajDlugoscNazwyPortu() { return 4; }   // settings file port field
     void ustalPredkosc(unsigned long baud);
@@ -128,7 +136,8 @@ private:
     uint8_t buforOdbioru[256] = {};
     uint8_t buforNadawania[256] = {};
     int dlugoscNadawania = 0;
-    char nazwaUrzadzenia[16] = {};
+    char nazwaUrzadzenia[DLUGOSC_URZADZENIA] = {};
+    int poczatekNazwy = 5;   // where the port name starts in it
     std::atomic<uint8_t> brakPortu{1};
     std::atomic<uint8_t> zablokowany{0};
     std::atomic<int> licznikWyslan{0};   // frames handed over whose write has not completed

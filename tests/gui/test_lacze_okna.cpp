@@ -139,6 +139,7 @@ private slots:
     void przerwanyOdczytZostawiaKonfiguracje();
     void szukanieBezCentrali();
     void ustawieniaPortuZamknieteWznawiaja();
+    void zaDlugaNazwaPortuOdrzucona();
     void wyslanieBezKlasIBramki();
     void utraconyPortKonczyOdczyt();
     void escIZamkniecieNieKoncza_data();
@@ -156,11 +157,13 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
         LaczenieForm = new TLaczenieForm(nullptr);
     LaczenieForm->ustalInterwaly(50, 200);
 
-    // Connect: the search is stopped and the pty's port forced at 19200.
+    // Connect: the search is stopped and the pty's port forced at 19200,
+    // typed as a full path.
     OdpowiedziModalne o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
-            w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(QString::fromStdString(s.sym.nazwaPortu()));
+            w->findChild<QComboBox*>(QStringLiteral("RSCBox"))
+                ->setEditText(QStringLiteral("/dev/") + QString::fromStdString(s.sym.nazwaPortu()));
             w->findChild<QComboBox*>(QStringLiteral("SpeedComboBox"))->setCurrentIndex(1);
             OdpowiedziModalne::klik(w, QStringLiteral("OkButton"));
         });
@@ -508,6 +511,42 @@ void TestLaczeOkna::ustawieniaPortuZamknieteWznawiaja()
     // Off-line with a model chosen: the model stays, the port is closed.
     QCOMPARE(centrala->podajTyp(), 5);
     QCOMPARE(portRS->czyOtwarty(), 0);
+}
+
+void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
+{
+    StanowiskoOkien s(5);
+    if (!LaczenieForm)
+        LaczenieForm = new TLaczenieForm(nullptr);
+    LaczenieForm->ustalInterwaly(3600000, 3600000);
+    const std::string przed = portRS->podajNazwePortu();
+    const QString dluga = QStringLiteral("/dev/serial/by-id/") + QString(PortRS::MAKS_NAZWA_PORTU - 12, QLatin1Char('x'));
+    QString podpowiedz, komunikat;
+    bool zostaje = false;
+    OdpowiedziModalne o;
+    o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
+        .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
+            podpowiedz = tekstKontrolki(w, "PodpowiedzLabel");
+            w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(dluga);
+            OdpowiedziModalne::klik(w, QStringLiteral("OkButton"));
+        })
+        .gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
+            komunikat = static_cast<QMessageBox*>(w)->text();
+            static_cast<QMessageBox*>(w)->accept();
+        })
+        .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
+            // Still open, the name as typed, for the user to shorten.
+            zostaje = w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->currentText() == dluga;
+            OdpowiedziModalne::klik(w, QStringLiteral("AnulujButton"));
+        })
+        .kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("OffLineButton"));
+    pokazLaczenie(nullptr);
+    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(podpowiedz.contains(QStringLiteral("/dev/ttyUSB0")) && podpowiedz.contains(QStringLiteral("pts/2")),
+             qPrintable(podpowiedz));
+    QCOMPARE(komunikat, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej 255 bajtów."));
+    QVERIFY(zostaje);
+    QCOMPARE(std::string(portRS->podajNazwePortu()), przed);
 }
 
 void TestLaczeOkna::wyslanieBezKlasIBramki()

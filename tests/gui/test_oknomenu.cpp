@@ -1,6 +1,7 @@
 // The main window driven as a user does: configuration files, XML export,
 // quitting, the status bar and the menu items enabled by model and firmware.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "dialogpostepxml.h"
 #include "jav90.h"
 #include "kodowanie.h"
+#include "language.h"
 #include "oknalacza.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -27,12 +29,27 @@
 #include "transmisjaRS.h"
 #include "wud.h"
 #include "../../bench/wiersze_stosu.h"
+#include "../model/pomoc_jezyk.h"
 
 using namespace pomoc_gui;
 
 namespace {
 
 QString panel(const char* nazwa) { return znajdz<QLabel>(MainForm, nazwa)->text(); }
+
+// Whether the first status panel shows its whole text with the main window
+// at its smallest.
+bool statusCaly()
+{
+    MainForm->resize(1, 1);
+    auto* p = znajdz<QLabel>(MainForm, "StatusBar1Panel0");
+    const int potrzeba = p->fontMetrics().horizontalAdvance(p->text());
+    QElapsedTimer czas;
+    czas.start();
+    while (p->contentsRect().width() < potrzeba && czas.elapsed() < 5000)
+        QTest::qWait(10);  // the layout follows the new minimum
+    return p->contentsRect().width() >= potrzeba;
+}
 
 QByteArray wczytaj(const QString& sciezka)
 {
@@ -222,6 +239,7 @@ private slots:
         Program p(4);
         MainForm->odswiezStatus();
         QCOMPARE(panel("StatusBar1Panel0"), QStringLiteral(" Praca bez centrali "));
+        QVERIFY(statusCaly());
         QCOMPARE(panel("StatusBar1Panel1"), QStringLiteral(" "));
         QCOMPARE(panel("StatusBar1Panel3"), QStringLiteral("ver. 4.1.01"));
         QCOMPARE(panel("StatusBar1Panel4"), QStringLiteral("CENTRALA VARDO 7900"));
@@ -266,6 +284,7 @@ private slots:
         oknaLacza().pamiec = [](QWidget*, int) {};
         MainForm->odswiezStatus();
         QCOMPARE(panel("StatusBar1Panel0"), QStringLiteral(" Komunikacja z centralą poprawna"));
+        QVERIFY(statusCaly());
         QCOMPARE(panel("StatusBar1Panel1"), QString::fromLatin1(portRS->podajNazwePortu()));
         QCOMPARE(panel("StatusBar1Panel2"), QString::fromStdString(portRS->podajPredkosc()));
         QVERIFY(MainForm->pozycja("OdczytzCentrali1")->isEnabled());
@@ -321,8 +340,31 @@ private slots:
         QCOMPARE(transmisja->sprawdzLicznikiBledow(), kod);
         MainForm->odswiezStatus();
         QCOMPARE(panel("StatusBar1Panel0"), tekst);
+        QVERIFY(statusCaly());
         QCOMPARE(panel("StatusBar1Panel1"), nazwa);  // kept
         QVERIFY(!MainForm->pozycja("OdczytzCentrali1")->isEnabled());
+    }
+
+    // In another language the panel takes that language's longest text.
+    void statusPanelFitsTheLanguagesLongestText()
+    {
+        const std::string dlugi = " Communication error - the panel reported a type this program does not configure !";
+        const std::string biblioteka = pomoc::zbudujBiblioteke({{9, 1, {{107, dlugi}}}});
+        QVERIFY(!biblioteka.empty());
+        Program p(4);
+        QFile f(p.sciezka(QStringLiteral("English_lang.dll")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(biblioteka.data(), qint64(biblioteka.size()));
+        f.close();
+        OtwartyPort port;
+        MainForm->odswiezStatus();
+        QVERIFY(language->set("english"));
+        for (int i = 0; i < 6; ++i)
+            transmisja->zwiekszLicznikBledowTypuCentrali();
+        transmisja->ustalBlad(1);
+        MainForm->odswiezStatus();
+        QCOMPARE(panel("StatusBar1Panel0"), QString::fromStdString(dlugi));
+        QVERIFY(statusCaly());
     }
 
     void modelDecidesNameColourAndItems_data()

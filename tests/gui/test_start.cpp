@@ -12,6 +12,7 @@
 #include <csignal>
 
 #include "centrala.h"
+#include "laczenie.h"
 #include "language.h"
 #include "oknomenu.h"
 #include "pamieczdarzen.h"
@@ -26,12 +27,17 @@ class TestStart : public QObject {
 
 private:
     // Runs the program in `katalog`; answers any modal window by closing it
-    // and closes the main window once it is shown.
+    // and closes the main window once start-up is over: the about box and
+    // the connect dialog it leads to have been shown and closed.
     void uruchom(const QString& katalog)
     {
         const QString stary = QDir::currentPath();
         QVERIFY(QDir::setCurrent(katalog));
+        // The connect search sees a port that does not exist, whatever ports
+        // this machine has.
+        ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRDbrak")}; });
         oknoWidoczne = false;
+        laczeDziala = false;
         QElapsedTimer czas;
         czas.start();
         QTimer zamykacz;
@@ -42,7 +48,8 @@ private:
                 // (the panel choice after the connect dialog) is answered
                 // by the next tick instead of blocking this one.
                 QMetaObject::invokeMethod(modalne, "close", Qt::QueuedConnection);
-            } else if (MainForm && MainForm->isVisible()) {
+            } else if (MainForm && MainForm->isVisible() && !MainForm->czyPierwszaAktywacja() &&
+                       LaczenieForm && LaczenieForm->isHidden()) {
                 oknoWidoczne = true;
                 // The link's services are up: port object, engine and worker
                 // thread. The connect dialog was closed off-line, so polling
@@ -57,6 +64,7 @@ private:
         zamykacz.start();
         QCOMPARE(przebiegProgramu(*qApp), 0);
         zamykacz.stop();
+        ustalZrodloPortow(nullptr);
         QDir::setCurrent(stary);
         QVERIFY(oknoWidoczne);
         QVERIFY(laczeDziala);

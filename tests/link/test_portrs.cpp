@@ -95,22 +95,35 @@ protected:
 
 }  // namespace
 
-TEST(PortRS, DeviceNameKeepsSevenCharacters)
+TEST(PortRS, DeviceNameIsTheWholePortName)
 {
     struct Przypadek {
-        const char* port;
-        const char* urzadzenie;
+        std::string wpisana, urzadzenie, port;
     };
-    const Przypadek przypadki[] = {{"ttyUSB0", "/dev/ttyUSB0"}, {"ttyUSB10", "/dev/ttyUSB1"},
-                                   {"pts/3", "/dev/pts/3"}, {"", "/dev/"}};
+    const std::string najdluzsza = "serial/by-id/" + std::string(PortRS::MAKS_NAZWA_PORTU - 13, 'x');
+    const Przypadek przypadki[] = {{"ttyUSB0", "/dev/ttyUSB0", "ttyUSB0"},
+                                   {"ttyUSB10", "/dev/ttyUSB10", "ttyUSB10"},
+                                   {"pts/3", "/dev/pts/3", "pts/3"},
+                                   {"/dev/pts/2", "/dev/pts/2", "pts/2"},
+                                   {"/tmp/vpanel", "/tmp/vpanel", "/tmp/vpanel"},
+                                   {najdluzsza, "/dev/" + najdluzsza, najdluzsza},
+                                   {"/dev/" + najdluzsza, "/dev/" + najdluzsza, najdluzsza},
+                                   {"", "/dev/", ""}};
     for (const Przypadek& p : przypadki) {
-        PortRS port(p.port);
+        PortRS port(p.wpisana.c_str());
         EXPECT_EQ(port.podajNazweUrzadzenia(), p.urzadzenie);
-        EXPECT_STREQ(port.podajNazwePortu(), p.urzadzenie + 5);
-        char bufor[16];
+        EXPECT_EQ(port.podajNazwePortu(), p.port);
+        char bufor[PortRS::DLUGOSC_URZADZENIA];
         port.podajNazweUrzadzenia(bufor);
-        EXPECT_STREQ(bufor, p.urzadzenie);
+        EXPECT_STREQ(bufor, p.urzadzenie.c_str());
     }
+    // One byte more is refused, never cut: the port keeps its name.
+    PortRS dluga("pts/3");
+    EXPECT_FALSE(dluga.ustalNazwePortu((najdluzsza + "x").c_str()));
+    EXPECT_FALSE(dluga.ustalNazwePortu(("/tmp/" + najdluzsza).c_str()));
+    EXPECT_STREQ(dluga.podajNazwePortu(), "pts/3");
+    EXPECT_TRUE(dluga.ustalNazwePortu("/dev/ttyACM0"));
+    EXPECT_STREQ(dluga.podajNazwePortu(), "ttyACM0");
     EXPECT_EQ(PortRS::podajDlugoscNazwyPortu(), 4);
     PortRS port("ttyS0");
     port.ustalPredkosc(19200);
