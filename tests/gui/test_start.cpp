@@ -42,7 +42,9 @@ private:
                 // (the panel choice after the connect dialog) is answered
                 // by the next tick instead of blocking this one.
                 QMetaObject::invokeMethod(modalne, "close", Qt::QueuedConnection);
-            } else if (MainForm && MainForm->isVisible()) {
+            } else if (MainForm && MainForm->isVisible() && !MainForm->czyPierwszaAktywacja()) {
+                // Start-up is over: the about box and the connect dialog
+                // have come and gone.
                 oknoWidoczne = true;
                 // The link's services are up: port object, engine and worker
                 // thread. The connect dialog was closed off-line, so polling
