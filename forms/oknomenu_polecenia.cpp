@@ -14,6 +14,7 @@
 #include "dialogpostepxml.h"
 #include "eksportxml.h"
 #include "jav90.h"
+#include "lacze_wspolne.h"
 #include "language.h"
 #include "napisy.h"
 #include "oknalacza.h"
@@ -38,6 +39,21 @@ QString katalogStartowy()
 QString folderProgramu()
 {
     return plik ? QString::fromStdString(plik->podajKatalogProgramu()) : QDir::currentPath();
+}
+
+// Nothing is saved while a transfer runs: the worker alone touches the
+// objects then, and the save's class flags would change the transfer's. The
+// user is told and nothing is written.
+bool zapisWstrzymany(QWidget* okno)
+{
+    if (!transmisja)
+        return false;
+    const int typ = transmisja->podajTypTransmisji();
+    if (typ != Transmisja::ZAPIS && typ != Transmisja::ODCZYT && typ != Transmisja::PAMIEC)
+        return false;
+    QMessageBox::warning(okno, QApplication::applicationName(),
+                         napis(62001, "Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
+    return true;
 }
 
 }  // namespace
@@ -73,6 +89,8 @@ void TMainForm::Otwrzzpliku1Click()
 
 bool TMainForm::zapiszJako(bool bezAlarmuQel)
 {
+    if (zapisWstrzymany(this))
+        return false;
     ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
                                   QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
@@ -91,6 +109,8 @@ bool TMainForm::ZapiskonfigurQELClick() { return zapiszJako(true); }
 
 void TMainForm::ZapiskonfiguracjidoplikuXML1Click()
 {
+    if (zapisWstrzymany(this))
+        return;
     TPostepXMLForm* postep = podajPostepXMLForm(this);
     ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog2", QStringLiteral("Zapis konfiguracji do pliku XML"),

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
 #include <QTimer>
 
 #include <exception>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include "centrala.h"
+#include "dialogzapisz.h"
 #include "lacze_okna.h"
 #include "oknomenu.h"
 #include "oprawa.h"
@@ -46,6 +49,8 @@ namespace {
 int potokSygnalow[2] = {-1, -1};
 volatile sig_atomic_t sygnalOdebrany = 0;
 bool petlaGlowna = false;
+// The level of the main message loop (modal windows run nested loops).
+int poziomPetliGlownej = 1;
 
 void obsluzSygnal(int)
 {
@@ -64,6 +69,88 @@ void zamknijOknoModalne()
         m->close();
 }
 
+// The road a signal takes once the main window is up: the same as the main
+// window's close box, from the top window down. Each open window is closed as
+// its own close box closes it (a running transfer stops as its "Zakończ"
+// stops it), and the questions this raises are the user's to answer: a window
+// that stays open ends the road and the program goes on. Back in the main
+// loop, the main window's close asks about unsaved changes. A signal while
+// the road is on its way (a question open) ends the program at once through
+// the normal shutdown, without saving: the user asked twice.
+class DrogaKonca : public QObject {
+public:
+    explicit DrogaKonca(QObject* wlasciciel) : QObject(wlasciciel), krok(new QTimer(this))
+    {
+        krok->setSingleShot(true);
+        krok->setInterval(10);
+        QObject::connect(krok, &QTimer::timeout, [this] { dalej(); });
+    }
+
+    void sygnal()
+    {
+        // The save question already open (the user closed the window) counts
+        // as the first request.
+        if (trwa || (ZapiszForm && ZapiszForm->isVisible())) {
+            trwa = false;
+            krok->stop();
+            QCoreApplication::exit(0);
+            return;
+        }
+        trwa = true;
+        // Closing the start-up about box no longer leads on to the connect
+        // dialog: the user is leaving.
+        if (MainForm)
+            MainForm->ustalPierwszaAktywacja(false);
+        dalej();
+    }
+    void zeruj()
+    {
+        trwa = false;
+        krok->stop();
+    }
+
+private:
+    void dalej()
+    {
+        if (!trwa)
+            return;
+        if (QWidget* p = QApplication::activePopupWidget()) {
+            p->close();
+            krok->start();
+            return;
+        }
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            QPointer<QWidget> okno(m);
+            m->close();
+            if (!trwa)
+                return;   // a second signal came while a question was open
+            if (okno && okno->isVisible()) {
+                trwa = false;   // the user kept it open: the program goes on
+                return;
+            }
+            // What follows the window's close runs first (the end dialog of a
+            // transfer, a read put back).
+            krok->start();
+            return;
+        }
+        // A window just closed whose nested loop has not returned yet.
+        if (QThread::currentThread()->loopLevel() > poziomPetliGlownej) {
+            krok->start();
+            return;
+        }
+        if (MainForm && MainForm->isVisible())
+            MainForm->close();
+        else
+            QCoreApplication::quit();
+        trwa = false;
+    }
+
+    QTimer* krok;
+    bool trwa = false;
+};
+
+QPointer<DrogaKonca> drogaKonca;
+
 void podlaczSygnaly(QApplication& aplikacja)
 {
     // Once per application object: the notifier lives as long as it does.
@@ -72,6 +159,7 @@ void podlaczSygnaly(QApplication& aplikacja)
         return;
     podlaczona = &aplikacja;
     auto* czujnik = new QSocketNotifier(potokSygnalow[0], QSocketNotifier::Read, &aplikacja);
+    drogaKonca = new DrogaKonca(&aplikacja);
     // Until the main loop runs, every modal box start-up shows is closed at
     // once, so that start-up ends and goes straight to shutdown.
     auto* zamykacz = new QTimer(&aplikacja);
@@ -89,10 +177,8 @@ void podlaczSygnaly(QApplication& aplikacja)
         if (!petlaGlowna) {
             zamknijOknoModalne();
             zamykacz->start();
-        } else if (MainForm && MainForm->isVisible()) {
-            MainForm->close();
         } else {
-            QCoreApplication::quit();
+            drogaKonca->sygnal();
         }
     });
 }
@@ -135,6 +221,7 @@ int przebiegProgramu(QApplication& aplikacja)
         if (!sygnalOdebrany) {
             MainForm->show();
             petlaGlowna = true;
+            poziomPetliGlownej = QThread::currentThread()->loopLevel() + 1;
             aplikacja.exec();
         }
     } catch (const std::exception& e) {
@@ -143,6 +230,8 @@ int przebiegProgramu(QApplication& aplikacja)
         pokazWyjatek("Nieznany wyjątek");
     }
     petlaGlowna = false;
+    if (drogaKonca)
+        drogaKonca->zeruj();
     // Services and a root that were not created are skipped.
     if (centrala) {
         centrala->zakonczUslugi();

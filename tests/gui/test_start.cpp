@@ -50,6 +50,8 @@ private:
                 QMetaObject::invokeMethod(modalne, "close", Qt::QueuedConnection);
             } else if (MainForm && MainForm->isVisible() && !MainForm->czyPierwszaAktywacja() &&
                        LaczenieForm && LaczenieForm->isHidden()) {
+                // Start-up is over: the about box and the connect dialog
+                // have come and gone.
                 oknoWidoczne = true;
                 // The link's services are up: port object, engine and worker
                 // thread. The connect dialog was closed off-line, so polling
