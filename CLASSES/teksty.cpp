@@ -26,6 +26,7 @@ const Napis NAPISY[] = {
 #include "teksty_lacze.inc"
 #include "teksty_pliki.inc"
 #include "teksty_okna.inc"
+#include "teksty_komunikaty.inc"
 };
 
 struct Tabela {

@@ -115,6 +115,6 @@ bool PrzypisaniaWlasciciela::zapisz(QWidget* rodzic, const std::vector<WierszPrz
         dopisz(w);
     if (odmowy)
         komunikatOstrzezenia(rodzic,
-                             QStringLiteral("Stos przypisań jest pełny: %1 przypisań nie zapisano.").arg(odmowy));
+                             tekstFormatu(62003, QStringLiteral("Stos przypisań jest pełny: %d przypisań nie zapisano."), {odmowy}));
     return true;
 }

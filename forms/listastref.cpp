@@ -293,7 +293,7 @@ void TListaStrefForm::kWybrane()
 void TListaStrefForm::dodaj()
 {
     if (przypisania.wolne() <= 0) {
-        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref."));
+        komunikatOstrzezenia(this, tekstJezyka(62001, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref.")));
         return;
     }
     int z = zBiezacegoWiersza(1);

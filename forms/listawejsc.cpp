@@ -279,7 +279,7 @@ void TListaWejscForm::otworzWybor(int nr, int zestaw)
 void TListaWejscForm::dodaj()
 {
     if (przypisania.wolne() <= 0) {
-        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu."));
+        komunikatOstrzezenia(this, tekstJezyka(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
         return;
     }
     int nr = zBiezacegoWiersza();

@@ -1,16 +1,20 @@
 #include "napisy.h"
 
-#include <QLineEdit>
-
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QTranslator>
 #include <QVariant>
 #include <QWidget>
 
 #include <map>
+#include <memory>
 
 #include "centrala.h"
 #include "kodowanie.h"
@@ -124,6 +128,7 @@ bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
 
 bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela)
 {
+    ustalTlumaczeniaQt();
     if (!language || !language->isAvailable())
         return false;
     for (const Napis& n : tabela) {
@@ -150,4 +155,48 @@ void ponowNapisyOkien()
     for (const auto& [okno, napisy] : kopia)
         if (zarejestrowane().count(okno))
             napisy();
+}
+
+QString lokalQt(const std::string& jezyk)
+{
+    // The names whose words are not the language's English name.
+    static const std::map<std::string, QString> inne = {{"hungary", QStringLiteral("hu")},
+                                                        {"portugal", QStringLiteral("pt_PT")}};
+    const QString nazwa = QString::fromStdString(jezyk).toLower();
+    const auto it = inne.find(nazwa.toStdString());
+    if (it != inne.end())
+        return it->second;
+    for (int j = QLocale::AnyLanguage + 1; j <= QLocale::LastLanguage; ++j) {
+        const auto l = QLocale::Language(j);
+        if (QLocale::languageToString(l).compare(nazwa, Qt::CaseInsensitive) == 0)
+            return QLocale(l).name();
+    }
+    return {};
+}
+
+void ustalTlumaczeniaQt()
+{
+    static std::unique_ptr<QTranslator> tlumacz;
+    static QString zainstalowany;
+    static bool pierwszy = true;
+    if (!QCoreApplication::instance())
+        return;
+    const QString lokal = lokalQt(language ? language->getName() : std::string("polish"));
+    if (!pierwszy && lokal == zainstalowany)
+        return;
+    pierwszy = false;
+    zainstalowany = lokal;
+    if (tlumacz) {
+        QCoreApplication::removeTranslator(tlumacz.get());
+        tlumacz.reset();
+    }
+    if (lokal.isEmpty())
+        return;
+    // "qt_<locale>" gathers the translations of every Qt module; a language
+    // Qt has none for keeps Qt's English texts.
+    auto nowy = std::make_unique<QTranslator>();
+    if (nowy->load(QLocale(lokal), QStringLiteral("qt"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(nowy.get()))
+        tlumacz = std::move(nowy);
 }

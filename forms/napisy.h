@@ -37,6 +37,7 @@ void ustalNapis(QObject* kontrolka, const QString& napis);
 
 // Applies a caption table to `okno`. Does nothing when the language's library
 // is not available (the captions stay as they are). Returns whether it ran.
+// Either way Qt's own texts are first brought to the current language.
 bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela);
 bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela);
 
@@ -45,3 +46,11 @@ bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela);
 void zarejestrujNapisy(QWidget* okno, std::function<void()> napisy);
 // Re-captions every registered form.
 void ponowNapisyOkien();
+
+// Qt's own texts (standard buttons, file and print dialogs) in the program's
+// language: Qt's translation for it is installed, the one of the language
+// before removed. Does nothing while the language is the one installed for.
+void ustalTlumaczeniaQt();
+// The Qt locale name of a language name ("polish" -> "pl"); empty for a
+// name that names no language Qt knows.
+QString lokalQt(const std::string& jezyk);

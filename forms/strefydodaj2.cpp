@@ -177,9 +177,7 @@ void TStrefyDodaj2Form::aktywuj()
 void TStrefyDodaj2Form::zatwierdz()
 {
     if (numerDo < numerOd) {
-        UwagaLabel->setText(QStringLiteral("Ostatnia strefa zakresu (%1) jest mniejsza od pierwszej (%2).")
-                                .arg(numerDo)
-                                .arg(numerOd));
+        UwagaLabel->setText(tekstFormatu(62004, QStringLiteral("Ostatnia strefa zakresu (%d) jest mniejsza od pierwszej (%d)."), {numerDo, numerOd}));
         return;
     }
     const int p = siec ? std::max(CentralaComboBox->currentIndex(), 0) : 0;
@@ -187,9 +185,7 @@ void TStrefyDodaj2Form::zatwierdz()
     for (int z = numerOd; z <= numerDo; ++z)
         nowe -= lista && lista->czyStrefa(z, p);
     if (nowe > wolneMiejsce) {
-        UwagaLabel->setText(QStringLiteral("Zakres nie mieści się w stosie przypisań: nowych stref %1, wolnego miejsca %2.")
-                                .arg(nowe)
-                                .arg(wolneMiejsce));
+        UwagaLabel->setText(tekstFormatu(62005, QStringLiteral("Zakres nie mieści się w stosie przypisań: nowych stref %d, wolnego miejsca %d."), {nowe, wolneMiejsce}));
         return;
     }
     if (lista) {

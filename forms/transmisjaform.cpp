@@ -278,8 +278,7 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
         // A partial configuration is saved only when the user confirms it.
         if (niepelnyOdczyt &&
             QMessageBox::question(this, windowTitle(),
-                                  QString::fromUtf8("Odczyt konfiguracji nie został zakończony.\n"
-                                                    "Zapisać niekompletną konfigurację do pliku?"),
+                                  tekst(62006, QString::fromUtf8("Odczyt konfiguracji nie został zakończony.\nZapisać niekompletną konfigurację do pliku?")),
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         zamknij(1);
@@ -297,7 +296,7 @@ void TTransKoniecForm::pokaz(int typ, bool ukonczona)
                        {"ZakonczButton", 17004, "Zakończ"},
                        {"ZapisButton", 17005, "Zakończ z zapisem"}});
     niepelnyOdczyt = typ == Transmisja::ODCZYT && !ukonczona;
-    Label2->setText(QString::fromUtf8("Odczytana konfiguracja jest niekompletna."));
+    Label2->setText(tekst(62007, QString::fromUtf8("Odczytana konfiguracja jest niekompletna.")));
     Label2->setVisible(niepelnyOdczyt);
     wydruk = typ == Transmisja::PAMIEC;
     const bool odczyt = typ == Transmisja::ODCZYT;

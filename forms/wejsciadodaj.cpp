@@ -354,7 +354,7 @@ void TWejsciaDodajForm::zatwierdz()
     // A chosen element keeps its row; a new one needs a free row.
     const int miejsce = wolneMiejsce + (lista->czyElement(numer) ? 1 : 0);
     if (miejsce <= 0) {
-        komunikatOstrzezenia(this, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu."));
+        komunikatOstrzezenia(this, tekstJezyka(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
         return;
     }
     TEdytorForm::zatwierdz();

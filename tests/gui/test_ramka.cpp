@@ -200,9 +200,10 @@ private slots:
         TProbnyForm* f = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         f->setWindowTitle(QStringLiteral("Tytuł z układu"));
         f->ustalNapisy();
-        // Polish without a library: the layout's texts stay.
-        QCOMPARE(f->windowTitle(), QStringLiteral("Tytuł z układu"));
-        QCOMPARE(kontrolka<QGroupBox>(f, "WariantGroupBox")->title(), QStringLiteral("Wariant"));
+        // Polish without a library: the program's own table gives the texts
+        // of its ids, over the layout's.
+        QCOMPARE(f->windowTitle(), QStringLiteral("Strefy dozorowe"));
+        QCOMPARE(kontrolka<QGroupBox>(f, "WariantGroupBox")->title(), QStringLiteral("Wariant alarmowania"));
         QCOMPARE(kontrolka<QAbstractButton>(f, "AnulujButton")->text(), QStringLiteral("&Anuluj"));
         delete ProbnyForm;
     }

@@ -446,3 +446,35 @@ TEST_F(ZmianaJezyka, YesWithAMissingLibraryRebuildsNothing)
 }
 
 }  // namespace
+
+// Window texts and the program's own messages are in the program's table,
+// byte for byte as their windows and messages give them, so Polish comes from
+// the same table as every other language.
+TEST(TekstyWlasne, WindowTextsAndOwnMessagesByTheirIds)
+{
+    const std::pair<int, const char*> przypadki[] = {
+        {1001, "Konfiguracja central systemu Vardo 7000"},
+        {1017, "Elementy HIB/HOF"},
+        {1024, " Odczyt pamięci "},
+        {1046, "Elementy JAV"},
+        {10004, "Wersja %s"},
+        {19020, " << Ukryj    "},
+        {23001, "Łączenie z centralą"},
+        {28007, "   Kontrola    "},
+        {45004, "Komunikat uszkodzenia niemaskowalnego wyjścia PK1"},
+        {49001, "HIB/HOF"},
+        {51001, "Uwaga! Zmiany będą anulowane!"},
+        {6042, "Wariant kontroli wejścia"},
+        {62001, "Stos przypisań jest pełny: nie można dodać stref."},
+        {62007, "Odczytana konfiguracja jest niekompletna."},
+    };
+    for (const auto& [id, tekst] : przypadki) {
+        EXPECT_STREQ(tekstWlasnyUtf8(id), tekst) << id;
+        EXPECT_EQ(tekstWlasny(id), zUtf8(tekst, 1250)) << id;
+    }
+    // Polish: the table's text wins over the layout's text passed as default.
+    Language polski;
+    EXPECT_EQ(polski.getString(1017, "Elementy HIB"), zUtf8("Elementy HIB/HOF", 1250));
+    // The function list items keep their layout texts in Polish: no own text.
+    EXPECT_STREQ(tekstWlasnyUtf8(27020), "");
+}
