@@ -88,13 +88,13 @@ void PrzypisaniaWlasciciela::pokazMiejsce(int n)
         WolneEdit->setText(QString::number(wolneTabeli));
     if (LimitLabel) {
         LimitLabel->setVisible(wolneWlasciciela < wolneTabeli);
-        LimitLabel->setText(tekstFormatu(90402, QStringLiteral("Limit jednego wyjścia: %d przypisań, wolne %d"),
+        LimitLabel->setText(tekstFormatu(62010, QStringLiteral("Limit jednego wyjścia: %d przypisań, wolne %d"),
                                          {Stos::MAKS_WIERSZY_GRUPY, std::max(wolneWlasciciela, 0)}));
     }
     if (ZachowaneLabel) {
         ZachowaneLabel->setVisible(zachowane() > 0);
         ZachowaneLabel->setText(tekstFormatu(
-            90401, QStringLiteral("Przypisania spoza listy: %d (zostają przy „Ok”, usuwa je „Wyczyść”)"),
+            62009, QStringLiteral("Przypisania spoza listy: %d (zostają przy „Ok”, usuwa je „Wyczyść”)"),
             {zachowane()}));
     }
 }
