@@ -448,12 +448,6 @@ void TMainForm::closeEvent(QCloseEvent* e)
 
 void TMainForm::zakoncz()
 {
-    // The other open windows close first, each as its close box closes it;
-    // one the user keeps open (an editor whose changes are not to be
-    // dropped) keeps the program running.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != this && w->isVisible() && w->windowType() != Qt::Popup && !w->close())
-            return;
     konczy = true;
     zakonczAplikacje();
 }

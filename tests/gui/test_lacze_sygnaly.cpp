@@ -34,6 +34,7 @@
 #include "portrs.h"
 #include "start.h"
 #include "strefa.h"
+#include "sygnalizator.h"
 #include "strefy.h"
 #include "symulator.h"
 #include "transmisjaRS.h"
@@ -226,6 +227,7 @@ private slots:
     void writeResumedAfterTheSignalCompletes();
     void readStoppedPutsTheConfigurationBackBeforeTheSave();
     void secondSignalWhileTheSaveQuestionIsOpenEndsWithoutSaving();
+    void saveDuringATransferIsRefusedAndChangesNoClassFlag();
 };
 
 // An editor open with a changed zone: the signal closes it as its close box
@@ -368,6 +370,51 @@ void TestLaczeSygnaly::secondSignalWhileTheSaveQuestionIsOpenEndsWithoutSaving()
     QVERIFY(!p.widziane.contains(QStringLiteral("SaveDialog1")));
     QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("vardocfg.ini")});
     QCOMPARE(wczytaj(katalog.filePath(QStringLiteral("vardocfg.ini"))), ustawienia({}, 4));
+}
+
+// The save command while a read runs (as a quit path could reach it): it is
+// refused with a message, no file dialog opens and no class flag changes (the
+// HIB class is left out of the read, as a panel firmware without it does).
+void TestLaczeSygnaly::saveDuringATransferIsRefusedAndChangesNoClassFlag()
+{
+    SymulatorCentrali sym(4, 40);
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    bool zapisano = true;
+    int flagaHib = -1;
+    QString tekst;
+    Przebieg p(QString::fromStdString(sym.nazwaPortu()));
+    p.gdy("connected", [] { return dostepna("OdczytzCentrali1") && !QApplication::activeModalWidget(); },
+          [&] {
+              sym.ustalTempo(0, 1000);
+              sym.zerujStatystyke();
+              MainForm->pozycja("OdczytzCentrali1")->trigger();
+          })
+        .gdy("read running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().odpowiedzi >= 1; },
+             [&] {
+                 Hib::ustalDoTransmisji(0);
+                 zapisano = MainForm->Zapisdopliku2Click();
+                 flagaHib = liczbaHib > 0 ? obiekty[bazaHib]->czyDoTransmisji() : -1;
+                 // The read is still running; the user stops it.
+                 kliknij(QApplication::activeModalWidget(), "ZakonczButton");
+             })
+        .okno("QMessageBox", [&](QWidget* w) {
+            auto* mb = static_cast<QMessageBox*>(w);
+            tekst = mb->text();
+            QMetaObject::invokeMethod(mb->button(QMessageBox::Ok), "click", Qt::QueuedConnection);
+        })
+        .kliknijW("TransZakonczForm", "ZakonczButton")
+        .kliknijW("TransKoniecForm", "ZakonczButton")
+        .gdyGlowne("read stopped, signal", [] { wyslijSygnal(); })
+        .kliknijW("ZapiszForm", "BezZapisuButton");
+    QCOMPARE(p.uruchom(katalog.path()), 0);
+    QVERIFY2(!p.przekroczony && p.zostalo().isEmpty(),
+             qPrintable(p.zostalo() + QStringLiteral(": ") + p.widziane.join(QLatin1Char(' '))));
+    QVERIFY(!zapisano);
+    QCOMPARE(tekst, QString::fromUtf8("Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
+    QCOMPARE(flagaHib, 0);
+    QVERIFY(!p.widziane.contains(QStringLiteral("SaveDialog1")));
+    QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("vardocfg.ini")});
 }
 
 QTEST_MAIN(TestLaczeSygnaly)
