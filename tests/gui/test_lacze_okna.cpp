@@ -144,6 +144,7 @@ private slots:
     void escIZamkniecieNieKoncza_data();
     void escIZamkniecieNieKoncza();
     void escWPytaniuWznawiaZapis();
+    void wyslanieBezPortuKonczySieBledem();
 };
 
 void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
@@ -660,6 +661,48 @@ void TestLaczeOkna::escWPytaniuWznawiaZapis()
     QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(TransmisjaForm->czyUkonczona());
     QCOMPARE(pomoc::roznice(calosc, s.sym.podajRekordy()), size_t(0));
+}
+
+void TestLaczeOkna::wyslanieBezPortuKonczySieBledem()
+{
+    StanowiskoOkien s(4);
+    QVERIFY(s.otworz());
+    s.sym.zerujRekordy();
+    // While the send dialog is up the line stops taking bytes: the link test
+    // counts the port as blocked and closes it. Then the user answers "Tak".
+    OdpowiedziModalne o;
+    o.gdy(QStringLiteral("WyslKonfForm"), [&](QWidget* w) {
+         tcflow(s.sym.deskryptorTerminala(), TCOOFF);
+         auto* z = new QTimer(w);
+         QObject::connect(z, &QTimer::timeout, w, [w, z] {
+             if (portRS->czyOtwarty())
+                 return;
+             z->deleteLater();
+             OdpowiedziModalne::klik(w, QStringLiteral("OKButton"));
+         });
+         z->start(20);
+     })
+        .kliknij(QStringLiteral("BrakPortuForm"), QStringLiteral("ZakonczButton"))
+        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
+        .zawsze(QStringLiteral("TransKoniecForm"),
+                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("OkButton")); });
+    // A transfer window that waits for ever is finished after a generous
+    // time, so that the test reports it instead of hanging.
+    QTimer bezpiecznik;
+    bezpiecznik.setSingleShot(true);
+    QObject::connect(&bezpiecznik, &QTimer::timeout, [] {
+        if (TransmisjaForm && TransmisjaForm->isVisible())
+            TransmisjaForm->done(QDialog::Rejected);
+    });
+    bezpiecznik.start(30000);
+    pokazWyslanie(nullptr);
+    tcflow(s.sym.deskryptorTerminala(), TCOON);
+    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY(!TransmisjaForm->czyUkonczona());
+    for (const std::string& b : s.okna.bledy)
+        QVERIFY2(b.find("SetCommTimeOuts") == std::string::npos, b.c_str());
+    QVERIFY(s.sym.podajRekordy().empty());
+    QCOMPARE(portRS->czyOtwarty(), 0);
 }
 
 QTEST_MAIN(TestLaczeOkna)
