@@ -103,14 +103,20 @@ void TTransmisjaForm::rozpocznijTransmisje()
     pokazPostep(0);
     ZakonczButton->setEnabled(true);
     ZakonczButton->setFocus();
-    if (portRS) {
+    const bool port = portRS && portRS->czyOtwarty();
+    if (port) {
         portRS->ustalReadIntervalTimeout(transmisja && transmisja->podajTypTransmisji() == Transmisja::ZAPIS ? 30
                                                                                                        : 35);
         portRS->ustalTimeouty();
+    } else if (transmisja) {
+        // The port closed before the transfer began (the link dropped while
+        // the opening dialog was up): nothing could be sent, so the first
+        // tick shows the missing-port dialog, which ends the transfer.
+        transmisja->zwiekszLicznikBrakuPortu();
     }
     Timer1->start();
     // The first request goes out at once.
-    if (portRS)
+    if (port)
         portRS->ustalZdarzenie(3);
 }
 

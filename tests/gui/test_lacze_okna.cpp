@@ -15,11 +15,7 @@
 
 #include <termios.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include "bledytransmisji.h"
-#include "edytor.h"
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_okna.h"
@@ -31,6 +27,7 @@
 #include "plikkonfiguracji.h"
 #include "pomoc_konfiguracji.h"
 #include "pomoc_lacza_gui.h"
+#include "pomoc_stanowiska_okien.h"
 #include "portrs.h"
 #include "sygnalizator.h"
 #include "transmisjaRS.h"
@@ -44,57 +41,12 @@ using Usterka = SymulatorCentrali::Usterka;
 
 namespace {
 
-// The link bench of the link tests (a root of model `typModelu`, 0: none
-// chosen yet; a simulated panel), with the program's GUI-thread retry timer
-// and sounds in place of the bench's own.
-class StanowiskoOkien : public Stanowisko {
-public:
-    explicit StanowiskoOkien(int typModelu, int typPanelu = 4, int wersja = 40)
-        : Stanowisko(typModelu, typPanelu, wersja)
-    {
-        lacze().zakonczWatek();
-        lacze().zniszcz();
-        zainstalujLacze(&oprawa);
-        lacze().uruchom();
-        transmisja->ustalTimerPonowienia(20);
-        ustalCzasy(20, 150);
-    }
-    ~StanowiskoOkien()
-    {
-        // The services go before their surround.
-        lacze().zakonczWatek();
-        lacze().zniszcz();
-    }
-    // Opens the simulator's port and waits for the panel's identification.
-    bool otworz() { return otworzPort() && polacz(); }
-
-private:
-    OprawaQt oprawa;
-};
-
-// The whole configuration as the file holds it.
-std::string obraz()
-{
-    ustawFlagiZapisu();
-    return obrazPlikuKonfiguracji();
-}
-
 std::vector<uint8_t> rekordObiektu(ElementSystemu* o)
 {
     std::vector<uint8_t> r(MAKS_DLUGOSC_BLOKU, 0);
     o->kodujBlok(r.data());
     r.resize(size_t(std::max(0, o->podajDlugoscBloku())));
     return r;
-}
-
-QString tekstKontrolki(QWidget* okno, const char* nazwa)
-{
-    QWidget* w = okno->findChild<QWidget*>(QString::fromLatin1(nazwa));
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    return {};
 }
 
 // Clicks `przycisk` of the window once it is enabled.
@@ -141,10 +93,6 @@ private slots:
     void ustawieniaPortuZamknieteWznawiaja();
     void zaDlugaNazwaPortuOdrzucona();
     void wyslanieBezKlasIBramki();
-    void utraconyPortKonczyOdczyt();
-    void escIZamkniecieNieKoncza_data();
-    void escIZamkniecieNieKoncza();
-    void escWPytaniuWznawiaZapis();
 };
 
 void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
@@ -412,11 +360,7 @@ void TestLaczeOkna::przerwanyOdczytZostawiaKonfiguracje()
 {
     StanowiskoOkien s(4);
     QVERIFY(s.otworz());
-    OdpowiedziModalne zapis;
-    zapis.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
-    pokazWyslanie(nullptr);
-    QVERIFY(zapis.zakonczone());
+    QVERIFY(wyslijPrzezOkno());
     pomoc::zmienKonfiguracje(2);
     const std::string przed = obraz();
     bool ostrzezenie = false;
@@ -583,122 +527,6 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
         QVERIFY(zastosujBramkiOprogramowania());
         QCOMPARE(Hib::doTransmisji.load(), uint8_t(1));
     }
-}
-
-void TestLaczeOkna::utraconyPortKonczyOdczyt()
-{
-    StanowiskoOkien s(4);
-    QVERIFY(s.otworz());
-    OdpowiedziModalne zapis;
-    zapis.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
-    pokazWyslanie(nullptr);
-    QVERIFY(zapis.zakonczone());
-    pomoc::zmienKonfiguracje(2);
-    const std::string przed = obraz();
-    QString opis;
-    OdpowiedziModalne o;
-    // The adapter is pulled out after 40 answers of the read. A retryable
-    // transmission error would be finished, so that the test ends.
-    o.gdy(QStringLiteral("TransmisjaForm"), [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
-        .gdy(QStringLiteral("BrakPortuForm"), [&](QWidget* w) {
-            opis = tekstKontrolki(w, "Label3");
-            OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton"));
-        })
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"))
-        .zawsze(QStringLiteral("BladTransForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); })
-        .zawsze(QStringLiteral("TransKoniecForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); });
-    odczytajKonfiguracje(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
-    QVERIFY(!o.widziane.contains(QStringLiteral("BladTransForm")));
-    // The message names the port and the system's reason.
-    QVERIFY2(opis.contains(QString::fromStdString(s.sym.nazwaPortu())), qPrintable(opis));
-    QVERIFY2(opis.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(opis));
-    // Ended as "Zakończ" ends it: the configuration before the read, the port closed.
-    QVERIFY(obraz() == przed);
-    QCOMPARE(portRS->czyOtwarty(), 0);
-    QCOMPARE(transmisja->podajTypTransmisji(), int(Transmisja::TEST));
-}
-
-void TestLaczeOkna::escIZamkniecieNieKoncza_data()
-{
-    QTest::addColumn<QString>("okno");
-    QTest::addColumn<bool>("esc");
-    QTest::addColumn<int>("wynik");   // 0: the dialog stays open
-    for (const char* okno : {"BrakKomForm", "BrakDostForm", "BladTransForm", "TransZakonczForm", "BladDanychForm"}) {
-        QTest::addRow("%s, Esc", okno) << QString::fromLatin1(okno) << true << int(WZNOW);
-        QTest::addRow("%s, close box", okno) << QString::fromLatin1(okno) << false << int(WZNOW);
-    }
-    // The missing port has one way on; the file reader's data error has no
-    // retry, so the user must choose between skip and finish.
-    QTest::newRow("BrakPortuForm, Esc") << QStringLiteral("BrakPortuForm") << true << int(ZAKONCZ);
-    QTest::newRow("BladDanychPlikuForm, Esc") << QStringLiteral("BladDanychPlikuForm") << true << 0;
-    QTest::newRow("BladDanychPlikuForm, close box") << QStringLiteral("BladDanychPlikuForm") << false << 0;
-}
-
-void TestLaczeOkna::escIZamkniecieNieKoncza()
-{
-    QFETCH(QString, okno);
-    QFETCH(bool, esc);
-    QFETCH(int, wynik);
-    StanowiskoOkien s(4);
-    TOknoBleduForm* f = nullptr;
-    if (okno == QLatin1String("BrakKomForm")) f = utworzForme(BrakKomForm, nullptr);
-    if (okno == QLatin1String("BrakDostForm")) f = utworzForme(BrakDostForm, nullptr);
-    if (okno == QLatin1String("BladTransForm")) f = utworzForme(BladTransForm, nullptr);
-    if (okno == QLatin1String("TransZakonczForm")) f = utworzForme(TransZakonczForm, nullptr);
-    if (okno == QLatin1String("BladDanychForm")) f = utworzForme(BladDanychForm, nullptr, false);
-    if (okno == QLatin1String("BrakPortuForm")) f = utworzForme(BrakPortuForm, nullptr);
-    if (okno == QLatin1String("BladDanychPlikuForm")) f = utworzForme(BladDanychPlikuForm, nullptr, true);
-    QVERIFY(f);
-    bool otwarte = false;
-    OdpowiedziModalne o;
-    o.gdy(okno, [&](QWidget* w) {
-        if (esc)
-            QTest::keyClick(w, Qt::Key_Escape);
-        else
-            w->close();
-        // Both are handled at once: a dialog that chose is hidden by now.
-        otwarte = w->isVisible();
-        if (otwarte)
-            OdpowiedziModalne::klik(w, QStringLiteral("PominButton"));
-    });
-    const int d = f->pokaz();
-    QVERIFY(o.zakonczone());
-    QCOMPARE(otwarte, wynik == 0);
-    QCOMPARE(d, wynik == 0 ? int(POMIN) : wynik);
-}
-
-void TestLaczeOkna::escWPytaniuWznawiaZapis()
-{
-    StanowiskoOkien s(4);
-    QVERIFY(s.otworz());
-    pomoc::zmienKonfiguracje(2);
-    // What a whole write leaves in the panel.
-    OdpowiedziModalne o;
-    o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
-    s.sym.zerujRekordy();
-    pokazWyslanie(nullptr);
-    QVERIFY(o.zakonczone());
-    const auto calosc = s.sym.podajRekordy();
-    QVERIFY(!calosc.empty());
-
-    // The user stops the write, then dismisses the question with Esc: the
-    // write goes on to its end.
-    s.sym.zerujRekordy();
-    o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
-        .kliknij(QStringLiteral("TransmisjaForm"), QStringLiteral("ZakonczButton"))
-        .gdy(QStringLiteral("TransZakonczForm"), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); })
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
-        .zawsze(QStringLiteral("TransKoniecForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("OkButton")); });
-    pokazWyslanie(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
-    QVERIFY(TransmisjaForm->czyUkonczona());
-    QCOMPARE(pomoc::roznice(calosc, s.sym.podajRekordy()), size_t(0));
 }
 
 QTEST_MAIN(TestLaczeOkna)
