@@ -3,14 +3,11 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QVBoxLayout>
-
-#include <cstdlib>
 
 #include "centrala.h"
 #include "napisy.h"
@@ -29,14 +26,6 @@ QFont czcionkaRaportu()
     if (!QFontInfo(f).fixedPitch())
         f = QFontDatabase::systemFont(QFontDatabase::FixedFont), f.setPointSize(10);
     return f;
-}
-
-UkladWydruku ukladWydruku(int punkty, int dpiY, int wysokoscStrony)
-{
-    // MulDiv rounds to nearest.
-    const long long m = (static_cast<long long>(punkty) * dpiY * 2 + 72) / 144;
-    const int h = std::max(1, static_cast<int>(std::llabs(m) * 14 / 10));
-    return {h, wysokoscStrony / h - 4};
 }
 
 TWydrukForm::TWydrukForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
@@ -110,25 +99,7 @@ QPrinter& TWydrukForm::drukarka()
 
 int TWydrukForm::drukujNa(QPrinter& p)
 {
-    p.setDocName(tekst(361, QStringLiteral("Nagłówek")));
-    QPainter m;
-    if (!m.begin(&p))
-        return 0;
-    const QFont f = czcionkaRaportu();
-    m.setFont(QFont(f, m.device()));
-    const int wysokosc = p.pageLayout().paintRectPixels(p.resolution()).height();
-    const UkladWydruku u = ukladWydruku(f.pointSize(), p.logicalDpiY(), wysokosc);
-    const int wznies = m.fontMetrics().ascent();
-    int strony = 1;
-    rozmiescLinie(
-        int(linie.size()), u,
-        [&] {
-            p.newPage();
-            ++strony;
-        },
-        [&](int i, int y) { m.drawText(0, y + wznies, linie[i]); });
-    m.end();
-    return strony;
+    return drukujWiersze(p, linie, czcionkaRaportu(), tekst(361, QStringLiteral("Nagłówek")));
 }
 
 void TWydrukForm::DrukujButtonClick()

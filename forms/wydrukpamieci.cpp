@@ -146,7 +146,7 @@ void TWydrukPamieciForm::showEvent(QShowEvent* e)
 
 bool TWydrukPamieciForm::drukujNa(QPrinter& drukarka)
 {
-    return drukujWiersze(drukarka, wiersze, WydrukRichEdit->font(), napis(361, "Nagłówek"));
+    return drukujWiersze(drukarka, wiersze, WydrukRichEdit->font(), napis(361, "Nagłówek")) > 0;
 }
 
 void TWydrukPamieciForm::drukuj()

@@ -1,8 +1,12 @@
-// The event memory's listing, XML and printout, and the connect dialog's
-// animation.
+// The event memory's listing, XML and printout, the configuration printout
+// read back from its PDF, and the connect dialog's animation.
+#include <QCheckBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPrinter>
 #include <QProcess>
+#include <QPageLayout>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -13,7 +17,10 @@
 #include "centrala.h"
 #include "drukwierszy.h"
 #include "laczenie.h"
+#include "oknoraportu.h"
+#include "oknowydruku.h"
 #include "pamieczdarzen.h"
+#include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
 #include "wydrukpamieci.h"
 
@@ -23,7 +30,45 @@ class TestLaczeWydruk : public QObject {
 private slots:
     void animacjaLaczenia();
     void listingIXml();
+    void wydrukKonfiguracjiMaKazdyZnak_data();
+    void wydrukKonfiguracjiMaKazdyZnak();
 };
+
+namespace {
+
+// Lines without their trailing blanks; empty ones left out.
+QStringList bezPustych(const QStringList& linie)
+{
+    QStringList w;
+    for (QString l : linie) {
+        while (!l.isEmpty() && l.back().isSpace())
+            l.chop(1);
+        if (!l.isEmpty())
+            w << l;
+    }
+    return w;
+}
+
+// The text pdftotext finds inside the printable area of the printer's page
+// (what lies outside it is lost on paper), read in columns of `znak` points,
+// its lines without trailing blanks, page breaks and empty lines; nothing
+// when pdftotext did not run.
+QStringList tekstObszaruDruku(const QPrinter& drukarka, double znak)
+{
+    const QRectF r = drukarka.pageLayout().paintRect(QPageLayout::Point);
+    QProcess pdf;
+    pdf.start(QStringLiteral("pdftotext"),
+              {QStringLiteral("-layout"), QStringLiteral("-fixed"), QString::number(znak), QStringLiteral("-r"),
+               QStringLiteral("72"), QStringLiteral("-x"),
+               QString::number(qCeil(r.x())), QStringLiteral("-y"), QString::number(qCeil(r.y())),
+               QStringLiteral("-W"), QString::number(qFloor(r.width())), QStringLiteral("-H"),
+               QString::number(qFloor(r.height())), drukarka.outputFileName(), QStringLiteral("-")});
+    if (!pdf.waitForFinished(60000) || pdf.exitCode() != 0)
+        return {};
+    return bezPustych(QString::fromUtf8(pdf.readAllStandardOutput()).remove(QLatin1Char('\f')).split(u'\n'));
+}
+
+}  // namespace
 
 void TestLaczeWydruk::animacjaLaczenia()
 {
@@ -95,9 +140,9 @@ void TestLaczeWydruk::listingIXml()
     for (int i = 1; i <= 150; ++i)
         wiersze << QStringLiteral("wiersz %1").arg(i);
     const QFont czcionka(QStringLiteral("DejaVu Sans Mono"), 10);
-    const UkladStrony u = ukladStrony(drukarka, czcionka);
-    QVERIFY(u.wierszyNaStronie > 10);
-    QVERIFY(drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("Nagłówek")));
+    const UkladWydruku u = ukladStrony(drukarka, czcionka);
+    QVERIFY(u.liniiNaStronie > 10);
+    QVERIFY(drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("Nagłówek")) > 0);
     QProcess pdf;
     pdf.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), drukarka.outputFileName(), QStringLiteral("-")});
     if (pdf.waitForFinished(20000) && pdf.exitCode() == 0) {
@@ -106,7 +151,7 @@ void TestLaczeWydruk::listingIXml()
         QVERIFY(tekst.contains(QStringLiteral("wiersz 150")));
         // Pages: the first holds lines 3 to n (n - 2 of them), each further
         // one lines 2 to n (n - 1).
-        const int n = u.wierszyNaStronie;
+        const int n = u.liniiNaStronie;
         const int strony = 150 <= n - 2 ? 1 : 1 + (150 - (n - 2) + n - 2) / (n - 1);
         QCOMPARE(int(tekst.count(QLatin1Char('\f'))), strony);
     }
@@ -116,6 +161,67 @@ void TestLaczeWydruk::listingIXml()
     pamiecZdarzen->ustalTypPamieci(0);
     QCOMPARE(wierszePamieci(QDateTime::currentDateTime()).size(), 5);
     QCOMPARE(xmlPamieci(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><event_memory></event_memory>"));
+}
+
+void TestLaczeWydruk::wydrukKonfiguracjiMaKazdyZnak_data()
+{
+    QTest::addColumn<int>("typ");
+    QTest::addColumn<bool>("pionowo");
+    QTest::newRow("VARDO 7900 A4") << 4 << true;
+    QTest::newRow("VARDO 7100 A4") << 6 << true;
+    QTest::newRow("VARDO 7100 A4 landscape") << 6 << false;
+}
+
+void TestLaczeWydruk::wydrukKonfiguracjiMaKazdyZnak()
+{
+    QFETCH(int, typ);
+    QFETCH(bool, pionowo);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    Stanowisko s(typ, typ);
+    QVERIFY(pomoc::zmienKonfiguracje() > 0);
+    // Every class, every object.
+    TRaportForm* wybor = podajRaportForm(nullptr);
+    for (QCheckBox* c : wybor->findChildren<QCheckBox*>())
+        c->setChecked(true);
+    for (QRadioButton* r : wybor->findChildren<QRadioButton*>())
+        if (r->objectName().startsWith(QStringLiteral("Wszystkie")))
+            r->setChecked(true);
+    wybor->ustalFlagiWydruku();
+    TWydrukForm* wydruk = podajWydrukForm(wybor);
+    wydruk->wypelnij();
+    const QStringList linie = wydruk->podajLinie();
+    qsizetype najdluzsza = 0;
+    for (const QString& l : linie)
+        najdluzsza = std::max(najdluzsza, l.size());
+    QVERIFY2(najdluzsza > 96, qPrintable(QString::number(najdluzsza)));   // wider than 10 pt on A4
+
+    QTemporaryDir katalog;
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setPageSize(QPageSize(QPageSize::A4));
+    drukarka.setPageOrientation(pionowo ? QPageLayout::Portrait : QPageLayout::Landscape);
+    drukarka.setOutputFileName(katalog.filePath(QStringLiteral("raport.pdf")));
+    const int strony = wydruk->drukujNa(drukarka);
+    QVERIFY(strony > 1);
+    // Read back in the printed font's character columns.
+    const QFont czcionka = czcionkaWydruku(drukarka, linie, czcionkaRaportu());
+    const double znak = QFontMetricsF(QFont(czcionka, &drukarka)).horizontalAdvance(QLatin1Char('M')) * 72.0 /
+                        drukarka.resolution();
+    const QStringList pdf = tekstObszaruDruku(drukarka, znak);
+    QVERIFY(!pdf.isEmpty());
+    // Line by line, every character, nothing else.
+    const QStringList raport = bezPustych(linie);
+    for (qsizetype i = 0; i < std::min(raport.size(), pdf.size()); ++i)
+        QVERIFY2(pdf[i] == raport[i], qPrintable(QStringLiteral("line %1:\n%2\n%3").arg(i).arg(raport[i], pdf[i])));
+    QCOMPARE(pdf.size(), raport.size());
+    // The page arithmetic of the font the lines were printed in.
+    const UkladWydruku u = ukladStrony(drukarka, czcionka);
+    const int n = u.liniiNaStronie;
+    const int l = int(linie.size());
+    QCOMPARE(strony, l <= n - 2 ? 1 : 1 + (l - (n - 2) + n - 2) / (n - 1));
+    wydruk->hide();
+    wybor->hide();
 }
 
 QTEST_MAIN(TestLaczeWydruk)
