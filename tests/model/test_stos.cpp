@@ -77,6 +77,42 @@ TEST(Stos, WorkingCopyThroughTheColumns)
     EXPECT_EQ(druga.kolumnaDoZapisu(-1), nullptr);
 }
 
+TEST(Stos, EqualWhenTheSameRowsStandInTheSameOrder)
+{
+    Srodowisko env(4);
+    Stos s, kopia, pusty, pustyDrugi;
+    wypelnij(s);
+    kopia.kopiujZ(s);
+    EXPECT_TRUE(kopia == s);
+    EXPECT_TRUE(pusty == pustyDrugi);
+    EXPECT_FALSE(pusty == s);
+
+    // One value in any column differs.
+    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
+        Stos inny;
+        inny.kopiujZ(s);
+        ++inny.kolumnaDoZapisu(k)[4];
+        EXPECT_FALSE(inny == s) << k;
+    }
+    // The same rows in another order.
+    Stos odwrotnie;
+    for (int r = s.podajLiczbeWierszy() - 1; r >= 0; --r) {
+        int p[Stos::LICZBA_KOLUMN];
+        for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
+            p[k] = int(s.podajKolumne(k)[r]);
+        ASSERT_EQ(odwrotnie.dodajPrzypisanie(p[0], p[1], p[2], p[3], p[4], p[5], p[6]), 0);
+    }
+    EXPECT_EQ(odwrotnie.podajLiczbeWierszy(), s.podajLiczbeWierszy());
+    EXPECT_FALSE(odwrotnie == s);
+    // One row fewer: the zeroed row past the count is not compared.
+    Stos krotszy;
+    krotszy.kopiujZ(s);
+    krotszy.usunPrzypisania(64, 1, 0, 0);
+    EXPECT_FALSE(krotszy == s);
+    krotszy.zeruj();
+    EXPECT_TRUE(krotszy == pusty);
+}
+
 TEST(Stos, AdditionsBeyondACapacityAreRefused)
 {
     Srodowisko env(4);
