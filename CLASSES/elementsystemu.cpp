@@ -6,6 +6,7 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "rodzajeprzypisan.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ std::string ElementSystemu::podajWydrukStref(int pierwsza, int ostatnia, int nrC
 
 std::string ElementSystemu::podajWydrukPrzypisan(int nrElementu, uint32_t wejscia, int rodzajZrodla)
 {
-    std::string w = jezyk().format(rodzajZrodla == 64 ? 398 : 399, nrElementu);
+    std::string w = jezyk().format(rodzajZrodla == ZRODLO_QEL ? 398 : 399, nrElementu);
     int z[8];
     for (int k = 0; k < 8; ++k)
         z[k] = (wejscia >> k) & 1u ? '1' + k : ' ';

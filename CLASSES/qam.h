@@ -17,7 +17,7 @@ class Qam : public ElementSystemu, public FlagiKlasy<Qam, 1, 1> {
 public:
     static constexpr int DLUGOSC_BLOKU = 18;
     static constexpr int KOD_TYPU = 65;            // type code of the carrying line element
-    static constexpr int RODZAJ_WLASCICIELA = 65;  // owner kind of its rows in Stos
+    static constexpr int RODZAJ_WLASCICIELA = WLASCICIEL_QAM;  // owner kind of its rows in Stos
 
     Qam(int numer, int nrWyjscia);
     ~Qam() override;

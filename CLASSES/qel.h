@@ -19,7 +19,7 @@ public:
     static constexpr int DLUGOSC_BLOKU = 200;
     static constexpr int DLUGOSC_KOMUNIKATU = 32;
     static constexpr int KOD_TYPU = 64;          // type code of the carrying line element
-    static constexpr int RODZAJ_WLASCICIELA = 64;  // owner kind of its rows in Stos
+    static constexpr int RODZAJ_WLASCICIELA = WLASCICIEL_QEL;  // owner kind of its rows in Stos
 
     explicit Qel(int numer);
     ~Qel() override;

@@ -245,6 +245,16 @@ void Stos::kopiujZ(const Stos& z)
     uniewaznij();
 }
 
+bool Stos::operator==(const Stos& inny) const
+{
+    if (liczbaWierszy != inny.liczbaWierszy)
+        return false;
+    for (int k = 0; k < LICZBA_KOLUMN; ++k)
+        if (!std::equal(kolumny[k].begin(), kolumny[k].begin() + liczbaWierszy, inny.kolumny[k].begin()))
+            return false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Function codes, record, read request
 

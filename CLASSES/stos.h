@@ -79,6 +79,9 @@ public:
     uint32_t* kolumnaDoZapisu(int k);
     // Copies the rows in use of all seven columns and the row count.
     void kopiujZ(const Stos& zrodlo);
+    // Equal when both hold the same rows in the same order; the cursor and
+    // the zeroed rows past the count are not compared.
+    bool operator==(const Stos& inny) const;
 
     // --- cursor -----------------------------------------------------------
     // Cursor to the first group (QEL 1); the group walk as the file, the XML

@@ -199,21 +199,7 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     return r;
 }
 
-bool rowneStosy(const Stos* a, const Stos* b)
-{
-    if (!a || !b)
-        return a == b;
-    const int n = a->podajLiczbeWierszy();
-    if (n != b->podajLiczbeWierszy())
-        return false;
-    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
-        const uint32_t* ka = a->podajKolumne(k);
-        const uint32_t* kb = b->podajKolumne(k);
-        if (!std::equal(ka, ka + n, kb))
-            return false;
-    }
-    return true;
-}
+bool rowneStosy(const Stos* a, const Stos* b) { return a && b ? *a == *b : a == b; }
 
 QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa)
 {

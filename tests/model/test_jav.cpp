@@ -8,6 +8,7 @@
 #include "jav.h"
 #include "language.h"
 #include "pomoc_jav.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "test_pomoc.h"
 
@@ -87,7 +88,7 @@ TEST(Jav, CriteriaSourceKindAndKofN)
     for (int v = 0; v <= 8; ++v) {
         ASSERT_EQ(j.ustalWariant(v), 0);
         const bool strefy = v == 2 || v == 3 || v >= 5;
-        EXPECT_EQ(j.podajRodzajZrodla(), strefy ? 128 : 0) << v;
+        EXPECT_EQ(j.podajRodzajZrodla(), strefy ? ZRODLO_STREFY : 0) << v;
         EXPECT_EQ(j.czyKryteriumKzN(), v >= 7 ? 1 : 0) << v;
         j.ustalLiczbeStrefK(3);
         EXPECT_EQ(j.podajLiczbeStrefK(), v >= 7 ? 3 : 1) << v;
@@ -175,8 +176,8 @@ TEST(Jav, EncodeKeepsZoneListOnlyForZoneVariants)
     Jav& j = *tablicaJav[3];
     for (int v : {1, 2, 4, 7}) {
         stos->usunPrzypisania(96, 4, 0, 0);
-        stos->dodajPrzypisanie(96, 4, 0, 128, 5, 0, 0);
-        stos->dodajPrzypisanie(96, 4, 0, 128, 6, 0, 0);
+        stos->dodajPrzypisanie(96, 4, 0, ZRODLO_STREFY, 5, 0, 0);
+        stos->dodajPrzypisanie(96, 4, 0, ZRODLO_STREFY, 6, 0, 0);
         ASSERT_EQ(j.ustalWariant(v), 0);
         zakoduj(j);
         const bool strefy = v == 2 || v == 7;
@@ -232,8 +233,8 @@ TEST(Jav, XmlOfTheThreeRelays)
 
     ASSERT_EQ(j.ustalWariant(7), 0);
     j.ustalLiczbeStrefK(3);
-    stos->dodajPrzypisanie(96, 1, 0, 128, 12, 0, 0);
-    stos->dodajPrzypisanie(96, 1, 0, 128, 40, 2, 0);
+    stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 12, 0, 0);
+    stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 40, 2, 0);
     EXPECT_EQ(xml(j, 16),
               "<output><id>11026001</id><hardware_type>1</hardware_type><variant>7</variant>"
               "<zones_k>3</zones_k><zones>"
@@ -269,7 +270,7 @@ TEST(Jav, PrintoutRowsAndZoneCells)
     ASSERT_EQ(j.ustalWariant(2), 0);
     j.ustalStrefe(17);
     for (int z : {5, 6, 7, 9})
-        stos->dodajPrzypisanie(96, 2, 0, 128, z, 0, 0);
+        stos->dodajPrzypisanie(96, 2, 0, ZRODLO_STREFY, z, 0, 0);
     std::string t;
     j.podajWydruk(t);
     const std::vector<std::string> w = linie(t);
@@ -298,7 +299,7 @@ TEST(Jav, PrintoutRunsBeyondTwelveCellsFollowOnTheirOwnLines)
     Jav& j = *tablicaJav[0];
     ASSERT_EQ(j.ustalWariant(5), 0);
     for (int i = 0; i < 14; ++i)  // 14 single zones: 1, 3, 5, ...
-        stos->dodajPrzypisanie(96, 1, 0, 128, 1 + 2 * i, 0, 0);
+        stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 1 + 2 * i, 0, 0);
     std::string t;
     j.podajWydruk(t);
     const std::vector<std::string> w = linie(t);

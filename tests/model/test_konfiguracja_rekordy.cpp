@@ -18,6 +18,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
@@ -115,7 +116,8 @@ void strefy(int rodzaj, int nr, int podindeks, int podindeks2, std::initializer_
             int centrala = 0)
 {
     for (int z : lista)
-        ASSERT_EQ(stos->dodajPrzypisanie(rodzaj, nr, podindeks, 128, z, centrala, podindeks2), 0);
+        ASSERT_EQ(stos->dodajPrzypisanie(rodzaj, nr, podindeks, ZRODLO_STREFY, z, centrala,
+                                         podindeks2), 0);
 }
 
 // Moves a part of every kind away from its defaults through the setters the
@@ -146,7 +148,7 @@ void wypelnij()
     tablicaQel[1]->ustalKomAlmWej2("QEL DWA");
     strefy(64, 2, 0, 0, {3, 4});
     tablicaQam[9]->ustalWariant(3);  // QAM 2, output 2
-    strefy(65, 2, 2, 0, {5});
+    strefy(WLASCICIEL_QAM, 2, 2, 0, {5});
     tablicaQov[3]->ustalWariant(1);
     tablicaQov[3]->ustalKomAlm("QOV");
 

@@ -20,6 +20,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
@@ -92,11 +93,11 @@ void wypelnij()
     for (int n = 1; n <= 40; ++n) {
         ASSERT_EQ(tablicaQel[n - 1]->ustalWariant(2), 0);
         for (int z = 1; z <= 70; ++z)   // two chunks per group
-            stos->dodajPrzypisanie(64, n, 0, 128, z, n % 4, 0);
+            stos->dodajPrzypisanie(64, n, 0, ZRODLO_STREFY, z, n % 4, 0);
     }
     ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);   // element 1, output 3
     for (int z = 1; z <= 5; ++z)
-        stos->dodajPrzypisanie(65, 1, 3, 128, z + 3, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QAM, 1, 3, ZRODLO_STREFY, z + 3, 0, 0);
 }
 
 // A paths object of the test's own for as long as it lives.
@@ -264,7 +265,7 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
     };
     // A different configuration in memory, which a refused file must not touch.
     tablicaStref[0]->ustalWariant(17);
-    stos->dodajPrzypisanie(65, 3, 2, 128, 9, 0, 0);
+    stos->dodajPrzypisanie(WLASCICIEL_QAM, 3, 2, ZRODLO_STREFY, 9, 0, 0);
     const std::string wPamieci = stanKonfiguracji();
     for (const auto& p : przypadki) {
         s.fake.bledy.clear();

@@ -7,6 +7,7 @@
 #include "language.h"
 #include "matryca.h"
 #include "qam.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "test_pomoc.h"
 #include "test_q_pomoc.h"
@@ -88,8 +89,10 @@ TEST(QamTest, CriterionTextsSourceKindsAndKofN)
 {
     Srodowisko s(4, false);
     const struct { int wariant, id, zrodlo, kzn; } tabela[] = {
-        {0, 151, 0, 0},   {1, 152, 0, 0}, {2, 153, 128, 0}, {3, 154, 128, 0}, {4, 155, 0, 0},
-        {5, 156, 128, 0}, {6, 157, 128, 0}, {7, 401, 0, 0}, {8, 435, 128, 1}, {9, 436, 128, 1},
+        {0, 151, 0, 0},              {1, 152, 0, 0},              {2, 153, ZRODLO_STREFY, 0},
+        {3, 154, ZRODLO_STREFY, 0},  {4, 155, 0, 0},              {5, 156, ZRODLO_STREFY, 0},
+        {6, 157, ZRODLO_STREFY, 0},  {7, 401, 0, 0},              {8, 435, ZRODLO_STREFY, 1},
+        {9, 436, ZRODLO_STREFY, 1},
     };
     Qam q(1, 1);
     for (const auto& k : tabela) {
@@ -196,13 +199,13 @@ TEST(QamTest, EncodingRemovesRowsOfItsOutputOnly)
         SCOPED_TRACE(std::to_string(p.typ) + "/" + std::to_string(p.wariant));
         Srodowisko s(p.typ);
         for (int z : {4, 5}) {
-            ASSERT_EQ(stos->dodajPrzypisanie(65, 12, 3, 128, z, 0, 0), 0);
-            ASSERT_EQ(stos->dodajPrzypisanie(65, 12, 4, 128, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QAM, 12, 3, ZRODLO_STREFY, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QAM, 12, 4, ZRODLO_STREFY, z, 0, 0), 0);
         }
         ASSERT_EQ(qam(12, 3)->ustalWariant(p.wariant), 0);
         zakoduj(*qam(12, 3));
-        EXPECT_EQ(stos->podajLiczbePrzypisan(65, 12, 3, 0), p.zostaje);
-        EXPECT_EQ(stos->podajLiczbePrzypisan(65, 12, 4, 0), 2);
+        EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QAM, 12, 3, 0), p.zostaje);
+        EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QAM, 12, 4, 0), 2);
     }
 }
 
@@ -230,8 +233,9 @@ TEST(QamTest, XmlInTheOutputsPassOnly)
     }
     ASSERT_EQ(q->ustalWariant(8), 0);
     q->ustalLiczbeStrefK(2);
-    ASSERT_EQ(stos->dodajPrzypisanie(65, 12, 3, 128, 7, 1, 0), 0);
-    ASSERT_EQ(stos->dodajPrzypisanie(65, 12, 2, 128, 9, 0, 0), 0);  // another output's row
+    ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QAM, 12, 3, ZRODLO_STREFY, 7, 1, 0), 0);
+    // Another output's row.
+    ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QAM, 12, 2, ZRODLO_STREFY, 9, 0, 0), 0);
     std::string t;
     q->zapiszXML(t, 16);
     EXPECT_EQ(t, "<output><id>3000410C</id><hardware_type>1</hardware_type><variant>8</variant>"
@@ -259,7 +263,7 @@ TEST(QamTest, PrintoutRows)
 
     ASSERT_EQ(q->ustalWariant(2), 0);
     for (int z : {1, 2, 3, 7})
-        ASSERT_EQ(stos->dodajPrzypisanie(65, 12, 3, 128, z, 0, 0), 0);
+        ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QAM, 12, 3, ZRODLO_STREFY, z, 0, 0), 0);
     t.clear();
     q->podajWydruk(t);
     EXPECT_EQ(t, "| 12  |   3   | 0   |  0     |     2     |Strefy:   1  -   3              |\n"

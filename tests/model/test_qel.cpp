@@ -9,6 +9,7 @@
 #include "language.h"
 #include "matryca.h"
 #include "qel.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "test_pomoc.h"
 #include "test_q_pomoc.h"
@@ -124,11 +125,13 @@ TEST(QelTest, CriterionTextsSourceKindsAndKofN)
 {
     Srodowisko s(4, false);
     const KryteriumQel tabela[] = {
-        {0, 136, 0, 0},    {1, 137, 0, 0},    {2, 138, 128, 0},  {3, 139, 128, 0},
-        {4, 140, 0, 0},    {5, 141, 128, 0},  {6, 142, 128, 0},  {7, 143, 0, 0},
-        {8, 144, 0, 0},    {9, 145, 0, 0},    {10, 146, 64, 0},  {11, 147, 64, 0},
-        {12, 148, 64, 0},  {13, 149, 66, 0},  {14, 150, 66, 0},  {15, 400, 0, 0},
-        {16, 431, 0, 0},   {17, 432, 128, 0}, {18, 433, 128, 1}, {19, 434, 128, 1},
+        {0, 136, 0, 0},               {1, 137, 0, 0},               {2, 138, ZRODLO_STREFY, 0},
+        {3, 139, ZRODLO_STREFY, 0},   {4, 140, 0, 0},               {5, 141, ZRODLO_STREFY, 0},
+        {6, 142, ZRODLO_STREFY, 0},   {7, 143, 0, 0},               {8, 144, 0, 0},
+        {9, 145, 0, 0},               {10, 146, ZRODLO_QEL, 0},     {11, 147, ZRODLO_QEL, 0},
+        {12, 148, ZRODLO_QEL, 0},     {13, 149, ZRODLO_QOV, 0},     {14, 150, ZRODLO_QOV, 0},
+        {15, 400, 0, 0},              {16, 431, 0, 0},              {17, 432, ZRODLO_STREFY, 0},
+        {18, 433, ZRODLO_STREFY, 1},  {19, 434, ZRODLO_STREFY, 1},
     };
     Qel q(1);
     for (const KryteriumQel& k : tabela) {
@@ -321,8 +324,8 @@ TEST(QelTest, EncodingRemovesRowsOfACriterionWithoutList)
         SCOPED_TRACE(std::to_string(p.typ) + "/" + std::to_string(p.wariant));
         Srodowisko s(p.typ);
         for (int z = 1; z <= 3; ++z) {
-            ASSERT_EQ(stos->dodajPrzypisanie(64, 2, 0, 128, z, 0, 0), 0);
-            ASSERT_EQ(stos->dodajPrzypisanie(64, 3, 0, 128, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(64, 2, 0, ZRODLO_STREFY, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(64, 3, 0, ZRODLO_STREFY, z, 0, 0), 0);
         }
         ASSERT_EQ(tablicaQel[1]->ustalWariant(p.wariant), 0);
         zakoduj(*tablicaQel[1]);
@@ -366,8 +369,8 @@ TEST(QelTest, XmlInputsAndOutputWithZonesAndDelay)
     ASSERT_EQ(q->ustalWariant(18), 0);
     q->ustalLiczbeStrefK(3);
     q->ustalKomUszkWej1("A&B");
-    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, 128, 7, 0, 0), 0);
-    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, 128, 8, 2, 0), 0);
+    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, ZRODLO_STREFY, 7, 0, 0), 0);
+    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, ZRODLO_STREFY, 8, 2, 0), 0);
 
     const std::string u1 = "A&amp;B" + std::string(29, ' ');
     const std::string u2 = q->podajKomUszkWej2(), a1 = q->podajKomAlmWej1(), a2 = q->podajKomAlmWej2();
@@ -426,7 +429,7 @@ TEST(QelTest, PrintoutHeaderAndBlockWithZoneRuns)
     EXPECT_EQ(h, tekstWlasny(311));
     ASSERT_EQ(q->ustalWariant(2), 0);
     for (int z : {3, 4, 5, 9})
-        ASSERT_EQ(stos->dodajPrzypisanie(64, 4, 0, 128, z, 0, 0), 0);
+        ASSERT_EQ(stos->dodajPrzypisanie(64, 4, 0, ZRODLO_STREFY, z, 0, 0), 0);
     std::string t;
     q->podajWydruk(t);
     const std::vector<std::string> l = linie(utf8(t));

@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "rodzajeprzypisan.h"
 #include "strefa.h"
 #include "test_stos_pomoc.h"
 
@@ -9,16 +10,14 @@ using namespace stos_pomoc;
 
 namespace {
 
-constexpr uint32_t STREFY = 128;
-
 // Rows of three owners, interleaved.
 void wypelnij(Stos& s)
 {
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, 128, 5, 0, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(65, 2, 3, 128, 6, 1, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, 128, 7, 2, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(114, 1, 2, 128, 8, 0, 5), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, 128, 9, 3, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 6, 1, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 7, 2, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(114, 1, 2, ZRODLO_STREFY, 8, 0, 5), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 9, 3, 0), 0);
 }
 
 TEST(Stos, RowsByOwnerKey)
@@ -37,7 +36,8 @@ TEST(Stos, RowsByOwnerKey)
     // Removing the key from the middle keeps the others in order and leaves
     // zeros in the freed rows.
     EXPECT_EQ(s.usunPrzypisania(64, 1, 0, 0), 3);
-    EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{65, 2, 3, STREFY, 6, 1, 0}, {114, 1, 2, STREFY, 8, 0, 5}}));
+    EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 6, 1, 0},
+                                               {114, 1, 2, ZRODLO_STREFY, 8, 0, 5}}));
     for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
         for (int r = 2; r < 5; ++r)
             EXPECT_EQ(s.podajKolumne(k)[r], 0u) << k << "/" << r;
@@ -77,6 +77,42 @@ TEST(Stos, WorkingCopyThroughTheColumns)
     EXPECT_EQ(druga.kolumnaDoZapisu(-1), nullptr);
 }
 
+TEST(Stos, EqualWhenTheSameRowsStandInTheSameOrder)
+{
+    Srodowisko env(4);
+    Stos s, kopia, pusty, pustyDrugi;
+    wypelnij(s);
+    kopia.kopiujZ(s);
+    EXPECT_TRUE(kopia == s);
+    EXPECT_TRUE(pusty == pustyDrugi);
+    EXPECT_FALSE(pusty == s);
+
+    // One value in any column differs.
+    for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k) {
+        Stos inny;
+        inny.kopiujZ(s);
+        ++inny.kolumnaDoZapisu(k)[4];
+        EXPECT_FALSE(inny == s) << k;
+    }
+    // The same rows in another order.
+    Stos odwrotnie;
+    for (int r = s.podajLiczbeWierszy() - 1; r >= 0; --r) {
+        int p[Stos::LICZBA_KOLUMN];
+        for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
+            p[k] = int(s.podajKolumne(k)[r]);
+        ASSERT_EQ(odwrotnie.dodajPrzypisanie(p[0], p[1], p[2], p[3], p[4], p[5], p[6]), 0);
+    }
+    EXPECT_EQ(odwrotnie.podajLiczbeWierszy(), s.podajLiczbeWierszy());
+    EXPECT_FALSE(odwrotnie == s);
+    // One row fewer: the zeroed row past the count is not compared.
+    Stos krotszy;
+    krotszy.kopiujZ(s);
+    krotszy.usunPrzypisania(64, 1, 0, 0);
+    EXPECT_FALSE(krotszy == s);
+    krotszy.zeruj();
+    EXPECT_TRUE(krotszy == pusty);
+}
+
 TEST(Stos, AdditionsBeyondACapacityAreRefused)
 {
     Srodowisko env(4);
@@ -86,12 +122,12 @@ TEST(Stos, AdditionsBeyondACapacityAreRefused)
         int rodzajZ, nrZ, dodatek, wynik;
     };
     const Przypadek przypadki[] = {
-        {"zone 1024 of panel 31", 128, 1024, 31, 0},
-        {"all zones of panel 0", 128, 0, 0, 0},
-        {"zone 1025", 128, 1025, 0, 1},
-        {"zone -1", 128, -1, 0, 1},
-        {"panel 32", 128, 5, 32, 1},
-        {"panel -1", 128, 5, -1, 1},
+        {"zone 1024 of panel 31", ZRODLO_STREFY, 1024, 31, 0},
+        {"all zones of panel 0", ZRODLO_STREFY, 0, 0, 0},
+        {"zone 1025", ZRODLO_STREFY, 1025, 0, 1},
+        {"zone -1", ZRODLO_STREFY, -1, 0, 1},
+        {"panel 32", ZRODLO_STREFY, 5, 32, 1},
+        {"panel -1", ZRODLO_STREFY, 5, -1, 1},
         {"QEL inputs", 64, 250, 0xFF, 0},
     };
     for (const auto& p : przypadki)
@@ -101,9 +137,9 @@ TEST(Stos, AdditionsBeyondACapacityAreRefused)
     // One owner holds at most 31,744 rows.
     s.zeruj();
     for (int i = 0; i < Stos::MAKS_WIERSZY_GRUPY; ++i)
-        ASSERT_EQ(s.dodajPrzypisanie(129, 2, 0, 128, i % 1025, i / 1025, 0), 0) << i;
-    EXPECT_EQ(s.dodajPrzypisanie(129, 2, 0, 128, 1, 31, 0), 1);
-    EXPECT_EQ(s.dodajPrzypisanie(129, 3, 0, 128, 1, 31, 0), 0);
+        ASSERT_EQ(s.dodajPrzypisanie(129, 2, 0, ZRODLO_STREFY, i % 1025, i / 1025, 0), 0) << i;
+    EXPECT_EQ(s.dodajPrzypisanie(129, 2, 0, ZRODLO_STREFY, 1, 31, 0), 1);
+    EXPECT_EQ(s.dodajPrzypisanie(129, 3, 0, ZRODLO_STREFY, 1, 31, 0), 0);
 
     // The table holds at most 120,000 rows.
     while (s.podajLiczbeWierszy() < Stos::POJEMNOSC)
@@ -125,10 +161,10 @@ TEST(Stos, ChunkRecordsAndZonePacking)
     EXPECT_EQ(s.zwiekszPolozenie(), 0);
 
     // QEL 1: zone 1024 of panel 31, zone 7 of panel 0, then 63 more zones.
-    s.dodajPrzypisanie(64, 1, 0, 128, 1024, 31, 0);
-    s.dodajPrzypisanie(64, 1, 0, 128, 7, 0, 0);
+    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 1024, 31, 0);
+    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 7, 0, 0);
     for (int z = 1; z <= 63; ++z)
-        s.dodajPrzypisanie(64, 1, 0, 128, z, 1, 0);
+        s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, z, 1, 0);
     s.dodajPrzypisanie(64, 2, 0, 64, 0x1F5, 0x1AB, 0);  // an input row keeps the low bytes
     s.zerujPolozenie();
     s.kodujBlok(r.data());
@@ -169,10 +205,12 @@ TEST(Stos, DecodingTakesTheOwnersSourceKind)
     const Rekord wejscia{64, 0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0x05, 12};
     EXPECT_EQ(s.dekodujBlok(wejscia.data(), int(wejscia.size())), 0);
     // QEL 3 keeps no list: its rows go, nothing is added.
-    s.dodajPrzypisanie(64, 3, 0, 128, 1, 0, 0);
+    s.dodajPrzypisanie(64, 3, 0, ZRODLO_STREFY, 1, 0, 0);
     const Rekord bez{64, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0x00, 0x09};
     EXPECT_EQ(s.dekodujBlok(bez.data(), int(bez.size())), 0);
-    EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{64, 1, 0, STREFY, 1024, 31, 0}, {64, 1, 0, STREFY, 7, 0, 0}, {64, 2, 0, 64, 12, 5, 0}}));
+    EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{64, 1, 0, ZRODLO_STREFY, 1024, 31, 0},
+                                               {64, 1, 0, ZRODLO_STREFY, 7, 0, 0},
+                                               {64, 2, 0, ZRODLO_QEL, 12, 5, 0}}));
     // An empty chunk clears the group.
     const Rekord pusty{64, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(s.dekodujBlok(pusty.data(), int(pusty.size())), 0);
@@ -189,35 +227,35 @@ TEST(Stos, OwnerSourceKinds)
         int rodzaj, nr, podindeks, podindeks2, wynik;
     };
     const Przypadek przypadki[] = {
-        {"QEL zones", 64, 1, 0, 0, 128},
+        {"QEL zones", 64, 1, 0, 0, ZRODLO_STREFY},
         {"QEL inputs", 64, 2, 0, 0, 64},
         {"QEL without list", 64, 3, 0, 0, 0},
         {"QEL 0", 64, 0, 0, 0, 0},
         {"QEL beyond count", 64, 251, 0, 0, 0},
-        {"last output of last QAM", 65, 100, 8, 0, 128},
-        {"QAM output 7", 65, 100, 7, 0, 0},
-        {"QAM output 9", 65, 100, 9, 0, 0},
-        {"QAM output 0", 65, 100, 0, 0, 0},
-        {"QAM beyond count", 65, 101, 1, 0, 0},
-        {"HUP", 80, 1, 0, 0, 128},
-        {"HIB", 81, 1, 0, 0, 128},
-        {"HOF type", 88, 1, 0, 0, 128},
+        {"last output of last QAM", WLASCICIEL_QAM, 100, 8, 0, ZRODLO_STREFY},
+        {"QAM output 7", WLASCICIEL_QAM, 100, 7, 0, 0},
+        {"QAM output 9", WLASCICIEL_QAM, 100, 9, 0, 0},
+        {"QAM output 0", WLASCICIEL_QAM, 100, 0, 0, 0},
+        {"QAM beyond count", WLASCICIEL_QAM, 101, 1, 0, 0},
+        {"HUP", 80, 1, 0, 0, ZRODLO_STREFY},
+        {"HIB", 81, 1, 0, 0, ZRODLO_STREFY},
+        {"HOF type", 88, 1, 0, 0, ZRODLO_STREFY},
         {"HIB 2", 81, 2, 0, 0, 0},
-        {"LS", 130, 1, 0, 0, 128},
+        {"LS", 130, 1, 0, 0, ZRODLO_STREFY},
         {"LS beyond count", 130, 9, 0, 0, 0},
-        {"PK 2", 129, 2, 0, 0, 128},
+        {"PK 2", 129, 2, 0, 0, ZRODLO_STREFY},
         {"PK 1", 129, 1, 0, 0, 0},
-        {"JAV", 96, 1, 0, 0, 128},
-        {"BEK 8", 113, 1, 0, 8, 128},
+        {"JAV", 96, 1, 0, 0, ZRODLO_STREFY},
+        {"BEK 8", 113, 1, 0, 8, ZRODLO_STREFY},
         {"BEK 9", 113, 1, 0, 9, 0},
-        {"BOJ 4 PK2", 114, 1, 2, 4, 128},
+        {"BOJ 4 PK2", 114, 1, 2, 4, ZRODLO_STREFY},
         {"BOJ 4 PK1", 114, 1, 1, 4, 0},
-        {"BUV PK1", 114, 1, 1, 5, 128},
+        {"BUV PK1", 114, 1, 1, 5, ZRODLO_STREFY},
         {"relay 3", 114, 1, 3, 5, 0},
         {"module 6", 114, 1, 1, 6, 0},
         {"JAV 9000 beyond count", 114, 101, 1, 5, 0},
-        {"WUD PK", 103, 1, 2, 0, 128},
-        {"WUD LS4", 103, 1, 6, 0, 128},
+        {"WUD PK", 103, 1, 2, 0, ZRODLO_STREFY},
+        {"WUD LS4", 103, 1, 6, 0, ZRODLO_STREFY},
         {"WUD LS1", 103, 1, 3, 0, 0},
         {"WUD sub-index 1", 103, 1, 1, 0, 0},
         {"WUD sub-index 7", 103, 1, 7, 0, 0},
@@ -234,7 +272,7 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     ustawKryteria();
     Stos& s = *stos;
     s.zeruj();
-    s.dodajPrzypisanie(64, 1, 0, 128, 3, 0, 0);
+    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 3, 0, 0);
     Rekord dobry{64, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 0, 1, 0, 2};
     struct Przypadek {
         const char* nazwa;
@@ -255,7 +293,7 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
         Rekord q(7), przed(7);
         s.kodujZapytanie(przed.data(), 0);
         EXPECT_EQ(s.dekodujBlok(r.data(), p.dlugosc), p.wynik) << p.nazwa;
-        EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{64, 1, 0, STREFY, 3, 0, 0}})) << p.nazwa;
+        EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{64, 1, 0, ZRODLO_STREFY, 3, 0, 0}})) << p.nazwa;
         s.kodujZapytanie(q.data(), 0);
         EXPECT_EQ(q, przed) << p.nazwa << ": cursor unchanged";
     }
@@ -316,7 +354,7 @@ TEST(Stos, ArbitraryRecordsKeepTheTableSound)
     }
     ASSERT_LE(s.podajLiczbeWierszy(), Stos::POJEMNOSC);
     for (const Wiersz& w : wiersze(s))
-        if (std::get<3>(w) == STREFY) {
+        if (std::get<3>(w) == ZRODLO_STREFY) {
             EXPECT_LE(std::get<4>(w), 1024u);
             EXPECT_LE(std::get<5>(w), 31u);
         }

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "rodzajeprzypisan.h"
 #include "test_stos_pomoc.h"
 
 using namespace stos_pomoc;
@@ -207,11 +208,11 @@ TEST(StosGrupy, WriteOfChosenClassesCarriesTheirRowsOnly)
     Stos& s = *stos;
     s.zeruj();
     // Rows of a QEL, a HUP, a BEK module and a WUD output; HUP 1 takes two chunks.
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, 128, 5, 0, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
     for (int z = 1; z <= 70; ++z)
-        ASSERT_EQ(s.dodajPrzypisanie(80, 1, 0, 128, z, 1, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(113, 1, 0, 128, 9, 2, 8), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(103, 1, 2, 128, 12, 0, 0), 0);
+        ASSERT_EQ(s.dodajPrzypisanie(80, 1, 0, ZRODLO_STREFY, z, 1, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, 9, 2, 8), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(103, 1, 2, ZRODLO_STREFY, 12, 0, 0), 0);
 
     // Every class chosen: the very records of the plain walk.
     s.zerujPolozenie();
@@ -284,18 +285,27 @@ TEST(StosGrupy, WriteAndReadBackEveryGroup)
         int rodzaj, nr, podindeks, podindeks2, wierszy, rodzajZ;
     };
     const Wlasciciel wlasciciele[] = {
-        {64, 1, 0, 0, 65, 128},  {65, 100, 8, 0, 3, 128}, {80, 1, 0, 0, 1, 128},
-        {81, 1, 0, 0, 130, 128}, {130, 1, 0, 0, 2, 128},  {129, 2, 0, 0, 64, 128},
-        {96, 1, 0, 0, 1, 128},   {113, 1, 0, 8, 2, 128},  {114, 1, 2, 4, 1, 128},
-        {114, 1, 1, 5, 1, 128},  {103, 1, 2, 0, 3, 128},  {103, 1, 6, 0, 1, 128},
-        {64, 2, 0, 0, 2, 64},
+        {64, 1, 0, 0, 65, ZRODLO_STREFY},
+        {WLASCICIEL_QAM, 100, 8, 0, 3, ZRODLO_STREFY},
+        {80, 1, 0, 0, 1, ZRODLO_STREFY},
+        {81, 1, 0, 0, 130, ZRODLO_STREFY},
+        {130, 1, 0, 0, 2, ZRODLO_STREFY},
+        {129, 2, 0, 0, 64, ZRODLO_STREFY},
+        {96, 1, 0, 0, 1, ZRODLO_STREFY},
+        {113, 1, 0, 8, 2, ZRODLO_STREFY},
+        {114, 1, 2, 4, 1, ZRODLO_STREFY},
+        {114, 1, 1, 5, 1, ZRODLO_STREFY},
+        {103, 1, 2, 0, 3, ZRODLO_STREFY},
+        {103, 1, 6, 0, 1, ZRODLO_STREFY},
+        {64, 2, 0, 0, 2, ZRODLO_QEL},
     };
     // Rows of the owners interleaved, as editors add them over time.
     for (int i = 0; i < 130; ++i) {
         for (const auto& w : wlasciciele) {
             if (i < w.wierszy) {
+                const int dodatek = w.rodzajZ == ZRODLO_STREFY ? i % 32 : 1 + i;
                 ASSERT_EQ(s.dodajPrzypisanie(w.rodzaj, w.nr, w.podindeks, w.rodzajZ, 1 + i * 7 % 1024,
-                                             w.rodzajZ == 128 ? i % 32 : 1 + i, w.podindeks2), 0);
+                                             dodatek, w.podindeks2), 0);
             }
         }
     }

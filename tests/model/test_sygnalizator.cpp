@@ -10,6 +10,7 @@
 #include "language.h"
 #include "matryca.h"
 #include "pomoc_jav.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "sygnalizator.h"
 #include "test_pomoc.h"
@@ -94,14 +95,14 @@ TEST_P(Sygnalizatory, CriterionAndTypeTexts)
         {0, 0, 0, 176, 0, 0},
         {0, 0, 5, 176, 0, 0},
         {1, 1, 0, 177, 1, 0},
-        {1, 2, 0, 178, 2, 128},
-        {1, 2, 3, -1, 3, 128},   // outside the type's range: no text
+        {1, 2, 0, 178, 2, ZRODLO_STREFY},
+        {1, 2, 3, -1, 3, ZRODLO_STREFY},   // outside the type's range: no text
         {3, 1, 0, 181, 1, 0},
         {3, 4, 0, 184, 4, 0},
-        {3, 5, 0, 185, 5, 128},
-        {3, 8, 0, 188, 8, 128},
-        {3, 8, 6, 186, 6, 128},
-        {3, 8, 9, -1, 9, 128},
+        {3, 5, 0, 185, 5, ZRODLO_STREFY},
+        {3, 8, 0, 188, 8, ZRODLO_STREFY},
+        {3, 8, 6, 186, 6, ZRODLO_STREFY},
+        {3, 8, 9, -1, 9, ZRODLO_STREFY},
         {0, 0, 0, 176, 0, 0},    // back to type 0: variant 8 is kept but not described
     };
     for (auto& p : przypadki) {
@@ -187,7 +188,7 @@ TEST_P(Sygnalizatory, ExtendedLayoutRecord)
 
     // Encoding drops the zone list of a criterion without zones only.
     const int k = GetParam().rodzaj;
-    stos->dodajPrzypisanie(k, 5, 0, 128, 9, 0, 0);
+    stos->dodajPrzypisanie(k, 5, 0, ZRODLO_STREFY, 9, 0, 0);
     zakoduj(o);
     EXPECT_EQ(stos->podajLiczbePrzypisan(k, 5, 0, 0), 1);
     ASSERT_EQ(o.ustalWariant(1), 0);
@@ -245,7 +246,7 @@ TEST_P(Sygnalizatory, XmlWithCarrierOptions)
 
     ASSERT_EQ(o.ustalTyp(1), 0);
     ASSERT_EQ(o.ustalWariant(2), 0);
-    stos->dodajPrzypisanie(b.rodzaj, 2, 0, 128, 3, 1, 0);
+    stos->dodajPrzypisanie(b.rodzaj, 2, 0, ZRODLO_STREFY, 3, 1, 0);
     const std::string id = hib ? "11035102" : "11035002";
     const std::string opcje = hib ? "<sequence>6</sequence><volume>2</volume>"
                                       "<battery_monitoring>0</battery_monitoring>"
@@ -298,7 +299,7 @@ TEST_P(Sygnalizatory, PrintoutRowsAndMode)
     ASSERT_EQ(o.ustalTyp(3), 0);
     ASSERT_EQ(o.ustalWariant(7), 0);
     for (int z : {3, 4, 10})
-        stos->dodajPrzypisanie(b.rodzaj, 4, 0, 128, z, 0, 0);
+        stos->dodajPrzypisanie(b.rodzaj, 4, 0, ZRODLO_STREFY, z, 0, 0);
     t.clear();
     o.podajWydruk(t);
     const std::vector<std::string> w = linie(t);

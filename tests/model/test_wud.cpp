@@ -7,6 +7,7 @@
 #include "element.h"
 #include "language.h"
 #include "pomoc_jav.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "test_pomoc.h"
 #include "typelementu.h"
@@ -59,9 +60,10 @@ TEST_F(WudTest, OutputTypeAndVariantRules)
     };
     // Starting from variant 0 under each type.
     const Przypadek przypadki[] = {
-        {0, 1, 0, 0, 0},   {0, 5, 0, 0, 0},   {1, 1, 0, 1, 0},   {1, 2, 0, 2, 128},
-        {1, 3, 1, 0, 0},   {1, 0, 1, 0, 0},   {1, 5, 1, 0, 0},   {3, 4, 0, 4, 0},
-        {3, 5, 0, 5, 128}, {3, 8, 0, 8, 128}, {3, 9, 1, 0, 0},   {3, -1, 1, 0, 0},
+        {0, 1, 0, 0, 0},              {0, 5, 0, 0, 0},              {1, 1, 0, 1, 0},
+        {1, 2, 0, 2, ZRODLO_STREFY},  {1, 3, 1, 0, 0},              {1, 0, 1, 0, 0},
+        {1, 5, 1, 0, 0},              {3, 4, 0, 4, 0},              {3, 5, 0, 5, ZRODLO_STREFY},
+        {3, 8, 0, 8, ZRODLO_STREFY},  {3, 9, 1, 0, 0},              {3, -1, 1, 0, 0},
     };
     for (const Przypadek& p : przypadki) {
         Wud w(1);
@@ -102,7 +104,7 @@ TEST_F(WudTest, IndexOutsideItsRangeCountsAsOne)
     EXPECT_EQ(w.podajTypLs(1), 1);
     EXPECT_EQ(w.podajTypLs(9), 1);
     EXPECT_EQ(w.ustalWariantLs(0, 2), 0);
-    EXPECT_EQ(w.podajRodzajZrodlaLs(1), 128);
+    EXPECT_EQ(w.podajRodzajZrodlaLs(1), ZRODLO_STREFY);
 }
 
 TEST_F(WudTest, Texts)
@@ -205,7 +207,7 @@ TEST_F(WudTest, RoundTripKeepsEveryByte)
     // LK2's fault message: the 25 characters of the record, blanks after them.
     EXPECT_EQ(cel.podajKomUszkLk(2), "0123456789012345678901234" + std::string(7, ' '));
     EXPECT_EQ(cel.podajStrefeLk(1), 0x1234);
-    EXPECT_EQ(cel.podajRodzajZrodlaLs(2), 128);
+    EXPECT_EQ(cel.podajRodzajZrodlaLs(2), ZRODLO_STREFY);
 
     // A new device's defaults go out and come back byte for byte.
     Wud nowy(2), kopia(2);
@@ -279,10 +281,10 @@ TEST_F(WudTest, XmlOfOutputsInputsAndModule)
     w.ustalWariantLk(2, 1);
     w.ustalKomUszkLk(2, "A<B");
     polozNaLinii(1, 2);
-    stos->dodajPrzypisanie(103, 1, 2, 128, 10, 0, 0);  // PK
-    stos->dodajPrzypisanie(103, 1, 3, 128, 11, 1, 0);  // LS1
-    stos->dodajPrzypisanie(103, 1, 4, 128, 12, 0, 0);  // LS2
-    stos->dodajPrzypisanie(103, 1, 6, 128, 13, 0, 0);  // LS4: variant 1 keeps no list
+    stos->dodajPrzypisanie(103, 1, 2, ZRODLO_STREFY, 10, 0, 0);  // PK
+    stos->dodajPrzypisanie(103, 1, 3, ZRODLO_STREFY, 11, 1, 0);  // LS1
+    stos->dodajPrzypisanie(103, 1, 4, ZRODLO_STREFY, 12, 0, 0);  // LS2
+    stos->dodajPrzypisanie(103, 1, 6, ZRODLO_STREFY, 13, 0, 0);  // LS4: variant 1 keeps no list
 
     const std::string wej = xml(w, 8);
     EXPECT_EQ(wej,

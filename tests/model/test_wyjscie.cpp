@@ -158,12 +158,14 @@ TEST(Wyjscie, SourceKindAndCriterionTexts)
     struct Przypadek {
         int typ, wariant, zrodlo, idTekstu;
     } const przypadki[] = {
-        {0, 1, 0, 176},    {1, 1, 0, 177},    {1, 2, 128, 178},  {2, 2, 128, 180},
-        {3, 4, 0, 184},    {3, 5, 128, 185},  {3, 8, 128, 188},  {4, 6, 0, 194},
-        {4, 7, 128, 195},  {4, 8, 64, 196},   {4, 10, 64, 198},  {4, 11, 128, 199},
-        {4, 12, 64, 200},  {4, 14, 64, 202},  {4, 15, 0, 203},   {4, 21, 66, 209},
-        {4, 22, 66, 210},  {5, 1, 0, 211},    {5, 2, 128, 212},  {5, 4, 128, 214},
-        {5, 5, 0, 215},    {6, 1, 0, 176},
+        {0, 1, 0, 176},               {1, 1, 0, 177},               {1, 2, ZRODLO_STREFY, 178},
+        {2, 2, ZRODLO_STREFY, 180},   {3, 4, 0, 184},               {3, 5, ZRODLO_STREFY, 185},
+        {3, 8, ZRODLO_STREFY, 188},   {4, 6, 0, 194},               {4, 7, ZRODLO_STREFY, 195},
+        {4, 8, ZRODLO_QEL, 196},      {4, 10, ZRODLO_QEL, 198},     {4, 11, ZRODLO_STREFY, 199},
+        {4, 12, ZRODLO_QEL, 200},     {4, 14, ZRODLO_QEL, 202},     {4, 15, 0, 203},
+        {4, 21, ZRODLO_QOV, 209},     {4, 22, ZRODLO_QOV, 210},     {5, 1, 0, 211},
+        {5, 2, ZRODLO_STREFY, 212},   {5, 4, ZRODLO_STREFY, 214},   {5, 5, 0, 215},
+        {6, 1, 0, 176},
     };
     for (const auto& p : przypadki) {
         Pk pk(2);

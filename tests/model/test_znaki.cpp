@@ -2,7 +2,10 @@
 // printout formatters of zone and input assignments.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <set>
+#include <vector>
 
 #include "centrala.h"
 #include "elementsystemu.h"
@@ -14,15 +17,43 @@ namespace {
 
 using namespace std::string_literals;
 
-// Windows-1250 code and the panel's code of the same character.
-const std::pair<int, int> PARY[] = {
-    {140, 151}, {143, 141}, {156, 152}, {159, 171}, {163, 157}, {165, 164}, {167, 245},
-    {174, 174}, {175, 189}, {179, 136}, {185, 165}, {191, 190}, {193, 181}, {198, 143},
-    {201, 144}, {202, 168}, {205, 214}, {209, 227}, {211, 224}, {213, 138}, {214, 153},
-    {218, 233}, {219, 235}, {220, 154}, {223, 225}, {196, 142}, {225, 160}, {228, 132},
-    {230, 134}, {233, 130}, {234, 169}, {237, 161}, {241, 228}, {243, 162}, {245, 139},
-    {246, 148}, {250, 163}, {251, 251}, {252, 129},
+// The characters the panel shows beyond ASCII. Their panel codes are their
+// codes in IBM code page 852, except the registered sign, which that page
+// lacks and the panel keeps at 174.
+const char* const ZNAKI[] = {
+    "Ś", "Ź", "ś", "ź", "Ł", "Ą", "§", "®", "Ż", "ł", "ą", "ż", "Á",
+    "Ć", "É", "Ę", "Í", "Ń", "Ó", "Ő", "Ö", "Ú", "Ű", "Ü", "ß", "Ä",
+    "á", "ä", "ć", "é", "ę", "í", "ń", "ó", "ő", "ö", "ú", "ű", "ü",
 };
+
+// The one-byte code of a UTF-8 character in a code page, from the system's
+// converter; -1 when the page lacks it.
+int kodZnaku(const std::string& znak, const char* strona)
+{
+    iconv_t cd = iconv_open(strona, "UTF-8");
+    if (cd == iconv_t(-1))
+        return -1;
+    std::string wejscie = znak;
+    char wynik[4];
+    char* we = wejscie.data();
+    char* wy = wynik;
+    size_t ileWe = wejscie.size(), ileWy = sizeof wynik;
+    const size_t r = iconv(cd, &we, &ileWe, &wy, &ileWy);
+    iconv_close(cd);
+    return r == size_t(-1) || ileWe != 0 || wy - wynik != 1 ? -1 : uint8_t(wynik[0]);
+}
+
+// (Windows-1250 code, panel code) of every character above, both taken from
+// the code pages rather than from the table under test.
+std::vector<std::pair<int, int>> paryZeStronKodowych()
+{
+    std::vector<std::pair<int, int>> w;
+    for (const char* z : ZNAKI) {
+        const int panel = std::string(z) == "®" ? 174 : kodZnaku(z, "CP852");
+        w.emplace_back(kodZnaku(z, "CP1250"), panel);
+    }
+    return w;
+}
 
 // A language service of the given name for the length of a test.
 class ZJezykiem : public ::testing::Test {
@@ -42,12 +73,37 @@ protected:
 
 using ZnakiCentrali = ZJezykiem;
 
+TEST_F(ZnakiCentrali, SomeLettersByTheirKnownCodes)
+{
+    ustal("polish");
+    // Windows-1250 code and panel code of a few letters, written out.
+    const struct {
+        const char* znak;
+        int windows, panel;
+    } punkty[] = {
+        {"Ś", 140, 151}, {"Ł", 163, 157}, {"ż", 191, 190}, {"ó", 243, 162},
+        {"Ő", 213, 138}, {"ü", 252, 129}, {"®", 174, 174},
+    };
+    for (const auto& p : punkty) {
+        EXPECT_EQ(ElementSystemu::naZnakCentrali(uint8_t(p.windows)), p.panel) << p.znak;
+        EXPECT_EQ(ElementSystemu::zZnakuCentrali(uint8_t(p.panel)), p.windows) << p.znak;
+        // The derivation from the code pages agrees with the written codes.
+        EXPECT_EQ(kodZnaku(p.znak, "CP1250"), p.windows) << p.znak;
+        if (std::string(p.znak) != "®") {
+            EXPECT_EQ(kodZnaku(p.znak, "CP852"), p.panel) << p.znak;
+        }
+    }
+}
+
 TEST_F(ZnakiCentrali, EveryPairBothWaysAndOtherBytesUnchanged)
 {
-    ASSERT_EQ(std::size(PARY), 39u);
+    const auto pary = paryZeStronKodowych();
+    ASSERT_EQ(pary.size(), 39u);
     ustal("polish");
     std::set<int> windows, panel;
-    for (auto [w, c] : PARY) {
+    for (auto [w, c] : pary) {
+        ASSERT_GE(w, 128);
+        ASSERT_GE(c, 128);
         EXPECT_EQ(ElementSystemu::naZnakCentrali(uint8_t(w)), c) << w;
         EXPECT_EQ(ElementSystemu::zZnakuCentrali(uint8_t(c)), w) << c;
         windows.insert(w);

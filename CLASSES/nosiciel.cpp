@@ -1,11 +1,13 @@
 // The line element that carries a device: found by its type code and the
 // device number held as the type's assignment.
+#include "nosiciel.h"
+
 #include <iterator>
 
 #include "centrala.h"
 #include "element.h"
+#include "identyfikator.h"
 #include "typelementu.h"
-#include "wspolne.h"
 
 Element* znajdzNosiciela(int kodOd, int kodDo, int numer, bool ostatni)
 {

@@ -1,0 +1,107 @@
+// The panel root and its models.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+// The panel root: which model the configuration is for, the firmware version
+// the panel reported and whether there are unsaved changes.
+class Centrala {
+public:
+    Centrala();
+    virtual ~Centrala();
+    Centrala(const Centrala&) = delete;
+    Centrala& operator=(const Centrala&) = delete;
+
+    virtual void ustalLimity() = 0;                      // capacity table of the model
+    virtual std::string podajNazweWyswietlana() const = 0;
+
+    int podajWersje() const { return wersja.load(); }
+    // Parses the panel's identification answer ("KRX....Vd.d"); returns the new
+    // version, or 0 (version unchanged) when the answer does not match.
+    int ustalWersje(const uint8_t* odpowiedz, int dlugosc);
+    static std::string podajWersjeProgramu() { return "4.1.01.00"; }
+    static int podajWersjePliku(const char* tekst);
+
+    int podajTyp() const { return typ; }
+    int czyRozszerzona() const { return rozszerzona ? 1 : 0; }
+    int podajTypWykryty() const { return typWykryty.load(); }
+    void ustalTypWykryty(int t) { typWykryty.store(t); }
+    int podajTypDomyslny() const { return typDomyslny; }
+    void ustalTypDomyslny(int t);
+
+    static uint8_t podajNrFunkcjiOdczytu() { return 222; }
+    static int kodujZapytanie(uint8_t* bufor, uint8_t funkcja);
+    static std::string podajNazweTypuCentrali(int t);
+    static int podajTypCentrali(const std::string& nazwa);
+
+    int czyNazwa(const std::string& tekst) const { return tekst == nazwa ? 1 : 0; }
+    std::string podajNazwe() const { return nazwa; }
+
+    void ustalZmiany(uint8_t z) { zmiany = z; }
+    uint8_t czyZmiany() const { return zmiany; }
+
+    // Copies a text replacing & < > by their entities and every C0 control byte
+    // other than TAB, LF and CR by a blank, so that the XML stays well formed.
+    static std::string kodujXML(const std::string& zrodlo);
+
+    int utworzKonfiguracje();
+    int usunKonfiguracje();
+
+    void uruchomUslugi();
+    void zakonczUslugi();
+
+protected:
+    // Sets the 18 counts, then the bases and the shared limits.
+    void ustalLiczby(int centrale, int naLinii, int linie, int biwy, int strefy, int pk,
+                     int ls, int lk, int qel, int qam, int qov, int hup, int hib, int jav,
+                     int jav90, int wud);
+
+    int rozszerzona = 0;
+    std::atomic<int> wersja{40};
+    int typ = 0;
+    int typDomyslny = 0;
+    std::atomic<int> typWykryty{0};
+    uint8_t zmiany = 0;
+    std::string nazwa;
+    bool skonfigurowana = false;
+};
+
+class Vardo7000 : public Centrala {
+public:
+    Vardo7000();
+    void ustalLimity() override;
+    std::string podajNazweWyswietlana() const override { return {}; }
+};
+
+// The remaining models differ only in their counts, display name and whether
+// they carry the extinguishing packs.
+class CentralaRozszerzona : public Centrala {
+public:
+    void ustalLimity() override;
+    std::string podajNazweWyswietlana() const override;
+
+protected:
+    CentralaRozszerzona(int typ, const char* nazwa, int idNazwy);
+    int idNazwy;
+};
+
+class Vardo7500 : public CentralaRozszerzona { public: Vardo7500(); };
+class Vardo7900 : public CentralaRozszerzona { public: Vardo7900(); };
+class Vardo7300 : public CentralaRozszerzona { public: Vardo7300(); };
+class Vardo7100 : public CentralaRozszerzona { public: Vardo7100(); };
+class ZevTelva : public CentralaRozszerzona { public: ZevTelva(); };
+class ZevTelva_79 : public CentralaRozszerzona { public: ZevTelva_79(); };
+class ZevTelva_76 : public CentralaRozszerzona { public: ZevTelva_76(); };
+class ZevTelva_71 : public CentralaRozszerzona { public: ZevTelva_71(); };
+
+// Creates the model class of a type code (0, 3 to 10); null for any other code.
+Centrala* utworzCentrale(int typ);
+
+// Switches the root to the model of type code t (3 to 10). Returns 0, or 1
+// when t has no model class (the current root stays).
+int zmienCentrale(int t);
+
+// The root of the current configuration.
+extern Centrala* centrala;
