@@ -56,6 +56,8 @@ struct OpisEdytora {
     // With no object shown, next and previous stay (the editor first checks
     // the object being left, and there is none).
     bool bezObiektuStoi = false;
+    // What the field shows with no object.
+    QString bezObiektu;
 };
 
 enum class PrzypadekRamki {
@@ -436,7 +438,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
             QCOMPARE(f->podajNumer(), 0);
             QCOMPARE(lista->currentText(), QString());
             QVERIFY(!pole->isEnabled());
-            QCOMPARE(odczytaj(o, pole), QString());
+            QCOMPARE(odczytaj(o, pole), o.bezObiektu);
             // With no object the edit handlers do nothing.
             wprowadz(o, pole, o.dobra);
             QCOMPARE(o.zKopii(o.numer), przed);
