@@ -56,8 +56,10 @@ struct OpisEdytora {
     // With no object shown, next and previous stay (the editor first checks
     // the object being left, and there is none).
     bool bezObiektuStoi = false;
-    // What the field shows with no object.
+    // What the field shows with no object; with zachowujeBezObiektu, what
+    // it showed before.
     QString bezObiektu;
+    bool zachowujeBezObiektu = false;
 };
 
 enum class PrzypadekRamki {
@@ -434,11 +436,16 @@ inline void sprawdzRamke(const OpisEdytora& o)
         for (const QString& t : {QString::number(lista->count() + 1), QStringLiteral("0"), QStringLiteral("x")}) {
             wybierzNumer(f, o.numer);
             QVERIFY(pole->isEnabled());
+            // Typed digit by digit, the display last shows the object of the
+            // number typed but the last digit.
+            if (o.zachowujeBezObiektu && t.size() > 1)
+                wpisz(lista, t.chopped(1), false);
+            const QString widziany = odczytaj(o, pole);
             wpisz(lista, t, false);
             QCOMPARE(f->podajNumer(), 0);
             QCOMPARE(lista->currentText(), QString());
             QVERIFY(!pole->isEnabled());
-            QCOMPARE(odczytaj(o, pole), o.bezObiektu);
+            QCOMPARE(odczytaj(o, pole), o.zachowujeBezObiektu ? widziany : o.bezObiektu);
             // With no object the edit handlers do nothing.
             wprowadz(o, pole, o.dobra);
             QCOMPARE(o.zKopii(o.numer), przed);
