@@ -77,6 +77,7 @@ void TDialogForm::showEvent(QShowEvent* e)
 
 void TDialogForm::zatwierdz()
 {
+    zakonczEdycje();
     zapisz();
     zatwierdzone = true;
     accept();
@@ -112,6 +113,32 @@ bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
         s->clear();
     }
     return false;
+}
+
+bool TDialogForm::czyWpisano(const QLineEdit* pole)
+{
+    return pole->isModified();
+}
+
+void TDialogForm::przyjetoWpisane(QLineEdit* pole)
+{
+    pole->setModified(false);
+}
+
+void TDialogForm::zakonczEdycje(QObject* pomin)
+{
+    // A handler run from here may ask for it again (a combo box's own
+    // completion on editingFinished picks the typed item): once is enough.
+    if (konczenieEdycji)
+        return;
+    konczenieEdycji = true;
+    for (QLineEdit* e : polaWpisywane) {
+        if (e == pomin || e->parent() == pomin || !e->isModified())
+            continue;
+        emit e->editingFinished();
+        e->setModified(false);
+    }
+    konczenieEdycji = false;
 }
 
 QStatusBar* TDialogForm::dodajPasekPodpowiedzi(QLayout* uklad)
@@ -220,6 +247,7 @@ void TEdytorForm::zaznaczNumer()
 
 void TEdytorForm::numerWpisany(const QString& tekst)
 {
+    zakonczEdycje();
     const int v = naLiczbe(tekst);
     if (v >= 1 && v <= liczbaObiektow()) {
         numer = v;
@@ -233,6 +261,7 @@ void TEdytorForm::numerWpisany(const QString& tekst)
 
 void TEdytorForm::przejdz(int krok)
 {
+    zakonczEdycje();
     if (!numery)
         return;
     // A typed number counts as the selected item (the list is then complete).
@@ -254,6 +283,7 @@ void TEdytorForm::przejdz(int krok)
 
 void TEdytorForm::filtrKlikniety()
 {
+    zakonczEdycje();
     wypelnijListeNumerow();
     wybierzPierwszy();
     pokazDane();

@@ -264,14 +264,43 @@ protected:
     // An edit handler on a user-intent signal (activated, textEdited,
     // clicked, idClicked, ...). `f` takes no arguments and reads its control;
     // it runs only while an object is shown.
+    //
+    // A handler on a line edit's editingFinished takes only text the user
+    // typed since the field was last filled, so that the signal Qt sends
+    // when the focus leaves a field refilled for another object writes
+    // nothing. Any other handler first finishes the editing of a typed field
+    // (zakonczEdycje), so the typed text reaches the object it was typed for.
     template <class Nadawca, class Sygnal, class F>
     void naEdycje(Nadawca* nadawca, Sygnal sygnal, F f)
     {
-        connect(nadawca, sygnal, this, [this, f] {
+        if constexpr (std::is_same_v<Nadawca, QLineEdit> && std::is_same_v<Sygnal, void (Nadawca::*)()>) {
+            if (sygnal == &Nadawca::editingFinished) {
+                dodajPoleWpisywane(nadawca);
+                connect(nadawca, sygnal, this, [this, f, nadawca] {
+                    if (czyJestObiekt() && czyWpisano(nadawca)) {
+                        f();
+                        przyjetoWpisane(nadawca);
+                    }
+                });
+                return;
+            }
+        }
+        QObject* zrodlo = nadawca;
+        connect(nadawca, sygnal, this, [this, f, zrodlo] {
+            if (!czyJestObiekt())
+                return;
+            zakonczEdycje(zrodlo);
             if (czyJestObiekt())
                 f();
         });
     }
+    // Finishes the editing of every typed field (handlers on editingFinished
+    // of naEdycje) that holds text the user typed and that no handler took
+    // yet: its handlers run now, for the object shown, and the text is then
+    // taken (or refused and dropped). `pomin`: the control whose own signal
+    // is being handled (a combo box or its line edit), left alone. The
+    // editors call it before every move to another object and before OK.
+    virtual void zakonczEdycje(QObject* pomin = nullptr);
     // The result of a setter: 0 accepted; otherwise the field is emptied
     // (no message) and false returned.
     static bool przyjete(QWidget* pole, int wynikSettera);
@@ -289,7 +318,13 @@ protected:
     QAbstractButton* anulujButton = nullptr;
 
 private:
+    void dodajPoleWpisywane(QLineEdit* pole) { polaWpisywane.push_back(pole); }
+    static bool czyWpisano(const QLineEdit* pole);
+    static void przyjetoWpisane(QLineEdit* pole);
+
     std::vector<Napis> napisy;
+    std::vector<QLineEdit*> polaWpisywane;  // children of the form, live as long as it
+    bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
@@ -313,6 +348,8 @@ public:
     Stos* podajStosRoboczy() const { return stosRoboczy.get(); }
     // The number list's combo box (for tests and sub-editors).
     QComboBox* podajListeNumerow() const { return numery; }
+    // The filter box of the number list (null when the editor has none).
+    QCheckBox* podajFiltr() const { return filtr; }
 
 protected:
     // --- what an editor provides

@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -131,9 +132,10 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     // and lines is this editor's own (it crosses lines and runs the
     // duplicate check first), so the frame's handlers of the list are
     // replaced by this editor's.
-    ustalListeNumerow(ElementyComboBox, nullptr, nullptr, nullptr);
+    ustalListeNumerow(ElementyComboBox, nullptr, nullptr, ZadeklarowaneBox);
     disconnect(ElementyComboBox, &QComboBox::activated, this, nullptr);
     disconnect(ElementyComboBox->lineEdit(), &QLineEdit::textEdited, this, nullptr);
+    disconnect(ZadeklarowaneBox, &QCheckBox::clicked, this, nullptr);
     connect(ElementyComboBox, &QComboBox::activated, this,
             [this](int i) { elementWybrany(ElementyComboBox->itemText(i)); });
     connect(ElementyComboBox->lineEdit(), &QLineEdit::textEdited, this,
@@ -144,6 +146,8 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
             [this](const QString& t) { liniaWybrana(t); });
     connect(NastepnyButton, &QPushButton::clicked, this, [this] { przejdz(1); });
     connect(PoprzedniButton, &QPushButton::clicked, this, [this] { przejdz(-1); });
+    // A key pressed on "next" moves on as well (przyciskNastepnego).
+    NastepnyButton->installEventFilter(this);
     connect(ZadeklarowaneBox, &QCheckBox::clicked, this, [this] { zadeklarowaneKlikniete(); });
     connect(FabrycznyCheckBox, &QCheckBox::clicked, this, [this] { fabrycznyKlikniety(); });
 
@@ -249,8 +253,61 @@ void TElementyLinioweForm::zapamietajPozycje()
     poprzedniElement = ElementyComboBox->currentIndex();
 }
 
+void TElementyLinioweForm::zakonczEdycje(QObject* pomin)
+{
+    // The element is shown again while its typed field is taken; the lists
+    // may already stand on the new position (a turn of the mouse wheel), and
+    // that is not the position to go back to.
+    const int linia = poprzedniaLinia, element = poprzedniElement;
+    TEdytorForm::zakonczEdycje(pomin);
+    poprzedniaLinia = linia;
+    poprzedniElement = element;
+}
+
+bool TElementyLinioweForm::eventFilter(QObject* obiekt, QEvent* zdarzenie)
+{
+    if (obiekt == NastepnyButton && zdarzenie->type() == QEvent::KeyPress
+        && przyciskNastepnego(*static_cast<QKeyEvent*>(zdarzenie))) {
+        przejdz(1);
+        return true;
+    }
+    return TEdytorForm::eventFilter(obiekt, zdarzenie);
+}
+
+bool TElementyLinioweForm::przyciskNastepnego(const QKeyEvent& k)
+{
+    // Keys that move the focus or close the dialog keep their meaning, and
+    // so do shortcuts (with Ctrl, Alt or Meta); a modifier alone is no key.
+    // Every other key, held down too, steps to the next element.
+    if (k.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (k.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_unknown:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void TElementyLinioweForm::liniaWybrana(const QString& tekst)
 {
+    zakonczEdycje();
     if (nrLinii != 0 && sprawdzNumerLogiczny() == 2) {
         wybierzPozycje(LiniaComboBox, poprzedniaLinia);
         return;
@@ -269,8 +326,10 @@ void TElementyLinioweForm::liniaWybrana(const QString& tekst)
 
 void TElementyLinioweForm::elementWybrany(const QString& tekst)
 {
+    zakonczEdycje();
     const int e = naLiczbe(tekst);
-    if (sprawdzNumerLogiczny() == 2) {
+    // With no element shown there is none to leave: a listed one may be picked.
+    if (podajIndeks() != 0 && sprawdzNumerLogiczny() == 2) {
         wybierzPozycje(ElementyComboBox, poprzedniElement);
         return;
     }
@@ -287,12 +346,14 @@ void TElementyLinioweForm::elementWybrany(const QString& tekst)
 
 void TElementyLinioweForm::zadeklarowaneKlikniete()
 {
+    zakonczEdycje();
     wypelnijListeElementow(nrLinii);
     pokazDane();
 }
 
 void TElementyLinioweForm::przejdz(int krok)
 {
+    zakonczEdycje();
     if (sprawdzNumerLogiczny() == 2)
         return;
     if (podajIndeks() != 0 && !ZadeklarowaneBox->isChecked()) {
@@ -442,11 +503,12 @@ void TElementyLinioweForm::strefaWybrana()
 
 int TElementyLinioweForm::sprawdzNumerLogiczny()
 {
-    // With no element shown there is nothing to check: moving on is safe.
+    // With no element shown the answer is stay: "next", "previous", a
+    // change of line and OK then do nothing until an element is shown.
     const int indeks = podajIndeks();
     Element* biezacy = kopieElementow(indeks);
     if (!biezacy)
-        return 1;
+        return 2;
     const int kod = biezacy->podajKodTypu();
     const int nr = biezacy->podajTyp()->podajPrzypisanie();
     if (!czyTypSystemowy(kod) || nr == 0)
@@ -486,6 +548,8 @@ int TElementyLinioweForm::sprawdzNumerLogiczny()
 
 void TElementyLinioweForm::zatwierdz()
 {
+    // A typed logical number is taken first, so the check sees it.
+    zakonczEdycje();
     if (sprawdzNumerLogiczny() == 2)
         return;
     TEdytorForm::zatwierdz();

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -61,6 +62,8 @@ protected:
     void pokazBrak() override;
     void przyOtwarciu() override;
     void aktywuj() override;
+    void zakonczEdycje(QObject* pomin = nullptr) override;
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
     // --- navigation (elementyliniowe.cpp)
@@ -69,6 +72,8 @@ private:
     void elementWybrany(const QString& tekst);
     void zadeklarowaneKlikniete();
     void przejdz(int krok);
+    // A key pressed while "next" has the focus that steps to the next element.
+    static bool przyciskNastepnego(const QKeyEvent& k);
     void zapamietajPozycje();
     void pokazTyp(const TypElementu* t);
     void pokazNiezadeklarowany(bool jest);

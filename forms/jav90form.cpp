@@ -193,10 +193,8 @@ void TJav90Form::pokazObiekt()
 
 void TJav90Form::pokazBrak()
 {
-    ElementEdit->clear();
-    odrzucStrefe(StrefaComboBox, KomunikatMemo);
-    for (const WierszModulu& w : moduly)
-        w.deklaracja->setChecked(false);
+    // No unit (a number out of range, or the filter with no placed unit):
+    // the display keeps what it showed, with its controls disabled.
 }
 
 void TJav90Form::strefaWybrana()

@@ -221,7 +221,7 @@ bool TQelForm::czyWFiltrze(int nr) const
 
 void TQelForm::przyOtwarciu()
 {
-    pytanieZadane = false;
+    pytanieOtwarte = false;
     pytanieZaplanowane = false;
     TEdytorForm::przyOtwarciu();
     QStringList warianty, strefy;
@@ -266,8 +266,9 @@ void TQelForm::ustalUklad()
     const bool opcja = centrala && centrala->podajWersje() >= WERSJA_OPCJI_POZAROWEJ;
     const bool pelny = opcja && q->czyOpcjaPozarowa() != 0;
     GroupBox2->setVisible(pelny);
-    if (opcja && !pelny && !pytanieZadane && !pytanieZaplanowane) {
-        // Asked once the refresh is over, from the event loop.
+    if (opcja && !pelny && !pytanieOtwarte && !pytanieZaplanowane) {
+        // Asked at every refresh until the answer is Yes, each time once the
+        // refresh is over, from the event loop (never while painting).
         pytanieZaplanowane = true;
         QTimer::singleShot(0, this, [this] { zapytajOOpcje(); });
     }
@@ -276,13 +277,16 @@ void TQelForm::ustalUklad()
 void TQelForm::zapytajOOpcje()
 {
     pytanieZaplanowane = false;
-    if (pytanieZadane || !isVisible() || !czyJestObiekt() || kopieQel(numer)->czyOpcjaPozarowa())
+    if (pytanieOtwarte || !isVisible() || !czyJestObiekt() || kopieQel(numer)->czyOpcjaPozarowa())
         return;
-    pytanieZadane = true;
     QMessageBox pytanie(QMessageBox::Warning, windowTitle(), pytanieOOpcje(), QMessageBox::Yes | QMessageBox::No,
                         this);
     pytanie.setEscapeButton(QMessageBox::No);
-    if (pytanie.exec() == QMessageBox::No || !czyJestObiekt())
+    pytanieOtwarte = true;
+    const int odpowiedz = pytanie.exec();
+    pytanieOtwarte = false;
+    // No: the compact layout stays and the next refresh asks again.
+    if (odpowiedz == QMessageBox::No || !czyJestObiekt())
         return;
     for (int n = 1; n <= liczbaQel; ++n)
         if (Qel* k = kopieQel(n))

@@ -72,9 +72,9 @@ private:
     static void ustalStrefeWejscia(Qel* q, int i, int strefa);
 
     KopieRobocze<Qel> kopieQel;
-    // The unlock question: asked at most once per opening, queued so that it
-    // never runs inside a refresh.
-    bool pytanieZadane = false;
+    // The unlock question: asked at every refresh until Yes, queued so that
+    // it never runs inside a refresh; never two at a time.
+    bool pytanieOtwarte = false;
     bool pytanieZaplanowane = false;
 
     QLineEdit* ElementEdit;

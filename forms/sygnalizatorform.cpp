@@ -139,8 +139,8 @@ void TSygnalizatorForm::pokazBrak()
 {
     IlePrzypLabel->clear();
     TypRichEdit->clear();
-    TypComboBox->setCurrentIndex(-1);
-    TypComboBox->setEditText(QString());
+    // No sounder: the type box shows its first item ("0"), disabled.
+    TypComboBox->setCurrentIndex(0);
     WariantComboBox->clear();
     WariantComboBox->setEditText(QString());
     WariantRichEdit->clear();

@@ -131,7 +131,9 @@ TWudForm::TWudForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     dodajPasekPodpowiedzi(uklad);
 
     ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
-    ustalPolaDanych({ElementEdit, wyjscia.first, wejscia.first, moduly.first});
+    // "Element liniowy" is read-only and kept with no device, so the frame
+    // does not blank it.
+    ustalPolaDanych({wyjscia.first, wejscia.first, moduly.first});
     ustalStosRoboczy(true);
     ustalTabeleNapisow({{"GroupBox1", 45011},
                         {"GroupBox2", 45012},
@@ -215,8 +217,8 @@ void TWudForm::pokazObiekt()
 
 void TWudForm::pokazBrak()
 {
-    for (QCheckBox* b : {WyjPuCheckBox, WyjPkCheckBox, WejLk1CheckBox, WejLk2CheckBox, ModulBohCheckBox})
-        b->setChecked(false);
+    // No device (a number out of range, or the filter with no placed
+    // device): the display keeps what it showed, with its controls disabled.
 }
 
 void TWudForm::otworzPk()

@@ -229,9 +229,8 @@ void TWyjscieForm::pokazObiekt()
 
 void TWyjscieForm::pokazBrak()
 {
-    // No output: the type shows blank, as every data field of the frame.
-    TypComboBox->setCurrentIndex(-1);
-    TypComboBox->setEditText(QString());
+    // No output: the type box shows its first item ("0"), disabled.
+    TypComboBox->setCurrentIndex(0);
     TypRichEdit->clear();
     wylaczWarianty();
     IlePrzypLabel->clear();
@@ -249,12 +248,7 @@ void TWyjscieForm::typWybrany()
         return;
     Wyjscie* c = kopiaWyjscia(numer);
     const int v = liczbaLub(TypComboBox->currentText(), -1);
-    if (v == c->podajTyp()) {
-        // The same type again (picked anew, or the field confirmed when
-        // left) keeps the variant.
-        pokazDane();
-        return;
-    }
+    // A type entered again, the same one too, starts at variant 1.
     const int rodzajPrzed = c->podajTypPrzypisania();
     const bool przyjety = przyjete(TypComboBox, v < 0 ? 1 : c->ustalTyp(v));
     if (przyjety) {

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QWheelEvent>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -52,6 +53,13 @@ struct OpisEdytora {
     // checks show object nr. With it (or with no next / previous buttons,
     // `nastepny` null) the checks of typed numbers and wrap-around are skipped.
     std::function<void(TEdytorForm* f, int nr)> wybierzObiekt;
+    // With no object shown, next and previous stay (the editor first checks
+    // the object being left, and there is none).
+    bool bezObiektuStoi = false;
+    // What the field shows with no object; with zachowujeBezObiektu, what
+    // it showed before.
+    QString bezObiektu;
+    bool zachowujeBezObiektu = false;
 };
 
 enum class PrzypadekRamki {
@@ -64,6 +72,13 @@ enum class PrzypadekRamki {
     ListaZawija,
     NumerPozaZakresem,
     PonowneOtwarcie,
+    // A value typed without Enter, then a move: it stays with its object.
+    WpisaneNastepny,
+    WpisanePoprzedni,
+    WpisaneNumer,
+    WpisaneKolko,
+    WpisaneFiltr,
+    WpisaneOk,
 };
 
 inline void daneRamki()
@@ -79,6 +94,12 @@ inline void daneRamki()
         {"next and previous wrap around", PrzypadekRamki::ListaZawija},
         {"a typed number out of range blanks the editor", PrzypadekRamki::NumerPozaZakresem},
         {"reopening shows the committed values", PrzypadekRamki::PonowneOtwarcie},
+        {"a value typed without Enter stays with its object on next", PrzypadekRamki::WpisaneNastepny},
+        {"a value typed without Enter stays with its object on previous", PrzypadekRamki::WpisanePoprzedni},
+        {"a value typed without Enter stays with its object on a typed number", PrzypadekRamki::WpisaneNumer},
+        {"a value typed without Enter stays with its object on the mouse wheel", PrzypadekRamki::WpisaneKolko},
+        {"a value typed without Enter stays with its object on the filter box", PrzypadekRamki::WpisaneFiltr},
+        {"a value typed without Enter goes with OK to its object", PrzypadekRamki::WpisaneOk},
     };
     for (const auto& [nazwa, p] : wiersze)
         QTest::newRow(nazwa) << int(p);
@@ -152,6 +173,133 @@ inline void zamknij(const OpisEdytora& o, TEdytorForm* f, PrzypadekRamki jak, QM
         kontrolka<QAbstractButton>(f, o.anuluj)->click();
         break;
     }
+}
+
+// The number list: the frame's, or the editor's own picked-from list.
+inline QComboBox* listaNumerow(TEdytorForm* f)
+{
+    QComboBox* l = f->podajListeNumerow();
+    return l ? l : kontrolka<QComboBox>(f, "NumerComboBox");
+}
+
+// A value entered as a user leaves it before moving on: typed, no Enter.
+inline void wprowadzBezPotwierdzenia(const OpisEdytora& o, QWidget* pole, const QString& v)
+{
+    if (o.wprowadz)
+        o.wprowadz(pole, v);
+    else
+        wpisz(pole, v, false);
+}
+
+// The field's value in the copies (kopie) or the model of every listed object.
+inline QStringList wartosci(const OpisEdytora& o, int n, bool kopie)
+{
+    QStringList w;
+    for (int nr = 1; nr <= n; ++nr)
+        w << (kopie ? o.zKopii(nr) : o.zModelu(nr));
+    return w;
+}
+
+// Object `numer` holds `oczekiwana`, every other object its value of `przed`.
+inline void tylkoObiekt(const OpisEdytora& o, const QStringList& teraz, const QStringList& przed, const QString& oczekiwana)
+{
+    for (int i = 0; i < teraz.size(); ++i)
+        QCOMPARE(teraz[i], i + 1 == o.numer ? oczekiwana : przed[i]);
+}
+
+// Moves from the shown object to another one the way `p` names, the way a
+// keyboard shortcut or the mouse wheel does it: the focus stays in the field.
+inline void przejdzInaczej(const OpisEdytora& o, TEdytorForm* f, PrzypadekRamki p)
+{
+    switch (p) {
+    case PrzypadekRamki::WpisaneNastepny:
+        kontrolka<QAbstractButton>(f, o.nastepny)->click();
+        break;
+    case PrzypadekRamki::WpisanePoprzedni:
+        kontrolka<QAbstractButton>(f, o.poprzedni)->click();
+        break;
+    case PrzypadekRamki::WpisaneNumer:
+        wybierzNumer(f, o.numer + 1);
+        break;
+    case PrzypadekRamki::WpisaneKolko: {
+        // The wheel steps from the list's selected item.
+        QComboBox* l = listaNumerow(f);
+        QCOMPARE(l->currentIndex(), o.numer - 1);
+        const QPointF w(4, 4);
+        QWheelEvent kolko(w, l->mapToGlobal(w), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(l, &kolko);
+        QCOMPARE(f->podajNumer(), o.numer + 1);
+        break;
+    }
+    case PrzypadekRamki::WpisaneFiltr:
+        f->podajFiltr()->click();
+        break;
+    default:
+        break;
+    }
+}
+
+// A value typed without Enter, then a move (or OK): the value reaches the
+// object it was typed for, a refused one is dropped, and no other object
+// changes, also when the focus leaves the field after the move.
+inline void sprawdzWpisanePrzyPrzejsciu(const OpisEdytora& o, PrzypadekRamki p, const QString& przed)
+{
+    const bool przyciski = p == PrzypadekRamki::WpisaneNastepny || p == PrzypadekRamki::WpisanePoprzedni;
+    if (przyciski && !o.nastepny)
+        QSKIP("the editor has no next / previous");
+    if (p == PrzypadekRamki::WpisaneNumer && bezListyWpisywanej(o))
+        QSKIP("the editor's number list is picked from");
+    TEdytorForm* f = pokaz(o, o.numer);
+    if (p == PrzypadekRamki::WpisaneFiltr && !f->podajFiltr())
+        QSKIP("the editor has no filter box");
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const int n = listaNumerow(f)->count();
+    QVERIFY(n > o.numer);
+    const QStringList kopie = wartosci(o, n, true), model = wartosci(o, n, false);
+    QWidget* pole = kontrolka(f, o.pole);
+    QVERIFY(pole);
+
+    if (p == PrzypadekRamki::WpisaneOk) {
+        if (!o.zla.isEmpty()) {
+            wprowadzBezPotwierdzenia(o, pole, o.zla);
+            kontrolka<QAbstractButton>(f, o.ok)->click();
+            QTRY_VERIFY(!f->isVisible());
+            tylkoObiekt(o, wartosci(o, n, false), model, przed);
+            f = pokaz(o, o.numer);
+            pole = kontrolka(f, o.pole);
+        }
+        wprowadzBezPotwierdzenia(o, pole, o.dobra);
+        kontrolka<QAbstractButton>(f, o.ok)->click();
+        QTRY_VERIFY(!f->isVisible());
+        tylkoObiekt(o, wartosci(o, n, false), model, o.dobra);
+        QCOMPARE(int(centrala->czyZmiany()), 1);
+        return;
+    }
+
+    auto wpiszIPrzejdz = [&](const QString& v) {
+        if (listaNumerow(f)->currentIndex() != o.numer - 1)
+            listaNumerow(f)->setCurrentIndex(o.numer - 1);
+        wprowadzBezPotwierdzenia(o, pole, v);
+        przejdzInaczej(o, f, p);
+        // The focus leaves the field only now, after the move.
+        kontrolka(f, o.anuluj)->setFocus();
+        QApplication::processEvents();
+    };
+    wpiszIPrzejdz(o.dobra);
+    tylkoObiekt(o, wartosci(o, n, true), kopie, o.dobra);
+    // A refused text typed into a field: dropped. (A field entered its own
+    // way, o.wprowadz, may judge each keystroke on its own.)
+    if (!o.zla.isEmpty() && !o.wprowadz) {
+        if (p == PrzypadekRamki::WpisaneFiltr)
+            f->podajFiltr()->click();
+        wybierzNumer(o, f, o.numer);
+        wpiszIPrzejdz(o.zla);
+        tylkoObiekt(o, wartosci(o, n, true), kopie, o.dobra);
+    }
+    tylkoObiekt(o, wartosci(o, n, false), model, przed);
+    zamknijBezZmian(f);
 }
 
 }  // namespace ramka
@@ -288,22 +436,35 @@ inline void sprawdzRamke(const OpisEdytora& o)
         for (const QString& t : {QString::number(lista->count() + 1), QStringLiteral("0"), QStringLiteral("x")}) {
             wybierzNumer(f, o.numer);
             QVERIFY(pole->isEnabled());
+            // Typed digit by digit, the display last shows the object of the
+            // number typed but the last digit.
+            if (o.zachowujeBezObiektu && t.size() > 1)
+                wpisz(lista, t.chopped(1), false);
+            const QString widziany = odczytaj(o, pole);
             wpisz(lista, t, false);
             QCOMPARE(f->podajNumer(), 0);
             QCOMPARE(lista->currentText(), QString());
             QVERIFY(!pole->isEnabled());
-            QCOMPARE(odczytaj(o, pole), QString());
+            QCOMPARE(odczytaj(o, pole), o.zachowujeBezObiektu ? widziany : o.bezObiektu);
             // With no object the edit handlers do nothing.
             wprowadz(o, pole, o.dobra);
             QCOMPARE(o.zKopii(o.numer), przed);
         }
-        // Next and previous from no object land on the list.
+        // Next and previous from no object land on the list (or stay).
         kontrolka<QAbstractButton>(f, o.nastepny)->click();
-        QCOMPARE(f->podajNumer(), 1);
+        QCOMPARE(f->podajNumer(), o.bezObiektuStoi ? 0 : 1);
         odpowiedz(QMessageBox::Ok);
         f->close();
         QTRY_VERIFY(!f->isVisible());
         break;
     }
+    case PrzypadekRamki::WpisaneNastepny:
+    case PrzypadekRamki::WpisanePoprzedni:
+    case PrzypadekRamki::WpisaneNumer:
+    case PrzypadekRamki::WpisaneKolko:
+    case PrzypadekRamki::WpisaneFiltr:
+    case PrzypadekRamki::WpisaneOk:
+        sprawdzWpisanePrzyPrzejsciu(o, p, przed);
+        break;
     }
 }

@@ -52,6 +52,7 @@ OpisEdytora opisElementow()
     o.poOdmowie = QString();
     o.zModelu = [](int nr) { return strefaZ(tablicaElementow[nr - 1]); };
     o.zKopii = [](int nr) { return strefaZ(ElementyLinioweForm ? ElementyLinioweForm->kopia(nr) : nullptr); };
+    o.bezObiektuStoi = true;
     return o;
 }
 
@@ -134,9 +135,10 @@ private slots:
     void nextAndPreviousWrapAcrossLines()
     {
         QFETCH(bool, filtr);
-        // Declared: line 2 element 7, the last line but one elements 4 and
-        // the last; nothing on the last line and on line 1.
+        // Declared: line 1 element 3, line 2 element 7, the last line but
+        // one elements 4 and the last; nothing on the last line.
         Edytor e(4, [] {
+            deklaruj(1, 3, 1);
             deklaruj(2, 7, 1);
             deklaruj(liczbaLinii - 1, 4, 1);
             deklaruj(liczbaLinii - 1, liczbaElementowLinii, 1);
@@ -148,17 +150,14 @@ private slots:
         e.k<QCheckBox>("ZadeklarowaneBox")->click();
         using P = std::pair<int, int>;
         if (filtr) {
-            // Line 1 has none: no element, settings disabled, type "Niezadeklarowany".
-            QCOMPARE(e.pozycja(), P(1, 0));
-            QVERIFY(!e.k("TypWyborComboBox")->isEnabled());
-            QCOMPARE(e.k<QComboBox>("TypWyborComboBox")->currentText(), QStringLiteral("Niezadeklarowany"));
+            QCOMPARE(e.pozycja(), P(1, 3));
             e.nastepny();
             QCOMPARE(e.pozycja(), P(2, 7));
             e.nastepny();
             QCOMPARE(e.pozycja(), P(L - 1, 4));
             e.nastepny();
             e.nastepny();
-            QCOMPARE(e.pozycja(), P(2, 7));  // wrapped past the empty last line and line 1
+            QCOMPARE(e.pozycja(), P(1, 3));  // wrapped past the empty last line
             e.poprzedni();
             QCOMPARE(e.pozycja(), P(L - 1, N));
         } else {
@@ -176,22 +175,100 @@ private slots:
         }
     }
 
-    void withNoElementShownMovingAndOkStillWork()
+    // With no element shown (the filter on a line without declared
+    // elements, or an element number out of range) next, previous, a change
+    // of line and OK do nothing; picking a listed element or unticking the
+    // filter shows one again.
+    void withNoElementShownMovesAndOkDoNothing()
     {
-        Edytor e(4);
+        Edytor e(4, [] { deklaruj(2, 7, 1, 3); });
+        using P = std::pair<int, int>;
         auto* filtr = e.k<QCheckBox>("ZadeklarowaneBox");
+        auto* linie = e.k<QComboBox>("LiniaComboBox");
         filtr->setChecked(false);
         filtr->click();
-        QCOMPARE(e.f->podajNumer(), 0);
-        QCOMPARE(e.f->sprawdzNumerLogiczny(), 1);
+        QCOMPARE(e.pozycja(), P(1, 0));
+        QVERIFY(!e.k("TypWyborComboBox")->isEnabled());
+        QCOMPARE(e.k<QComboBox>("TypWyborComboBox")->currentText(), QStringLiteral("Niezadeklarowany"));
+        QCOMPARE(e.f->sprawdzNumerLogiczny(), 2);
+        auto nicSieNieDzieje = [&] {
+            const P przed = e.pozycja();
+            e.nastepny();
+            QCOMPARE(e.pozycja(), przed);
+            e.poprzedni();
+            QCOMPARE(e.pozycja(), przed);
+            wybierz(linie, 1);
+            QCOMPARE(e.pozycja(), przed);
+            QCOMPARE(linie->currentText(), QString::number(przed.first));
+            e.k<QAbstractButton>("OKButton")->click();
+            QVERIFY(e.f->isVisible());
+            QCOMPARE(int(centrala->czyZmiany()), 0);
+            QCOMPARE(tablicaElementow[indeks(2, 7) - 1]->podajTyp()->podajPrzypisanie(), 3);
+        };
+        nicSieNieDzieje();
+        filtr->click();
+        QCOMPARE(e.pozycja(), P(1, 1));
+        // An element number out of range: no element; a listed one shows again.
+        wpisz(e.k<QComboBox>("ElementyComboBox"), QStringLiteral("0"), false);
+        QCOMPARE(e.pozycja(), P(1, 0));
+        nicSieNieDzieje();
+        wpisz(e.k<QComboBox>("ElementyComboBox"), QStringLiteral("5"), false);
+        QCOMPARE(e.pozycja(), P(1, 5));
         e.nastepny();
-        QCOMPARE(e.f->podajNumer(), 0);
-        filtr->click();
-        QCOMPARE(e.pozycja(), (std::pair<int, int>(1, 1)));
-        filtr->click();
+        QCOMPARE(e.pozycja(), P(1, 6));
         e.k<QAbstractButton>("OKButton")->click();
         QVERIFY(!e.f->isVisible());
         QCOMPARE(int(centrala->czyZmiany()), 1);
+    }
+
+    // A key pressed while "next" has the focus steps to the next element;
+    // keys that move the focus and shortcuts keep their meaning.
+    void keyOnNextMovesOn_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<int>("modyfikatory");
+        QTest::addColumn<bool>("idzie");
+        const std::tuple<const char*, Qt::Key, Qt::KeyboardModifiers, bool> wiersze[] = {
+            {"letter", Qt::Key_A, Qt::NoModifier, true},
+            {"digit", Qt::Key_5, Qt::NoModifier, true},
+            {"page down", Qt::Key_PageDown, Qt::NoModifier, true},
+            {"delete", Qt::Key_Delete, Qt::NoModifier, true},
+            {"Enter", Qt::Key_Return, Qt::NoModifier, true},
+            {"space", Qt::Key_Space, Qt::NoModifier, true},
+            {"shift+letter", Qt::Key_B, Qt::ShiftModifier, true},
+            {"Tab", Qt::Key_Tab, Qt::NoModifier, false},
+            {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, false},
+            {"arrow", Qt::Key_Right, Qt::NoModifier, false},
+            {"Shift alone", Qt::Key_Shift, Qt::ShiftModifier, false},
+            {"Ctrl+letter", Qt::Key_A, Qt::ControlModifier, false},
+        };
+        for (const auto& [nazwa, k, m, idzie] : wiersze)
+            QTest::newRow(nazwa) << int(k) << int(m) << idzie;
+    }
+    void keyOnNextMovesOn()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(int, modyfikatory);
+        QFETCH(bool, idzie);
+        Edytor e(4);
+        e.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        e.idz(2, 10);
+        auto* nastepny = e.k("NastepnyButton");
+        nastepny->setFocus();
+        QVERIFY(nastepny->hasFocus());
+        QTest::keyClick(nastepny, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+        QCOMPARE(e.pozycja(), (std::pair<int, int>(2, idzie ? 11 : 10)));
+        if (klawisz == Qt::Key_Tab || klawisz == Qt::Key_Backtab)
+            QVERIFY(!nastepny->hasFocus());
+        // Held down, the key steps on with every repeat.
+        if (idzie) {
+            QTest::keyPress(nastepny, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+            QKeyEvent powtorzony(QEvent::KeyPress, klawisz, Qt::KeyboardModifiers(modyfikatory), QString(), true);
+            QApplication::sendEvent(nastepny, &powtorzony);
+            QTest::keyRelease(nastepny, Qt::Key(klawisz), Qt::KeyboardModifiers(modyfikatory));
+            QCOMPARE(e.pozycja(), (std::pair<int, int>(2, 13)));
+        }
     }
 
     void okWritesEveryLineBack()

@@ -34,6 +34,7 @@ OpisEdytora opisJav90()
     o.dobra = QStringLiteral("5");
     o.zla = QStringLiteral("2000");
     o.zModelu = [](int nr) { return QString::number(tablicaJav90[nr - 1]->podajStrefe()); };
+    o.zachowujeBezObiektu = true;  // no unit: the display keeps what it showed
     o.zKopii = [](int nr) {
         Jav90* j = Jav90Form ? Jav90Form->kopia(nr) : nullptr;
         return j ? QString::number(j->podajStrefe()) : QString();

@@ -34,6 +34,7 @@ OpisEdytora opisPk()
     o.poOdmowie = QString();  // a refused type leaves the relay's display as it was
     o.zModelu = [](int nr) { return typZ(tablicaPk[nr - 1]); };
     o.zKopii = [](int nr) { return typZ(PkForm ? PkForm->kopia(nr) : nullptr); };
+    o.bezObiektu = QStringLiteral("0");  // the type box shows item 0
     return o;
 }
 
@@ -49,6 +50,7 @@ OpisEdytora opisLs()
     o.poOdmowie = QStringLiteral("0");  // the LS editor shows the stored type again
     o.zModelu = [](int nr) { return typZ(tablicaLs[nr - 1]); };
     o.zKopii = [](int nr) { return typZ(LsForm ? LsForm->kopia(nr) : nullptr); };
+    o.bezObiektu = QStringLiteral("0");  // the type box shows item 0
     return o;
 }
 
@@ -195,7 +197,7 @@ private slots:
         QTest::newRow("130 does not clear the flag") << true << "WariantComboBox" << "130" << 0x85 << "5";
         QTest::newRow("text refused") << true << "WariantComboBox" << "x" << 0x85 << "5";
         QTest::newRow("type 4: variant 1, flag kept") << true << "TypComboBox" << "4" << 0x81 << "4";
-        QTest::newRow("same type keeps the variant") << true << "TypComboBox" << "3" << 0x85 << "3";
+        QTest::newRow("same type again: variant 1, flag kept") << true << "TypComboBox" << "3" << 0x81 << "3";
         QTest::newRow("type 0: variant 1, flag kept") << true << "TypComboBox" << "0" << 0x81 << "0";
     }
     void zakresWariantu()

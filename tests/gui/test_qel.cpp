@@ -127,10 +127,10 @@ private slots:
         QCOMPARE(tablicaQel[1]->podajWariant(), po == 99 ? przed : po);
     }
 
-    // Firmware 4.0 with the option clear: the question comes once per opening;
-    // No keeps the compact layout for the rest of the opening, Yes sets the
-    // option on every copy and OK stores it.
-    void unlockQuestionOncePerOpening()
+    // Firmware 4.0 with the option clear: every refresh asks, from the event
+    // loop, until Yes; No keeps the compact layout. Yes sets the option on
+    // every copy, nothing is asked after it, and OK stores it.
+    void unlockQuestionAtEveryRefreshUntilYes()
     {
         SrodowiskoEdytorow s;
         ustalFirmware(40);
@@ -141,15 +141,22 @@ private slots:
             TQelForm* f = pokaz();
             QTRY_COMPARE(nie.pytania, 1);
             QVERIFY(!f->czyPelnyUklad());
-            auto* nast = kontrolka<QAbstractButton>(f, "NastepnyButton");
-            for (int i = 0; i < 3; ++i)
-                nast->click();
-            kontrolka<QAbstractButton>(f, "PoprzedniButton")->click();
-            wpisz(kontrolka(f, "WariantComboBox"), QStringLiteral("3"));
-            f->pokazDane();
-            QTest::qWait(100);
-            QCOMPARE(nie.pytania, 1);
-            QVERIFY(!f->czyPelnyUklad());
+            int pytania = 1;
+            const std::function<void()> odswiezenia[] = {
+                [&] { kontrolka<QAbstractButton>(f, "NastepnyButton")->click(); },
+                [&] { kontrolka<QAbstractButton>(f, "NastepnyButton")->click(); },
+                [&] { kontrolka<QAbstractButton>(f, "PoprzedniButton")->click(); },
+                [&] { wpisz(kontrolka(f, "WariantComboBox"), QStringLiteral("3")); },
+                [&] { f->pokazDane(); },
+            };
+            for (const auto& odswiez : odswiezenia) {
+                odswiez();
+                // Not inside the refresh: only once the event loop runs.
+                QCOMPARE(nie.pytania, pytania);
+                ++pytania;
+                QTRY_COMPARE(nie.pytania, pytania);
+                QVERIFY(!f->czyPelnyUklad());
+            }
             zamknijBezZmian(f);
         }
         Odpowiadajacy tak(QMessageBox::Yes);
@@ -159,6 +166,11 @@ private slots:
         QVERIFY(kontrolka(f, "Wejscie1ComboBox")->isVisible());
         QCOMPARE(int(f->kopia(liczbaQel)->czyOpcjaPozarowa()), 1);
         QCOMPARE(int(tablicaQel[0]->czyOpcjaPozarowa()), 0);
+        kontrolka<QAbstractButton>(f, "NastepnyButton")->click();
+        // A question queued now would be answered within these events.
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(tak.pytania, 1);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         for (int n = 0; n < liczbaQel; ++n)
             QCOMPARE(int(tablicaQel[n]->czyOpcjaPozarowa()), 1);

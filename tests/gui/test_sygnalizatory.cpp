@@ -44,6 +44,7 @@ OpisEdytora opis(const Blizniak& b)
     o.dobra = QStringLiteral("1");
     o.zla = QStringLiteral("2");
     o.poOdmowie = QString();  // a refused type empties the field until the next refresh
+    o.bezObiektu = QStringLiteral("0");  // the type box shows item 0
     o.zModelu = [&b](int nr) { return QString::number(b.obiekt(nr)->podajTyp()); };
     o.zKopii = [&b](int nr) {
         const Sygnalizator* s = b.forma()->kopiaSygnalizatora(nr);
