@@ -13,6 +13,7 @@
 
 #include "edytor.h"
 #include "edytorymenu.h"
+#include "komunikat.h"
 #include "pomoc_edytorow.h"
 
 namespace {
@@ -183,6 +184,29 @@ private slots:
             if (!QTest::currentTestFailed())
                 sprawdzMiejsce(okno, otwierajacy);
         });
+    }
+
+    // The message editor: wide enough for its title with the zone number,
+    // and its preview shows the lines as they are stored (characters the
+    // code page lacks as what replaces them).
+    void messageEditorShowsItsTitleAndWhatIsStored()
+    {
+        SrodowiskoEdytorow s;
+        QWidget otwierajacy;
+        otwierajacy.setGeometry(200, 150, 300, 200);
+        otwierajacy.show();
+        std::string zapisany(64, ' ');
+        utworzForme(KomunikatForm, &otwierajacy)
+            ->ustalKomunikat({TKomunikatForm::tytul(1, 128), [&](int k) { return zapisany.substr(size_t(k - 1) * 32, 32); },
+                              [&](const std::string& t) { zapisany = t; }, [] {}});
+        KomunikatForm->show();
+        sprawdzMiejsce(KomunikatForm, &otwierajacy);
+        wpisz(kontrolka(KomunikatForm, "KomPart1Edit"), QStringLiteral("Żółw Жук €5 ✓ koniec"), false);
+        const QString podglad = kontrolka<QPlainTextEdit>(KomunikatForm, "KomunikatMemo")->toPlainText();
+        kontrolka<QAbstractButton>(KomunikatForm, "OKButton")->click();
+        QVERIFY(podglad.startsWith(QStringLiteral("Żółw ")));
+        QCOMPARE(podglad.split(QLatin1Char('\n')).at(0), doEkranu(zapisany.substr(0, 32)));
+        delete KomunikatForm;
     }
 };
 
