@@ -14,6 +14,7 @@
 #include "edytor.h"
 #include "edytorymenu.h"
 #include "komunikat.h"
+#include "wejsciadodaj.h"
 #include "pomoc_edytorow.h"
 
 namespace {
@@ -184,6 +185,30 @@ private slots:
             if (!QTest::currentTestFailed())
                 sprawdzMiejsce(okno, otwierajacy);
         });
+    }
+
+    // The QOV picker with its details open stays inside the screen with its
+    // title bar, OK and Anuluj in view.
+    void qovPickerWithDetailsFitsTheScreen()
+    {
+        SrodowiskoEdytorow s(6);
+        QWidget otwierajacy;
+        otwierajacy.setGeometry(200, 150, 300, 200);
+        otwierajacy.show();
+        TQovDodajForm* p = utworzForme(QovDodajForm, &otwierajacy);
+        p->ustalNumer(1);
+        p->show();
+        kontrolka<QAbstractButton>(p, "SzczegolyButton")->click();
+        QVERIFY(p->czySzczegoly());
+        QTRY_VERIFY(kontrolka(p, "SzczegolyPanelObszar")->isVisible());
+        const QRect pole = p->screen()->availableGeometry();
+        QVERIFY2(pole.contains(p->frameGeometry()), qPrintable(QStringLiteral("%1x%2+%3+%4").arg(p->frameGeometry().width())
+                     .arg(p->frameGeometry().height()).arg(p->frameGeometry().x()).arg(p->frameGeometry().y())));
+        for (const char* przycisk : {"WyjdzButton", "AnulujButton"}) {
+            QWidget* b = kontrolka(p, przycisk);
+            QVERIFY(p->rect().contains(QRect(b->mapTo(p, QPoint(0, 0)), b->size())));
+        }
+        delete QovDodajForm;
     }
 
     // The message editor: wide enough for its title with the zone number,
