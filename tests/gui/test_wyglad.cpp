@@ -14,6 +14,9 @@
 #include "edytor.h"
 #include "edytorymenu.h"
 #include "komunikat.h"
+#include "elementyliniowe.h"
+#include "element.h"
+#include "typelementu.h"
 #include "wejsciadodaj.h"
 #include "pomoc_edytorow.h"
 
@@ -209,6 +212,27 @@ private slots:
             QVERIFY(p->rect().contains(QRect(b->mapTo(p, QPoint(0, 0)), b->size())));
         }
         delete QovDodajForm;
+    }
+
+    // The line element editor keeps its size, and "Następny >>" its place,
+    // from an element of one type to an element of another.
+    void lineElementEditorKeepsItsSizeAcrossTypes()
+    {
+        SrodowiskoEdytorow s(6);
+        QCOMPARE(tablicaElementow[1]->ustalTyp(64), 0);
+        QWidget otwierajacy;
+        otwierajacy.show();
+        TElementyLinioweForm* f = utworzForme(ElementyLinioweForm, &otwierajacy);
+        f->ustalNumer(1);
+        f->show();
+        QAbstractButton* nastepny = kontrolka<QAbstractButton>(f, "NastepnyButton");
+        const QSize rozmiar = f->size();
+        const QPoint miejsce = nastepny->mapTo(f, QPoint(0, 0));
+        nastepny->click();
+        QCOMPARE(f->podajNumer(), 2);
+        QCOMPARE(f->size(), rozmiar);
+        QCOMPARE(nastepny->mapTo(f, QPoint(0, 0)), miejsce);
+        delete ElementyLinioweForm;
     }
 
     // The message editor: wide enough for its title with the zone number,
