@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "centrala.h"
+#include "oknapomoc.h"
 #include "stos.h"
 
 // ---------------------------------------------------------------------------
@@ -69,6 +70,7 @@ void TDialogForm::showEvent(QShowEvent* e)
         przyOtwarciu();
         ustalNapisy();
         aktywuj();
+        przygotujOkno(this);
         if (anulujButton)
             anulujButton->setFocus();
     }

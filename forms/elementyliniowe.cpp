@@ -417,7 +417,22 @@ void TElementyLinioweForm::pokazNiezadeklarowany(bool jest)
 void TElementyLinioweForm::pokazDane()
 {
     TEdytorForm::pokazDane();
-    // The form's size follows the panel shown.
+    if (!paneleWyrownane) {
+        // Every settings panel takes the room of the largest, so the window
+        // and its buttons keep their size and places across element types.
+        ensurePolished();
+        auto* uklad = qobject_cast<QBoxLayout*>(layout());
+        std::vector<QWidget*> panele;
+        QSize najwiekszy;
+        for (int i = 1; uklad && i + 1 < uklad->count(); ++i)
+            if (QWidget* w = uklad->itemAt(i)->widget()) {
+                panele.push_back(w);
+                najwiekszy = najwiekszy.expandedTo(w->sizeHint());
+            }
+        for (QWidget* w : panele)
+            w->setMinimumSize(najwiekszy);
+        paneleWyrownane = true;
+    }
     adjustSize();
 }
 

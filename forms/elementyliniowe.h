@@ -89,6 +89,7 @@ private:
     // --- settings panels (elementyliniowe_czujki.cpp, elementyliniowe_moduly.cpp)
     // Build the panels into `uklad`; return their caption tables.
     std::vector<Napis> zbudujCzujke(QVBoxLayout* uklad);
+    bool paneleWyrownane = false;  // the panels share the largest one's size
     std::vector<Napis> zbudujModuly(QVBoxLayout* uklad);
     void ukryjPanele();
     void pokazCzujke(const TypElementu* t);

@@ -121,7 +121,9 @@ void TKomunikatForm::przyOtwarciu()
 
 void TKomunikatForm::pokazPodglad()
 {
-    KomunikatMemo->setPlainText(linia(KomPart1Edit->text()) + QLatin1Char('\n') + linia(KomPart2Edit->text()));
+    // The preview shows the lines as they will be stored: through the
+    // language's code page, so a character it lacks shows as what replaces it.
+    pokazKomunikat(KomunikatMemo, liniaKomunikatu(KomPart1Edit->text()), liniaKomunikatu(KomPart2Edit->text()));
 }
 
 void TKomunikatForm::zapisz()

@@ -1,5 +1,6 @@
-// Small pieces every form uses: the form global created on first use, and a
-// centred row of buttons.
+// Small pieces every form uses: the form global created on first use, a
+// centred row of buttons, and the placing of a window as it opens (size,
+// place, Tab order).
 #pragma once
 
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QScrollArea;
 class QPlainTextEdit;
 class QWidget;
 
@@ -57,3 +59,24 @@ QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap 
                        const char* nazwa, const QString& tekst);
 // A read-only text view of this name: no wrapping, both scroll bars.
 QPlainTextEdit* poleTekstu(QWidget* okno, const char* nazwa);
+
+// What every dialog does as it is about to show: ustalKolejnoscTab, then
+// ulozOkno.
+void przygotujOkno(QWidget* okno);
+// The Tab chain in reading order: the controls of each container top to
+// bottom and, within a row, left to right, a container's controls kept
+// together (so a number frame comes first and the buttons at the foot last).
+// Read-only text boxes take no focus.
+void ustalKolejnoscTab(QWidget* okno);
+// Sizes the window for its title and the screen it opens on (never taller or
+// wider than the screen's free area, frame included) and, with `wysrodkuj`,
+// centres it on its opener (the screen when it has none); the window is kept
+// inside the screen either way.
+void ulozOkno(QWidget* okno, bool wysrodkuj = true);
+// The height a window's contents may take on the screen it opens on (the
+// screen's free area less the window frame).
+int wysokoscNaEkranie(const QWidget* okno);
+// `zawartosc` in a frameless vertical scroll area that asks for the
+// contents' whole size: it scrolls only where the screen cannot hold the
+// window (ulozOkno caps the window's height).
+QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc);

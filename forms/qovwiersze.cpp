@@ -1,5 +1,7 @@
 #include "qovwiersze.h"
 
+#include "oknapomoc.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -9,10 +11,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "centrala.h"
+#include "oknapomoc.h"
 
 void pokazWartosc(QComboBox* c, int v)
 {
@@ -170,7 +174,8 @@ QWidget* TUrzadzenieForm::dodajPanelWierszy(const char* nazwa, int n,
         }
     }
     siatka->setColumnStretch(1, 1);
-    uklad->addWidget(panel, 1);
+    // The rows scroll where the screen is too low for all of them.
+    uklad->addWidget(obszarPrzewijany(this, panel), 1);
     return panel;
 }
 

@@ -9,12 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
 
 #include "centrala.h"
+#include "oknapomoc.h"
 #include "qel.h"
 #include "qov.h"
 
@@ -187,6 +189,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     SzczegolyButton = nazwany(new QPushButton(QStringLiteral("Pokaż szczegóły >>"), this),
                               QStringLiteral("SzczegolyButton"));
     SzczegolyPanel = zbudujSzczegoly();
+    SzczegolyObszar = obszarPrzewijany(this, SzczegolyPanel);
 
     auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
@@ -198,7 +201,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     uklad->addWidget(r.numer);
     uklad->addLayout(gora);
     uklad->addWidget(SzczegolyButton, 0, Qt::AlignLeft);
-    uklad->addWidget(SzczegolyPanel);
+    uklad->addWidget(SzczegolyObszar);
     uklad->addWidget(przyciski);
 
     ustalPytanie(false);  // the picker changes nothing until OK
@@ -286,12 +289,23 @@ int TWejsciaDodajForm::podajWejscia() const
 
 bool TWejsciaDodajForm::czySzczegoly() const
 {
-    return !SzczegolyPanel->isHidden();
+    return !SzczegolyObszar->isHidden();
 }
 
 void TWejsciaDodajForm::pokazSzczegoly(bool pokaz)
 {
-    SzczegolyPanel->setVisible(pokaz);
+    SzczegolyObszar->setVisible(pokaz);
+    if (pokaz) {
+        // The details take what the screen leaves below the rest of the form.
+        SzczegolyObszar->setMaximumHeight(QWIDGETSIZE_MAX);
+        layout()->invalidate();
+        const int reszta = layout()->sizeHint().height() - SzczegolyObszar->sizeHint().height();
+        SzczegolyObszar->setMaximumHeight(std::max(120, wysokoscNaEkranie(this) - reszta));
+    }
+    if (isVisible()) {
+        layout()->activate();
+        ulozOkno(this, false);
+    }
     SzczegolyButton->setText(pokaz ? tekstJezyka(20002, QStringLiteral("<< Ukryj szczegóły"))
                                    : tekstJezyka(20001, QStringLiteral("Pokaż szczegóły >>")));
 }

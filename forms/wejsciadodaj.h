@@ -12,6 +12,7 @@
 #include "listawejsc.h"
 
 class QCheckBox;
+class QScrollArea;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -126,6 +127,7 @@ private:
     std::vector<QCheckBox*> wejscia;
     QPushButton* SzczegolyButton;
     QWidget* SzczegolyPanel;
+    QScrollArea* SzczegolyObszar;  // the details, scrolled where the screen is too low
     std::vector<Szczegoly> szczegoly;
 };
 
