@@ -90,8 +90,6 @@ QPushButton* dodajOk(QDialog* okno, QBoxLayout* uklad)
 // ---------------------------------------------------------------------------
 // Tab order
 
-namespace {
-
 bool czyTylkoDoOdczytu(const QWidget* w)
 {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -102,6 +100,8 @@ bool czyTylkoDoOdczytu(const QWidget* w)
         return t->isReadOnly();
     return false;
 }
+
+namespace {
 
 // A control whose child widgets are its own parts (an editable combo's line
 // edit, a text box's viewport): its children are not stops of their own.

@@ -68,6 +68,8 @@ void przygotujOkno(QWidget* okno);
 // together (so a number frame comes first and the buttons at the foot last).
 // Read-only text boxes take no focus.
 void ustalKolejnoscTab(QWidget* okno);
+// A text box the user cannot edit: it takes no Tab stop.
+bool czyTylkoDoOdczytu(const QWidget* w);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept

@@ -14,6 +14,7 @@
 #include "edytor.h"
 #include "edytorymenu.h"
 #include "komunikat.h"
+#include "oknapomoc.h"
 #include "elementyliniowe.h"
 #include "element.h"
 #include "typelementu.h"
@@ -21,17 +22,6 @@
 #include "pomoc_edytorow.h"
 
 namespace {
-
-bool czyTylkoDoOdczytu(const QWidget* w)
-{
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->isReadOnly();
-    if (auto* t = qobject_cast<const QTextEdit*>(w))
-        return t->isReadOnly();
-    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
-        return t->isReadOnly();
-    return false;
-}
 
 // The controls Tab stops on, in the order of the window's focus chain,
 // starting after `od`.
