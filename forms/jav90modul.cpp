@@ -211,6 +211,35 @@ bool TModulForm::ustalModul(int nrJednostki, int nrModulu)
     return true;
 }
 
+void TModulForm::ustalListeModulow(QComboBox* lista, QAbstractButton* nastepny, QAbstractButton* poprzedni)
+{
+    ustalListeNumerow(lista, nastepny, poprzedni, nullptr);
+    if (!lista)
+        return;
+    // The frame judges every keystroke; here a number is judged only whole,
+    // so clearing the field to type another number does not jump to module 1.
+    QLineEdit* pole = lista->lineEdit();
+    disconnect(pole, &QLineEdit::textEdited, this, nullptr);
+    pole->setMaxLength(int(QString::number(liczbaObiektow()).size()));
+    connect(pole, &QLineEdit::textEdited, this, [this, pole] {
+        if (pole->text().size() >= pole->maxLength())
+            modulWpisany(pole);
+    });
+    connect(pole, &QLineEdit::editingFinished, this, [this, pole] {
+        if (pole->isModified())
+            modulWpisany(pole);
+    });
+}
+
+void TModulForm::modulWpisany(QLineEdit* pole)
+{
+    zakonczEdycje();
+    const int v = naLiczbe(pole->text());
+    numer = v >= 1 && v <= liczbaObiektow() ? v : 0;
+    pole->setModified(false);
+    pokazDane();
+}
+
 int TModulForm::exec()
 {
     Jav90* j = jednostka();

@@ -18,6 +18,7 @@
 #include "moduly.h"
 #include "wspolne.h"
 
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -124,6 +125,11 @@ protected:
     Jav90* jednostka() const;
     TJav90Form* edytorJednostek() const;
     void przyOtwarciu() override;
+    // The number list of the modules (ustalListeNumerow without a filter). A
+    // module number typed into it is judged once it is complete: on Enter,
+    // when the list loses the focus, or when as many digits as the highest
+    // module number has are typed. A number outside the modules shows module 1.
+    void ustalListeModulow(QComboBox* lista, QAbstractButton* nastepny, QAbstractButton* poprzedni);
     // The "Element liniowy" box; its field shows "JAV nr: %d, - " and the
     // unit's place.
     QGroupBox* utworzRamkeJednostki() { return utworzRamkePolozenia(this, ElementEdit); }
@@ -140,6 +146,7 @@ protected:
 private:
     void wariantWybrany(const KontrolkiWyjscia& c, WyjscieModulu* w, const KluczWlasciciela& k);
     void listaStref(WyjscieModulu* w, const KluczWlasciciela& k);
+    void modulWpisany(QLineEdit* pole);
 
     QLineEdit* ElementEdit = nullptr;
 };
