@@ -92,6 +92,9 @@ struct KontrolkiWyjscia {
     QLabel* ile = nullptr;          // count of assigned zones
 };
 
+// A combo as wide as its longest item (at least two digits) and its arrow;
+// it does not stretch.
+void szerokoscWgZawartosci(QComboBox* c);
 // The variant field (items "0".."8") and its read-only description.
 void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaPola, const char* nazwaOpisu);
 // A message edit of 32 characters.
