@@ -72,7 +72,7 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
         uklad->addWidget(w);
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
+    ustalListeModulow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni);
     ustalPolaDanych({BifGroupBox, WariantGroupBox, KomunikatyGroupBox, StrefyGroupBox});
     ustalTabeleNapisow({{"", 48001},
                         {"GroupBox1", 48004},

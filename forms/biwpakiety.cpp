@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -132,6 +133,8 @@ TBiwForm::TBiwForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
                              }});
         auto* min = new QLabel(QStringLiteral("min."), CzasyGroupBox);
         min->setObjectName(QString::fromLatin1(d.min));
+        // A typed time reaches the shown pack before the editor moves on.
+        naEdycje(static_cast<QLineEdit*>(pole), &QLineEdit::editingFinished, [pole] { pole->zastosujWpisane(); });
         czasyUklad->addWidget(etykieta, wiersz, 0);
         czasyUklad->addWidget(pole, wiersz, 1);
         czasyUklad->addWidget(min, wiersz, 2);

@@ -1,5 +1,6 @@
 #include "jav90modul.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,6 +149,14 @@ bool rowneModuly(const ModulPk& a, const ModulPk& b)
 // ---------------------------------------------------------------------------
 // Output controls
 
+void szerokoscWgZawartosci(QComboBox* c)
+{
+    // Room for two digits, so a typed number outside the list shows too.
+    c->setMinimumContentsLength(2);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
 void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaPola, const char* nazwaOpisu)
 {
     k.wariant = new QComboBox(rodzic);
@@ -156,6 +165,7 @@ void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaP
     for (int v = 0; v <= 8; ++v)
         k.wariant->addItem(QString::number(v));
     k.wariant->setMaxVisibleItems(9);
+    szerokoscWgZawartosci(k.wariant);
     k.opis = new QTextEdit(rodzic);
     k.opis->setObjectName(QString::fromLatin1(nazwaOpisu));
     k.opis->setReadOnly(true);
@@ -209,6 +219,41 @@ bool TModulForm::ustalModul(int nrJednostki, int nrModulu)
     nrJav90 = nrJednostki;
     ustalNumer(nrModulu);
     return true;
+}
+
+void TModulForm::ustalListeModulow(QComboBox* lista, QAbstractButton* nastepny, QAbstractButton* poprzedni)
+{
+    ustalListeNumerow(lista, nastepny, poprzedni, nullptr);
+    if (!lista)
+        return;
+    // The frame judges every keystroke; here a number is judged only whole,
+    // so clearing the field to type another number does not jump to module 1.
+    // The list as wide as its numbers; the room left stays empty.
+    szerokoscWgZawartosci(lista);
+    if (auto* u = qobject_cast<QBoxLayout*>(lista->parentWidget()->layout())) {
+        u->setStretchFactor(lista, 0);
+        u->addStretch(1);
+    }
+    QLineEdit* pole = lista->lineEdit();
+    disconnect(pole, &QLineEdit::textEdited, this, nullptr);
+    pole->setMaxLength(int(QString::number(liczbaObiektow()).size()));
+    connect(pole, &QLineEdit::textEdited, this, [this, pole] {
+        if (pole->text().size() >= pole->maxLength())
+            modulWpisany(pole);
+    });
+    connect(pole, &QLineEdit::editingFinished, this, [this, pole] {
+        if (pole->isModified())
+            modulWpisany(pole);
+    });
+}
+
+void TModulForm::modulWpisany(QLineEdit* pole)
+{
+    zakonczEdycje();
+    const int v = naLiczbe(pole->text());
+    numer = v >= 1 && v <= liczbaObiektow() ? v : 0;
+    pole->setModified(false);
+    pokazDane();
 }
 
 int TModulForm::exec()

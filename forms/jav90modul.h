@@ -18,6 +18,7 @@
 #include "moduly.h"
 #include "wspolne.h"
 
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -91,6 +92,9 @@ struct KontrolkiWyjscia {
     QLabel* ile = nullptr;          // count of assigned zones
 };
 
+// A combo as wide as its longest item (at least two digits) and its arrow;
+// it does not stretch.
+void szerokoscWgZawartosci(QComboBox* c);
 // The variant field (items "0".."8") and its read-only description.
 void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaPola, const char* nazwaOpisu);
 // A message edit of 32 characters.
@@ -124,6 +128,11 @@ protected:
     Jav90* jednostka() const;
     TJav90Form* edytorJednostek() const;
     void przyOtwarciu() override;
+    // The number list of the modules (ustalListeNumerow without a filter). A
+    // module number typed into it is judged once it is complete: on Enter,
+    // when the list loses the focus, or when as many digits as the highest
+    // module number has are typed. A number outside the modules shows module 1.
+    void ustalListeModulow(QComboBox* lista, QAbstractButton* nastepny, QAbstractButton* poprzedni);
     // The "Element liniowy" box; its field shows "JAV nr: %d, - " and the
     // unit's place.
     QGroupBox* utworzRamkeJednostki() { return utworzRamkePolozenia(this, ElementEdit); }
@@ -140,6 +149,7 @@ protected:
 private:
     void wariantWybrany(const KontrolkiWyjscia& c, WyjscieModulu* w, const KluczWlasciciela& k);
     void listaStref(WyjscieModulu* w, const KluczWlasciciela& k);
+    void modulWpisany(QLineEdit* pole);
 
     QLineEdit* ElementEdit = nullptr;
 };

@@ -148,7 +148,7 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
     napisy.push_back({"Przypisane2GroupBox", 9025});
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, nullptr);
+    ustalListeModulow(NumerComboBox, NastepnyButton, PoprzedniButton);
     ustalPolaDanych({ramki[0], ramki[1]});
     ustalTabeleNapisow(std::move(napisy));
 }

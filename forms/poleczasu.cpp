@@ -22,11 +22,18 @@ QString tekstCzasu(int minuty, int sekundy)
 
 TPoleCzasu::TPoleCzasu(QWidget* rodzic) : QLineEdit(rodzic)
 {
-    // Two digits, a colon, two digits; unfilled places show as '_'.
-    setInputMask(QStringLiteral("99:99;_"));
+    // Two digits, a colon, two digits; unfilled places show as '_'. Every
+    // place is optional, so Enter also finishes a field with blank places
+    // (a blank part is refused and shows the stored value again).
+    setInputMask(QStringLiteral("00:00;_"));
     setMaxLength(5);
     pokazWartosc(0, 0);
-    connect(this, &QLineEdit::textEdited, this, [this] { zastosujTekst(displayText()); });
+    connect(this, &QLineEdit::editingFinished, this, &TPoleCzasu::zastosujWpisane);
+    // The last place typed completes the value.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (cursorPosition() >= maxLength() && !displayText().contains(QLatin1Char('_')))
+            zastosujWpisane();
+    });
 }
 
 void TPoleCzasu::ustalWiazanie(Wiazanie w)
@@ -49,18 +56,23 @@ void TPoleCzasu::pokazWartosc(int minuty, int sekundy)
     setText(tekstCzasu(minuty, sekundy));
 }
 
+void TPoleCzasu::zastosujWpisane()
+{
+    if (isModified())
+        zastosujTekst(displayText());
+}
+
 void TPoleCzasu::zastosujTekst(const QString& tekst)
 {
     if (!wiazanie.ustalMinuty || !wiazanie.ustalSekundy) {
         pokaz();
         return;
     }
-    int kursor = cursorPosition();
-    if (wiazanie.ustalMinuty(liczbaZ(tekst, 0)) != 0)
-        --kursor;
-    if (wiazanie.ustalSekundy(liczbaZ(tekst, 3)) != 0)
-        --kursor;
+    // The minutes first: reaching the largest minutes clears the seconds.
+    wiazanie.ustalMinuty(liczbaZ(tekst, 0));
+    wiazanie.ustalSekundy(liczbaZ(tekst, 3));
+    const int kursor = cursorPosition();
     pokaz();
-    setCursorPosition(qMax(0, kursor));
+    setCursorPosition(kursor);
     emit zmieniono();
 }

@@ -1,10 +1,15 @@
 // A minutes:seconds field ("mm:ss") bound to an object's two setters.
 //
-// Every keystroke the user makes hands the minutes and then the seconds to the
-// object's setters; the field is then rewritten from what the object holds, so
-// it always shows the stored value. A refused part keeps the stored value and
-// moves the caret one place to the left. Text set by the program never calls
-// the setters (only the user-intent signal textEdited is connected).
+// What the user types is judged as a whole once it is complete: on Enter, when
+// the field loses the focus, or when the last place has been typed. The minutes
+// and then the seconds go to the object's setters and the field is rewritten
+// from what the object holds, so it then shows the stored value (a refused part
+// keeps the stored one). Half-typed text never reaches the object. Text set by
+// the program never calls the setters.
+//
+// In an editor, register the field for the frame's finishing of typed fields
+// (naEdycje on its editingFinished), so a time typed but not confirmed reaches
+// its own object before the editor moves to another one.
 #pragma once
 
 #include <QLineEdit>
@@ -30,8 +35,11 @@ public:
     // Shows a fixed value without calling any setter.
     void pokazWartosc(int minuty, int sekundy);
 
-    // Applies text as the user typed it; what textEdited runs. Public for tests.
+    // Applies text as the user typed it (the whole "mm:ss"). Public for tests.
     void zastosujTekst(const QString& tekst);
+    // Applies the text typed since the field was filled, if any; what
+    // editingFinished runs.
+    void zastosujWpisane();
 
 signals:
     // After the user's edit was applied to the object.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -70,9 +71,12 @@ TWejscieLkForm::TWejscieLkForm(QWidget* wlasciciel) : TPodedytorWud(wlasciciel, 
     uklad->addWidget(GroupBox3);
     uklad->addWidget(utworzRamkeNumeru(QStringLiteral("Numer Linii Kontrolnej")));
     uklad->addWidget(WariantGroupBox);
-    uklad->addWidget(NumerStrefyGroupBox);
-    uklad->addWidget(KomAlarmTechGroupBox);
-    uklad->addWidget(KomunikatGroupBox);
+    grupy = new QStackedWidget(this);
+    for (QWidget* w : {new QWidget, static_cast<QWidget*>(KomAlarmTechGroupBox),
+                       static_cast<QWidget*>(NumerStrefyGroupBox), static_cast<QWidget*>(KomunikatGroupBox)})
+        grupy->addWidget(w);
+    grupy->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    uklad->addWidget(grupy);
     uklad->addStretch(1);
     uklad->addWidget(dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton"));
 
@@ -117,9 +121,8 @@ void TWejscieLkForm::przyOtwarciu()
 
 void TWejscieLkForm::pokazGrupy(int wariant)
 {
-    NumerStrefyGroupBox->setVisible(wariant == 2);
-    KomAlarmTechGroupBox->setVisible(wariant == 1);
-    KomunikatGroupBox->setVisible(wariant == 3);
+    // Page v is the group of variant v (1 alarm message, 2 zone, 3 fault message).
+    grupy->setCurrentIndex(wariant >= 0 && wariant < grupy->count() ? wariant : 0);
 }
 
 void TWejscieLkForm::pokazObiekt()

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QStackedWidget;
 class QLineEdit;
 class QTextEdit;
 
@@ -32,6 +33,9 @@ private:
 
     QComboBox* WariantComboBox;
     QTextEdit* WariantRichEdit;
+    // The group of the shown variant (none for variant 0), one at a time in
+    // a place sized for the largest, so the window keeps its size.
+    QStackedWidget* grupy;
     QGroupBox* NumerStrefyGroupBox;
     QComboBox* StrefaComboBox;
     QGroupBox* KomAlarmTechGroupBox;

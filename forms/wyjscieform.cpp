@@ -146,6 +146,9 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     naEdycje(TypComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { typWybrany(); });
     naEdycje(WariantComboBox, &QComboBox::activated, [this] { wariantWybrany(); });
     naEdycje(WariantComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wariantWybrany(); });
+    // A typed delay reaches the shown output before the editor moves on.
+    naEdycje(static_cast<QLineEdit*>(CzasMaskEdit), &QLineEdit::editingFinished,
+             [this] { CzasMaskEdit->zastosujWpisane(); });
     naEdycje(StrefyButton, &QPushButton::clicked, [this] { otworzKryteria(); });
 }
 

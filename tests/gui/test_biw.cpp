@@ -42,7 +42,7 @@ OpisEdytora opisBiw()
     o.ok = "Button1";
     o.pole = "CzasMask1Edit";
     o.dobra = QStringLiteral("12:34");
-    o.zla = QStringLiteral("45:00");       // 45 minutes are refused: the old time shows again
+    o.zla = QStringLiteral("45:60");       // 45 minutes and 60 seconds are refused: the old time shows again
     o.poOdmowie = QStringLiteral("00:05");
     o.zModelu = [](int nr) { return czas(tablicaBiwPar[nr - 1], 1); };
     o.zKopii = [](int nr) { return czas(BiwForm ? BiwForm->kopiaCzasow(nr) : nullptr, 1); };

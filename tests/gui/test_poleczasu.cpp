@@ -80,25 +80,45 @@ private slots:
         QCOMPARE(tekstCzasu(par.podajMinutyCzasu(nr), par.podajSekundyCzasu(nr)), pokazane);
     }
 
-    // Keystrokes go through the same path; a refused part moves the caret back.
+    // Keystrokes reach the object only once the value is whole: the last
+    // place typed, Enter, or the focus leaving the field.
+    void klawiatura_data()
+    {
+        QTest::addColumn<QString>("klawisze");
+        QTest::addColumn<int>("koniec");  // 0 none, 1 Enter, 2 focus out
+        QTest::addColumn<QString>("pokazane");
+        QTest::addColumn<QString>("zapisane");
+        QTest::newRow("ostatnie miejsce") << "0912" << 0 << "09:12" << "09:12";
+        QTest::newRow("pol wpisane: nic") << "09" << 0 << "09:00" << "00:00";
+        QTest::newRow("Enter") << "09" << 1 << "09:00" << "09:00";
+        QTest::newRow("wyjscie z pola") << "091" << 2 << "09:10" << "09:10";
+        QTest::newRow("calosc odrzucona") << "3975" << 0 << "00:00" << "00:00";
+    }
     void klawiatura()
     {
+        QFETCH(QString, klawisze);
+        QFETCH(int, koniec);
+        QFETCH(QString, pokazane);
+        QFETCH(QString, zapisane);
         Pk pk(3);
-        TPoleCzasu pole;
-        pole.ustalWiazanie(doPk(pk));
-        int zmiany = 0;
-        connect(&pole, &TPoleCzasu::zmieniono, [&] { ++zmiany; });
-        pole.setFocus();
-        pole.setCursorPosition(0);
-        QTest::keyClicks(&pole, QStringLiteral("0912"));
-        QCOMPARE(pole.displayText(), QStringLiteral("09:12"));
-        QCOMPARE(pk.podajMinutyOpoznienia(), 9);
-        QCOMPARE(pk.podajSekundyOpoznienia(), 12);
-        QVERIFY(zmiany > 0);
-        pole.setCursorPosition(0);
-        QTest::keyClicks(&pole, QStringLiteral("3"));  // 39 minutes: refused
-        QCOMPARE(pole.displayText(), QStringLiteral("09:12"));
-        QCOMPARE(pole.cursorPosition(), 0);
+        QCOMPARE(pk.ustalTyp(3), 0);
+        QWidget okno;
+        auto* pole = new TPoleCzasu(&okno);
+        auto* inne = new QLineEdit(&okno);
+        inne->move(0, 40);
+        pole->ustalWiazanie(doPk(pk));
+        okno.show();
+        okno.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&okno));
+        pole->setFocus();
+        pole->setCursorPosition(0);
+        QTest::keyClicks(pole, klawisze);
+        if (koniec == 1)
+            QTest::keyClick(pole, Qt::Key_Return);
+        else if (koniec == 2)
+            inne->setFocus();
+        QTRY_COMPARE(tekstCzasu(pk.podajMinutyOpoznienia(), pk.podajSekundyOpoznienia()), zapisane);
+        QCOMPARE(pole->displayText(), pokazane);
     }
 
     // Text shown by the program, or a field with no object, changes nothing.
