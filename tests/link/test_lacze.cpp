@@ -116,6 +116,10 @@ TEST(Lacze, EachMisbehaviourGivesItsErrorKind)
         Stanowisko s(6, 6);
         ASSERT_TRUE(s.polacz()) << p.nazwa;
         ASSERT_TRUE(s.czekajNaLiczbeZdarzen(0));
+        // Every misbehaviour but silence answers: a generous no-answer time
+        // keeps a busy machine's late answer from counting as a missed one.
+        if (p.usterka != Usterka::Cisza)
+            s.ustalCzasy(20, 3000);
         s.sym.ustalUsterke(p.usterka, -1, p.pauzaMs);
         if (p.pamiec)
             ASSERT_TRUE(s.rozpocznijOdczytPamieci(1, 20));

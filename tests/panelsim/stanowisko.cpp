@@ -64,22 +64,57 @@ bool Stanowisko::otworzPort(unsigned long baud)
     return true;
 }
 
-void Stanowisko::tik()
+bool Stanowisko::tik()
 {
-    if (transmisja->czyTimerWlaczony())
-        transmisja->zgloszenieTimerPonowienia();
+    if (!transmisja->czyTimerWlaczony())
+        return false;
+    transmisja->zgloszenieTimerPonowienia();
+    // The tick asked for a resend when it brought the retry count back to 0
+    // (a stopped or blocked engine counts nothing and sends nothing).
+    return transmisja->podajLicznikPonowienia() == 0 && !transmisja->czyStop() &&
+           !transmisja->czyZablokowana();
+}
+
+long Stanowisko::zbadaneOdpowiedzi()
+{
+    return long(transmisja->podajLicznikBledowDanych(1)) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
+           transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
+           transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
+           transmisja->podajLicznikBrakuPortu(1) + transmisja->podajWykonaneBloki() + transmisja->podajElement();
 }
 
 bool Stanowisko::czekajAz(const std::function<bool()>& warunek, int limitMs, bool tykac)
 {
     const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
     auto nastepnyTik = Zegar::now() + std::chrono::milliseconds(tikMs);
+    // The program's retry timer ticks once a second, far apart compared with
+    // an exchange, so a resend is never asked for while the one before is
+    // still on the line. The bench ticks faster; during a transfer it holds
+    // its ticks after a resend until the engine has judged that exchange (an
+    // error counted or a block done), however long a busy machine takes, so
+    // that the error counts grow by one per resend as they do in the program.
+    // The hold ends too when the transfer stops, and after a while (a request
+    // the engine chose not to send).
+    bool wstrzymany = false;
+    long zbadanePrzed = 0;
+    auto wstrzymanyOd = Zegar::now();
     while (!warunek()) {
         const auto teraz = Zegar::now();
         if (teraz >= koniec)
             return false;
         if (tykac && teraz >= nastepnyTik) {
-            tik();
+            if (wstrzymany &&
+                (zbadaneOdpowiedzi() != zbadanePrzed || transmisja->czyStop() || transmisja->czyZablokowana() ||
+                 teraz - wstrzymanyOd > std::chrono::milliseconds(MAKS_WSTRZYMANIA_MS)))
+                wstrzymany = false;
+            if (!wstrzymany) {
+                const long przed = zbadaneOdpowiedzi();
+                if (tik() && transmisja->podajTypTransmisji() != Transmisja::TEST) {
+                    wstrzymany = true;
+                    zbadanePrzed = przed;
+                    wstrzymanyOd = teraz;
+                }
+            }
             nastepnyTik = teraz + std::chrono::milliseconds(tikMs);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(odpytanieMs));

@@ -38,8 +38,9 @@ public:
     void ustalCzasy(int interwalMs, int calkowityMs);
     // Opens the simulator's port at `baud` and starts polling.
     bool otworzPort(unsigned long baud = 19200);
-    // One tick of the retry timer, when it is on.
-    void tik();
+    // One tick of the retry timer, when it is on; true when it asked for a
+    // resend.
+    bool tik();
     // Ticks while waiting; true when the condition came true within the limit.
     bool czekajAz(const std::function<bool()>& warunek, int limitMs = 10000, bool tykac = true);
     // Polls until the panel has identified itself and reported its events.
@@ -74,6 +75,11 @@ public:
     void nowaKonfiguracja(int typModelu);
 
 private:
+    // How long a hold of the ticks after a resend lasts at most.
+    static constexpr int MAKS_WSTRZYMANIA_MS = 5000;
+    // Exchanges the engine has judged in this transfer: errors counted and
+    // blocks done.
+    static long zbadaneOdpowiedzi();
     bool doKonca(std::vector<int>* bledy, int limitMs);
     bool wlasnyJezyk = false;
     int bledyTransferu = 0;
