@@ -75,12 +75,17 @@ bool Stanowisko::tik()
            !transmisja->czyZablokowana();
 }
 
-long Stanowisko::zbadaneOdpowiedzi()
+int Stanowisko::bledyCalkowite()
 {
-    return long(transmisja->podajLicznikBledowDanych(1)) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
+    return transmisja->podajLicznikBledowDanych(1) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
            transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
            transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
-           transmisja->podajLicznikBrakuPortu(1) + transmisja->podajWykonaneBloki() + transmisja->podajElement();
+           transmisja->podajLicznikBrakuPortu(1);
+}
+
+long Stanowisko::zbadaneOdpowiedzi()
+{
+    return long(bledyCalkowite()) + transmisja->podajWykonaneBloki() + transmisja->podajElement();
 }
 
 bool Stanowisko::czekajAz(const std::function<bool()>& warunek, int limitMs, bool tykac)
@@ -221,10 +226,7 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
         const int zostalo = int(std::chrono::duration_cast<std::chrono::milliseconds>(
                                     koniec - Zegar::now()).count());
         const int k = przeprowadz(zostalo > 0 ? zostalo : 0);
-        bledyTransferu = transmisja->podajLicznikBledowDanych(1) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
-                         transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
-                         transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
-                         transmisja->podajLicznikBrakuPortu(1);
+        bledyTransferu = bledyCalkowite();
         bledyPozaBrakiem = bledyTransferu - transmisja->podajLicznikBrakuOdpowiedzi(1);
         if (k == 0) {
             zakonczTransfer();

@@ -77,6 +77,8 @@ public:
 private:
     // How long a hold of the ticks after a resend lasts at most.
     static constexpr int MAKS_WSTRZYMANIA_MS = 5000;
+    // Errors of every kind counted in this transfer.
+    static int bledyCalkowite();
     // Exchanges the engine has judged in this transfer: errors counted and
     // blocks done.
     static long zbadaneOdpowiedzi();
