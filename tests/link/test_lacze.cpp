@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <termios.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -234,6 +233,7 @@ TEST(Lacze, BlockedPortIsCountedAndClosed)
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
     transmisja->ustalBlokDanych(bazaPk, bazaPk + 2);
     transmisja->ustalStop(1);
+    ASSERT_TRUE(s.czekajNaZaleglePytania());   // a poll already on the line
     const int zapytania = transmisja->podajLiczbeZapytan();
     const long wymiany = s.sym.podajStatystyke().wymiany;
     for (int i = 0; i < 15; ++i) {
@@ -317,15 +317,8 @@ TEST(Lacze, BarrierKeepsPollingOffUntilTheLastGuardGoes)
     {
         BlokadaLacza zewnetrzna;
         // A request already on the line when the barrier came is still the
-        // panel's to take. A marker request written after it on the same line
-        // (and left unanswered) is taken after it: once the marker is counted,
-        // every request sent before the barrier is.
-        s.sym.ustalUsterke(Usterka::Cisza, 1, 0, 0, {166});
-        uint8_t znacznik[Transmisja::MAKS_RAMKI] = {};
-        const uint8_t pk1[] = {0, 1, 1};
-        const int n = Transmisja::ustalBlokRS(0, 166, 3, pk1, znacznik);
-        ASSERT_EQ(::write(s.sym.deskryptorTerminala(), znacznik, size_t(n)), n);
-        ASSERT_TRUE(s.czekajAz([&] { return s.sym.podajStatystyke().usterki == 1; }, 60000, false));
+        // panel's to take.
+        ASSERT_TRUE(s.czekajNaZaleglePytania());
         const long przed = wymiany();
         {
             BlokadaLacza wewnetrzna;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "centrala.h"
 #include "jav90.h"
 #include "language.h"
@@ -162,6 +164,21 @@ void Stanowisko::rozpocznijOdczyt()
     portRS->ustalReadIntervalTimeout(35);
     portRS->ustalTimeouty();
     portRS->ustalZdarzenie(3);
+}
+
+bool Stanowisko::czekajNaZaleglePytania(int limitMs)
+{
+    // A read of PK 1: no request of the link's polls.
+    sym.ustalUsterke(SymulatorCentrali::Usterka::Cisza, 1, 0, 0, {166, 0, 1, 1});
+    const long przed = sym.podajStatystyke().usterki;
+    uint8_t znacznik[Transmisja::MAKS_RAMKI] = {};
+    const uint8_t pk1[] = {0, 1, 1};
+    const int n = Transmisja::ustalBlokRS(0, 166, 3, pk1, znacznik);
+    if (::write(sym.deskryptorTerminala(), znacznik, size_t(n)) != n)
+        return false;
+    const bool doszlo = czekajAz([&] { return sym.podajStatystyke().usterki > przed; }, limitMs, false);
+    sym.ustalUsterke(SymulatorCentrali::Usterka::Brak);
+    return doszlo;
 }
 
 bool Stanowisko::czekajNaLiczbeZdarzen(int typPamieci)

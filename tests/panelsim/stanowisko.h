@@ -49,6 +49,10 @@ public:
     // Transfers set up as the dialogs do and started with the first request.
     void rozpocznijZapis();
     void rozpocznijOdczyt();
+    // Waits until the panel has taken every request the port wrote so far: a
+    // marker request written after them on the same line (and left
+    // unanswered) reaches the panel after them. Clears the misbehaviour set.
+    bool czekajNaZaleglePytania(int limitMs = 60000);
     // Has the polls bring the record count of a memory (0 events, 2 alarms).
     bool czekajNaLiczbeZdarzen(int typPamieci);
     // Reads records pierwsze .. ostatnie of the memory whose count is known.
