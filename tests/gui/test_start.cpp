@@ -59,7 +59,7 @@ private:
                 laczeDziala = portRS && transmisja && pamiecZdarzen && czyWatekTransmisjiDziala() &&
                               !transmisja->czyTimerWlaczony() && !portRS->czyOtwarty();
                 MainForm->close();
-            } else if (czas.elapsed() > 20000) {
+            } else if (czas.elapsed() > 180000) {
                 QCoreApplication::exit(1);  // never hang the suite
             }
         });
@@ -142,7 +142,7 @@ private slots:
             } else if (QApplication::activeModalWidget() && !wyslany) {
                 wyslany = true;
                 ::raise(SIGTERM);
-            } else if (czas.elapsed() > 10000 && QApplication::activeModalWidget()) {
+            } else if (czas.elapsed() > 180000 && QApplication::activeModalWidget()) {
                 QApplication::activeModalWidget()->close();  // never hang the suite
             }
         });

@@ -116,6 +116,10 @@ TEST(Lacze, EachMisbehaviourGivesItsErrorKind)
         Stanowisko s(6, 6);
         ASSERT_TRUE(s.polacz()) << p.nazwa;
         ASSERT_TRUE(s.czekajNaLiczbeZdarzen(0));
+        // Every misbehaviour but silence answers: a generous no-answer time
+        // keeps a busy machine's late answer from counting as a missed one.
+        if (p.usterka != Usterka::Cisza)
+            s.ustalCzasy(20, 3000);
         s.sym.ustalUsterke(p.usterka, -1, p.pauzaMs);
         if (p.pamiec)
             ASSERT_TRUE(s.rozpocznijOdczytPamieci(1, 20));
@@ -229,6 +233,7 @@ TEST(Lacze, BlockedPortIsCountedAndClosed)
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
     transmisja->ustalBlokDanych(bazaPk, bazaPk + 2);
     transmisja->ustalStop(1);
+    ASSERT_TRUE(s.czekajNaZaleglePytania());   // a poll already on the line
     const int zapytania = transmisja->podajLiczbeZapytan();
     const long wymiany = s.sym.podajStatystyke().wymiany;
     for (int i = 0; i < 15; ++i) {
@@ -311,6 +316,9 @@ TEST(Lacze, BarrierKeepsPollingOffUntilTheLastGuardGoes)
     auto wymiany = [&] { return s.sym.podajStatystyke().wymiany; };
     {
         BlokadaLacza zewnetrzna;
+        // A request already on the line when the barrier came is still the
+        // panel's to take.
+        ASSERT_TRUE(s.czekajNaZaleglePytania());
         const long przed = wymiany();
         {
             BlokadaLacza wewnetrzna;

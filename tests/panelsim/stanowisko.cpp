@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include <unistd.h>
+
 #include "centrala.h"
 #include "jav90.h"
 #include "language.h"
@@ -64,22 +66,62 @@ bool Stanowisko::otworzPort(unsigned long baud)
     return true;
 }
 
-void Stanowisko::tik()
+bool Stanowisko::tik()
 {
-    if (transmisja->czyTimerWlaczony())
-        transmisja->zgloszenieTimerPonowienia();
+    if (!transmisja->czyTimerWlaczony())
+        return false;
+    transmisja->zgloszenieTimerPonowienia();
+    // The tick asked for a resend when it brought the retry count back to 0
+    // (a stopped or blocked engine counts nothing and sends nothing).
+    return transmisja->podajLicznikPonowienia() == 0 && !transmisja->czyStop() &&
+           !transmisja->czyZablokowana();
+}
+
+int Stanowisko::bledyCalkowite()
+{
+    return transmisja->podajLicznikBledowDanych(1) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
+           transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
+           transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
+           transmisja->podajLicznikBrakuPortu(1);
+}
+
+long Stanowisko::zbadaneOdpowiedzi()
+{
+    return long(bledyCalkowite()) + transmisja->podajWykonaneBloki() + transmisja->podajElement();
 }
 
 bool Stanowisko::czekajAz(const std::function<bool()>& warunek, int limitMs, bool tykac)
 {
     const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
     auto nastepnyTik = Zegar::now() + std::chrono::milliseconds(tikMs);
+    // The program's retry timer ticks once a second, far apart compared with
+    // an exchange, so a resend is never asked for while the one before is
+    // still on the line. The bench ticks faster; during a transfer it holds
+    // its ticks after a resend until the engine has judged that exchange (an
+    // error counted or a block done), however long a busy machine takes, so
+    // that the error counts grow by one per resend as they do in the program.
+    // The hold ends too when the transfer stops, and after a while (a request
+    // the engine chose not to send).
+    bool wstrzymany = false;
+    long zbadanePrzed = 0;
+    auto wstrzymanyOd = Zegar::now();
     while (!warunek()) {
         const auto teraz = Zegar::now();
         if (teraz >= koniec)
             return false;
         if (tykac && teraz >= nastepnyTik) {
-            tik();
+            if (wstrzymany &&
+                (zbadaneOdpowiedzi() != zbadanePrzed || transmisja->czyStop() || transmisja->czyZablokowana() ||
+                 teraz - wstrzymanyOd > std::chrono::milliseconds(MAKS_WSTRZYMANIA_MS)))
+                wstrzymany = false;
+            if (!wstrzymany) {
+                const long przed = zbadaneOdpowiedzi();
+                if (tik() && transmisja->podajTypTransmisji() != Transmisja::TEST) {
+                    wstrzymany = true;
+                    zbadanePrzed = przed;
+                    wstrzymanyOd = teraz;
+                }
+            }
             nastepnyTik = teraz + std::chrono::milliseconds(tikMs);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(odpytanieMs));
@@ -122,6 +164,21 @@ void Stanowisko::rozpocznijOdczyt()
     portRS->ustalReadIntervalTimeout(35);
     portRS->ustalTimeouty();
     portRS->ustalZdarzenie(3);
+}
+
+bool Stanowisko::czekajNaZaleglePytania(int limitMs)
+{
+    // A read of PK 1: no request of the link's polls.
+    sym.ustalUsterke(SymulatorCentrali::Usterka::Cisza, 1, 0, 0, {166, 0, 1, 1});
+    const long przed = sym.podajStatystyke().usterki;
+    uint8_t znacznik[Transmisja::MAKS_RAMKI] = {};
+    const uint8_t pk1[] = {0, 1, 1};
+    const int n = Transmisja::ustalBlokRS(0, 166, 3, pk1, znacznik);
+    if (::write(sym.deskryptorTerminala(), znacznik, size_t(n)) != n)
+        return false;
+    const bool doszlo = czekajAz([&] { return sym.podajStatystyke().usterki > przed; }, limitMs, false);
+    sym.ustalUsterke(SymulatorCentrali::Usterka::Brak);
+    return doszlo;
 }
 
 bool Stanowisko::czekajNaLiczbeZdarzen(int typPamieci)
@@ -186,10 +243,7 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
         const int zostalo = int(std::chrono::duration_cast<std::chrono::milliseconds>(
                                     koniec - Zegar::now()).count());
         const int k = przeprowadz(zostalo > 0 ? zostalo : 0);
-        bledyTransferu = transmisja->podajLicznikBledowDanych(1) + transmisja->podajLicznikBrakuOdpowiedzi(1) +
-                         transmisja->podajLicznikBledowTransmisji(1) + transmisja->podajLicznikBledowDostepu(1) +
-                         transmisja->podajLicznikBledowZakresu(1) + transmisja->podajLicznikBledowTypuCentrali(1) +
-                         transmisja->podajLicznikBrakuPortu(1);
+        bledyTransferu = bledyCalkowite();
         bledyPozaBrakiem = bledyTransferu - transmisja->podajLicznikBrakuOdpowiedzi(1);
         if (k == 0) {
             zakonczTransfer();

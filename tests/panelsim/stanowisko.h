@@ -38,8 +38,9 @@ public:
     void ustalCzasy(int interwalMs, int calkowityMs);
     // Opens the simulator's port at `baud` and starts polling.
     bool otworzPort(unsigned long baud = 19200);
-    // One tick of the retry timer, when it is on.
-    void tik();
+    // One tick of the retry timer, when it is on; true when it asked for a
+    // resend.
+    bool tik();
     // Ticks while waiting; true when the condition came true within the limit.
     bool czekajAz(const std::function<bool()>& warunek, int limitMs = 10000, bool tykac = true);
     // Polls until the panel has identified itself and reported its events.
@@ -48,6 +49,10 @@ public:
     // Transfers set up as the dialogs do and started with the first request.
     void rozpocznijZapis();
     void rozpocznijOdczyt();
+    // Waits until the panel has taken every request the port wrote so far: a
+    // marker request written after them on the same line (and left
+    // unanswered) reaches the panel after them. Clears the misbehaviour set.
+    bool czekajNaZaleglePytania(int limitMs = 60000);
     // Has the polls bring the record count of a memory (0 events, 2 alarms).
     bool czekajNaLiczbeZdarzen(int typPamieci);
     // Reads records pierwsze .. ostatnie of the memory whose count is known.
@@ -74,6 +79,13 @@ public:
     void nowaKonfiguracja(int typModelu);
 
 private:
+    // How long a hold of the ticks after a resend lasts at most.
+    static constexpr int MAKS_WSTRZYMANIA_MS = 5000;
+    // Errors of every kind counted in this transfer.
+    static int bledyCalkowite();
+    // Exchanges the engine has judged in this transfer: errors counted and
+    // blocks done.
+    static long zbadaneOdpowiedzi();
     bool doKonca(std::vector<int>* bledy, int limitMs);
     bool wlasnyJezyk = false;
     int bledyTransferu = 0;
