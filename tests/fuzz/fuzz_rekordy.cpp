@@ -14,12 +14,12 @@
 // one input per kind of object and record length the model has (at every
 // firmware gate), holding the record the default configuration encodes (an assignment table with a group
 // of two chunks), at the firmware of that length.
-#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -88,16 +88,19 @@ void zbudujModel()
                  int(poczatki.size()), liczbaObiektow);
 }
 
-// Writes the seeds (see the top of the file) into `folder`.
-void zapiszZiarna(const std::string& folder)
+// Writes the seeds (see the top of the file) into `folder`, made with its
+// parents where missing; false when a seed could not be written.
+bool zapiszZiarna(const std::string& folder)
 {
-    ::mkdir(folder.c_str(), 0755);
+    std::error_code blad;
+    std::filesystem::create_directories(folder, blad);
     // One QEL group of 70 zones: two chunks, the first one full.
     if (centrala->czyRozszerzona() && liczbaQel > 0 && tablicaQel[0]->ustalWariant(2) == 0)
         for (int z = 1; z <= 70 && z <= liczbaStref; ++z)
             stos->dodajPrzypisanie(64, 1, 0, 128, z, 0, 0);
     std::set<std::pair<int, int>> zapisane;
     int ziarna = 0;
+    bool zapisano = true;
     for (int w = 0; w < LICZBA_WERSJI; ++w) {
         ustawWersje(WERSJE[w]);
         // Every kind the model has, also those its panel does not exchange.
@@ -121,14 +124,20 @@ void zapiszZiarna(const std::string& folder)
             std::string z = {char(w), char(k), char(wKlasie >> 8), char(wKlasie & 0xFF),
                              char(i == indeksStosu ? 0 : podrekord)};
             z.append(reinterpret_cast<const char*>(bufor), size_t(dlugosc));
-            std::ofstream(folder + "/rodzaj" + std::to_string(k) + "_dlugosc" + std::to_string(dlugosc),
-                          std::ios::binary)
-                << z;
-            ++ziarna;
+            std::ofstream plik(folder + "/rodzaj" + std::to_string(k) + "_dlugosc" + std::to_string(dlugosc),
+                               std::ios::binary);
+            plik << z;
+            plik.close();
+            if (plik)
+                ++ziarna;
+            else
+                zapisano = false;
             return true;
         });
     }
-    std::fprintf(stderr, "fuzz_rekordy: %d seeds in %s\n", ziarna, folder.c_str());
+    std::fprintf(stderr, "fuzz_rekordy: %d seeds in %s%s\n", ziarna, folder.c_str(),
+                 zapisano ? "" : " (some could not be written)");
+    return zapisano;
 }
 
 }  // namespace
@@ -137,8 +146,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     zbudujModel();
     if (const char* z = std::getenv("VARDO_FUZZ_ZIARNA")) {
-        zapiszZiarna(z);
-        std::exit(0);
+        std::exit(zapiszZiarna(z) ? 0 : 1);
     }
     return 0;
 }
