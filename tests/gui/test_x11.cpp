@@ -22,10 +22,12 @@ private slots:
         QTemporaryDir katalog;
         QVERIFY(katalog.isValid());
         // Inside the X server: start the program, wait for the about box to be
-        // mapped, list the windows, then SIGTERM and keep the exit code.
+        // mapped, list the windows, then SIGTERM and keep the exit code. The
+        // caps are generous: on a busy machine each listing of the windows can
+        // take a good part of a second.
         const QString skrypt = QStringLiteral(
             "\"$0\" & p=$!\n"
-            "for i in $(seq 200); do\n"
+            "for i in $(seq 1200); do\n"
             "  xwininfo -root -tree > okna.txt 2>/dev/null\n"
             "  grep -q 'Informacje o programie' okna.txt && break\n"
             "  sleep 0.1\n"
@@ -39,7 +41,7 @@ private slots:
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         x.setProcessEnvironment(env);
         x.start(xvfb, {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), skrypt, program});
-        QVERIFY(x.waitForFinished(60000));
+        QVERIFY(x.waitForFinished(480000));
         auto wczytaj = [&](const char* n) {
             QFile f(katalog.filePath(QString::fromLatin1(n)));
             return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
