@@ -145,14 +145,17 @@ private slots:
     void menuEditorsShowEveryCaptionWhole_data()
     {
         QTest::addColumn<int>("indeks");
+        QTest::addColumn<int>("typ");
         for (int i = 0; i < int(edytoryMenu().size()); ++i)
-            QTest::addRow("%s", edytoryMenu()[size_t(i)].pozycja) << i;
+            for (int typ : {3, 6})
+                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << i << typ;
     }
     void menuEditorsShowEveryCaptionWhole()
     {
         QFETCH(int, indeks);
+        QFETCH(int, typ);
         const EdytorMenu& e = edytoryMenu()[size_t(indeks)];
-        SrodowiskoEdytorow s(6);
+        SrodowiskoEdytorow s(typ);
         QWidget otwierajacy;
         otwierajacy.setGeometry(200, 150, 300, 200);
         otwierajacy.show();
