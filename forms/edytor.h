@@ -229,6 +229,8 @@ public:
     virtual void pokazDane() {}
     // Captions of the form's table; also called after a language change.
     virtual void ustalNapisy();
+    // The form's caption table (control name, text id).
+    const std::vector<Napis>& tabelaNapisow() const { return napisy; }
     bool czyZatwierdzone() const { return zatwierdzone; }
 
     // OK: zapisz(), then the dialog closes as accepted.
