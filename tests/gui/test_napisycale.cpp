@@ -17,6 +17,7 @@
 #include "edytorymenu.h"
 #include "napisy.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_menu.h"
 
 namespace {
 
@@ -77,28 +78,6 @@ QStringList nieMieszczaceSie(QWidget* okno)
     return bledy;
 }
 
-// Opens a menu editor from a shown window and runs `sprawdz` on it once it
-// is exposed. False when the configuration has no object for it.
-bool wEdytorze(const EdytorMenu& e, QWidget* otwierajacy, const std::function<void(TDialogForm*)>& sprawdz)
-{
-    // The watch outlives this call when nothing opens: it then does nothing.
-    auto sprawdzone = std::make_shared<bool>(false);
-    auto czynne = std::make_shared<bool>(true);
-    gdyModalne([czynne](QWidget* m) { return *czynne && qobject_cast<TDialogForm*>(m) != nullptr; },
-               [&, sprawdzone](QWidget* m) {
-                   if (QTest::qWaitForWindowExposed(m))
-                       sprawdz(static_cast<TDialogForm*>(m));
-                   else
-                       QTest::qFail("window not exposed", __FILE__, __LINE__);
-                   *sprawdzone = true;
-                   odpowiedz(QMessageBox::Ok);
-                   m->close();
-               });
-    e.otworz(otwierajacy);
-    *czynne = false;
-    return *sprawdzone;
-}
-
 // A library text for the text `polski`: about half as long again.
 std::string dluzszy(const QString& polski)
 {
@@ -107,6 +86,18 @@ std::string dluzszy(const QString& polski)
 }
 
 const char* const JEZYK = "hungary";
+
+// Runs `f(id, text shown)` for each entry of the window's caption table whose
+// control shows a text.
+void kazdyNapis(TDialogForm* okno, const std::function<void(int, const QString&)>& f)
+{
+    for (const Napis& n : okno->tabelaNapisow()) {
+        QObject* k = n.kontrolka && *n.kontrolka ? okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka)) : okno;
+        const QString t = k ? napisUkladu(k) : QString();
+        if (!t.isEmpty())
+            f(n.id, t);
+    }
+}
 
 }  // namespace
 
@@ -162,16 +153,13 @@ private slots:
 
         // Polish, and a handful of the window's captions made longer.
         std::vector<std::pair<int, std::string>> teksty;
-        const bool jest = wEdytorze(e, &otwierajacy, [&](TDialogForm* okno) {
+        const bool jest = wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
             const QStringList bledy = nieMieszczaceSie(okno);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("Polish: ") + bledy.join(QStringLiteral("; "))));
-            for (const Napis& n : okno->tabelaNapisow()) {
-                QObject* k = n.kontrolka && *n.kontrolka ? okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka))
-                                                         : okno;
-                const QString polski = k ? napisUkladu(k) : QString();
-                if (!polski.isEmpty() && teksty.size() < 8)
-                    teksty.emplace_back(n.id, dluzszy(polski));
-            }
+            kazdyNapis(okno, [&](int id, const QString& polski) {
+                if (teksty.size() < 8)
+                    teksty.emplace_back(id, dluzszy(polski));
+            });
         });
         if (!jest)
             QSKIP("no such objects in this configuration");
@@ -185,15 +173,13 @@ private slots:
         language->ustalNazwe(JEZYK);
         QCOMPARE(language->load(), 1);
         std::set<int> dluzsze;
-        wEdytorze(e, &otwierajacy, [&](TDialogForm* okno) {
+        wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
             const QStringList bledy = nieMieszczaceSie(okno);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("longer texts: ") + bledy.join(QStringLiteral("; "))));
-            for (const Napis& n : okno->tabelaNapisow()) {
-                QObject* k = n.kontrolka && *n.kontrolka ? okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka))
-                                                         : okno;
-                if (k && napisUkladu(k) != QString() && tekst(n.id).endsWith(QStringLiteral("(tekst dłuższy)")))
-                    dluzsze.insert(n.id);
-            }
+            kazdyNapis(okno, [&](int id, const QString&) {
+                if (tekst(id).endsWith(QStringLiteral("(tekst dłuższy)")))
+                    dluzsze.insert(id);
+            });
         });
         language->ustalNazwe("polish");
         language->load();

@@ -20,6 +20,7 @@
 #include "typelementu.h"
 #include "wejsciadodaj.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_menu.h"
 
 namespace {
 
@@ -137,15 +138,8 @@ void wMenuEdytorze(const EdytorMenu& e, const std::function<void(QWidget* okno, 
     otwierajacy.setGeometry(r);
     otwierajacy.show();
     for (int raz = 0; raz < 2; ++raz) {
-        bool sprawdzone = false;
-        gdyModalne([](QWidget* m) { return qobject_cast<TDialogForm*>(m) != nullptr; },
-                   [&](QWidget* m) {
-                       sprawdz(m, &otwierajacy);
-                       sprawdzone = true;
-                       odpowiedz(QMessageBox::Ok);
-                       m->close();
-                   });
-        e.otworz(&otwierajacy);
+        const bool sprawdzone =
+            wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) { sprawdz(okno, &otwierajacy); });
         if (!sprawdzone && raz == 0)
             QSKIP("no such objects in this configuration");
         QVERIFY2(sprawdzone, e.pozycja);
