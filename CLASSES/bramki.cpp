@@ -1,14 +1,53 @@
 #include "bramki.h"
 
-#include "centrala.h"
+#include <span>
 
-bool ponizejProgu(std::initializer_list<ProgWersji> progi)
+#include "centrala.h"
+#include "stos.h"
+
+namespace {
+
+// The first firmware version of a panel type that has the feature.
+struct ProgWersji {
+    int typ;
+    int wersja;
+};
+
+constexpr ProgWersji PROGI_KRYTERIA_KZN[] = {{4, 37}, {5, 27}, {3, 24}, {6, 20}};
+constexpr ProgWersji PROGI_STARE_WARIANTY[] = {{4, 27}, {5, 17}, {3, 14}};
+constexpr ProgWersji PROGI_FUNKCJE_STOSU[] = {{4, 31}, {5, 21}, {6, 14}, {3, 18}};
+constexpr ProgWersji PROGI_LIMIT_STOSU_10K[] = {{4, 23}, {5, 14}};
+constexpr ProgWersji PROGI_PAMIEC_ALARMOW[] = {{4, 20}, {5, 11}};
+constexpr ProgWersji PROGI_KLASA_HIB[] = {{4, 36}, {5, 26}, {3, 23}, {6, 19}};
+constexpr ProgWersji PROGI_KLASA_WUD[] = {{4, 38}, {5, 28}, {3, 25}, {6, 21}};
+constexpr ProgWersji PROGI_KLASA_JAV90[] = {{4, 30}, {5, 20}, {3, 17}, {6, 13}};
+
+std::span<const ProgWersji> progi(Brama b)
 {
-    if (!centrala)
-        return false;
-    const int typ = centrala->podajTyp();
-    const int wersja = centrala->podajWersje();
-    for (const ProgWersji& p : progi)
+    switch (b) {
+    case Brama::KryteriaKzN: return PROGI_KRYTERIA_KZN;
+    case Brama::StareWarianty: return PROGI_STARE_WARIANTY;
+    case Brama::FunkcjeStosu: return PROGI_FUNKCJE_STOSU;
+    case Brama::LimitStosu10k: return PROGI_LIMIT_STOSU_10K;
+    case Brama::PamiecAlarmow: return PROGI_PAMIEC_ALARMOW;
+    case Brama::KlasaHib: return PROGI_KLASA_HIB;
+    case Brama::KlasaWud: return PROGI_KLASA_WUD;
+    case Brama::KlasaJav90: return PROGI_KLASA_JAV90;
+    }
+    return {};
+}
+
+// True when the root's firmware version is at least `prog`; false without a root.
+bool wersjaOd(int prog)
+{
+    return centrala && centrala->podajWersje() >= prog;
+}
+
+}  // namespace
+
+bool czyStareOprogramowanie(Brama b, int typ, int wersja)
+{
+    for (const ProgWersji& p : progi(b))
         if (p.typ == typ)
             return wersja < p.wersja;
     return false;
@@ -16,17 +55,7 @@ bool ponizejProgu(std::initializer_list<ProgWersji> progi)
 
 bool czyStareOprogramowanie(Brama b)
 {
-    switch (b) {
-    case Brama::KryteriaKzN:
-        return ponizejProgu({{4, 37}, {5, 27}, {3, 24}, {6, 20}});
-    case Brama::StareWarianty:
-        return ponizejProgu({{4, 27}, {5, 17}, {3, 14}});
-    case Brama::FunkcjeStosu:
-        return ponizejProgu({{4, 31}, {5, 21}, {6, 14}, {3, 18}});
-    case Brama::LimitStosu10k:
-        return ponizejProgu({{4, 23}, {5, 14}});
-    }
-    return false;
+    return centrala && czyStareOprogramowanie(b, centrala->podajTyp(), centrala->podajWersje());
 }
 
 bool czyModelRozszerzony()
@@ -36,14 +65,25 @@ bool czyModelRozszerzony()
 
 bool czyAlarmPozarowyQel()
 {
-    return centrala && centrala->podajWersje() >= WERSJA_ALARMU_POZAROWEGO_QEL;
+    return wersjaOd(WERSJA_ALARMU_POZAROWEGO_QEL);
+}
+
+bool czyCentraleWud()
+{
+    return wersjaOd(WERSJA_CENTRAL_WUD);
+}
+
+int limitWierszy(int typ, int wersja)
+{
+    if (czyStareOprogramowanie(Brama::LimitStosu10k, typ, wersja))
+        return 10000;
+    if (czyStareOprogramowanie(Brama::FunkcjeStosu, typ, wersja))
+        return 64000;
+    return 0;
 }
 
 int limitWierszyStosu()
 {
-    if (czyStareOprogramowanie(Brama::LimitStosu10k))
-        return 10000;
-    if (czyStareOprogramowanie(Brama::FunkcjeStosu))
-        return 64000;
-    return 120000;
+    const int limit = centrala ? limitWierszy(centrala->podajTyp(), centrala->podajWersje()) : 0;
+    return limit ? limit : Stos::POJEMNOSC;
 }

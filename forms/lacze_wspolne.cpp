@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "bramki.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"
@@ -55,37 +56,13 @@ void zatrzymajWymiane()
         portRS->przerwijWymiane();
 }
 
-namespace {
-
-// The first firmware version of each panel type (4, 5, 3, 6) that has the class.
-struct Bramka {
-    int typ4, typ5, typ3, typ6;
-    int prog(int typ) const
-    {
-        switch (typ) {
-        case 4: return typ4;
-        case 5: return typ5;
-        case 3: return typ3;
-        case 6: return typ6;
-        default: return 0;
-        }
-    }
-};
-constexpr Bramka BRAMKA_HIB{36, 26, 23, 19};
-constexpr Bramka BRAMKA_WUD{38, 28, 25, 21};
-constexpr Bramka BRAMKA_JAV90{30, 20, 17, 13};
-
-}  // namespace
-
 bool zastosujBramkiOprogramowania()
 {
-    const int typ = centrala ? centrala->podajTyp() : 0;
-    const int wersja = centrala ? centrala->podajWersje() : 0;
-    if (wersja < BRAMKA_HIB.prog(typ))
+    if (czyStareOprogramowanie(Brama::KlasaHib))
         Hib::ustalDoTransmisji(0);
-    if (wersja < BRAMKA_WUD.prog(typ))
+    if (czyStareOprogramowanie(Brama::KlasaWud))
         Wud::ustalDoTransmisji(0);
-    if (wersja < BRAMKA_JAV90.prog(typ)) {
+    if (czyStareOprogramowanie(Brama::KlasaJav90)) {
         Jav90::ustalDoTransmisji(0);
         return false;
     }

@@ -15,6 +15,7 @@
 
 #include "centrala.h"
 #include "listaprzypisan.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefydodaj.h"
 #include "strefydodaj2.h"
@@ -342,7 +343,7 @@ void TListaStrefForm::zapisz()
     for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
         for (int z = 0; z <= liczbaStref && z < STREF; ++z)
             if (flaga(z, p))
-                lista.push_back({RODZAJ_STREF, uint32_t(z), uint32_t(p)});
+                lista.push_back({ZRODLO_STREFY, uint32_t(z), uint32_t(p)});
     if (!przypisania.zapisz(this, lista))
         return;
     const int n = podajLiczbeStref();

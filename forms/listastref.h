@@ -37,7 +37,6 @@ struct WlascicielStref {
 class TListaStrefForm : public TDialogForm {
     Q_OBJECT
 public:
-    static constexpr int RODZAJ_STREF = 128;  // source kind of a zone row
     static constexpr int PANELI = 32;
     static constexpr int STREF = 1025;
 

@@ -9,12 +9,13 @@
 
 #include "edytor.h"
 #include "listaprzypisan.h"
+#include "rodzajeprzypisan.h"
 
 class QWidget;
 class Stos;
 
 // The kind of element whose inputs make the criterion (the rows' source kind).
-enum class RodzajWejsc { Qel = 64, Qov = 66 };
+enum class RodzajWejsc { Qel = ZRODLO_QEL, Qov = ZRODLO_QOV };
 
 // The output whose criterion the list edits.
 struct WlascicielWejsc {

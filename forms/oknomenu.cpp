@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "bramki.h"
 #include "centrala.h"
 #include "dialogabout.h"
 #include "dialogpostepxml.h"
@@ -261,7 +262,7 @@ void TMainForm::ustalPozycjeWud()
     bool jest = false;
     for (const EdytorMenu& e : edytoryMenu())
         jest = jest || qstrcmp(e.pozycja, "CentraleWUD1") == 0;
-    pozycja("CentraleWUD1")->setEnabled(jest && centrala && centrala->podajWersje() >= 40);
+    pozycja("CentraleWUD1")->setEnabled(jest && czyCentraleWud());
 }
 
 QAction* TMainForm::pozycja(const char* nazwa) const
@@ -368,9 +369,7 @@ void TMainForm::odswiezStatus()
         panele[0]->setText(tekstLacza(1));
         panele[1]->setText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
         panele[2]->setText(QString::fromStdString(portRS->podajPredkosc()));
-        const int typ = centrala ? centrala->podajTyp() : 0;
-        const int wersja = centrala ? centrala->podajWersje() : 0;
-        const bool bezAlarmow = (typ == 4 && wersja < 20) || (typ == 5 && wersja < 11);
+        const bool bezAlarmow = czyStareOprogramowanie(Brama::PamiecAlarmow);
         // A window that does not exist yet keeps its item disabled.
         odczyt->setEnabled(bool(oknaLacza().odczyt));
         zapis->setEnabled(bool(oknaLacza().wyslij));

@@ -90,9 +90,7 @@ private:
 
 extern TMainForm* MainForm;
 
-// The most assignment rows a panel of this type and firmware takes (10,000 or
-// 64,000), 0 when there is no limit; and the refusal text naming the limit.
-int limitWierszy(int typ, int wersja);
+// The refusal text naming the row limit of the panel's firmware (limitWierszy).
 QString tekstLimituWierszy(int limit);
 
 // Creates the main window and the forms kept from start-up; destroys them.

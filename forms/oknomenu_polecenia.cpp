@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "bramki.h"
 #include "centrala.h"
 #include "dialogpostepxml.h"
 #include "eksportxml.h"
@@ -137,16 +138,6 @@ void TMainForm::TransmisjaClick(bool odczyt)
         }
     }
     centrala->ustalZmiany(1);
-}
-
-int limitWierszy(int typ, int wersja)
-{
-    if ((typ == 4 && wersja < 23) || (typ == 5 && wersja < 14))
-        return 10000;
-    if ((typ == 4 && wersja < 31) || (typ == 5 && wersja < 21) || (typ == 6 && wersja < 14) ||
-        (typ == 3 && wersja < 18))
-        return 64000;
-    return 0;
 }
 
 QString tekstLimituWierszy(int limit)

@@ -17,6 +17,7 @@
 #include "centrala.h"
 #include "listastref.h"
 #include "listawejsc.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "wejsciadodaj.h"
 
@@ -30,7 +31,6 @@ void otworzQel(QWidget* wlasciciel)
 namespace {
 
 constexpr int WEJSC = 2;
-constexpr int RODZAJ_STREF = 128;
 
 QString bezKoncowychSpacji(QString t)
 {
@@ -263,7 +263,7 @@ void TQelForm::zatwierdzKopie()
 void TQelForm::ustalUklad()
 {
     const Qel* q = kopieQel(numer);
-    const bool opcja = centrala && centrala->podajWersje() >= WERSJA_OPCJI_POZAROWEJ;
+    const bool opcja = czyAlarmPozarowyQel();
     const bool pelny = opcja && q->czyOpcjaPozarowa() != 0;
     GroupBox2->setVisible(pelny);
     if (opcja && !pelny && !pytanieOtwarte && !pytanieZaplanowane) {
@@ -388,7 +388,7 @@ void TQelForm::otworzListe()
         otworzListeWejsc(this, RodzajWejsc(q->podajRodzajZrodla()),
                          {Qel::RODZAJ_WLASCICIELA, nr, stosRoboczy.get(), odswiez});
         break;
-    case RODZAJ_STREF: {
+    case ZRODLO_STREFY: {
         WlascicielStref w;
         w.rodzaj = Qel::RODZAJ_WLASCICIELA;
         w.nr = nr;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "bramki.h"
 #include "centrala.h"
 #include "edytor.h"
 #include "qel.h"
@@ -23,7 +24,7 @@ class TQelForm : public TEdytorForm {
     Q_OBJECT
 public:
     // Firmware from which the inputs may be fire-alarm inputs of a zone.
-    static constexpr int WERSJA_OPCJI_POZAROWEJ = 40;
+    static constexpr int WERSJA_OPCJI_POZAROWEJ = WERSJA_ALARMU_POZAROWEGO_QEL;
 
     explicit TQelForm(QWidget* wlasciciel);
 

@@ -61,11 +61,18 @@ TEST(WspolneBramy, FirmwareThresholdsByPanelType)
         {4, 30, Brama::FunkcjeStosu, true},  {4, 31, Brama::FunkcjeStosu, false},
         {6, 13, Brama::FunkcjeStosu, true},  {3, 17, Brama::FunkcjeStosu, true},
         {4, 22, Brama::LimitStosu10k, true}, {5, 14, Brama::LimitStosu10k, false},
+        {4, 19, Brama::PamiecAlarmow, true}, {4, 20, Brama::PamiecAlarmow, false},
+        {5, 10, Brama::PamiecAlarmow, true}, {3, 1, Brama::PamiecAlarmow, false},
+        {4, 35, Brama::KlasaHib, true},      {6, 19, Brama::KlasaHib, false},
+        {5, 27, Brama::KlasaWud, true},      {3, 25, Brama::KlasaWud, false},
+        {6, 12, Brama::KlasaJav90, true},    {4, 30, Brama::KlasaJav90, false},
+        {8, 1, Brama::KlasaJav90, false},
     };
     for (const auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
         EXPECT_EQ(czyStareOprogramowanie(p.brama), p.stare) << p.typ << " v" << p.wersja;
+        EXPECT_EQ(czyStareOprogramowanie(p.brama, p.typ, p.wersja), p.stare) << p.typ << " v" << p.wersja;
     }
 }
 
@@ -84,6 +91,7 @@ TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
         ustawWersje(p.wersja);
         EXPECT_EQ(limitWierszyStosu(), p.limit) << p.typ << " v" << p.wersja;
         EXPECT_EQ(czyAlarmPozarowyQel(), p.pozarowy) << p.typ << " v" << p.wersja;
+        EXPECT_EQ(czyCentraleWud(), p.pozarowy) << p.typ << " v" << p.wersja;  // also from 4.0
     }
 }
 
