@@ -13,15 +13,9 @@
 #include "tabliceobiektow.h"
 #include "usuwanie.h"
 
-class PortRS;
-class Transmisja;
-class PamiecZdarzen;
 class Language;
 class Plik;
 
 // Process-wide services.
-extern PortRS* portRS;
-extern Transmisja* transmisja;
-extern PamiecZdarzen* pamiecZdarzen;
 extern Language* language;
 extern Plik* plik;

@@ -11,10 +11,6 @@
 #include "language.h"
 #include "plik.h"
 
-PortRS* portRS = nullptr;
-Transmisja* transmisja = nullptr;
-PamiecZdarzen* pamiecZdarzen = nullptr;
-
 namespace {
 
 InterfejsUI domyslneUI;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "obiektylacza.h"
 #include "zdarzenie.h"
 
 class PamiecZdarzen {

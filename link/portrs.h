@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include "obiektylacza.h"
+
 class PortRS {
 public:
     // Results of czekajNaZdarzenie besides the event indexes 0 to 4.

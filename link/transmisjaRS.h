@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 
+#include "obiektylacza.h"
 #include "zegar.h"
 
 class ElementSystemu;

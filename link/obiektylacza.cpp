@@ -1,0 +1,5 @@
+#include "obiektylacza.h"
+
+PortRS* portRS = nullptr;
+Transmisja* transmisja = nullptr;
+PamiecZdarzen* pamiecZdarzen = nullptr;
