@@ -2,59 +2,31 @@
 
 #include <cstring>
 
-#include "byn.h"
 #include "centrala.h"
-#include "element.h"
-#include "jav.h"
-#include "jav90.h"
-#include "lk.h"
 #include "obchod.h"
 #include "plikkonfiguracji.h"
-#include "qam.h"
-#include "qel.h"
-#include "qov.h"
 #include "rekord.h"
+#include "schowekkonfiguracji.h"
 #include "stos.h"
-#include "strefa.h"
-#include "sygnalizator.h"
-#include "wud.h"
-#include "wyjscie.h"
 
 namespace {
 
-// The class-wide transfer flags a file save sets, kept and put back, so that
-// copying the configuration does not change what the next transfer includes.
+// The class-wide flags as they were, put back at the end of the scope, with
+// the save's transfer flags set meanwhile: copying the configuration does not
+// change what the next transfer includes.
 class FlagiTransferu {
 public:
-    FlagiTransferu()
-        : f{Byn::doTransmisji.load(), Strefa::doTransmisji.load(), Element::doTransmisji.load(),
-            Pk::doTransmisji.load(),  Ls::doTransmisji.load(),     Lk::doTransmisji.load(),
-            Qel::doTransmisji.load(), Qam::doTransmisji.load(),    Qov::doTransmisji.load(),
-            Hup::doTransmisji.load(), Hib::doTransmisji.load(),    Jav::doTransmisji.load(),
-            Jav90::doTransmisji.load(), Wud::doTransmisji.load()}
-    {
-        ustawFlagiZapisu();
-    }
+    FlagiTransferu() : przywroc(zapiszFlagiKlas()) { ustawFlagiZapisu(); }
     ~FlagiTransferu()
     {
-        Byn::ustalDoTransmisji(f[0]);
-        Strefa::ustalDoTransmisji(f[1]);
-        Element::ustalDoTransmisji(f[2]);
-        Pk::ustalDoTransmisji(f[3]);
-        Ls::ustalDoTransmisji(f[4]);
-        Lk::ustalDoTransmisji(f[5]);
-        Qel::ustalDoTransmisji(f[6]);
-        Qam::ustalDoTransmisji(f[7]);
-        Qov::ustalDoTransmisji(f[8]);
-        Hup::ustalDoTransmisji(f[9]);
-        Hib::ustalDoTransmisji(f[10]);
-        Jav::ustalDoTransmisji(f[11]);
-        Jav90::ustalDoTransmisji(f[12]);
-        Wud::ustalDoTransmisji(f[13]);
+        for (const auto& p : przywroc)
+            p();
     }
+    FlagiTransferu(const FlagiTransferu&) = delete;
+    FlagiTransferu& operator=(const FlagiTransferu&) = delete;
 
 private:
-    uint8_t f[14];
+    std::vector<std::function<void()>> przywroc;
 };
 
 }  // namespace
