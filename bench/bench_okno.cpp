@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         // As after saving: the file's name in the lower bar.
         const QString ctr = katalog.filePath(QStringLiteral("konfiguracja.ctr"));
         if (zapiszKonfiguracje(ctr.toStdString()))
-            MainForm->ustalBiezacyPlik(ctr);
+            MainForm->pokazBiezacyPlik();
         MainForm->grab().save(QString::fromLocal8Bit(argv[1]) + QStringLiteral("-okno.png"));
     }
 

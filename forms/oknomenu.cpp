@@ -22,6 +22,7 @@
 #include "napisy.h"
 #include "oknalacza.h"
 #include "plik.h"
+#include "plikkonfiguracji.h"
 #include "portrs.h"
 #include "transmisjaRS.h"
 
@@ -384,10 +385,14 @@ void TMainForm::odswiezStatus()
     panele[0]->setText(tekstLacza(kod >= 0 && kod < 8 ? KTORY[kod] : 2));
 }
 
-void TMainForm::ustalBiezacyPlik(const QString& sciezka)
+QString TMainForm::podajBiezacyPlik() const
 {
-    biezacyPlik = sciezka;
-    plikPanel->setText(QStringLiteral(" ") + sciezka);
+    return StatusBar2->isHidden() ? QString() : QString::fromStdString(::podajBiezacyPlik());
+}
+
+void TMainForm::pokazBiezacyPlik()
+{
+    plikPanel->setText(QStringLiteral(" ") + QString::fromStdString(::podajBiezacyPlik()));
     StatusBar2->show();
 }
 

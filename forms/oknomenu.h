@@ -48,8 +48,11 @@ public:
     // The menu item (or submenu item) of this object name.
     QAction* pozycja(const char* nazwa) const;
     QMenu* menuJezykow() const { return jezyki; }
-    const QString& podajBiezacyPlik() const { return biezacyPlik; }
-    void ustalBiezacyPlik(const QString& sciezka);
+    // The model's current file name while the lower bar shows it (after an
+    // open or save of this window), else empty.
+    QString podajBiezacyPlik() const;
+    // Shows the model's current file name in the lower bar.
+    void pokazBiezacyPlik();
     void ukryjStatusBar2();
 
     // Set until the about box of the start-up has been closed.
@@ -83,7 +86,6 @@ private:
     QLabel* panele[5] = {};
     QLabel* plikPanel = nullptr;
     QMenu* jezyki = nullptr;
-    QString biezacyPlik;
     bool pierwszaAktywacja = true;
     bool konczy = false;
 };

@@ -74,7 +74,6 @@ QString TMainForm::wybierzPlik(const char* nazwa, const QString& tytul, const QS
 
 void TMainForm::Otwrzzpliku1Click()
 {
-    ustawFlagiOdczytu();
     const QString s = wybierzPlik("OpenDialog1", QStringLiteral("Otwórz plik konfiguracyjny"),
                                   QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), false);
     if (!s.isEmpty()) {
@@ -82,7 +81,7 @@ void TMainForm::Otwrzzpliku1Click()
         // before anything changes; its boxes come through the UI interface.
         const WynikOtwarcia w = otworzKonfiguracje(s.toStdString());
         if (w == WynikOtwarcia::Otwarty)
-            ustalBiezacyPlik(s);
+            pokazBiezacyPlik();
         ustalNazwePanelu();
     }
     ustalPozycjeWud();
@@ -92,7 +91,6 @@ bool TMainForm::zapiszJako(bool bezAlarmuQel)
 {
     if (zapisWstrzymany(this))
         return false;
-    ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
                                   QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
     if (s.isEmpty())
@@ -100,7 +98,7 @@ bool TMainForm::zapiszJako(bool bezAlarmuQel)
     const bool ok = bezAlarmuQel ? zapiszKonfiguracjeBezAlarmuQel(s.toStdString())
                                  : zapiszKonfiguracje(s.toStdString());
     if (ok)
-        ustalBiezacyPlik(s);
+        pokazBiezacyPlik();
     return ok;
 }
 
@@ -113,7 +111,6 @@ void TMainForm::ZapiskonfiguracjidoplikuXML1Click()
     if (zapisWstrzymany(this))
         return;
     TPostepXMLForm* postep = podajPostepXMLForm(this);
-    ustawFlagiZapisu();
     const QString s = wybierzPlik("SaveDialog2", QStringLiteral("Zapis konfiguracji do pliku XML"),
                                   QStringLiteral("(*.xml)"), QStringLiteral("xml"), true);
     if (s.isEmpty())
