@@ -15,11 +15,12 @@
 
 namespace {
 
-constexpr int KOD_QEL = 64;
-constexpr int KOD_QOV = 66;
-constexpr int KOD_JAV = 96;
-constexpr int KOD_JAV90 = 97;
-constexpr int KOD_WUD = 103;
+// Type codes of the line elements that carry devices.
+constexpr int KOD_QEL = Qel::KOD_TYPU;
+constexpr int KOD_QOV = Qov::KOD_TYPU;
+constexpr int KOD_JAV = Jav::RODZAJ;
+constexpr int KOD_JAV90 = Jav90::KOD_TYPU;
+constexpr int KOD_WUD = Wud::KOD_TYPU;
 constexpr int WEJSC_QOV = 8;
 constexpr int MODULOW_BEK = 8;
 constexpr int WARIANT_WEJSCIA_W_STREFIE = 2;  // input monitoring that raises a zone alarm
