@@ -64,6 +64,12 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
 // A name that lives as long as the program, for names built at run time in
 // a caption table (the table keeps the pointer).
 const char* stalaNazwa(const QString& nazwa);
+// Which trailing characters of a model message are not shown: blanks, or
+// blanks and zero bytes (a record read from a file or the panel may end in
+// either).
+enum class KoncoweZnaki { Spacje, SpacjeIZera };
+// The text without its trailing characters of kind `usun`.
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
 // The text as an integer; 0 when it is no number.

@@ -87,6 +87,14 @@ const char* stalaNazwa(const QString& nazwa)
     return nazwy.insert(nazwa.toStdString()).first->c_str();
 }
 
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun)
+{
+    qsizetype n = t.size();
+    while (n > 0 && (t[n - 1] == QLatin1Char(' ') || (usun == KoncoweZnaki::SpacjeIZera && t[n - 1] == QChar(0))))
+        --n;
+    return t.left(n);
+}
+
 int naLiczbe(const QString& tekst)
 {
     bool ok = false;

@@ -162,7 +162,7 @@ void TJavForm::pokazObiekt()
     IlePrzypLabel->clear();
     // Shown without the trailing blanks; showing never rewrites a message.
     for (int i = 0; i < KOMUNIKATOW; ++i)
-        komunikaty[size_t(i)]->setText(bezKoncowychSpacji(doEkranu((c->*KOMUNIKATY[i].podaj)())));
+        komunikaty[size_t(i)]->setText(bezKoncowychSpacji(doEkranu((c->*KOMUNIKATY[i].podaj)()), KoncoweZnaki::SpacjeIZera));
     std::string opis;
     pokazWartosc(WariantComboBox, c->podajOpisKryterium(&opis, 0));
     WariantRichEdit->setPlainText(doEkranu(opis));

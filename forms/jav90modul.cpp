@@ -292,14 +292,8 @@ void TModulForm::pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const
         c.wariant->setEditText(QString::number(v));
     c.opis->setPlainText(doEkranu(opis));
     // Trailing blanks of the stored 32 characters are not shown.
-    auto bezSpacji = [](const std::string& t) {
-        QString s = doEkranu(t);
-        while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QChar(0)))
-            s.chop(1);
-        return s;
-    };
-    c.komAlm->setText(bezSpacji(w.podajKomAlm()));
-    c.komUszk->setText(bezSpacji(w.podajKomUszk()));
+    c.komAlm->setText(bezKoncowychSpacji(doEkranu(w.podajKomAlm()), KoncoweZnaki::SpacjeIZera));
+    c.komUszk->setText(bezKoncowychSpacji(doEkranu(w.podajKomUszk()), KoncoweZnaki::SpacjeIZera));
     const bool strefy = w.podajRodzajZrodla() != 0;
     c.strefy->setEnabled(strefy);
     c.ile->setText(QString::number(strefy && stosRoboczy ? stosRoboczy->podajLiczbePrzypisan(k.rodzaj, k.numer, k.podindeks, k.podindeks2) : 0));

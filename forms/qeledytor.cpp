@@ -32,13 +32,6 @@ namespace {
 
 constexpr int WEJSC = 2;
 
-QString bezKoncowychSpacji(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
 // The message rows in layout order: label, its text, the edit, getter, setter.
 struct OpisKomunikatu {
     const char* etykieta;
@@ -300,7 +293,7 @@ void TQelForm::pokazObiekt()
     IlePrzypLabel->clear();
     ustalUklad();
     for (const Komunikat& k : komunikaty)
-        k.pole->setText(bezKoncowychSpacji(doEkranu((q->*k.podaj)())));
+        k.pole->setText(bezKoncowychSpacji(doEkranu((q->*k.podaj)()), KoncoweZnaki::Spacje));
     std::string opis;
     const int v = q->podajOpisKryterium(&opis, 0);
     // A variant the list does not offer still shows, as typed text.

@@ -125,7 +125,7 @@ void TQovForm::pokazObiekt()
         } else {
             w.komunikat->setTitle(tytulKomunikatu(wariant));
             w.tekst->setText(
-                bezKoncowychSpacji(doEkranu(wariant == WARIANT_SPRAWNOSC ? c->podajKomUszk() : c->podajKomAlm())));
+                bezKoncowychSpacji(doEkranu(wariant == WARIANT_SPRAWNOSC ? c->podajKomUszk() : c->podajKomAlm()), KoncoweZnaki::SpacjeIZera));
             w.strefa->hide();
             w.komunikat->show();
         }

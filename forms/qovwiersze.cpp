@@ -46,14 +46,6 @@ void wyczyscWiersz(const WierszWariantu& w)
     w.wariant->setEditText(QString());
 }
 
-QString bezKoncowychSpacji(const QString& t)
-{
-    qsizetype n = t.size();
-    while (n > 0 && (t[n - 1] == QLatin1Char(' ') || t[n - 1] == QChar(0)))
-        --n;
-    return t.left(n);
-}
-
 QTextEdit* utworzOpis(QWidget* rodzic, const QString& nazwa, int linii)
 {
     auto* opis = new QTextEdit(rodzic);

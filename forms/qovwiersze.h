@@ -33,8 +33,6 @@ std::optional<int> liczbaPola(const QComboBox* pole);
 struct WierszWariantu;
 void pokazWiersz(const WierszWariantu& w, int v, const std::string& opis);
 void wyczyscWiersz(const WierszWariantu& w);
-// A combo's text with the trailing blanks of a model message removed.
-QString bezKoncowychSpacji(const QString& t);
 // A read-only text of one or two lines for a variant or type description.
 QTextEdit* utworzOpis(QWidget* rodzic, const QString& nazwa, int linii = 2);
 
