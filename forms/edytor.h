@@ -168,6 +168,10 @@ W* nazwany(W* w, const char* nazwa)
 // An editable combo for numbers: typed text is never inserted as an item nor
 // completed from the list.
 void ustalPoleLiczbowe(QComboBox* c);
+// Shows value v in a numeric combo: its item when listed, else (in an
+// editable combo) as typed text, so a stored value the list does not offer
+// is still seen as it is.
+void pokazWartosc(QComboBox* c, int v);
 
 // The number frame of an editor: a group box with the "previous" button, the
 // number list (`NumerComboBox`) and the "next" button, each button with its

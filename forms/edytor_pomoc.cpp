@@ -143,6 +143,14 @@ void ustalPoleLiczbowe(QComboBox* c)
     c->setCompleter(nullptr);
 }
 
+void pokazWartosc(QComboBox* c, int v)
+{
+    const int i = c->findText(QString::number(v));
+    c->setCurrentIndex(i);
+    if (i < 0)
+        c->setEditText(QString::number(v));
+}
+
 // ---------------------------------------------------------------------------
 // Row families and radio groups
 

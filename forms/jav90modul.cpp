@@ -43,10 +43,7 @@ int strefaZPola(const QComboBox* pole)
 
 void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
 {
-    const int i = pole->findText(QString::number(z));
-    pole->setCurrentIndex(i);
-    if (i < 0)
-        pole->setEditText(QString::number(z));
+    pokazWartosc(pole, z);
     // The message of the zone as stored, not as a zone editor may hold it.
     Strefa* s = z >= 1 && z <= liczbaStref ? tablicaStref[z - 1] : nullptr;
     if (s)
@@ -287,9 +284,7 @@ void TModulForm::pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const
 {
     std::string opis;
     const int v = w.podajOpisKryterium(&opis, 0);
-    c.wariant->setCurrentIndex(v >= 0 && v < c.wariant->count() ? v : -1);
-    if (c.wariant->currentIndex() < 0)
-        c.wariant->setEditText(QString::number(v));
+    pokazWartosc(c.wariant, v);
     c.opis->setPlainText(doEkranu(opis));
     // Trailing blanks of the stored 32 characters are not shown.
     c.komAlm->setText(bezKoncowychSpacji(doEkranu(w.podajKomAlm()), KoncoweZnaki::SpacjeIZera));

@@ -255,9 +255,7 @@ void TListaStrefForm::pokazListe()
         k << QString::number(j);
     StrefyKComboBox->clear();
     StrefyKComboBox->addItems(k);
-    StrefyKComboBox->setCurrentIndex(liczbaStrefK >= 1 && liczbaStrefK <= n ? liczbaStrefK - 1 : -1);
-    if (StrefyKComboBox->currentIndex() < 0)
-        StrefyKComboBox->setEditText(QString::number(liczbaStrefK));
+    pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));
     przypisania.pokazMiejsce(n);
 }

@@ -162,9 +162,7 @@ void TLkForm::pokazObiekt()
     pokazKomunikat(KomunikatAlarmMemo, c->podajKomAlm(1), c->podajKomAlm(2));
     std::string t;
     const int v = c->podajOpisWariantu(&t, 255);
-    WariantComboBox->setCurrentIndex(v >= 0 && v < WARIANTOW ? v : -1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(v));
+    pokazWartosc(WariantComboBox, v);
     WariantRichEdit->setPlainText(doEkranu(t));
     pokazWyjscia(c);
 }

@@ -297,9 +297,7 @@ void TQelForm::pokazObiekt()
     std::string opis;
     const int v = q->podajOpisKryterium(&opis, 0);
     // A variant the list does not offer still shows, as typed text.
-    WariantComboBox->setCurrentIndex(v >= 0 && v < WariantComboBox->count() ? v : -1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(v));
+    pokazWartosc(WariantComboBox, v);
     WariantRichEdit->setPlainText(doEkranu(opis));
     ElementEdit->setText(tekstNosiciela(Qel::KOD_TYPU, Qel::KOD_TYPU, numer));
     if (q->podajRodzajZrodla() != 0) {
@@ -314,9 +312,7 @@ void TQelForm::pokazObiekt()
         w.tryb->setCurrentIndex(z != 0 ? 1 : 0);
         if (z != 0) {
             // A zone outside the list still shows as typed text.
-            w.strefa->setCurrentIndex(z >= 1 && z <= w.strefa->count() ? z - 1 : -1);
-            if (w.strefa->currentIndex() < 0)
-                w.strefa->setEditText(QString::number(z));
+            pokazWartosc(w.strefa, z);
         }
         w.etykietaStrefy->setVisible(z != 0);
         w.strefa->setVisible(z != 0);

@@ -18,14 +18,6 @@
 #include "centrala.h"
 #include "oknapomoc.h"
 
-void pokazWartosc(QComboBox* c, int v)
-{
-    const int i = c->findText(QString::number(v));
-    c->setCurrentIndex(i);
-    if (i < 0 && c->isEditable())
-        c->setEditText(QString::number(v));
-}
-
 std::optional<int> liczbaPola(const QComboBox* pole)
 {
     bool liczba = false;

@@ -1,8 +1,7 @@
 // What the editors of the line devices (QOV, QAM, HUP, HIB/HOF, JAV 7000)
 // share: the number header with the carrying line element, the declared
 // filter by the carrier's type codes, the OK / Anuluj buttons, the row of one
-// input or output (label and variant frame), the zone criterion frame, and
-// showing a stored value in a numeric combo.
+// input or output (label and variant frame) and the zone criterion frame.
 #pragma once
 
 #include <QComboBox>
@@ -24,9 +23,6 @@ class QPushButton;
 class QTextEdit;
 class QVBoxLayout;
 
-// Shows value v in a numeric combo: its item when listed, else as typed text,
-// so a stored value the list does not offer is still seen as it is.
-void pokazWartosc(QComboBox* c, int v);
 // The number a field holds; none for text that is no number.
 std::optional<int> liczbaPola(const QComboBox* pole);
 // Row k of a variant family shows variant v with its text / shows nothing.

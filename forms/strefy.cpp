@@ -157,10 +157,7 @@ void TStrefyForm::pokazObiekt()
     std::string opis;
     const int wariant = s->podajOpisWariantu(&opis, 0);
     // A variant the list does not offer is still shown, as typed text.
-    const int i = WariantComboBox->findText(QString::number(wariant));
-    WariantComboBox->setCurrentIndex(i);
-    if (i < 0)
-        WariantComboBox->setEditText(QString::number(wariant));
+    pokazWartosc(WariantComboBox, wariant);
     WariantRichEdit->setPlainText(doEkranu(opis));
     pokazElementyStrefy(numer);
 }

@@ -136,10 +136,7 @@ void TWejscieLkForm::pokazObiekt()
     KomunikatAlarmEdit->setText(doEkranu(w->podajKomAlmLk(numer)));
     const int wariant = w->podajOpisWariantuLk(numer, nullptr, 0);
     pokazGrupy(wariant);
-    const int i = StrefaComboBox->findText(QString::number(w->podajStrefeLk(numer)));
-    StrefaComboBox->setCurrentIndex(i);
-    if (i < 0)
-        StrefaComboBox->setEditText(QString::number(w->podajStrefeLk(numer)));
+    pokazWartosc(StrefaComboBox, w->podajStrefeLk(numer));
 }
 
 void TWejscieLkForm::pokazBrak()

@@ -218,9 +218,7 @@ void TWyjscieForm::pokazObiekt()
         return;
     }
     const int wariant = c->podajOpisKryterium(&t, 0) & 0x7F;
-    WariantComboBox->setCurrentIndex(wariant - 1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(wariant));
+    pokazWartosc(WariantComboBox, wariant);
     WariantRichEdit->setPlainText(doEkranu(t));
     pokazOpoznienie(c, c->czyOpoznienie() != 0);
     const bool kryteria = c->podajTypPrzypisania() != 0;
