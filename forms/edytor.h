@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -72,6 +73,8 @@ enum class KoncoweZnaki { Spacje, SpacjeIZera };
 QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
+// The numbers od..doLiczby as the items of a number list (none when doLiczby < od).
+QStringList liczby(int od, int doLiczby);
 // The text as an integer; 0 when it is no number.
 int naLiczbe(const QString& tekst);
 

@@ -95,6 +95,15 @@ QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun)
     return t.left(n);
 }
 
+QStringList liczby(int od, int doLiczby)
+{
+    QStringList l;
+    l.reserve(qMax(0, doLiczby - od + 1));
+    for (int i = od; i <= doLiczby; ++i)
+        l << liczba(i);
+    return l;
+}
+
 int naLiczbe(const QString& tekst)
 {
     bool ok = false;

@@ -38,15 +38,6 @@ namespace {
 
 const QString NUMER_ZEROWY = QStringLiteral("000000000000");
 
-QStringList liczby(int od, int doLiczby)
-{
-    QStringList l;
-    l.reserve(qMax(0, doLiczby - od + 1));
-    for (int i = od; i <= doLiczby; ++i)
-        l << QString::number(i);
-    return l;
-}
-
 // Selects item i, or blanks the combo when there is no such item.
 void wybierzPozycje(QComboBox* c, int i)
 {

@@ -26,12 +26,8 @@
 
 void wypelnijStrefy(QComboBox* pole)
 {
-    QStringList pozycje;
-    pozycje.reserve(liczbaStref + 1);
-    for (int z = 0; z <= liczbaStref; ++z)
-        pozycje << QString::number(z);
     pole->clear();
-    pole->addItems(pozycje);
+    pole->addItems(liczby(0, liczbaStref));
 }
 
 int strefaZPola(const QComboBox* pole)
@@ -159,8 +155,7 @@ void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaP
     k.wariant = new QComboBox(rodzic);
     k.wariant->setObjectName(QString::fromLatin1(nazwaPola));
     ustalPoleLiczbowe(k.wariant);
-    for (int v = 0; v <= 8; ++v)
-        k.wariant->addItem(QString::number(v));
+    k.wariant->addItems(liczby(0, 8));
     k.wariant->setMaxVisibleItems(9);
     szerokoscWgZawartosci(k.wariant);
     k.opis = new QTextEdit(rodzic);

@@ -250,11 +250,8 @@ void TListaStrefForm::pokazListe()
             ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
             ++i;
         }
-    QStringList k;
-    for (int j = 1; j <= n; ++j)
-        k << QString::number(j);
     StrefyKComboBox->clear();
-    StrefyKComboBox->addItems(k);
+    StrefyKComboBox->addItems(liczby(1, n));
     pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));
     przypisania.pokazMiejsce(n);

@@ -217,13 +217,9 @@ void TQelForm::przyOtwarciu()
     pytanieOtwarte = false;
     pytanieZaplanowane = false;
     TEdytorForm::przyOtwarciu();
-    QStringList warianty, strefy;
-    for (int v = 0; v <= maksKryteriumQel; ++v)
-        warianty << QString::number(v);
-    for (int z = 1; z <= liczbaStref; ++z)
-        strefy << QString::number(z);
+    const QStringList strefy = liczby(1, liczbaStref);
     WariantComboBox->clear();
-    WariantComboBox->addItems(warianty);
+    WariantComboBox->addItems(liczby(0, maksKryteriumQel));
     const QStringList tryby = {tekstJezyka(536, QStringLiteral("Alarm techniczny")),
                                tekstJezyka(537, QStringLiteral("Alarm pożarowy"))};
     for (Wejscie& w : wejscia) {

@@ -87,12 +87,8 @@ void TQovForm::utworzKopie()
     for (const Wejscie& w : wejscia) {
         if (w.strefy->count() == liczbaStref)
             continue;
-        QStringList strefy;
-        strefy.reserve(liczbaStref);
-        for (int z = 1; z <= liczbaStref; ++z)
-            strefy << QString::number(z);
         w.strefy->clear();
-        w.strefy->addItems(strefy);
+        w.strefy->addItems(liczby(1, liczbaStref));
     }
 }
 

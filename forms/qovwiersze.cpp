@@ -73,8 +73,7 @@ WierszWariantu utworzWierszWariantu(QWidget* rodzic, int k, const QString& nazwa
     w.wariant = new QComboBox(w.ramka);
     w.wariant->setObjectName(nazwaWiersza("Wariant%1ComboBox", k));
     ustalPoleLiczbowe(w.wariant);
-    for (int v = 0; v <= maksWariant; ++v)
-        w.wariant->addItem(QString::number(v));
+    w.wariant->addItems(liczby(0, maksWariant));
     w.wariant->setMaxVisibleItems(maksWariant + 1);
     w.wariant->setMinimumContentsLength(3);
     w.opis = utworzOpis(w.ramka, nazwaWiersza("Wariant%1RichEdit", k));

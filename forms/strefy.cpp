@@ -137,16 +137,9 @@ void TStrefyForm::aktywuj()
 
 void TStrefyForm::wypelnijListeWariantow()
 {
-    QStringList pozycje;
-    if (centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH) {
-        for (int v = 13; v <= 16; ++v)
-            pozycje << QString::number(v);
-    } else {
-        for (int v = 1; v <= Strefa::MAKS_WARIANT; ++v)
-            pozycje << QString::number(v);
-    }
+    const bool specjalna = centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH;
     WariantComboBox->clear();
-    WariantComboBox->addItems(pozycje);
+    WariantComboBox->addItems(specjalna ? liczby(13, 16) : liczby(1, Strefa::MAKS_WARIANT));
 }
 
 void TStrefyForm::pokazObiekt()

@@ -153,8 +153,7 @@ int TWyjscieWudForm::wypelnijWarianty(int typ)
 {
     WariantComboBox->clear();
     const int n = liczbaWariantow(typ);
-    for (int v = 1; v <= n; ++v)
-        WariantComboBox->addItem(QString::number(v));
+    WariantComboBox->addItems(liczby(1, n));
     return n ? typ : 0;
 }
 
