@@ -147,6 +147,16 @@ public:
             if (kopie[i] && zrodla[i])
                 zapisz(*kopie[i], *zrodla[i]);
     }
+    // Whether rowne(kopia, zrodlo) holds for every copy and the object it
+    // was made from.
+    template <class F>
+    bool rowneZrodlom(F rowne) const
+    {
+        for (size_t i = 0; i < kopie.size(); ++i)
+            if (kopie[i] && zrodla[i] && !rowne(*kopie[i], *zrodla[i]))
+                return false;
+        return true;
+    }
 
 private:
     std::vector<T*> zrodla;
@@ -194,8 +204,6 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
                               const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
                               const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
 
-// Two assignment tables hold the same rows in the same order (both null counts as equal).
-bool rowneStosy(const Stos* a, const Stos* b);
 // The "Tylko zadeklarowane" filter box, named `nazwa`, at the end of a number
 // frame.
 QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa = "PrzypisaneBox");

@@ -224,8 +224,6 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     return r;
 }
 
-bool rowneStosy(const Stos* a, const Stos* b) { return a && b ? *a == *b : a == b; }
-
 QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa)
 {
     auto* filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.ramka), nazwa);

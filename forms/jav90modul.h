@@ -76,9 +76,7 @@ void scalModuly(const KopieRobocze<M>& kopie)
 template <class M>
 bool rowneZrodlom(const KopieRobocze<M>& kopie)
 {
-    bool rowne = true;
-    kopie.zatwierdz([&rowne](M& kopia, M& zrodlo) { rowne = rowne && rowneModuly(kopia, zrodlo); });
-    return rowne;
+    return kopie.rowneZrodlom([](const M& kopia, const M& zrodlo) { return rowneModuly(kopia, zrodlo); });
 }
 
 // --- one relay output of a module: its controls and the key of its rows.
