@@ -210,6 +210,17 @@ QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa = "
 // The "Element liniowy" box (ElementGroupBox) around the read-only field
 // ElementEdit that shows where the object sits; the field goes to `pole`.
 QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole);
+// The header of an editor of devices carried by line elements: the number
+// frame GroupBox1 titled `tytul` with its "Tylko zadeklarowane" box
+// (PrzypisaneBox), and the "Element liniowy" box around ElementEdit. The
+// editor lays them out and sizes them.
+struct NaglowekUrzadzenia {
+    RamkaNumeru numer;
+    QCheckBox* filtr = nullptr;
+    QGroupBox* element = nullptr;
+    QLineEdit* polozenie = nullptr;
+};
+NaglowekUrzadzenia utworzNaglowekUrzadzenia(QWidget* rodzic, const QString& tytul);
 
 // ---------------------------------------------------------------------------
 // Row families and radio groups

@@ -239,3 +239,12 @@ QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole)
     (new QVBoxLayout(ramka))->addWidget(pole);
     return ramka;
 }
+
+NaglowekUrzadzenia utworzNaglowekUrzadzenia(QWidget* rodzic, const QString& tytul)
+{
+    NaglowekUrzadzenia n;
+    n.numer = utworzRamkeNumeru(rodzic, "GroupBox1", tytul);
+    n.filtr = dodajFiltrZadeklarowanych(n.numer);
+    n.element = utworzRamkePolozenia(rodzic, n.polozenie);
+    return n;
+}

@@ -68,7 +68,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("QelForm"));
     setWindowTitle(QStringLiteral("QEL"));
 
-    const RamkiNumeru r = utworzRamkiNumeru(this, QStringLiteral("Numer QEL"));
+    const NaglowekUrzadzenia r = utworzNaglowekWejsc(this, QStringLiteral("Numer QEL"));
     ElementEdit = r.polozenie;
 
     auto* KomunikatyGroupBox = nazwany(new QGroupBox(QStringLiteral("Komunikaty użytkownika"), this),
@@ -141,7 +141,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form follows the layout
-    uklad->addWidget(r.numer);
+    uklad->addWidget(r.numer.ramka);
     uklad->addWidget(r.element);
     uklad->addWidget(KomunikatyGroupBox);
     uklad->addWidget(WariantGroupBox);
@@ -149,7 +149,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(przyciski);
     GroupBox2->hide();
 
-    ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
+    ustalListeNumerow(r.numer.lista, r.numer.nastepny, r.numer.poprzedni, r.filtr);
     ustalPolaDanych({KomunikatyGroupBox, WariantGroupBox, StrefyButton, GroupBox2});
     ustalStosRoboczy(true);
     ustalTabeleNapisow({{"", 4001},

@@ -94,15 +94,13 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     setObjectName(QString::fromLatin1(nazwaFormy));
     setWindowTitle(tytul);
 
-    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", tytulNumeru);
-    QGroupBox* GroupBox1 = ramkaNumeru.ramka;
-    NumerComboBox = ramkaNumeru.lista;
+    const NaglowekUrzadzenia n = utworzNaglowekUrzadzenia(this, tytulNumeru);
+    QGroupBox* GroupBox1 = n.numer.ramka;
+    NumerComboBox = n.numer.lista;
     NumerComboBox->setMinimumContentsLength(5);
-    QPushButton* PoprzedniButton = ramkaNumeru.poprzedni;
-    QPushButton* NastepnyButton = ramkaNumeru.nastepny;
-    PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
-
-    ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
+    PrzypisaneBox = n.filtr;
+    ElementGroupBox = n.element;
+    ElementEdit = n.polozenie;
     ElementEdit->setMinimumWidth(ElementEdit->fontMetrics().horizontalAdvance(QStringLiteral("Linia 00  Element 000__")));
 
     auto* naglowek = new QHBoxLayout;
@@ -119,7 +117,7 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     uklad->addLayout(naglowek);
 
     ustalPrzyciski(OkButton, AnulujButton);
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
+    ustalListeNumerow(NumerComboBox, n.numer.nastepny, n.numer.poprzedni, PrzypisaneBox);
 }
 
 void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
