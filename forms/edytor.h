@@ -428,13 +428,19 @@ protected:
     void przyZamknieciu() override;
     bool czyJestObiekt() const override { return otwarty && numer >= 1 && numer <= liczbaObiektow(); }
 
+    // What the number list's controls do. An editor that moves through its
+    // objects in its own way (the line elements cross lines) overrides them.
+    // A number picked or typed in the list: that object, or none.
+    virtual void numerWpisany(const QString& tekst);
+    // "Next" (krok 1) or "previous" (krok -1), wrapping around the list.
+    virtual void przejdz(int krok);
+    // The filter box clicked: the list again, its first object shown.
+    virtual void filtrKlikniety();
+
     int numer = 0;
     std::unique_ptr<Stos> stosRoboczy;
 
 private:
-    void numerWpisany(const QString& tekst);
-    void przejdz(int krok);
-    void filtrKlikniety();
 
     TEdytorForm* rodzicEdytora;
     bool otwarty = false;  // copies exist between the show and the close
