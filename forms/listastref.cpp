@@ -216,11 +216,6 @@ void TListaStrefForm::usunStrefe(int z, int p)
         flaga(z, p) = 0;
 }
 
-bool TListaStrefForm::czySiec() const
-{
-    return SiecCheckBox->isChecked();
-}
-
 void TListaStrefForm::pokazListe()
 {
     const int n = podajLiczbeStref();

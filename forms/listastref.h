@@ -59,7 +59,6 @@ public:
     // Free rows of the table as the last redraw worked them out.
     int podajWolneMiejsce() const { return przypisania.wolne(); }
     int podajLiczbeStrefK() const { return liczbaStrefK; }
-    bool czySiec() const;
 
 protected:
     void przyOtwarciu() override;
