@@ -25,7 +25,6 @@ public:
     explicit TBiwForm(QWidget* wlasciciel);
 
     // Working copies (null outside the packs that were copied, or when closed).
-    Biw* kopiaDeklaracji() const { return kopiaBiw(1); }
     BiwPk* kopiaPrzekaznika(int pakiet, int r) const;
     BiwLk* kopiaLinii(int pakiet, int l) const;
     BiwPar* kopiaCzasow(int pakiet) const { return kopieBiwPar(pakiet); }

@@ -359,8 +359,12 @@ void TEdytorForm::przyZamknieciu()
 
 void TEdytorForm::reject()
 {
-    if (rodzicEdytora && isVisible() && !zatwierdzone && kopieRowneZrodlom()
-        && rowneStosy(stosRoboczy.get(), zrodloStosu())) {
+    // The working table equals its source, or neither exists.
+    auto stosBezZmian = [this] {
+        const Stos* zrodlo = zrodloStosu();
+        return stosRoboczy && zrodlo ? *stosRoboczy == *zrodlo : !stosRoboczy && !zrodlo;
+    };
+    if (rodzicEdytora && isVisible() && !zatwierdzone && kopieRowneZrodlom() && stosBezZmian()) {
         QDialog::reject();
         return;
     }

@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -64,8 +65,16 @@ QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wart
 // A name that lives as long as the program, for names built at run time in
 // a caption table (the table keeps the pointer).
 const char* stalaNazwa(const QString& nazwa);
+// Which trailing characters of a model message are not shown: blanks, or
+// blanks and zero bytes (a record read from a file or the panel may end in
+// either).
+enum class KoncoweZnaki { Spacje, SpacjeIZera };
+// The text without its trailing characters of kind `usun`.
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun);
 // A number as the number lists show it ("%d").
 inline QString liczba(int n) { return QString::number(n); }
+// The numbers od..doLiczby as the items of a number list (none when doLiczby < od).
+QStringList liczby(int od, int doLiczby);
 // The text as an integer; 0 when it is no number.
 int naLiczbe(const QString& tekst);
 
@@ -138,6 +147,16 @@ public:
             if (kopie[i] && zrodla[i])
                 zapisz(*kopie[i], *zrodla[i]);
     }
+    // Whether rowne(kopia, zrodlo) holds for every copy and the object it
+    // was made from.
+    template <class F>
+    bool rowneZrodlom(F rowne) const
+    {
+        for (size_t i = 0; i < kopie.size(); ++i)
+            if (kopie[i] && zrodla[i] && !rowne(*kopie[i], *zrodla[i]))
+                return false;
+        return true;
+    }
 
 private:
     std::vector<T*> zrodla;
@@ -162,6 +181,10 @@ W* nazwany(W* w, const char* nazwa)
 // An editable combo for numbers: typed text is never inserted as an item nor
 // completed from the list.
 void ustalPoleLiczbowe(QComboBox* c);
+// Shows value v in a numeric combo: its item when listed, else (in an
+// editable combo) as typed text, so a stored value the list does not offer
+// is still seen as it is.
+void pokazWartosc(QComboBox* c, int v);
 
 // The number frame of an editor: a group box with the "previous" button, the
 // number list (`NumerComboBox`) and the "next" button, each button with its
@@ -181,14 +204,23 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
                               const PrzyciskRamki& poprzedni = {"PoprzedniButton", QStringLiteral("<< &Poprzedni")},
                               const PrzyciskRamki& nastepny = {"NastepnyButton", QStringLiteral("&Następny >>")});
 
-// Two assignment tables hold the same rows in the same order (both null counts as equal).
-bool rowneStosy(const Stos* a, const Stos* b);
 // The "Tylko zadeklarowane" filter box, named `nazwa`, at the end of a number
 // frame.
 QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa = "PrzypisaneBox");
 // The "Element liniowy" box (ElementGroupBox) around the read-only field
 // ElementEdit that shows where the object sits; the field goes to `pole`.
 QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole);
+// The header of an editor of devices carried by line elements: the number
+// frame GroupBox1 titled `tytul` with its "Tylko zadeklarowane" box
+// (PrzypisaneBox), and the "Element liniowy" box around ElementEdit. The
+// editor lays them out and sizes them.
+struct NaglowekUrzadzenia {
+    RamkaNumeru numer;
+    QCheckBox* filtr = nullptr;
+    QGroupBox* element = nullptr;
+    QLineEdit* polozenie = nullptr;
+};
+NaglowekUrzadzenia utworzNaglowekUrzadzenia(QWidget* rodzic, const QString& tytul);
 
 // ---------------------------------------------------------------------------
 // Row families and radio groups
@@ -396,13 +428,19 @@ protected:
     void przyZamknieciu() override;
     bool czyJestObiekt() const override { return otwarty && numer >= 1 && numer <= liczbaObiektow(); }
 
+    // What the number list's controls do. An editor that moves through its
+    // objects in its own way (the line elements cross lines) overrides them.
+    // A number picked or typed in the list: that object, or none.
+    virtual void numerWpisany(const QString& tekst);
+    // "Next" (krok 1) or "previous" (krok -1), wrapping around the list.
+    virtual void przejdz(int krok);
+    // The filter box clicked: the list again, its first object shown.
+    virtual void filtrKlikniety();
+
     int numer = 0;
     std::unique_ptr<Stos> stosRoboczy;
 
 private:
-    void numerWpisany(const QString& tekst);
-    void przejdz(int krok);
-    void filtrKlikniety();
 
     TEdytorForm* rodzicEdytora;
     bool otwarty = false;  // copies exist between the show and the close

@@ -87,6 +87,23 @@ const char* stalaNazwa(const QString& nazwa)
     return nazwy.insert(nazwa.toStdString()).first->c_str();
 }
 
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun)
+{
+    qsizetype n = t.size();
+    while (n > 0 && (t[n - 1] == QLatin1Char(' ') || (usun == KoncoweZnaki::SpacjeIZera && t[n - 1] == QChar(0))))
+        --n;
+    return t.left(n);
+}
+
+QStringList liczby(int od, int doLiczby)
+{
+    QStringList l;
+    l.reserve(qMax(0, doLiczby - od + 1));
+    for (int i = od; i <= doLiczby; ++i)
+        l << liczba(i);
+    return l;
+}
+
 int naLiczbe(const QString& tekst)
 {
     bool ok = false;
@@ -133,6 +150,14 @@ void ustalPoleLiczbowe(QComboBox* c)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
+}
+
+void pokazWartosc(QComboBox* c, int v)
+{
+    const int i = c->findText(QString::number(v));
+    c->setCurrentIndex(i);
+    if (i < 0)
+        c->setEditText(QString::number(v));
 }
 
 // ---------------------------------------------------------------------------
@@ -199,8 +224,6 @@ RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString&
     return r;
 }
 
-bool rowneStosy(const Stos* a, const Stos* b) { return a && b ? *a == *b : a == b; }
-
 QCheckBox* dodajFiltrZadeklarowanych(const RamkaNumeru& r, const char* nazwa)
 {
     auto* filtr = nazwany(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), r.ramka), nazwa);
@@ -215,4 +238,13 @@ QGroupBox* utworzRamkePolozenia(QWidget* rodzic, QLineEdit*& pole)
     pole->setReadOnly(true);
     (new QVBoxLayout(ramka))->addWidget(pole);
     return ramka;
+}
+
+NaglowekUrzadzenia utworzNaglowekUrzadzenia(QWidget* rodzic, const QString& tytul)
+{
+    NaglowekUrzadzenia n;
+    n.numer = utworzRamkeNumeru(rodzic, "GroupBox1", tytul);
+    n.filtr = dodajFiltrZadeklarowanych(n.numer);
+    n.element = utworzRamkePolozenia(rodzic, n.polozenie);
+    return n;
 }

@@ -38,15 +38,6 @@ namespace {
 
 const QString NUMER_ZEROWY = QStringLiteral("000000000000");
 
-QStringList liczby(int od, int doLiczby)
-{
-    QStringList l;
-    l.reserve(qMax(0, doLiczby - od + 1));
-    for (int i = od; i <= doLiczby; ++i)
-        l << QString::number(i);
-    return l;
-}
-
 // Selects item i, or blanks the combo when there is no such item.
 void wybierzPozycje(QComboBox* c, int i)
 {
@@ -130,25 +121,14 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     ustalPrzyciski(OKButton, AnulujButton);
     // The element list is the frame's number list; moving between elements
     // and lines is this editor's own (it crosses lines and runs the
-    // duplicate check first), so the frame's handlers of the list are
-    // replaced by this editor's.
-    ustalListeNumerow(ElementyComboBox, nullptr, nullptr, ZadeklarowaneBox);
-    disconnect(ElementyComboBox, &QComboBox::activated, this, nullptr);
-    disconnect(ElementyComboBox->lineEdit(), &QLineEdit::textEdited, this, nullptr);
-    disconnect(ZadeklarowaneBox, &QCheckBox::clicked, this, nullptr);
-    connect(ElementyComboBox, &QComboBox::activated, this,
-            [this](int i) { elementWybrany(ElementyComboBox->itemText(i)); });
-    connect(ElementyComboBox->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { elementWybrany(t); });
+    // duplicate check first): numerWpisany, przejdz and filtrKlikniety.
+    ustalListeNumerow(ElementyComboBox, NastepnyButton, PoprzedniButton, ZadeklarowaneBox);
     connect(LiniaComboBox, &QComboBox::activated, this,
             [this](int i) { liniaWybrana(LiniaComboBox->itemText(i)); });
     connect(LiniaComboBox->lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& t) { liniaWybrana(t); });
-    connect(NastepnyButton, &QPushButton::clicked, this, [this] { przejdz(1); });
-    connect(PoprzedniButton, &QPushButton::clicked, this, [this] { przejdz(-1); });
     // A key pressed on "next" moves on as well (przyciskNastepnego).
     NastepnyButton->installEventFilter(this);
-    connect(ZadeklarowaneBox, &QCheckBox::clicked, this, [this] { zadeklarowaneKlikniete(); });
     connect(FabrycznyCheckBox, &QCheckBox::clicked, this, [this] { fabrycznyKlikniety(); });
 
     naEdycje(NrFabrycznyMaskEdit, &QLineEdit::textEdited, [this] { numerFabrycznyZmieniony(); });
@@ -324,7 +304,7 @@ void TElementyLinioweForm::liniaWybrana(const QString& tekst)
     pokazDane();
 }
 
-void TElementyLinioweForm::elementWybrany(const QString& tekst)
+void TElementyLinioweForm::numerWpisany(const QString& tekst)
 {
     zakonczEdycje();
     const int e = naLiczbe(tekst);
@@ -344,7 +324,7 @@ void TElementyLinioweForm::elementWybrany(const QString& tekst)
     pokazDane();
 }
 
-void TElementyLinioweForm::zadeklarowaneKlikniete()
+void TElementyLinioweForm::filtrKlikniety()
 {
     zakonczEdycje();
     wypelnijListeElementow(nrLinii);

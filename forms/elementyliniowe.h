@@ -64,14 +64,16 @@ protected:
     void aktywuj() override;
     void zakonczEdycje(QObject* pomin = nullptr) override;
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    // Moves through the elements: a typed or picked element of the current
+    // line, next / previous across lines, the declared filter.
+    void numerWpisany(const QString& tekst) override;
+    void przejdz(int krok) override;
+    void filtrKlikniety() override;
 
 private:
     // --- navigation (elementyliniowe.cpp)
     int wypelnijListeElementow(int linia);
     void liniaWybrana(const QString& tekst);
-    void elementWybrany(const QString& tekst);
-    void zadeklarowaneKlikniete();
-    void przejdz(int krok);
     // A key pressed while "next" has the focus that steps to the next element.
     static bool przyciskNastepnego(const QKeyEvent& k);
     void zapamietajPozycje();

@@ -241,9 +241,7 @@ std::vector<Napis> TElementyLinioweForm::zbudujModuly(QVBoxLayout* uklad)
     };
     WzorDzwiekuComboBox = opcjaListy(HUP, "WzorDzwiekuGroupBox", QStringLiteral("Wzór dźwięku"), "WzorDzwiekuComboBox", WZOR_DZWIEKU.polskie);
     naEdycje(WzorDzwiekuComboBox, &QComboBox::activated, [this] { typ()->ustalWzorDzwieku(WzorDzwiekuComboBox->currentIndex()); });
-    QStringList sekwencje;
-    for (int i = 1; i <= 16; ++i)
-        sekwencje << QString::number(i);
+    const QStringList sekwencje = liczby(1, 16);
     SekwencjaComboBox = opcjaListy(HIB, "SekwencjaGroupBox", QStringLiteral("Sekwencja"), "SekwencjaComboBox", sekwencje);
     GlosnoscComboBox = opcjaListy(HIB, "GlosnoscGroupBox", QStringLiteral("Głośność"), "GlosnoscComboBox", sekwencje.mid(0, 3));
     naEdycje(SekwencjaComboBox, &QComboBox::activated, [this] { typ()->ustalSekwencje(SekwencjaComboBox->currentIndex()); });

@@ -88,8 +88,7 @@ TJavForm::TJavForm(QWidget* wlasciciel)
     WariantComboBox = new QComboBox(WariantGroupBox);
     nazwany(WariantComboBox, "WariantComboBox");
     ustalPoleLiczbowe(WariantComboBox);
-    for (int v = 0; v <= MAKS_WARIANT; ++v)
-        WariantComboBox->addItem(QString::number(v));
+    WariantComboBox->addItems(liczby(0, MAKS_WARIANT));
     WariantComboBox->setMinimumContentsLength(3);
     WariantRichEdit = utworzOpis(WariantGroupBox, QStringLiteral("WariantRichEdit"));
     auto* StrefyGroupBox = utworzRamkeStref(WariantGroupBox, QStringLiteral("StrefyGroupBox"), IlePrzypLabel, StrefyButton);
@@ -133,12 +132,8 @@ void TJavForm::utworzKopie()
     kopieJav.utworz(tablicaJav, liczbaJav);
     // The zone list: "0" (none), "1" .. the zone count.
     if (StrefaComboBox->count() != liczbaStref + 1) {
-        QStringList strefy;
-        strefy.reserve(liczbaStref + 1);
-        for (int z = 0; z <= liczbaStref; ++z)
-            strefy << QString::number(z);
         StrefaComboBox->clear();
-        StrefaComboBox->addItems(strefy);
+        StrefaComboBox->addItems(liczby(0, liczbaStref));
     }
 }
 
@@ -162,7 +157,7 @@ void TJavForm::pokazObiekt()
     IlePrzypLabel->clear();
     // Shown without the trailing blanks; showing never rewrites a message.
     for (int i = 0; i < KOMUNIKATOW; ++i)
-        komunikaty[size_t(i)]->setText(bezKoncowychSpacji(doEkranu((c->*KOMUNIKATY[i].podaj)())));
+        komunikaty[size_t(i)]->setText(bezKoncowychSpacji(doEkranu((c->*KOMUNIKATY[i].podaj)()), KoncoweZnaki::SpacjeIZera));
     std::string opis;
     pokazWartosc(WariantComboBox, c->podajOpisKryterium(&opis, 0));
     WariantRichEdit->setPlainText(doEkranu(opis));

@@ -7,6 +7,7 @@
 
 #include "jav.h"
 #include "qovwiersze.h"
+#include "urzadzenie.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -59,10 +59,8 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("Jav90Form"));
     setWindowTitle(QStringLiteral("JAV 9000"));
 
-    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "GroupBox1", QStringLiteral("Numer JAV"));
-    QCheckBox* PrzypisaneBox = dodajFiltrZadeklarowanych(ramkaNumeru);
-
-    QGroupBox* ElementGroupBox = utworzRamkePolozenia(this, ElementEdit);
+    const NaglowekUrzadzenia naglowek = utworzNaglowekUrzadzenia(this, QStringLiteral("Numer JAV"));
+    ElementEdit = naglowek.polozenie;
 
     BifGroupBox = utworzRamkeStrefy(this, QStringLiteral("Strefa BIF"), StrefaComboBox, KomunikatMemo);
 
@@ -85,14 +83,14 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     prawe->addStretch(1);
     ukladModulow->addLayout(prawe, 1);
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(ramkaNumeru.ramka);
-    uklad->addWidget(ElementGroupBox);
+    uklad->addWidget(naglowek.numer.ramka);
+    uklad->addWidget(naglowek.element);
     uklad->addWidget(BifGroupBox);
     uklad->addLayout(ukladModulow);
     uklad->addWidget(przyciski);
 
     ustalPrzyciski(WyjdzButton, AnulujButton);
-    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, PrzypisaneBox);
+    ustalListeNumerow(naglowek.numer.lista, naglowek.numer.nastepny, naglowek.numer.poprzedni, naglowek.filtr);
     ustalPolaDanych({BifGroupBox, KomunikatyGroupBox, GroupBox2, GroupBox3});
     ustalStosRoboczy(true);
 

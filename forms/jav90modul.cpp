@@ -26,12 +26,8 @@
 
 void wypelnijStrefy(QComboBox* pole)
 {
-    QStringList pozycje;
-    pozycje.reserve(liczbaStref + 1);
-    for (int z = 0; z <= liczbaStref; ++z)
-        pozycje << QString::number(z);
     pole->clear();
-    pole->addItems(pozycje);
+    pole->addItems(liczby(0, liczbaStref));
 }
 
 int strefaZPola(const QComboBox* pole)
@@ -43,10 +39,7 @@ int strefaZPola(const QComboBox* pole)
 
 void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
 {
-    const int i = pole->findText(QString::number(z));
-    pole->setCurrentIndex(i);
-    if (i < 0)
-        pole->setEditText(QString::number(z));
+    pokazWartosc(pole, z);
     // The message of the zone as stored, not as a zone editor may hold it.
     Strefa* s = z >= 1 && z <= liczbaStref ? tablicaStref[z - 1] : nullptr;
     if (s)
@@ -162,8 +155,7 @@ void utworzPoleWariantu(QWidget* rodzic, KontrolkiWyjscia& k, const char* nazwaP
     k.wariant = new QComboBox(rodzic);
     k.wariant->setObjectName(QString::fromLatin1(nazwaPola));
     ustalPoleLiczbowe(k.wariant);
-    for (int v = 0; v <= 8; ++v)
-        k.wariant->addItem(QString::number(v));
+    k.wariant->addItems(liczby(0, 8));
     k.wariant->setMaxVisibleItems(9);
     szerokoscWgZawartosci(k.wariant);
     k.opis = new QTextEdit(rodzic);
@@ -287,19 +279,11 @@ void TModulForm::pokazWyjscie(const KontrolkiWyjscia& c, WyjscieModulu& w, const
 {
     std::string opis;
     const int v = w.podajOpisKryterium(&opis, 0);
-    c.wariant->setCurrentIndex(v >= 0 && v < c.wariant->count() ? v : -1);
-    if (c.wariant->currentIndex() < 0)
-        c.wariant->setEditText(QString::number(v));
+    pokazWartosc(c.wariant, v);
     c.opis->setPlainText(doEkranu(opis));
     // Trailing blanks of the stored 32 characters are not shown.
-    auto bezSpacji = [](const std::string& t) {
-        QString s = doEkranu(t);
-        while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QChar(0)))
-            s.chop(1);
-        return s;
-    };
-    c.komAlm->setText(bezSpacji(w.podajKomAlm()));
-    c.komUszk->setText(bezSpacji(w.podajKomUszk()));
+    c.komAlm->setText(bezKoncowychSpacji(doEkranu(w.podajKomAlm()), KoncoweZnaki::SpacjeIZera));
+    c.komUszk->setText(bezKoncowychSpacji(doEkranu(w.podajKomUszk()), KoncoweZnaki::SpacjeIZera));
     const bool strefy = w.podajRodzajZrodla() != 0;
     c.strefy->setEnabled(strefy);
     c.ile->setText(QString::number(strefy && stosRoboczy ? stosRoboczy->podajLiczbePrzypisan(k.rodzaj, k.numer, k.podindeks, k.podindeks2) : 0));

@@ -55,8 +55,6 @@ void przepiszModul(const ModulPk& z, ModulPk& cel);
 void przepiszJednostke(const Jav90& z, Jav90& cel);
 bool rowneModuly(const ModulBek& a, const ModulBek& b);
 bool rowneModuly(const ModulPk& a, const ModulPk& b);
-// The rows in use of both tables are equal (both null counts as equal).
-
 // Working copies of modules 1..n of unit j (`modul(j, nr)` gives one), the
 // merge of the copies into the modules they came from, and whether they
 // still equal them.
@@ -76,9 +74,7 @@ void scalModuly(const KopieRobocze<M>& kopie)
 template <class M>
 bool rowneZrodlom(const KopieRobocze<M>& kopie)
 {
-    bool rowne = true;
-    kopie.zatwierdz([&rowne](M& kopia, M& zrodlo) { rowne = rowne && rowneModuly(kopia, zrodlo); });
-    return rowne;
+    return kopie.rowneZrodlom([](const M& kopia, const M& zrodlo) { return rowneModuly(kopia, zrodlo); });
 }
 
 // --- one relay output of a module: its controls and the key of its rows.
@@ -106,7 +102,6 @@ public:
     // `wlasciciel` is the unit editor that opens it.
     explicit TModulForm(QWidget* wlasciciel);
 
-    void ustalNrJav90(int n) { nrJav90 = n; }
     int podajNrJav90() const { return nrJav90; }
     // Sets the unit and the module; false (nothing set) when the unit editor
     // is not open or the unit or the module does not exist.

@@ -109,11 +109,10 @@ void TKomunikatForm::przyOtwarciu()
     if (!komunikat.tytul.isEmpty())
         setWindowTitle(komunikat.tytul);
     for (int k = 1; k <= 2; ++k) {
-        // A zero byte read from a record shows as a blank.
+        // Trailing blanks and zero bytes are not shown; a zero byte inside the
+        // line shows as a blank.
         QString t = komunikat.podajLinie ? doEkranu(komunikat.podajLinie(k)) : QString();
-        t.replace(QChar(0), QLatin1Char(' '));
-        while (t.endsWith(QLatin1Char(' ')))
-            t.chop(1);
+        t = bezKoncowychSpacji(t, KoncoweZnaki::SpacjeIZera).replace(QChar(0), QLatin1Char(' '));
         (k == 1 ? KomPart1Edit : KomPart2Edit)->setText(t.left(ZNAKOW_LINII));
     }
     pokazPodglad();

@@ -245,14 +245,9 @@ void TListaStrefForm::pokazListe()
             ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
             ++i;
         }
-    QStringList k;
-    for (int j = 1; j <= n; ++j)
-        k << QString::number(j);
     StrefyKComboBox->clear();
-    StrefyKComboBox->addItems(k);
-    StrefyKComboBox->setCurrentIndex(liczbaStrefK >= 1 && liczbaStrefK <= n ? liczbaStrefK - 1 : -1);
-    if (StrefyKComboBox->currentIndex() < 0)
-        StrefyKComboBox->setEditText(QString::number(liczbaStrefK));
+    StrefyKComboBox->addItems(liczby(1, n));
+    pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));
     przypisania.pokazMiejsce(n);
 }

@@ -76,8 +76,7 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* WariantGroupBox = ramkaPolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
                                              "WariantComboBox", WariantComboBox, "WariantRichEdit", 1,
                                              WariantRichEdit);
-    for (int v = 0; v < WARIANTOW; ++v)
-        WariantComboBox->addItem(QString::number(v));
+    WariantComboBox->addItems(liczby(0, WARIANTOW - 1));
     WariantRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* KontrolaWyjsciaGroupBox =
@@ -162,9 +161,7 @@ void TLkForm::pokazObiekt()
     pokazKomunikat(KomunikatAlarmMemo, c->podajKomAlm(1), c->podajKomAlm(2));
     std::string t;
     const int v = c->podajOpisWariantu(&t, 255);
-    WariantComboBox->setCurrentIndex(v >= 0 && v < WARIANTOW ? v : -1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(v));
+    pokazWartosc(WariantComboBox, v);
     WariantRichEdit->setPlainText(doEkranu(t));
     pokazWyjscia(c);
 }
@@ -174,8 +171,7 @@ void TLkForm::pokazWyjscia(const Lk* c)
     const int grupa = c->podajGrupeWyjscia() == GRUPA_LS ? GRUPA_LS : GRUPA_PK;
     (grupa == GRUPA_LS ? LsRadioButton : PrzekaznikRadioButton)->setChecked(true);
     WyjscieComboBox->clear();
-    for (int n = pierwszeWyjscie(grupa); n <= ostatnieWyjscie(grupa); ++n)
-        WyjscieComboBox->addItem(QString::number(n));
+    WyjscieComboBox->addItems(liczby(pierwszeWyjscie(grupa), ostatnieWyjscie(grupa)));
     // A number the panel does not offer (read from a file of a larger
     // model) shows no selection.
     WyjscieComboBox->setCurrentIndex(WyjscieComboBox->findText(QString::number(c->podajNrWyjscia())));

@@ -7,6 +7,7 @@
 
 #include "qam.h"
 #include "qovwiersze.h"
+#include "urzadzenie.h"
 
 class QPushButton;
 

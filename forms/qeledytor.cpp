@@ -32,13 +32,6 @@ namespace {
 
 constexpr int WEJSC = 2;
 
-QString bezKoncowychSpacji(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
 // The message rows in layout order: label, its text, the edit, getter, setter.
 struct OpisKomunikatu {
     const char* etykieta;
@@ -75,7 +68,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("QelForm"));
     setWindowTitle(QStringLiteral("QEL"));
 
-    const RamkiNumeru r = utworzRamkiNumeru(this, QStringLiteral("Numer QEL"));
+    const NaglowekUrzadzenia r = utworzNaglowekWejsc(this, QStringLiteral("Numer QEL"));
     ElementEdit = r.polozenie;
 
     auto* KomunikatyGroupBox = nazwany(new QGroupBox(QStringLiteral("Komunikaty użytkownika"), this),
@@ -148,7 +141,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form follows the layout
-    uklad->addWidget(r.numer);
+    uklad->addWidget(r.numer.ramka);
     uklad->addWidget(r.element);
     uklad->addWidget(KomunikatyGroupBox);
     uklad->addWidget(WariantGroupBox);
@@ -156,7 +149,7 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(przyciski);
     GroupBox2->hide();
 
-    ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
+    ustalListeNumerow(r.numer.lista, r.numer.nastepny, r.numer.poprzedni, r.filtr);
     ustalPolaDanych({KomunikatyGroupBox, WariantGroupBox, StrefyButton, GroupBox2});
     ustalStosRoboczy(true);
     ustalTabeleNapisow({{"", 4001},
@@ -224,13 +217,9 @@ void TQelForm::przyOtwarciu()
     pytanieOtwarte = false;
     pytanieZaplanowane = false;
     TEdytorForm::przyOtwarciu();
-    QStringList warianty, strefy;
-    for (int v = 0; v <= maksKryteriumQel; ++v)
-        warianty << QString::number(v);
-    for (int z = 1; z <= liczbaStref; ++z)
-        strefy << QString::number(z);
+    const QStringList strefy = liczby(1, liczbaStref);
     WariantComboBox->clear();
-    WariantComboBox->addItems(warianty);
+    WariantComboBox->addItems(liczby(0, maksKryteriumQel));
     const QStringList tryby = {tekstJezyka(536, QStringLiteral("Alarm techniczny")),
                                tekstJezyka(537, QStringLiteral("Alarm pożarowy"))};
     for (Wejscie& w : wejscia) {
@@ -300,13 +289,11 @@ void TQelForm::pokazObiekt()
     IlePrzypLabel->clear();
     ustalUklad();
     for (const Komunikat& k : komunikaty)
-        k.pole->setText(bezKoncowychSpacji(doEkranu((q->*k.podaj)())));
+        k.pole->setText(bezKoncowychSpacji(doEkranu((q->*k.podaj)()), KoncoweZnaki::Spacje));
     std::string opis;
     const int v = q->podajOpisKryterium(&opis, 0);
     // A variant the list does not offer still shows, as typed text.
-    WariantComboBox->setCurrentIndex(v >= 0 && v < WariantComboBox->count() ? v : -1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(v));
+    pokazWartosc(WariantComboBox, v);
     WariantRichEdit->setPlainText(doEkranu(opis));
     ElementEdit->setText(tekstNosiciela(Qel::KOD_TYPU, Qel::KOD_TYPU, numer));
     if (q->podajRodzajZrodla() != 0) {
@@ -321,9 +308,7 @@ void TQelForm::pokazObiekt()
         w.tryb->setCurrentIndex(z != 0 ? 1 : 0);
         if (z != 0) {
             // A zone outside the list still shows as typed text.
-            w.strefa->setCurrentIndex(z >= 1 && z <= w.strefa->count() ? z - 1 : -1);
-            if (w.strefa->currentIndex() < 0)
-                w.strefa->setEditText(QString::number(z));
+            pokazWartosc(w.strefa, z);
         }
         w.etykietaStrefy->setVisible(z != 0);
         w.strefa->setVisible(z != 0);

@@ -87,12 +87,8 @@ void TQovForm::utworzKopie()
     for (const Wejscie& w : wejscia) {
         if (w.strefy->count() == liczbaStref)
             continue;
-        QStringList strefy;
-        strefy.reserve(liczbaStref);
-        for (int z = 1; z <= liczbaStref; ++z)
-            strefy << QString::number(z);
         w.strefy->clear();
-        w.strefy->addItems(strefy);
+        w.strefy->addItems(liczby(1, liczbaStref));
     }
 }
 
@@ -125,7 +121,7 @@ void TQovForm::pokazObiekt()
         } else {
             w.komunikat->setTitle(tytulKomunikatu(wariant));
             w.tekst->setText(
-                bezKoncowychSpacji(doEkranu(wariant == WARIANT_SPRAWNOSC ? c->podajKomUszk() : c->podajKomAlm())));
+                bezKoncowychSpacji(doEkranu(wariant == WARIANT_SPRAWNOSC ? c->podajKomUszk() : c->podajKomAlm()), KoncoweZnaki::SpacjeIZera));
             w.strefa->hide();
             w.komunikat->show();
         }

@@ -7,6 +7,7 @@
 
 #include "qov.h"
 #include "qovwiersze.h"
+#include "urzadzenie.h"
 
 class QGroupBox;
 class QLineEdit;

@@ -38,22 +38,13 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setObjectName(QStringLiteral("StrefyForm"));
     setWindowTitle(QStringLiteral("Strefy dozorowe"));
 
-    auto* StrefaGroupBox = new QGroupBox(QStringLiteral("Numer strefy"), this);
-    nazwany(StrefaGroupBox, "StrefaGroupBox");
-    StrefaComboBox = new QComboBox(StrefaGroupBox);
-    nazwany(StrefaComboBox, "StrefaComboBox");
-    auto* PoprzedniaButton = new QPushButton(QStringLiteral("<< &Poprzednia"), StrefaGroupBox);
-    auto* NastepnaButton = new QPushButton(QStringLiteral("&Następna >>"), StrefaGroupBox);
-    nazwany(PoprzedniaButton, "PoprzedniaButton");
-    nazwany(NastepnaButton, "NastepnaButton");
-    PoprzedniaButton->setStatusTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
-    NiepusteBox = new QCheckBox(QStringLiteral("Tylko niepuste"), StrefaGroupBox);
-    nazwany(NiepusteBox, "NiepusteBox");
-    auto* numerUklad = new QHBoxLayout(StrefaGroupBox);
-    numerUklad->addWidget(PoprzedniaButton);
-    numerUklad->addWidget(StrefaComboBox, 1);
-    numerUklad->addWidget(NastepnaButton);
-    numerUklad->addWidget(NiepusteBox);
+    const RamkaNumeru ramkaNumeru =
+        utworzRamkeNumeru(this, "StrefaGroupBox", QStringLiteral("Numer strefy"),
+                          {"PoprzedniaButton", QStringLiteral("<< &Poprzednia")}, {"NastepnaButton", QStringLiteral("&Następna >>")});
+    StrefaComboBox = nazwany(ramkaNumeru.lista, "StrefaComboBox");
+    ramkaNumeru.poprzedni->setStatusTip(QStringLiteral("Pokazuje strefe o numer mniejszą"));
+    NiepusteBox = nazwany(new QCheckBox(QStringLiteral("Tylko niepuste"), ramkaNumeru.ramka), "NiepusteBox");
+    ramkaNumeru.uklad->addWidget(NiepusteBox);
 
     auto* KomunikatGroupBox = new QGroupBox(QStringLiteral("Komunikat użytkownika"), this);
     nazwany(KomunikatGroupBox, "KomunikatGroupBox");
@@ -74,14 +65,14 @@ TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"));
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(StrefaGroupBox);
+    uklad->addWidget(ramkaNumeru.ramka);
     uklad->addWidget(KomunikatGroupBox);
     uklad->addWidget(WariantGroupBox);
     uklad->addWidget(ElementyGroupBox, 1);
     uklad->addWidget(przyciski);
     dodajPasekPodpowiedzi(uklad);
 
-    ustalListeNumerow(StrefaComboBox, NastepnaButton, PoprzedniaButton, NiepusteBox);
+    ustalListeNumerow(StrefaComboBox, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, NiepusteBox);
     ustalPolaDanych({KomunikatGroupBox, WariantGroupBox, ElementyGroupBox, ModyfikujButton});
     ustalTabeleNapisow({{"", 3001},
                         {"StrefaGroupBox", 3002},
@@ -137,16 +128,9 @@ void TStrefyForm::aktywuj()
 
 void TStrefyForm::wypelnijListeWariantow()
 {
-    QStringList pozycje;
-    if (centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH) {
-        for (int v = 13; v <= 16; ++v)
-            pozycje << QString::number(v);
-    } else {
-        for (int v = 1; v <= Strefa::MAKS_WARIANT; ++v)
-            pozycje << QString::number(v);
-    }
+    const bool specjalna = centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH;
     WariantComboBox->clear();
-    WariantComboBox->addItems(pozycje);
+    WariantComboBox->addItems(specjalna ? liczby(13, 16) : liczby(1, Strefa::MAKS_WARIANT));
 }
 
 void TStrefyForm::pokazObiekt()
@@ -157,10 +141,7 @@ void TStrefyForm::pokazObiekt()
     std::string opis;
     const int wariant = s->podajOpisWariantu(&opis, 0);
     // A variant the list does not offer is still shown, as typed text.
-    const int i = WariantComboBox->findText(QString::number(wariant));
-    WariantComboBox->setCurrentIndex(i);
-    if (i < 0)
-        WariantComboBox->setEditText(QString::number(wariant));
+    pokazWartosc(WariantComboBox, wariant);
     WariantRichEdit->setPlainText(doEkranu(opis));
     pokazElementyStrefy(numer);
 }

@@ -152,9 +152,7 @@ void TStrefyDodaj2Form::przyOtwarciu()
 
 void TStrefyDodaj2Form::aktywuj()
 {
-    QStringList pozycje;
-    for (int z = 0; z <= liczbaStref; ++z)
-        pozycje << QString::number(z);
+    const QStringList pozycje = liczby(0, liczbaStref);
     for (QComboBox* c : {NumerOdComboBox, NumerDoComboBox}) {
         c->clear();
         c->addItems(pozycje);

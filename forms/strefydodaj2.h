@@ -22,8 +22,6 @@ public:
     void ustalCentrale(int p);
     void ustalSiec(bool s) { siec = s; }
     void ustalWolneMiejsce(int n) { wolneMiejsce = n; }
-    int podajNumerOd() const { return numerOd; }
-    int podajNumerDo() const { return numerDo; }
 
 protected:
     void przyOtwarciu() override;

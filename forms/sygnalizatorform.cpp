@@ -113,11 +113,8 @@ void TSygnalizatorForm::pokazObiekt()
     TypRichEdit->setPlainText(doEkranu(opis));
 
     const int wariantow = wariantowTypu(typ);
-    QStringList pozycje;
-    for (int v = 1; v <= wariantow; ++v)
-        pozycje << QString::number(v);
     WariantComboBox->clear();
-    WariantComboBox->addItems(pozycje);
+    WariantComboBox->addItems(liczby(1, wariantow));
     if (wariantow == 0) {
         // Type 0 has no variant; the stored one is left as it is.
         WariantComboBox->setEditText(QString());

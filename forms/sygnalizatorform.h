@@ -6,6 +6,7 @@
 #pragma once
 
 #include "qovwiersze.h"
+#include "urzadzenie.h"
 #include "sygnalizator.h"
 
 class QLabel;

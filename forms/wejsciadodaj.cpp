@@ -148,18 +148,10 @@ const OpisWyboruWejsc OPIS_QOV = {
 
 }  // namespace
 
-RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul)
+NaglowekUrzadzenia utworzNaglowekWejsc(QWidget* rodzic, const QString& tytul)
 {
-    const RamkaNumeru n = utworzRamkeNumeru(rodzic, "GroupBox1", tytul);
-    RamkiNumeru r;
-    r.numer = n.ramka;
-    r.numery = n.lista;
-    r.numery->setMinimumContentsLength(5);
-    r.poprzedni = n.poprzedni;
-    r.nastepny = n.nastepny;
-    r.filtr = dodajFiltrZadeklarowanych(n);
-
-    r.element = utworzRamkePolozenia(rodzic, r.polozenie);
+    NaglowekUrzadzenia r = utworzNaglowekUrzadzenia(rodzic, tytul);
+    r.numer.lista->setMinimumContentsLength(5);
     r.polozenie->setMaxLength(ZNAKOW_KOMUNIKATU_WEJSC);
     r.polozenie->setMinimumWidth(r.polozenie->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
     return r;
@@ -174,7 +166,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     setObjectName(QString::fromLatin1(opis.nazwaFormy));
     setWindowTitle(QString::fromUtf8(opis.tytul));
 
-    const RamkiNumeru r = utworzRamkiNumeru(this, QString::fromUtf8(opis.numerTytul));
+    const NaglowekUrzadzenia r = utworzNaglowekWejsc(this, QString::fromUtf8(opis.numerTytul));
     ElementEdit = r.polozenie;
 
     auto* WejsciaGroupBox = nazwany(new QGroupBox(QStringLiteral("Wejścia"), this), QStringLiteral("WejsciaGroupBox"));
@@ -198,14 +190,14 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     gora->addWidget(WejsciaGroupBox, 1);
     auto* uklad = new QVBoxLayout(this);
     uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form shrinks when the details hide
-    uklad->addWidget(r.numer);
+    uklad->addWidget(r.numer.ramka);
     uklad->addLayout(gora);
     uklad->addWidget(SzczegolyButton, 0, Qt::AlignLeft);
     uklad->addWidget(SzczegolyObszar);
     uklad->addWidget(przyciski);
 
     ustalPytanie(false);  // the picker changes nothing until OK
-    ustalListeNumerow(r.numery, r.nastepny, r.poprzedni, r.filtr);
+    ustalListeNumerow(r.numer.lista, r.numer.nastepny, r.numer.poprzedni, r.filtr);
     ustalPolaDanych({okButton});
 
     // Captions: the common controls in id order, the check boxes, then the details.

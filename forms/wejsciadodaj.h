@@ -23,19 +23,9 @@ class QWidget;
 // Message fields of the QEL and QOV elements: 32 characters.
 constexpr int ZNAKOW_KOMUNIKATU_WEJSC = 32;
 
-// The frames the pickers and the QEL editor share: "Numer ..." (GroupBox1)
-// with previous, the number combo, next and "Tylko zadeklarowane", and
-// "Element liniowy" with the read-only line position.
-struct RamkiNumeru {
-    QGroupBox* numer = nullptr;
-    QComboBox* numery = nullptr;
-    QPushButton* nastepny = nullptr;
-    QPushButton* poprzedni = nullptr;
-    QCheckBox* filtr = nullptr;
-    QGroupBox* element = nullptr;
-    QLineEdit* polozenie = nullptr;
-};
-RamkiNumeru utworzRamkiNumeru(QWidget* rodzic, const QString& tytul);
+// The device header (utworzNaglowekUrzadzenia) as the pickers and the QEL
+// editor size it.
+NaglowekUrzadzenia utworzNaglowekWejsc(QWidget* rodzic, const QString& tytul);
 
 // One block of details: a group of read-only messages and a group with the
 // variant number and its description (QEL: one block; QOV: one per input).

@@ -65,43 +65,25 @@ TWudForm::TWudForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
     setObjectName(QStringLiteral("WudForm"));
     setWindowTitle(QStringLiteral("WUD"));
-    auto nazwij = [](auto* w, const char* nazwa) {
-        w->setObjectName(QString::fromLatin1(nazwa));
-        return w;
-    };
-
-    auto* GroupBox1 = nazwij(new QGroupBox(QStringLiteral("Numer WUD"), this), "GroupBox1");
-    auto* NumerComboBox = nazwij(new QComboBox(GroupBox1), "NumerComboBox");
-    auto* PoprzedniButton = nazwij(new QPushButton(QStringLiteral("<< &Poprzedni"), GroupBox1), "PoprzedniButton");
-    auto* NastepnyButton = nazwij(new QPushButton(QStringLiteral("&Następny >>"), GroupBox1), "NastepnyButton");
-    auto* PrzypisaneBox = nazwij(new QCheckBox(QStringLiteral("Tylko zadeklarowane"), GroupBox1), "PrzypisaneBox");
-    auto* numerUklad = new QHBoxLayout(GroupBox1);
-    numerUklad->addWidget(PoprzedniButton);
-    numerUklad->addWidget(NumerComboBox, 1);
-    numerUklad->addWidget(NastepnyButton);
-    numerUklad->addWidget(PrzypisaneBox);
-
-    auto* ElementGroupBox = nazwij(new QGroupBox(QStringLiteral("Element liniowy"), this), "ElementGroupBox");
-    ElementEdit = nazwij(new QLineEdit(ElementGroupBox), "ElementEdit");
-    ElementEdit->setReadOnly(true);
-    (new QHBoxLayout(ElementGroupBox))->addWidget(ElementEdit);
+    const NaglowekUrzadzenia naglowek = utworzNaglowekUrzadzenia(this, QStringLiteral("Numer WUD"));
+    ElementEdit = naglowek.polozenie;
 
     // One row per declared part: its check box and, where it has details,
     // the "Ustawienia" button of its sub-editor.
     auto grupa = [&](const char* nazwa, const QString& tytul) {
-        auto* g = nazwij(new QGroupBox(tytul, this), nazwa);
+        auto* g = nazwany(new QGroupBox(tytul, this), nazwa);
         auto* u = new QGridLayout(g);
         u->setColumnStretch(0, 1);
         return std::pair{g, u};
     };
     auto wiersz = [&](std::pair<QGroupBox*, QGridLayout*> g, const char* nazwaPola, const QString& napis,
                       const char* nazwaPrzycisku) {
-        auto* pole = nazwij(new QCheckBox(napis, g.first), nazwaPola);
+        auto* pole = nazwany(new QCheckBox(napis, g.first), nazwaPola);
         const int r = g.second->rowCount();
         g.second->addWidget(pole, r, 0);
         QPushButton* przycisk = nullptr;
         if (nazwaPrzycisku) {
-            przycisk = nazwij(new QPushButton(QStringLiteral("Ustawienia"), g.first), nazwaPrzycisku);
+            przycisk = nazwany(new QPushButton(QStringLiteral("Ustawienia"), g.first), nazwaPrzycisku);
             g.second->addWidget(przycisk, r, 1);
         }
         return std::pair{pole, przycisk};
@@ -121,8 +103,8 @@ TWudForm::TWudForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     BohButton = boh.second;
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(GroupBox1);
-    uklad->addWidget(ElementGroupBox);
+    uklad->addWidget(naglowek.numer.ramka);
+    uklad->addWidget(naglowek.element);
     uklad->addWidget(wyjscia.first);
     uklad->addWidget(wejscia.first);
     uklad->addWidget(moduly.first);
@@ -130,7 +112,7 @@ TWudForm::TWudForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton"));
     dodajPasekPodpowiedzi(uklad);
 
-    ustalListeNumerow(NumerComboBox, NastepnyButton, PoprzedniButton, PrzypisaneBox);
+    ustalListeNumerow(naglowek.numer.lista, naglowek.numer.nastepny, naglowek.numer.poprzedni, naglowek.filtr);
     // "Element liniowy" is read-only and kept with no device, so the frame
     // does not blank it.
     ustalPolaDanych({wyjscia.first, wejscia.first, moduly.first});

@@ -46,11 +46,8 @@ TWejscieLkForm::TWejscieLkForm(QWidget* wlasciciel) : TPodedytorWud(wlasciciel, 
     auto* GroupBox3 = ramka(this, "GroupBox3", QStringLiteral("Numer WUD"));
     (new QHBoxLayout(GroupBox3))->addWidget(utworzPoleWud(GroupBox3));
 
-    QStringList warianty;
-    for (int v = 0; v <= MAKS_WARIANT; ++v)
-        warianty << QString::number(v);
     auto* WariantGroupBox = utworzRamkePolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
-                                                   "WariantComboBox", "WariantRichEdit", 2, warianty,
+                                                   "WariantComboBox", "WariantRichEdit", 2, liczby(0, MAKS_WARIANT),
                                                    WariantComboBox, WariantRichEdit);
 
     NumerStrefyGroupBox = ramka(this, "NumerStrefyGroupBox", QStringLiteral("Numer strefy"));
@@ -111,11 +108,8 @@ void TWejscieLkForm::przyOtwarciu()
 {
     TPodedytorWud::przyOtwarciu();
     if (StrefaComboBox->count() != liczbaStref) {
-        QStringList strefy;
-        for (int z = 1; z <= liczbaStref; ++z)
-            strefy << QString::number(z);
         StrefaComboBox->clear();
-        StrefaComboBox->addItems(strefy);
+        StrefaComboBox->addItems(liczby(1, liczbaStref));
     }
 }
 
@@ -136,10 +130,7 @@ void TWejscieLkForm::pokazObiekt()
     KomunikatAlarmEdit->setText(doEkranu(w->podajKomAlmLk(numer)));
     const int wariant = w->podajOpisWariantuLk(numer, nullptr, 0);
     pokazGrupy(wariant);
-    const int i = StrefaComboBox->findText(QString::number(w->podajStrefeLk(numer)));
-    StrefaComboBox->setCurrentIndex(i);
-    if (i < 0)
-        StrefaComboBox->setEditText(QString::number(w->podajStrefeLk(numer)));
+    pokazWartosc(StrefaComboBox, w->podajStrefeLk(numer));
 }
 
 void TWejscieLkForm::pokazBrak()

@@ -18,8 +18,6 @@ public:
     static constexpr int MAKS_WARIANT = 3;
 
     explicit TWejscieLkForm(QWidget* wlasciciel);
-    // The input shown, 1 or 2.
-    void ustalWejscie(int n) { TEdytorForm::ustalNumer(n); }
 
 protected:
     void przyOtwarciu() override;

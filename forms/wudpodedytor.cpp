@@ -98,9 +98,7 @@ bool TPodedytorWud::czyJestObiekt() const
 
 bool TPodedytorWud::kopieRowneZrodlom() const
 {
-    bool rowne = true;
-    kopieWud.zatwierdz([&rowne](Wud& kopia, Wud& zrodlo) { rowne = rowne && rowneWud(kopia, zrodlo); });
-    return rowne;
+    return kopieWud.rowneZrodlom(rowneWud);
 }
 
 QLineEdit* TPodedytorWud::utworzPoleWud(QWidget* ramka)

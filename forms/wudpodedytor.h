@@ -26,8 +26,6 @@ void ustalSzerokoscPola(QComboBox* pole, int znakow);
 QGroupBox* utworzRamkePolaZOpisem(QWidget* rodzic, const char* nazwaRamki, const QString& tytul,
                                   const char* nazwaPola, const char* nazwaOpisu, int linii,
                                   const QStringList& pozycje, QComboBox*& pole, QTextEdit*& opis);
-// The rows in use of both tables are equal (two null tables count as equal).
-
 class TPodedytorWud : public TEdytorForm {
     Q_OBJECT
 public:
@@ -40,7 +38,6 @@ public:
     bool ustalWud(int nr, int czesc);
     // The WUD number alone (the part stays).
     void ustalNumer(int nr) override { nrWud = nr; }
-    int podajNrWud() const { return nrWud; }
     // The part shown (0 when none).
     int podajCzesc() const { return numer; }
     // The working copy of the device edited (null while closed).

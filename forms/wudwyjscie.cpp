@@ -90,15 +90,6 @@ const OpisWyjsciaWud& opisBoh()
     return o;
 }
 
-// Selects the item of value v, or shows v as typed text when not listed.
-void pokazWartosc(QComboBox* c, int v)
-{
-    const int i = c->findText(QString::number(v));
-    c->setCurrentIndex(i);
-    if (i < 0)
-        c->setEditText(QString::number(v));
-}
-
 }  // namespace
 
 TWyjsciePkForm::TWyjsciePkForm(QWidget* wlasciciel) : TWyjscieWudForm(wlasciciel, opisPk()) {}
@@ -162,8 +153,7 @@ int TWyjscieWudForm::wypelnijWarianty(int typ)
 {
     WariantComboBox->clear();
     const int n = liczbaWariantow(typ);
-    for (int v = 1; v <= n; ++v)
-        WariantComboBox->addItem(QString::number(v));
+    WariantComboBox->addItems(liczby(1, n));
     return n ? typ : 0;
 }
 

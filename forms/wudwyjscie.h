@@ -72,8 +72,6 @@ class TBohForm : public TWyjscieWudForm {
     Q_OBJECT
 public:
     explicit TBohForm(QWidget* wlasciciel);
-    // The LS output shown, 1..4.
-    void ustalWyjscie(int n) { TEdytorForm::ustalNumer(n); }
 };
 
 extern TWyjsciePkForm* WyjsciePkForm;

@@ -89,8 +89,7 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
 
     auto* ramkaTypu = ramkaPolaZOpisem(this, opis.ramkaTypu, QStringLiteral("Typ wyjścia"), "TypComboBox",
                                        TypComboBox, "TypRichEdit", 3, TypRichEdit);
-    for (int t = 0; t <= opis.maksTyp; ++t)
-        TypComboBox->addItem(QString::number(t));
+    TypComboBox->addItems(liczby(0, opis.maksTyp));
     auto* WariantGroupBox = ramkaPolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
                                              "WariantComboBox", WariantComboBox, "WariantRichEdit", 3,
                                              WariantRichEdit);
@@ -157,8 +156,7 @@ int TWyjscieForm::wypelnijListeWariantow(int typ)
     const int m = maksWariant(typ);
     if (WariantComboBox->count() != m) {
         WariantComboBox->clear();
-        for (int v = 1; v <= m; ++v)
-            WariantComboBox->addItem(QString::number(v));
+        WariantComboBox->addItems(liczby(1, m));
     }
     return m;
 }
@@ -218,9 +216,7 @@ void TWyjscieForm::pokazObiekt()
         return;
     }
     const int wariant = c->podajOpisKryterium(&t, 0) & 0x7F;
-    WariantComboBox->setCurrentIndex(wariant - 1);
-    if (WariantComboBox->currentIndex() < 0)
-        WariantComboBox->setEditText(QString::number(wariant));
+    pokazWartosc(WariantComboBox, wariant);
     WariantRichEdit->setPlainText(doEkranu(t));
     pokazOpoznienie(c, c->czyOpoznienie() != 0);
     const bool kryteria = c->podajTypPrzypisania() != 0;

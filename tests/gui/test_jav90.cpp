@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(roboczy->podajLiczbePrzypisan(114, 2, 1, 3), 3);
         for (const auto& k : obce)
             QCOMPARE(roboczy->podajLiczbePrzypisan(k[0], k[1], k[2], k[3]), 1);
-        QVERIFY(rowneStosy(stos, przed.get()));
+        QVERIFY(*stos == *przed);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(stos->podajLiczbePrzypisan(114, 2, 1, 3), 3);
         QCOMPARE(stos->podajLiczbeWierszy(), przed->podajLiczbeWierszy() + 2);
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(k->podajStrefe(), 12);
         QCOMPARE(k->podajKomAlm(), std::string("AB") + std::string(30, ' '));
         QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(113, 3, 0, 2), 2);
-        QVERIFY(rowneStosy(stos, przed.get()));
+        QVERIFY(*stos == *przed);
         QCOMPARE(tablicaJav90[2]->podajModulBek(2)->podajOpisKryterium(nullptr, 0), 2);
         QCOMPARE(int(centrala->czyZmiany()), 0);
         if (okJednostki) {
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(m->podajStrefe(), okJednostki ? 12 : 3);
         QCOMPARE(m->podajKomAlm() == k->podajKomAlm(), okJednostki);
         QCOMPARE(stos->podajLiczbePrzypisan(113, 3, 0, 2), okJednostki ? 2 : 1);
-        QCOMPARE(rowneStosy(stos, przed.get()), !okJednostki);
+        QCOMPARE(*stos == *przed, !okJednostki);
         QCOMPARE(int(centrala->czyZmiany()), okJednostki ? 1 : 0);
         delete Jav90Form;
     }

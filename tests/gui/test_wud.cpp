@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(k->podajOpisKryteriumLs(1, nullptr, 0), 2);
         QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(103, 3, 2, 0), 3);
         QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(103, 3, 3, 0), 1);
-        QVERIFY(rowneStosy(stos, stosPrzed.get()));
+        QVERIFY(*stos == *stosPrzed);
         QVERIFY(bezZmian(wudPrzed));
         QCOMPARE(int(centrala->czyZmiany()), 0);
         if (zatwierdzWud) {
@@ -250,7 +250,7 @@ private slots:
                 zamknijOdpowiadajac(f, QMessageBox::Ok, kontrolka<QAbstractButton>(f, "AnulujButton"));
             QVERIFY(!f->isVisible());
             QCOMPARE(pytanie, QStringLiteral("Uwaga! Zmiany będą anulowane!"));
-            QVERIFY(rowneStosy(stos, stosPrzed.get()));
+            QVERIFY(*stos == *stosPrzed);
             QVERIFY(bezZmian(wudPrzed));
             QCOMPARE(int(centrala->czyZmiany()), 0);
         }
@@ -294,7 +294,7 @@ private slots:
         }
         QCOMPARE(f->kopia(5)->podajTypPk(), 1);
         QCOMPARE(f->kopia(5)->podajOpisKryteriumPk(nullptr, 0), 2);
-        QVERIFY(rowneStosy(f->podajStosRoboczy(), roboczyPrzed.get()));
+        QVERIFY(*f->podajStosRoboczy() == *roboczyPrzed);
         zamknij(f);
         delete WudForm;
     }
