@@ -13,6 +13,7 @@
 #include "centrala.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "pamieczdarzen.h"
 #include "transmisjaRS.h"
 
@@ -74,14 +75,14 @@ void TIleZdarzenForm::showEvent(QShowEvent* e)
         pamiecZdarzen->ustalTypPamieci(tryb == 2 ? 2 : 0);
         pamiecZdarzen->ustalZnanaLiczba(0);
     });
-    ustalNapisyLacza(this, {tryb == 2 ? NapisLacza{nullptr, 21002, "Odczyt pamięci alarmów z centrali"}
-                                 : NapisLacza{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
-                       {"AnulujButton", 21004, "&Anuluj"},
-                       {"OdczytButton", 21005, "&Odczyt"},
-                       {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
-                       {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
-                       {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
-                       {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
+    ::ustalNapisy(this, {tryb == 2 ? Napis{nullptr, 21002, "Odczyt pamięci alarmów z centrali"}
+                              : Napis{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
+                    {"AnulujButton", 21004, "&Anuluj"},
+                    {"OdczytButton", 21005, "&Odczyt"},
+                    {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
+                    {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
+                    {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
+                    {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
     Timer1->start();
 }
 

@@ -76,20 +76,20 @@ void TKonfRsForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     // The system's ports, read afresh; what the user typed stays.
-    const QString tekst = RSCBox->currentText();
+    const QString wpisany = RSCBox->currentText();
     RSCBox->clear();
     RSCBox->addItems(portySystemu());
-    RSCBox->setEditText(tekst);
+    RSCBox->setEditText(wpisany);
     SpeedComboBox->setCurrentIndex(0);
-    const QString podpowiedz = napis(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
+    const QString podpowiedz = tekst(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
     findChild<QLabel*>(QStringLiteral("PodpowiedzLabel"))->setText(podpowiedz);
     RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
     RSCBox->setToolTip(podpowiedz);
-    ustalNapisyLacza(this, {{nullptr, 43001, "Ustawienia Portu RS"},
-                       {"GroupBox1", 43002, "Numer portu"},
-                       {"GroupBox2", 43003, "Szybkość transmisji"},
-                       {"OkButton", 43007, "OK"},
-                       {"AnulujButton", 43008, "Anuluj"}});
+    ::ustalNapisy(this, {{nullptr, 43001, "Ustawienia Portu RS"},
+                    {"GroupBox1", 43002, "Numer portu"},
+                    {"GroupBox2", 43003, "Szybkość transmisji"},
+                    {"OkButton", 43007, "OK"},
+                    {"AnulujButton", 43008, "Anuluj"}});
 }
 
 void TKonfRsForm::reject()

@@ -63,6 +63,8 @@ QString tekst(int id, const QString& domyslny)
     return t.empty() ? domyslny : naEkran(t);
 }
 
+QString tekst(int id, const char* polski) { return tekst(id, QString::fromUtf8(polski)); }
+
 QString tekstFormat(int id, const QString& domyslny, const QString& argument)
 {
     QString f = domyslny;
@@ -129,17 +131,18 @@ bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
 bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela)
 {
     ustalTlumaczeniaQt();
-    if (!language || !language->isAvailable())
-        return false;
+    const bool biblioteka = language && language->isAvailable();
     for (const Napis& n : tabela) {
+        if (!biblioteka && !n.polski)
+            continue;
         QObject* k = okno;
         if (n.kontrolka && *n.kontrolka)
             k = okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka));
         if (!k)
             continue;
-        ustalNapis(k, tekst(n.id, napisUkladu(k)));
+        ustalNapis(k, tekst(n.id, n.polski ? QString::fromUtf8(n.polski) : napisUkladu(k)));
     }
-    return true;
+    return biblioteka;
 }
 
 void zarejestrujNapisy(QWidget* okno, std::function<void()> napisy)

@@ -16,6 +16,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "oprawa.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
@@ -93,7 +94,7 @@ bool TTransmisjaForm::uruchom()
 void TTransmisjaForm::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    ustalNapisyLacza(this, {{"ZakonczButton", 41004, " &Zakończ"}});
+    ::ustalNapisy(this, {{"ZakonczButton", 41004, " &Zakończ"}});
     rozpocznijTransmisje();
 }
 
@@ -147,7 +148,7 @@ void TTransmisjaForm::pokazPostep(int procent)
 {
     if (ukonczona) {
         TransmisjaCGauge->setValue(100);
-        PostepEdit->setText(napis(17001, "Transmisja zakończona"));
+        PostepEdit->setText(tekst(17001, "Transmisja zakończona"));
         return;
     }
     // Until the end flag the gauge stops short of full, whatever the count says.
@@ -294,13 +295,13 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
 void TTransKoniecForm::pokaz(int typ, bool ukonczona)
 {
     if (ukonczona)
-        ustalNapisyLacza(this, {{nullptr, 17001, "Transmisja zakończona"}, {"Label1", 17002, "Transmisja zakończona!"}});
+        ::ustalNapisy(this, {{nullptr, 17001, "Transmisja zakończona"}, {"Label1", 17002, "Transmisja zakończona!"}});
     else
-        ustalNapisyLacza(this, {{nullptr, 18001, "Transmisja przerwana"},
-                           {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
-    ustalNapisyLacza(this, {{"OkButton", 17003, "OK"},
-                       {"ZakonczButton", 17004, "Zakończ"},
-                       {"ZapisButton", 17005, "Zakończ z zapisem"}});
+        ::ustalNapisy(this, {{nullptr, 18001, "Transmisja przerwana"},
+                        {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
+    ::ustalNapisy(this, {{"OkButton", 17003, "OK"},
+                    {"ZakonczButton", 17004, "Zakończ"},
+                    {"ZapisButton", 17005, "Zakończ z zapisem"}});
     niepelnyOdczyt = typ == Transmisja::ODCZYT && !ukonczona;
     Label2->setText(tekst(62007, QString::fromUtf8("Odczytana konfiguracja jest niekompletna.")));
     Label2->setVisible(niepelnyOdczyt);

@@ -18,6 +18,7 @@
 #include "jav90.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "lk.h"
 #include "qam.h"
 #include "qel.h"
@@ -109,8 +110,8 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
     connect(UstawieniaButton, &QPushButton::clicked, this, [this] {
         const bool pokaz = WysylkaGroupBox->isHidden();
         WysylkaGroupBox->setVisible(pokaz);
-        ustalNapisyLacza(this, {pokaz ? NapisLacza{"UstawieniaButton", 19020, " << Ukryj    "}
-                                 : NapisLacza{"UstawieniaButton", 19019, "Ustawienia >>"}});
+        ::ustalNapisy(this, {pokaz ? Napis{"UstawieniaButton", 19020, " << Ukryj    "}
+                              : Napis{"UstawieniaButton", 19019, "Ustawienia >>"}});
     });
 }
 
@@ -123,16 +124,16 @@ void TWyslKonfForm::showEvent(QShowEvent* e)
         c->setChecked(true);
     WszystkieCheckBox->setChecked(true);
     odswiezOk();
-    ustalNapisyLacza(this, {{nullptr, 19001, "Zapis konfiguracji"},
-                       {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
-                       {"OKButton", 19003, "&Tak"},
-                       {"AnulujButton", 19004, "&Nie"},
-                       {"UstawieniaButton", 19019, "Ustawienia >>"},
-                       {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
-                       {"WszystkieCheckBox", 19032, "Wszystkie"}});
+    ::ustalNapisy(this, {{nullptr, 19001, "Zapis konfiguracji"},
+                    {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
+                    {"OKButton", 19003, "&Tak"},
+                    {"AnulujButton", 19004, "&Nie"},
+                    {"UstawieniaButton", 19019, "Ustawienia >>"},
+                    {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
+                    {"WszystkieCheckBox", 19032, "Wszystkie"}});
     for (int i = 0; i < LICZBA_KLAS; ++i)
         if (KLASY[i].id)
-            ustalNapisyLacza(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});
+            ::ustalNapisy(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});
     OKButton->setFocus();
 }
 
