@@ -46,7 +46,7 @@ void TAboutForm::ustalNapisy()
     ::ustalNapisy(this, {{nullptr, 10001}, {"OkButton", 10002}, {"NazwaLabel", 10003}});
     auto* wersja = findChild<QLabel*>(QStringLiteral("WersjaLabel"));
     const QString numer = QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6));
-    wersja->setText(tekstFormat(10004, napisUkladu(wersja), numer));
+    wersja->setText(tekstFormatu(10004, napisUkladu(wersja), {numer}));
 }
 
 void TAboutForm::przedPokazaniem() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }

@@ -44,23 +44,9 @@ class Stos;
 // Texts
 
 // Model text to the screen and back (naEkran, zEkranu), a text id in the
-// current language (tekst) and the caption tables (Napis, ustalNapisy) are the
-// program's one caption unit.
+// current language (tekst, tekstFormatu) and the caption tables (Napis,
+// ustalNapisy) are the program's one caption unit.
 inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
-inline QString tekstJezyka(int id, const QString& domyslny) { return tekst(id, domyslny); }
-// A value for a placeholder of tekstFormatu: a number or a text.
-struct Wartosc {
-    Wartosc(int n) : liczba(n) {}
-    Wartosc(const QString& t) : tekst(t), czyTekst(true) {}
-    int liczba = 0;
-    QString tekst;
-    bool czyTekst = false;
-};
-// Text id with its printf-style placeholders ("%d", "%-2d", "%s", ...)
-// replaced by `wartosci` in order. The text is never handed to printf: a
-// translated text whose placeholders differ from the Polish text's is not
-// taken (the Polish one is), so it cannot crash or misprint.
-QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
 // A name that lives as long as the program, for names built at run time in
 // a caption table (the table keeps the pointer).
 const char* stalaNazwa(const QString& nazwa);

@@ -56,8 +56,8 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
         const std::string port = PortRS::nazwaPortu(RSCBox->currentText().trimmed().toLocal8Bit().toStdString());
         if (port.size() > size_t(PortRS::MAKS_NAZWA_PORTU)) {
             QMessageBox::warning(this, windowTitle(),
-                                 tekstFormat(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
-                                             QString::number(PortRS::MAKS_NAZWA_PORTU)));
+                                 tekstFormatu(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
+                                              {QString::number(PortRS::MAKS_NAZWA_PORTU)}));
             RSCBox->setFocus();
             return;
         }

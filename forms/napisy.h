@@ -28,9 +28,20 @@ struct Napis {
 // layout's Polish text) as the default.
 QString tekst(int id, const QString& domyslny = {});
 QString tekst(int id, const char* polski);
-// A text used as a printf format with one %s argument: the translated text
-// only when its conversions match the default's, else the default.
-QString tekstFormat(int id, const QString& domyslny, const QString& argument);
+// A value for a placeholder of tekstFormatu: a number or a text.
+struct Wartosc {
+    Wartosc(int n) : liczba(n) {}
+    Wartosc(const QString& t) : tekst(t), czyTekst(true) {}
+    int liczba = 0;
+    QString tekst;
+    bool czyTekst = false;
+};
+// Text id with its printf-style placeholders ("%d", "%-2d", "%s", ...)
+// replaced by `wartosci` in order. The text is never handed to printf: a
+// translated text whose conversions the model's check (zgodneFormaty) does
+// not accept for the Polish text is not taken (the Polish one is), so it
+// cannot crash or misprint.
+QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
 // Model texts (bytes in the UI language's code page) to and from the screen.
 QString naEkran(const std::string& bajty);
 std::string zEkranu(const QString& t);

@@ -231,8 +231,8 @@ void TQelForm::przyOtwarciu()
         strefy << QString::number(z);
     WariantComboBox->clear();
     WariantComboBox->addItems(warianty);
-    const QStringList tryby = {tekstJezyka(536, QStringLiteral("Alarm techniczny")),
-                               tekstJezyka(537, QStringLiteral("Alarm pożarowy"))};
+    const QStringList tryby = {tekst(536, QStringLiteral("Alarm techniczny")),
+                               tekst(537, QStringLiteral("Alarm pożarowy"))};
     for (Wejscie& w : wejscia) {
         w.strefa->clear();
         w.strefa->addItems(strefy);
