@@ -12,7 +12,7 @@
 
 TAboutForm* AboutForm = nullptr;
 
-TAboutForm::TAboutForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TAboutForm::TAboutForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("Informacje o programie"));
@@ -38,8 +38,6 @@ TAboutForm::TAboutForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     dodajOk(this, uklad);
 }
 
-TAboutForm::~TAboutForm()
-{ zwolnij(AboutForm, this); }
 
 void TAboutForm::ustalNapisy()
 {
@@ -49,7 +47,7 @@ void TAboutForm::ustalNapisy()
     wersja->setText(tekstFormatu(10004, napisUkladu(wersja), {numer}));
 }
 
-void TAboutForm::przedPokazaniem() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
+void TAboutForm::przyOtwarciu() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
 
 TAboutForm* podajAboutForm(QWidget* wlasciciel)
-{ return naZadanie(AboutForm, wlasciciel); }
+{ return utworzForme(AboutForm, wlasciciel); }

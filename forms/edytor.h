@@ -206,10 +206,22 @@ GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QSt
 // ---------------------------------------------------------------------------
 // Dialog frame
 
+// The one base of every window. What differs between the kinds of window:
+//  Edytor      an editor or one of its dialogs: modal; Anuluj, Esc and the
+//              close box ask 51001; Enter only confirms the field it is
+//              typed in; the frame sizes and places the window.
+//  Okno        a window of the program (about box, printout, ...): modal
+//              only when run with exec; closes without a question; Enter
+//              presses its default button; the frame sizes and places it.
+//  OknoWlasne  a link window: as Okno, but it keeps the size its layout
+//              gives and opens where Qt puts it.
+// Every kind is captioned from its table at every opening and at a
+// language change.
 class TDialogForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TDialogForm(QWidget* wlasciciel);
+    enum class Rodzaj { Edytor, Okno, OknoWlasne };
+    explicit TDialogForm(QWidget* wlasciciel, Rodzaj rodzaj = Rodzaj::Edytor, Qt::WindowFlags f = {});
 
     // Shows the current data in the controls.
     virtual void pokazDane() {}
@@ -312,6 +324,7 @@ private:
 
     std::vector<Napis> napisy;
     std::vector<QLineEdit*> polaWpisywane;  // children of the form, live as long as it
+    Rodzaj rodzaj;
     bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
     QStatusBar* pasekPodpowiedzi = nullptr;
