@@ -21,7 +21,7 @@ TBrakPortuForm* BrakPortuForm = nullptr;
 TTransZakonczForm* TransZakonczForm = nullptr;
 
 TOknoBleduForm::TOknoBleduForm(QWidget* rodzic, const char* nazwa, std::vector<Tekst> t)
-    : QDialog(rodzic), teksty(std::move(t))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), teksty(std::move(t))
 {
     setObjectName(QString::fromLatin1(nazwa));
     setModal(true);

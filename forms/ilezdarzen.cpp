@@ -20,7 +20,7 @@
 TIleZdarzenForm* IleZdarzenForm = nullptr;
 
 TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       IleLabel(new QLabel(QStringLiteral("0"), this)),
       PierwszeEdit(new QLineEdit(this)),
       OstatnieEdit(new QLineEdit(this)),
@@ -62,7 +62,7 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
 
 void TIleZdarzenForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     OdczytButton->setEnabled(false);
     PierwszeEdit->setText(QStringLiteral("0"));
     OstatnieEdit->setText(QStringLiteral("0"));
@@ -89,7 +89,7 @@ void TIleZdarzenForm::showEvent(QShowEvent* e)
 void TIleZdarzenForm::done(int r)
 {
     Timer1->stop();
-    QDialog::done(r);
+    TDialogForm::done(r);
 }
 
 void TIleZdarzenForm::tik()

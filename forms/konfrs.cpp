@@ -18,7 +18,7 @@
 TKonfRsForm* KonfRsForm = nullptr;
 
 TKonfRsForm::TKonfRsForm(QWidget* rodzic)
-    : QDialog(rodzic), RSCBox(new QComboBox(this)), SpeedComboBox(new QComboBox(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), RSCBox(new QComboBox(this)), SpeedComboBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("KonfRsForm"));
     setModal(true);
@@ -74,7 +74,7 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
 
 void TKonfRsForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     // The system's ports, read afresh; what the user typed stays.
     const QString wpisany = RSCBox->currentText();
     RSCBox->clear();
@@ -96,5 +96,5 @@ void TKonfRsForm::reject()
 {
     if (LaczenieForm)
         LaczenieForm->wznow();
-    QDialog::reject();
+    TDialogForm::reject();
 }

@@ -82,7 +82,7 @@ QStringList portySystemu()
 void ustalZrodloPortow(std::function<QStringList()> zrodlo) { zrodloPortow = std::move(zrodlo); }
 
 TLaczenieForm::TLaczenieForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       PortyMemo(new QPlainTextEdit(this)),
       Label1(new QLabel(QString::fromUtf8("Łączenie z centralą..."), this)),
       OffLineButton(przycisk(this, "OffLineButton", "Praca bez centrali")),
@@ -150,7 +150,7 @@ QStringList TLaczenieForm::podajPorty() const
 
 void TLaczenieForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     zamykanie = false;
     wymuszonyPort.clear();
     wymuszonaPredkosc.clear();
@@ -292,8 +292,7 @@ void TLaczenieForm::done(int r)
         return;
     zamykanie = true;
     zatrzymajTimery();
-    przyZamknieciu();
-    QDialog::done(r);
+    TDialogForm::done(r);  // przyZamknieciu, then the dialog closes
 }
 
 void TLaczenieForm::przyZamknieciu()
@@ -323,7 +322,7 @@ void TLaczenieForm::przyZamknieciu()
 // --- failure dialog ------------------------------------------------------------
 
 TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic)
-    : QDialog(rodzic), Label1(new QLabel(this)), Label2(new QLabel(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), Label1(new QLabel(this)), Label2(new QLabel(this))
 {
     setObjectName(QStringLiteral("BladLaczeniaForm"));
     setWindowTitle(tekst(14001, "Błąd komunikacji"));
@@ -383,7 +382,7 @@ constexpr Model MODELE[] = {{38002, 4, "VARDO 7900"}, {38003, 5, "VARDO 7200"},
                             {38004, 3, "VARDO 7500"}, {38005, 6, "VARDO 7100"}};
 }  // namespace
 
-TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : QDialog(rodzic)
+TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Rodzaj::OknoWlasne)
 {
     setObjectName(QStringLiteral("WyborCentraliForm"));
     setModal(true);
@@ -410,7 +409,7 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : QDialog(rodzic)
 
 void TWyborCentraliForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     findChild<QRadioButton*>(QStringLiteral("Centrala0"))->setChecked(true);
     ::ustalNapisy(this, {{nullptr, 38001, "Wybór centrali"}, {"CentralaRadioGroup", 38001, "Wybór centrali"},
                     {"Centrala0", 38002, "VARDO 7900"}, {"Centrala1", 38003, "VARDO 7200"},

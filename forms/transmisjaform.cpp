@@ -54,7 +54,7 @@ void pominRekordPamieci()
 }  // namespace
 
 TTransmisjaForm::TTransmisjaForm(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       TransmisjaCGauge(new QProgressBar(this)),
       PostepEdit(new QLineEdit(this)),
       ZakonczButton(przycisk(this, "ZakonczButton", " &Zakończ")),
@@ -93,7 +93,7 @@ bool TTransmisjaForm::uruchom()
 
 void TTransmisjaForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     ::ustalNapisy(this, {{"ZakonczButton", 41004, " &Zakończ"}});
     rozpocznijTransmisje();
 }
@@ -247,7 +247,7 @@ void TTransmisjaForm::zakoncz()
 // --- end dialog ----------------------------------------------------------------
 
 TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       Label1(new QLabel(this)),
       Label2(new QLabel(this)),
       OkButton(przycisk(this, "OkButton", "OK")),

@@ -101,7 +101,7 @@ std::string xmlPamieci()
 }
 
 TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
-    : QDialog(rodzic), WydrukRichEdit(new QPlainTextEdit(this)), DoPlikuCheckBox(new QCheckBox(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), WydrukRichEdit(new QPlainTextEdit(this)), DoPlikuCheckBox(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("WydrukPamieciForm"));
     setModal(true);
@@ -134,7 +134,7 @@ TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
 
 void TWydrukPamieciForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     wiersze = wierszePamieci(QDateTime::currentDateTime());
     WydrukRichEdit->setPlainText(wiersze.join(QLatin1Char('\n')));
     ::ustalNapisy(this, {{nullptr, 40001, "centrala"},
@@ -175,7 +175,7 @@ QString wybierzPlik(QWidget* rodzic, const char* nazwa, const QString& tytul, co
     return d.selectedFiles().first();
 }
 
-bool zapisz(const QString& sciezka, const std::string& tresc)
+bool zapiszDoPliku(const QString& sciezka, const std::string& tresc)
 {
     std::string powod;
     if (zapiszPlikBezpiecznie(sciezka.toStdString(), tresc, &powod))
@@ -199,10 +199,10 @@ void TWydrukPamieciForm::drukujDoPliku()
 
 bool TWydrukPamieciForm::zapiszTekst(const QString& sciezka)
 {
-    return zapisz(sciezka, (wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
+    return zapiszDoPliku(sciezka, (wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
 }
 
-bool TWydrukPamieciForm::zapiszXML(const QString& sciezka) { return zapisz(sciezka, xmlPamieci()); }
+bool TWydrukPamieciForm::zapiszXML(const QString& sciezka) { return zapiszDoPliku(sciezka, xmlPamieci()); }
 
 void TWydrukPamieciForm::zapiszXMLZDialogiem()
 {

@@ -66,7 +66,7 @@ constexpr int LICZBA_KLAS = int(std::size(KLASY));
 }  // namespace
 
 TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       OKButton(przycisk(this, "OKButton", "&Tak")),
       UstawieniaButton(przycisk(this, "UstawieniaButton", "Ustawienia >>")),
       WysylkaGroupBox(new QGroupBox(QString::fromUtf8("Elementy systemu wysyłane do centrali"), this)),
@@ -117,7 +117,7 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
 
 void TWyslKonfForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     wyslano = false;
     WysylkaGroupBox->hide();
     for (QCheckBox* c : klasy)
