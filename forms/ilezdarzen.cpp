@@ -46,13 +46,9 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
     formularz->addRow(etykieta("KtoreLabel", "Zdarzenia do odczytu z centrali:"));
     formularz->addRow(etykieta("Label1", "Numer pierwszego czytanego zdarzenia:"), PierwszeEdit);
     formularz->addRow(etykieta("Label2", "Numer ostatniego czytanego  zdarzenia:"), OstatnieEdit);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(OdczytButton);
-    dol->addWidget(anuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {OdczytButton, anuluj}, Wyrownanie::Prawo);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TIleZdarzenForm::tik);

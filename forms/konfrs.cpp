@@ -41,14 +41,10 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     QPushButton* ok = przycisk(this, "OkButton", "OK");
     QPushButton* anuluj = przycisk(this, "AnulujButton", "Anuluj");
     ok->setDefault(true);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(ok);
-    dol->addWidget(anuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(g1);
     uklad->addWidget(g2);
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {ok, anuluj}, Wyrownanie::Prawo);
     if (portRS)
         RSCBox->setEditText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
     connect(ok, &QPushButton::clicked, this, [this] {

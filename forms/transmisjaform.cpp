@@ -70,11 +70,7 @@ TTransmisjaForm::TTransmisjaForm(QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(TransmisjaCGauge);
     uklad->addWidget(PostepEdit);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(ZakonczButton);
-    dol->addStretch();
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {ZakonczButton});
     setFixedSize(440, 190);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
@@ -266,12 +262,8 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
     uklad->addWidget(Label1);
     uklad->addWidget(Label2);
     for (QPushButton* b : {ZakonczButton, OkButton, ZapisButton}) {
-        auto* wiersz = new QHBoxLayout();
-        wiersz->addStretch();
         b->setMinimumWidth(140);
-        wiersz->addWidget(b);
-        wiersz->addStretch();
-        uklad->addLayout(wiersz);
+        dodajWierszPrzyciskow(uklad, {b});
     }
     setMinimumSize(331, 191);
     auto zamknij = [this](uint8_t zapis) {

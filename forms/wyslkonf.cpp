@@ -94,14 +94,9 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
             c->setChecked(w);
         odswiezOk();
     });
-    auto* przyciski = new QHBoxLayout();
-    przyciski->addStretch();
-    przyciski->addWidget(OKButton);
-    przyciski->addWidget(anuluj);
-    przyciski->addStretch();
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(pytanie, 0, Qt::AlignHCenter);
-    uklad->addLayout(przyciski);
+    dodajWierszPrzyciskow(uklad, {OKButton, anuluj});
     uklad->addWidget(UstawieniaButton, 0, Qt::AlignRight);
     uklad->addWidget(WysylkaGroupBox);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
