@@ -96,5 +96,5 @@ void TBiwPodrzednyForm::ustalNapisy()
         return;
     for (const ListaFunkcji& l : listy)
         for (size_t i = 0; i < l.kody.size(); ++i)
-            l.lista->setItemText(int(i), tekstJezyka(opis.idPozycji + l.kody[i], opis.pozycje.value(l.kody[i])));
+            l.lista->setItemText(int(i), tekst(opis.idPozycji + l.kody[i], opis.pozycje.value(l.kody[i])));
 }

@@ -9,6 +9,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "portrs.h"
 
 TBrakKomForm* BrakKomForm = nullptr;
@@ -20,7 +21,7 @@ TBrakPortuForm* BrakPortuForm = nullptr;
 TTransZakonczForm* TransZakonczForm = nullptr;
 
 TOknoBleduForm::TOknoBleduForm(QWidget* rodzic, const char* nazwa, std::vector<Tekst> t)
-    : QDialog(rodzic), teksty(std::move(t))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), teksty(std::move(t))
 {
     setObjectName(QString::fromLatin1(nazwa));
     setModal(true);
@@ -81,7 +82,7 @@ int TOknoBleduForm::pokaz()
     for (const Tekst& x : teksty) {
         if (!x.id)
             continue;
-        ustalNapisyLacza(this, {{x.nazwa, x.id, x.polski}});
+        ::ustalNapisy(this, {{x.nazwa, x.id, x.polski}});
     }
     przedPokazaniem();
     const int d = exec();
@@ -162,7 +163,7 @@ TBladDanychForm::TBladDanychForm(QWidget* r, bool plik)
 void TBladDanychForm::ustalZdarzenie(int numer)
 {
     element = -1;
-    opis = napis(372, "Zdarzenie nr ") + QString::number(numer);
+    opis = tekst(372, "Zdarzenie nr ") + QString::number(numer);
 }
 
 void TBladDanychForm::przedPokazaniem()

@@ -5,7 +5,7 @@
 // user chose; the transfer window carries it out.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 #include <vector>
 
 class QLineEdit;
@@ -13,7 +13,7 @@ class QLineEdit;
 // The user's choice, as the dialog's result.
 enum Decyzja { DECYZJA_ZAMKNIETE = 0, WZNOW = 1, POMIN = 2, ZAKONCZ = 3 };
 
-class TOknoBleduForm : public QDialog {
+class TOknoBleduForm : public TDialogForm {
     Q_OBJECT
 public:
     struct Tekst {

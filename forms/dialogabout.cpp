@@ -12,7 +12,7 @@
 
 TAboutForm* AboutForm = nullptr;
 
-TAboutForm::TAboutForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TAboutForm::TAboutForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("Informacje o programie"));
@@ -38,18 +38,16 @@ TAboutForm::TAboutForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     dodajOk(this, uklad);
 }
 
-TAboutForm::~TAboutForm()
-{ zwolnij(AboutForm, this); }
 
 void TAboutForm::ustalNapisy()
 {
     ::ustalNapisy(this, {{nullptr, 10001}, {"OkButton", 10002}, {"NazwaLabel", 10003}});
     auto* wersja = findChild<QLabel*>(QStringLiteral("WersjaLabel"));
     const QString numer = QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6));
-    wersja->setText(tekstFormat(10004, napisUkladu(wersja), numer));
+    wersja->setText(tekstFormatu(10004, napisUkladu(wersja), {numer}));
 }
 
-void TAboutForm::przedPokazaniem() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
+void TAboutForm::przyOtwarciu() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
 
 TAboutForm* podajAboutForm(QWidget* wlasciciel)
-{ return naZadanie(AboutForm, wlasciciel); }
+{ return utworzForme(AboutForm, wlasciciel); }

@@ -2,17 +2,17 @@
 // connect dialog (the main window does that after the box ends).
 #pragma once
 
+#include "edytor.h"
 #include "oknapomoc.h"
 
-class TAboutForm : public OknoZNapisami {
+class TAboutForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TAboutForm(QWidget* wlasciciel = nullptr);
-    ~TAboutForm() override;
     void ustalNapisy() override;
 
 protected:
-    void przedPokazaniem() override;
+    void przyOtwarciu() override;
 };
 
 extern TAboutForm* AboutForm;

@@ -11,7 +11,7 @@
 
 TBladPlikuForm* BladPlikuForm = nullptr;
 
-TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("BladPlikuForm"));
     setWindowTitle(QStringLiteral("Błąd pliku"));
@@ -21,8 +21,6 @@ TBladPlikuForm::TBladPlikuForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     dodajOk(this, uklad);
 }
 
-TBladPlikuForm::~TBladPlikuForm()
-{ zwolnij(BladPlikuForm, this); }
 
 void TBladPlikuForm::ustalNapisy()
 {
@@ -30,4 +28,4 @@ void TBladPlikuForm::ustalNapisy()
 }
 
 TBladPlikuForm* podajBladPlikuForm(QWidget* wlasciciel)
-{ return naZadanie(BladPlikuForm, wlasciciel); }
+{ return utworzForme(BladPlikuForm, wlasciciel); }

@@ -1,13 +1,13 @@
 // The file error box: a configuration file with a wrong sum, model or version.
 #pragma once
 
+#include "edytor.h"
 #include "oknapomoc.h"
 
-class TBladPlikuForm : public OknoZNapisami {
+class TBladPlikuForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TBladPlikuForm(QWidget* wlasciciel = nullptr);
-    ~TBladPlikuForm() override;
     void ustalNapisy() override;
 };
 

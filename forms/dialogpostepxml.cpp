@@ -9,7 +9,7 @@
 TPostepXMLForm* PostepXMLForm = nullptr;
 
 TPostepXMLForm::TPostepXMLForm(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::FramelessWindowHint), Pasek(new QProgressBar(this))
+    : TDialogForm(wlasciciel, Rodzaj::OknoWlasne, Qt::Dialog | Qt::FramelessWindowHint), Pasek(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("PostepXMLForm"));
     setWindowTitle(QStringLiteral("Zapis pliku XML"));
@@ -20,7 +20,6 @@ TPostepXMLForm::TPostepXMLForm(QWidget* wlasciciel)
     uklad->addWidget(Pasek);
 }
 
-TPostepXMLForm::~TPostepXMLForm() { zwolnij(PostepXMLForm, this); }
 
 void TPostepXMLForm::ustalPostep(uint8_t wartosc)
 {
@@ -35,4 +34,4 @@ void TPostepXMLForm::ustalPostep(uint8_t wartosc)
 
 int TPostepXMLForm::podajPostep() const { return Pasek->value(); }
 
-TPostepXMLForm* podajPostepXMLForm(QWidget* wlasciciel) { return naZadanie(PostepXMLForm, wlasciciel); }
+TPostepXMLForm* podajPostepXMLForm(QWidget* wlasciciel) { return utworzForme(PostepXMLForm, wlasciciel); }

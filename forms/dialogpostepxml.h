@@ -1,17 +1,16 @@
 // Progress of the XML export: a borderless window with a percentage bar.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 
 #include <cstdint>
 
 class QProgressBar;
 
-class TPostepXMLForm : public QDialog {
+class TPostepXMLForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TPostepXMLForm(QWidget* wlasciciel = nullptr);
-    ~TPostepXMLForm() override;
     // Sets the bar to `wartosc`, or to 100 when it is larger.
     void ustalPostep(uint8_t wartosc);
     int podajPostep() const;

@@ -68,7 +68,7 @@ bool jestPlikBezWielkosciLiter(const QString& katalog, const QString& nazwa)
     return false;
 }
 
-TWyborLangForm::TWyborLangForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TWyborLangForm::TWyborLangForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::OknoWlasne)
 {
     setObjectName(QStringLiteral("WyborLangForm"));
     setWindowTitle(QStringLiteral("VARDO 7000 - Versions"));
@@ -91,7 +91,6 @@ TWyborLangForm::TWyborLangForm(QWidget* wlasciciel) : QDialog(wlasciciel)
     dodajOk(this, uklad);
 }
 
-TWyborLangForm::~TWyborLangForm() { zwolnij(WyborLangForm, this); }
 
 void TWyborLangForm::ustalDostepne(const QString& katalog)
 {
@@ -112,7 +111,7 @@ QString TWyborLangForm::wybranyJezyk() const
 void TWyborLangForm::showEvent(QShowEvent* e)
 {
     ustalDostepne(plik ? QString::fromStdString(plik->podajKatalogProgramu()) : QDir::currentPath());
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
 }
 
 void TWyborLangForm::done(int wynik)
@@ -121,7 +120,7 @@ void TWyborLangForm::done(int wynik)
     const QString j = wybranyJezyk();
     if (!j.isEmpty() && language)
         language->set(j.toStdString());
-    QDialog::done(wynik);
+    TDialogForm::done(wynik);
 }
 
-TWyborLangForm* podajWyborLangForm(QWidget* wlasciciel) { return naZadanie(WyborLangForm, wlasciciel); }
+TWyborLangForm* podajWyborLangForm(QWidget* wlasciciel) { return utworzForme(WyborLangForm, wlasciciel); }

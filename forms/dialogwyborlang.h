@@ -2,13 +2,12 @@
 // library present): seven languages, those without a library disabled.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 
-class TWyborLangForm : public QDialog {
+class TWyborLangForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWyborLangForm(QWidget* wlasciciel = nullptr);
-    ~TWyborLangForm() override;
     // Enables the choices whose library is in `katalog`.
     void ustalDostepne(const QString& katalog);
     // The language name of the first checked choice, empty when none is.

@@ -10,7 +10,7 @@
 
 TZapiszForm* ZapiszForm = nullptr;
 
-TZapiszForm::TZapiszForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TZapiszForm::TZapiszForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("ZapiszForm"));
     setWindowTitle(QStringLiteral("Zapisz"));
@@ -21,7 +21,7 @@ TZapiszForm::TZapiszForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     auto* bezZapisu = przycisk(this, "BezZapisuButton", QStringLiteral("Bez zapisu"));
     auto* anuluj = przycisk(this, "AnulujButton", QStringLiteral("Anuluj"));
     zapiszP->setDefault(true);
-    dodajPrzyciski(uklad, {zapiszP, bezZapisu, anuluj});
+    dodajWierszPrzyciskow(uklad, {zapiszP, bezZapisu, anuluj});
     // The program ends after "Zapisz" only when the save succeeded; a
     // cancelled or failed save keeps it open with its changes.
     connect(zapiszP, &QPushButton::clicked, this, [this] { done(zapisz && zapisz() ? Zakoncz : Zostan); });
@@ -29,7 +29,6 @@ TZapiszForm::TZapiszForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     connect(anuluj, &QPushButton::clicked, this, [this] { done(Zostan); });
 }
 
-TZapiszForm::~TZapiszForm() { zwolnij(ZapiszForm, this); }
 
 void TZapiszForm::ustalNapisy()
 {
@@ -37,4 +36,4 @@ void TZapiszForm::ustalNapisy()
                          {"BezZapisuButton", 50004}, {"AnulujButton", 50005}});
 }
 
-TZapiszForm* podajZapiszForm(QWidget* wlasciciel) { return naZadanie(ZapiszForm, wlasciciel); }
+TZapiszForm* podajZapiszForm(QWidget* wlasciciel) { return utworzForme(ZapiszForm, wlasciciel); }

@@ -1,18 +1,18 @@
 // The unsaved-data prompt on quitting: save, quit without saving, or cancel.
 #pragma once
 
+#include "edytor.h"
 #include "oknapomoc.h"
 
 #include <functional>
 
-class TZapiszForm : public OknoZNapisami {
+class TZapiszForm : public TDialogForm {
     Q_OBJECT
 public:
     // Results of exec(): the program may end, or it goes on.
     enum Wynik { Zostan = QDialog::Rejected, Zakoncz = QDialog::Accepted };
 
     explicit TZapiszForm(QWidget* wlasciciel = nullptr);
-    ~TZapiszForm() override;
     void ustalNapisy() override;
     // The save run by "Zapisz"; true when the configuration was saved.
     std::function<bool()> zapisz;

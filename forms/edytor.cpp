@@ -22,9 +22,11 @@
 // ---------------------------------------------------------------------------
 // Dialog frame
 
-TDialogForm::TDialogForm(QWidget* wlasciciel) : QDialog(wlasciciel)
+TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
+    : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor)
 {
-    setModal(true);
+    if (rodzaj == Rodzaj::Edytor)
+        setModal(true);
     // A language change re-captions every form that exists.
     zarejestrujNapisy(this, [this] { ustalNapisy(); });
 }
@@ -61,16 +63,19 @@ QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& 
 void TDialogForm::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
-        // Enter confirms the field it is typed in and never closes the form.
-        for (QPushButton* b : findChildren<QPushButton*>()) {
-            b->setAutoDefault(false);
-            b->setDefault(false);
-        }
+        // In an editor Enter confirms the field it is typed in and never
+        // closes the form.
+        if (rodzaj == Rodzaj::Edytor)
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                b->setAutoDefault(false);
+                b->setDefault(false);
+            }
         zatwierdzone = false;
         przyOtwarciu();
         ustalNapisy();
         aktywuj();
-        przygotujOkno(this);
+        if (rodzaj != Rodzaj::OknoWlasne)
+            przygotujOkno(this);
         if (anulujButton)
             anulujButton->setFocus();
     }

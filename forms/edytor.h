@@ -45,23 +45,9 @@ class Stos;
 // Texts
 
 // Model text to the screen and back (naEkran, zEkranu), a text id in the
-// current language (tekst) and the caption tables (Napis, ustalNapisy) are the
-// program's one caption unit.
+// current language (tekst, tekstFormatu) and the caption tables (Napis,
+// ustalNapisy) are the program's one caption unit.
 inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
-inline QString tekstJezyka(int id, const QString& domyslny) { return tekst(id, domyslny); }
-// A value for a placeholder of tekstFormatu: a number or a text.
-struct Wartosc {
-    Wartosc(int n) : liczba(n) {}
-    Wartosc(const QString& t) : tekst(t), czyTekst(true) {}
-    int liczba = 0;
-    QString tekst;
-    bool czyTekst = false;
-};
-// Text id with its printf-style placeholders ("%d", "%-2d", "%s", ...)
-// replaced by `wartosci` in order. The text is never handed to printf: a
-// translated text whose placeholders differ from the Polish text's is not
-// taken (the Polish one is), so it cannot crash or misprint.
-QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
 // A name that lives as long as the program, for names built at run time in
 // a caption table (the table keeps the pointer).
 const char* stalaNazwa(const QString& nazwa);
@@ -252,10 +238,22 @@ GrupaRadiowa utworzGrupeRadiowa(QWidget* rodzic, const QString& nazwa, const QSt
 // ---------------------------------------------------------------------------
 // Dialog frame
 
+// The one base of every window. What differs between the kinds of window:
+//  Edytor      an editor or one of its dialogs: modal; Anuluj, Esc and the
+//              close box ask 51001; Enter only confirms the field it is
+//              typed in; the frame sizes and places the window.
+//  Okno        a window of the program (about box, printout, ...): modal
+//              only when run with exec; closes without a question; Enter
+//              presses its default button; the frame sizes and places it.
+//  OknoWlasne  a link window: as Okno, but it keeps the size its layout
+//              gives and opens where Qt puts it.
+// Every kind is captioned from its table at every opening and at a
+// language change.
 class TDialogForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TDialogForm(QWidget* wlasciciel);
+    enum class Rodzaj { Edytor, Okno, OknoWlasne };
+    explicit TDialogForm(QWidget* wlasciciel, Rodzaj rodzaj = Rodzaj::Edytor, Qt::WindowFlags f = {});
 
     // Shows the current data in the controls.
     virtual void pokazDane() {}
@@ -358,6 +356,7 @@ private:
 
     std::vector<Napis> napisy;
     std::vector<QLineEdit*> polaWpisywane;  // children of the form, live as long as it
+    Rodzaj rodzaj;
     bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
     QStatusBar* pasekPodpowiedzi = nullptr;

@@ -1,5 +1,4 @@
-// The frame's helpers: texts with placeholders, captions of a table built at
-// run time, the question 51001, radio groups and the device carrier text.
+// The frame's helpers: captions of a table built at run time, the question 51001, radio groups and the device carrier text.
 #include "edytor.h"
 
 #include <algorithm>
@@ -27,59 +26,6 @@
 
 // ---------------------------------------------------------------------------
 // Texts
-
-namespace {
-
-// printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
-const QRegularExpression& wzorKonwersji()
-{
-    static const QRegularExpression w(QStringLiteral("%[-+ 0#]*[0-9]*[dis]"));
-    return w;
-}
-
-// The kinds of the conversions in order ("dds"); %i counts as %d.
-QString rodzajeKonwersji(const QString& t)
-{
-    QString w;
-    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
-        const QChar c = m.next().captured().back();
-        w += c == QLatin1Char('s') ? QLatin1Char('s') : QLatin1Char('d');
-    }
-    return w;
-}
-
-// One conversion written as printf would, with its width and the
-// left-justify flag; other flags are read as plain text.
-QString wstaw(const QString& konwersja, const Wartosc& v)
-{
-    const bool doLewej = konwersja.contains(QLatin1Char('-'));
-    static const QRegularExpression szer(QStringLiteral("([1-9][0-9]*)"));
-    const auto m = szer.match(konwersja);
-    const int szerokosc = m.hasMatch() ? qMin(m.captured(1).toInt(), 256) : 0;
-    const QString s = v.czyTekst ? v.tekst : QString::number(v.liczba);
-    return doLewej ? s.leftJustified(szerokosc, QLatin1Char(' '))
-                   : s.rightJustified(szerokosc, QLatin1Char(' '));
-}
-
-}  // namespace
-
-QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci)
-{
-    QString t = tekstJezyka(id, domyslny);
-    if (rodzajeKonwersji(t) != rodzajeKonwersji(domyslny))
-        t = domyslny;
-    QString w;
-    qsizetype od = 0;
-    auto it = wartosci.begin();
-    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
-        const auto z = m.next();
-        w += QStringView(t).mid(od, z.capturedStart() - od).toString().replace(QStringLiteral("%%"), QStringLiteral("%"));
-        w += it != wartosci.end() ? wstaw(z.captured(), *it++) : QString();
-        od = z.capturedEnd();
-    }
-    w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
-    return w;
-}
 
 const char* stalaNazwa(const QString& nazwa)
 {
@@ -114,7 +60,7 @@ int naLiczbe(const QString& tekst)
 QString tekstPolozenia(int linia, int element)
 {
     if (linia == 0)
-        return tekstJezyka(109, QStringLiteral("Nieprzypisany"));
+        return tekst(109, QStringLiteral("Nieprzypisany"));
     return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
 }
 
@@ -132,7 +78,7 @@ bool czyZadeklarowany(int kodOd, int kodDo, int numer)
 bool pytanieAnulowania(QWidget* rodzic)
 {
     QMessageBox pytanie(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
-                        tekstJezyka(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
+                        tekst(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
                         QMessageBox::Ok | QMessageBox::Cancel, rodzic);
     pytanie.setDefaultButton(QMessageBox::Cancel);
     return pytanie.exec() == QMessageBox::Ok;

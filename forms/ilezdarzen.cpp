@@ -13,13 +13,14 @@
 #include "centrala.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "pamieczdarzen.h"
 #include "transmisjaRS.h"
 
 TIleZdarzenForm* IleZdarzenForm = nullptr;
 
 TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       IleLabel(new QLabel(QStringLiteral("0"), this)),
       PierwszeEdit(new QLineEdit(this)),
       OstatnieEdit(new QLineEdit(this)),
@@ -45,13 +46,9 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
     formularz->addRow(etykieta("KtoreLabel", "Zdarzenia do odczytu z centrali:"));
     formularz->addRow(etykieta("Label1", "Numer pierwszego czytanego zdarzenia:"), PierwszeEdit);
     formularz->addRow(etykieta("Label2", "Numer ostatniego czytanego  zdarzenia:"), OstatnieEdit);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(OdczytButton);
-    dol->addWidget(anuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(formularz);
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {OdczytButton, anuluj}, Wyrownanie::Prawo);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TIleZdarzenForm::tik);
@@ -61,7 +58,7 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
 
 void TIleZdarzenForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     OdczytButton->setEnabled(false);
     PierwszeEdit->setText(QStringLiteral("0"));
     OstatnieEdit->setText(QStringLiteral("0"));
@@ -74,21 +71,21 @@ void TIleZdarzenForm::showEvent(QShowEvent* e)
         pamiecZdarzen->ustalTypPamieci(tryb == 2 ? 2 : 0);
         pamiecZdarzen->ustalZnanaLiczba(0);
     });
-    ustalNapisyLacza(this, {tryb == 2 ? NapisLacza{nullptr, 21002, "Odczyt pamięci alarmów z centrali"}
-                                 : NapisLacza{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
-                       {"AnulujButton", 21004, "&Anuluj"},
-                       {"OdczytButton", 21005, "&Odczyt"},
-                       {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
-                       {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
-                       {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
-                       {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
+    ::ustalNapisy(this, {tryb == 2 ? Napis{nullptr, 21002, "Odczyt pamięci alarmów z centrali"}
+                              : Napis{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
+                    {"AnulujButton", 21004, "&Anuluj"},
+                    {"OdczytButton", 21005, "&Odczyt"},
+                    {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
+                    {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
+                    {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
+                    {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
     Timer1->start();
 }
 
 void TIleZdarzenForm::done(int r)
 {
     Timer1->stop();
-    QDialog::done(r);
+    TDialogForm::done(r);
 }
 
 void TIleZdarzenForm::tik()

@@ -2,14 +2,14 @@
 // (or alarm) memory holds, lets the user choose the range and starts the read.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class TIleZdarzenForm : public QDialog {
+class TIleZdarzenForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TIleZdarzenForm(QWidget* rodzic);

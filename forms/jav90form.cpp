@@ -169,7 +169,7 @@ void TJav90Form::przyOtwarciu()
 void TJav90Form::ustalNapisy()
 {
     TEdytorForm::ustalNapisy();
-    BifGroupBox->setTitle(tekstJezyka(42043, QStringLiteral("Strefa")) + QStringLiteral(" BIF"));
+    BifGroupBox->setTitle(tekst(42043, QStringLiteral("Strefa")) + QStringLiteral(" BIF"));
 }
 
 bool TJav90Form::czyZadeklarowany(int nr) const

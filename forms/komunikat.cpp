@@ -93,7 +93,7 @@ QString TKomunikatForm::tytul(int rodzaj, int numer)
     case 3:
         return tekstFormatu(22003, QStringLiteral("Linia kontrolna nr %d - komunikat alarmu technicznego"), {numer});
     case 4:
-        return tekstJezyka(22004, QStringLiteral("Linia kontrolna BIW - komunikat alarmu technicznego"));
+        return tekst(22004, QStringLiteral("Linia kontrolna BIW - komunikat alarmu technicznego"));
     default:
         return {};
     }

@@ -18,7 +18,7 @@
 TKonfRsForm* KonfRsForm = nullptr;
 
 TKonfRsForm::TKonfRsForm(QWidget* rodzic)
-    : QDialog(rodzic), RSCBox(new QComboBox(this)), SpeedComboBox(new QComboBox(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), RSCBox(new QComboBox(this)), SpeedComboBox(new QComboBox(this))
 {
     setObjectName(QStringLiteral("KonfRsForm"));
     setModal(true);
@@ -41,14 +41,10 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     QPushButton* ok = przycisk(this, "OkButton", "OK");
     QPushButton* anuluj = przycisk(this, "AnulujButton", "Anuluj");
     ok->setDefault(true);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(ok);
-    dol->addWidget(anuluj);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(g1);
     uklad->addWidget(g2);
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {ok, anuluj}, Wyrownanie::Prawo);
     if (portRS)
         RSCBox->setEditText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
     connect(ok, &QPushButton::clicked, this, [this] {
@@ -56,8 +52,8 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
         const std::string port = PortRS::nazwaPortu(RSCBox->currentText().trimmed().toLocal8Bit().toStdString());
         if (port.size() > size_t(PortRS::MAKS_NAZWA_PORTU)) {
             QMessageBox::warning(this, windowTitle(),
-                                 tekstFormat(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
-                                             QString::number(PortRS::MAKS_NAZWA_PORTU)));
+                                 tekstFormatu(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
+                                              {QString::number(PortRS::MAKS_NAZWA_PORTU)}));
             RSCBox->setFocus();
             return;
         }
@@ -74,27 +70,27 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
 
 void TKonfRsForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     // The system's ports, read afresh; what the user typed stays.
-    const QString tekst = RSCBox->currentText();
+    const QString wpisany = RSCBox->currentText();
     RSCBox->clear();
     RSCBox->addItems(portySystemu());
-    RSCBox->setEditText(tekst);
+    RSCBox->setEditText(wpisany);
     SpeedComboBox->setCurrentIndex(0);
-    const QString podpowiedz = napis(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
+    const QString podpowiedz = tekst(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
     findChild<QLabel*>(QStringLiteral("PodpowiedzLabel"))->setText(podpowiedz);
     RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
     RSCBox->setToolTip(podpowiedz);
-    ustalNapisyLacza(this, {{nullptr, 43001, "Ustawienia Portu RS"},
-                       {"GroupBox1", 43002, "Numer portu"},
-                       {"GroupBox2", 43003, "Szybkość transmisji"},
-                       {"OkButton", 43007, "OK"},
-                       {"AnulujButton", 43008, "Anuluj"}});
+    ::ustalNapisy(this, {{nullptr, 43001, "Ustawienia Portu RS"},
+                    {"GroupBox1", 43002, "Numer portu"},
+                    {"GroupBox2", 43003, "Szybkość transmisji"},
+                    {"OkButton", 43007, "OK"},
+                    {"AnulujButton", 43008, "Anuluj"}});
 }
 
 void TKonfRsForm::reject()
 {
     if (LaczenieForm)
         LaczenieForm->wznow();
-    QDialog::reject();
+    TDialogForm::reject();
 }

@@ -2,11 +2,11 @@
 // port (from the system's list, or typed as a device name) and one speed.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 
 class QComboBox;
 
-class TKonfRsForm : public QDialog {
+class TKonfRsForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TKonfRsForm(QWidget* rodzic);

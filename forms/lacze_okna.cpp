@@ -16,6 +16,7 @@
 #include "jav90.h"
 #include "kopiakonfiguracji.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "plik.h"
 #include "portrs.h"
 #include "plikkonfiguracji.h"
@@ -41,8 +42,8 @@ Wynik przeprowadzTransmisje(QWidget* wlasciciel, int idTytulu)
     if (!transmisja)
         return w;
     (void)utworzForme(TransmisjaForm, wlasciciel);
-    TransmisjaForm->setWindowTitle(idTytulu == 2001 ? napis(2001, "Odczytywanie danych z centrali")
-                                                    : napis(2002, "Wysyłanie danych do centrali"));
+    TransmisjaForm->setWindowTitle(idTytulu == 2001 ? tekst(2001, "Odczytywanie danych z centrali")
+                                                    : tekst(2002, "Wysyłanie danych do centrali"));
     const int typ = transmisja->podajTypTransmisji();
     w.ukonczona = TransmisjaForm->uruchom();
     (void)utworzForme(TransKoniecForm, wlasciciel);
@@ -129,7 +130,7 @@ void ustalZapisKonfiguracji(std::function<bool(QWidget*)> zapis) { zapisKonfigur
 
 bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
 {
-    QFileDialog d(wlasciciel, napis(1006, "Zapis konfiguracji do pliku"),
+    QFileDialog d(wlasciciel, tekst(1006, "Zapis konfiguracji do pliku"),
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
                   QStringLiteral("(*.ctr)"));
     d.setObjectName(QStringLiteral("ZapisKonfiguracjiDialog"));

@@ -20,22 +20,6 @@
 #include "wud.h"
 #include "transmisjaRS.h"
 
-QString napis(int id, const char* polski)
-{
-    return tekst(id, QString::fromUtf8(polski));
-}
-
-void ustalNapisyLacza(QWidget* okno, std::initializer_list<NapisLacza> napisy)
-{
-    for (const NapisLacza& n : napisy) {
-        QObject* k = okno;
-        if (n.kontrolka)
-            k = okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka));
-        if (k)
-            ustalNapis(k, napis(n.id, n.polski));
-    }
-}
-
 void przyBezczynnymWatku(const std::function<void()>& praca)
 {
     // Stopping the retry timer returns once the worker is idle; it is

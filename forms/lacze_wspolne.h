@@ -1,6 +1,5 @@
-// What the link's windows share: texts by id with the layout's Polish text as
-// the default, one caption routine over a table of (control, id, text), and
-// the one place where the GUI waits for the worker thread to be idle.
+// What the link's windows share: the one place where the GUI waits for the
+// worker thread to be idle, and the changes of the root made there.
 #pragma once
 
 #include <functional>
@@ -12,22 +11,6 @@
 
 class QWidget;
 class QPushButton;
-
-// Text `id` of the current language as UTF-8 for the screen; the Polish
-// layout text when the language has none.
-QString napis(int id, const char* polski);
-
-// One caption: the control's object name (null: the window's title), the
-// text id and the layout's Polish text.
-struct NapisLacza {
-    const char* kontrolka;
-    int id;
-    const char* polski;
-};
-// Applies the captions to the controls found by name under `okno` through the
-// program's one caption routine, each with its own Polish default.
-void ustalNapisyLacza(QWidget* okno, std::initializer_list<NapisLacza> napisy);
-
 
 // Runs `praca` while the worker thread is idle and polling is stopped, then
 // restarts polling when it was on. Every root swap, configuration rebuild and

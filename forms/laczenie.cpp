@@ -21,6 +21,7 @@
 #include "konfrs.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "portrs.h"
 #include "transmisjaRS.h"
 
@@ -81,7 +82,7 @@ QStringList portySystemu()
 void ustalZrodloPortow(std::function<QStringList()> zrodlo) { zrodloPortow = std::move(zrodlo); }
 
 TLaczenieForm::TLaczenieForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       PortyMemo(new QPlainTextEdit(this)),
       Label1(new QLabel(QString::fromUtf8("Łączenie z centralą..."), this)),
       OffLineButton(przycisk(this, "OffLineButton", "Praca bez centrali")),
@@ -149,7 +150,7 @@ QStringList TLaczenieForm::podajPorty() const
 
 void TLaczenieForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     zamykanie = false;
     wymuszonyPort.clear();
     wymuszonaPredkosc.clear();
@@ -166,11 +167,11 @@ void TLaczenieForm::showEvent(QShowEvent* e)
     LaczTimer->start();
     RysujTimer->start();
     OffLineButton->setFocus();
-    ustalNapisyLacza(this, {{nullptr, 23001, "Łączenie z centralą"},
-                       {"MonitorowaneGroupBox", 23003, "Monitorowane porty szeregowe"},
-                       {"Label1", 23004, "Łączenie z centralą..."},
-                       {"OffLineButton", 23005, "Praca bez centrali"},
-                       {"UstawieniaButton", 43005, "Ustawienia"}});
+    ::ustalNapisy(this, {{nullptr, 23001, "Łączenie z centralą"},
+                    {"MonitorowaneGroupBox", 23003, "Monitorowane porty szeregowe"},
+                    {"Label1", 23004, "Łączenie z centralą..."},
+                    {"OffLineButton", 23005, "Praca bez centrali"},
+                    {"UstawieniaButton", 43005, "Ustawienia"}});
 }
 
 void TLaczenieForm::ustalPort(const QString& port)
@@ -291,8 +292,7 @@ void TLaczenieForm::done(int r)
         return;
     zamykanie = true;
     zatrzymajTimery();
-    przyZamknieciu();
-    QDialog::done(r);
+    TDialogForm::done(r);  // przyZamknieciu, then the dialog closes
 }
 
 void TLaczenieForm::przyZamknieciu()
@@ -322,10 +322,10 @@ void TLaczenieForm::przyZamknieciu()
 // --- failure dialog ------------------------------------------------------------
 
 TBladLaczeniaForm::TBladLaczeniaForm(QWidget* rodzic)
-    : QDialog(rodzic), Label1(new QLabel(this)), Label2(new QLabel(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), Label1(new QLabel(this)), Label2(new QLabel(this))
 {
     setObjectName(QStringLiteral("BladLaczeniaForm"));
-    setWindowTitle(napis(14001, "Błąd komunikacji"));
+    setWindowTitle(tekst(14001, "Błąd komunikacji"));
     setModal(true);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
@@ -363,10 +363,10 @@ void TBladLaczeniaForm::ustalKomunikat(int id, const QString& powod)
                          : id == 11002 ? "Nieprawidłowy zakres danych !"
                          : id == 404   ? " Błąd komunikacji z portem szeregowym!"
                                        : " Brak odpowiedzi (0 bajtów) !";
-    Label1->setText(napis(id, polski));
-    ustalNapisyLacza(this, {{nullptr, 14001, "Błąd komunikacji"},
-                       {"PonowButton", 1028, "&Połącz z centralą"},
-                       {"ZakonczButton", 23005, "Praca bez centrali"}});
+    Label1->setText(tekst(id, polski));
+    ::ustalNapisy(this, {{nullptr, 14001, "Błąd komunikacji"},
+                    {"PonowButton", 1028, "&Połącz z centralą"},
+                    {"ZakonczButton", 23005, "Praca bez centrali"}});
     findChild<QPushButton*>(QStringLiteral("PonowButton"))->setFocus();
 }
 
@@ -382,7 +382,7 @@ constexpr Model MODELE[] = {{38002, 4, "VARDO 7900"}, {38003, 5, "VARDO 7200"},
                             {38004, 3, "VARDO 7500"}, {38005, 6, "VARDO 7100"}};
 }  // namespace
 
-TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : QDialog(rodzic)
+TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Rodzaj::OknoWlasne)
 {
     setObjectName(QStringLiteral("WyborCentraliForm"));
     setModal(true);
@@ -409,12 +409,12 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : QDialog(rodzic)
 
 void TWyborCentraliForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     findChild<QRadioButton*>(QStringLiteral("Centrala0"))->setChecked(true);
-    ustalNapisyLacza(this, {{nullptr, 38001, "Wybór centrali"}, {"CentralaRadioGroup", 38001, "Wybór centrali"},
-                       {"Centrala0", 38002, "VARDO 7900"}, {"Centrala1", 38003, "VARDO 7200"},
-                       {"Centrala2", 38004, "VARDO 7500"}, {"Centrala3", 38005, "VARDO 7100"},
-                       {"Button1", 38006, "Ok"}});
+    ::ustalNapisy(this, {{nullptr, 38001, "Wybór centrali"}, {"CentralaRadioGroup", 38001, "Wybór centrali"},
+                    {"Centrala0", 38002, "VARDO 7900"}, {"Centrala1", 38003, "VARDO 7200"},
+                    {"Centrala2", 38004, "VARDO 7500"}, {"Centrala3", 38005, "VARDO 7100"},
+                    {"Button1", 38006, "Ok"}});
 }
 
 void pokazLaczenie(QWidget* wlasciciel)

@@ -4,7 +4,7 @@
 // nothing; the panel choice for working without a panel.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 #include <QStringList>
 #include <functional>
 
@@ -19,7 +19,7 @@ QStringList portySystemu();
 // Replaces the source of the port list (tests); null restores the system's.
 void ustalZrodloPortow(std::function<QStringList()> zrodlo);
 
-class TLaczenieForm : public QDialog {
+class TLaczenieForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TLaczenieForm(QWidget* rodzic);
@@ -44,10 +44,11 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    // Switches the configuration to the model found, or off-line.
+    void przyZamknieciu() override;
 
 private:
     void nowaProba();
-    void przyZamknieciu();
     QLabel* obraz(int klatka) const;
 
     QPlainTextEdit* PortyMemo;
@@ -68,7 +69,7 @@ private:
     bool zamykanie = false;
 };
 
-class TBladLaczeniaForm : public QDialog {
+class TBladLaczeniaForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TBladLaczeniaForm(QWidget* rodzic);
@@ -82,7 +83,7 @@ private:
     int komunikat = 0;
 };
 
-class TWyborCentraliForm : public QDialog {
+class TWyborCentraliForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWyborCentraliForm(QWidget* rodzic);

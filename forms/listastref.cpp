@@ -227,13 +227,13 @@ void TListaStrefForm::pokazListe()
     }
     ListaStringGrid->clearContents();
     ListaStringGrid->setRowCount(std::max(n, WIERSZY_MIN));
-    ListaStringGrid->setHorizontalHeaderLabels({tekstJezyka(336, QStringLiteral("Lp.")),
-                                                tekstJezyka(359, QStringLiteral("Sterfa")),
-                                                tekstJezyka(360, QStringLiteral("Centrala"))});
+    ListaStringGrid->setHorizontalHeaderLabels({tekst(336, QStringLiteral("Lp.")),
+                                                tekst(359, QStringLiteral("Sterfa")),
+                                                tekst(360, QStringLiteral("Centrala"))});
     Button2->setEnabled(n > 0);
     Button3->setEnabled(n > 0);
-    const QString wszystkie = tekstJezyka(391, QStringLiteral("WSZYSTKIE"));
-    const QString grupa = SiecCheckBox->isChecked() ? tekstJezyka(392, QStringLiteral("  Wszystkie w grupie"))
+    const QString wszystkie = tekst(391, QStringLiteral("WSZYSTKIE"));
+    const QString grupa = SiecCheckBox->isChecked() ? tekst(392, QStringLiteral("  Wszystkie w grupie"))
                                                     : QStringLiteral("          ---       ");
     int i = 0;
     for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
@@ -284,7 +284,7 @@ void TListaStrefForm::kWybrane()
 void TListaStrefForm::dodaj()
 {
     if (przypisania.wolne() <= 0) {
-        komunikatOstrzezenia(this, tekstJezyka(62001, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref.")));
+        komunikatOstrzezenia(this, tekst(62001, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref.")));
         return;
     }
     int z = zBiezacegoWiersza(1);

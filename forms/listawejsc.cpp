@@ -213,8 +213,8 @@ int TListaWejscForm::podajLiczbeElementow() const
 
 QString TListaWejscForm::podajOpisWejscia(int nr, int k) const
 {
-    return (podajWejscia(nr) >> (k - 1)) & 1 ? tekstJezyka(288, QStringLiteral("TAK"))
-                                             : tekstJezyka(289, QStringLiteral("NIE"));
+    return (podajWejscia(nr) >> (k - 1)) & 1 ? tekst(288, QStringLiteral("TAK"))
+                                             : tekst(289, QStringLiteral("NIE"));
 }
 
 void TListaWejscForm::pokazListe()
@@ -223,12 +223,12 @@ void TListaWejscForm::pokazListe()
     // Every data row the grid has is blanked before the rows are written.
     ListaStringGrid->clearContents();
     ListaStringGrid->setRowCount(std::max(c, WIERSZY_MIN));
-    QStringList naglowki = {tekstJezyka(336, QStringLiteral("Lp.")),
-                            tekstJezyka(opis.idNaglowkaElementu, QString::fromLatin1(opis.naglowekElementu)),
-                            tekstJezyka(338, QStringLiteral("Numer linii")),
-                            tekstJezyka(339, QStringLiteral("Numer elementu"))};
+    QStringList naglowki = {tekst(336, QStringLiteral("Lp.")),
+                            tekst(opis.idNaglowkaElementu, QString::fromLatin1(opis.naglowekElementu)),
+                            tekst(338, QStringLiteral("Numer linii")),
+                            tekst(339, QStringLiteral("Numer elementu"))};
     for (int k = 1; k <= opis.wejsc; ++k)
-        naglowki << tekstJezyka(opis.idNaglowkaWejscia(k), opis.naglowekWejscia(k));
+        naglowki << tekst(opis.idNaglowkaWejscia(k), opis.naglowekWejscia(k));
     ListaStringGrid->setHorizontalHeaderLabels(naglowki);
     int r = 0;
     for (int nr = 1; nr <= opis.maksElementow; ++nr) {
@@ -279,7 +279,7 @@ void TListaWejscForm::otworzWybor(int nr, int zestaw)
 void TListaWejscForm::dodaj()
 {
     if (przypisania.wolne() <= 0) {
-        komunikatOstrzezenia(this, tekstJezyka(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
+        komunikatOstrzezenia(this, tekst(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
         return;
     }
     int nr = zBiezacegoWiersza();

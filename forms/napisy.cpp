@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QVariant>
 #include <QWidget>
@@ -63,32 +64,49 @@ QString tekst(int id, const QString& domyslny)
     return t.empty() ? domyslny : naEkran(t);
 }
 
-QString tekstFormat(int id, const QString& domyslny, const QString& argument)
+QString tekst(int id, const char* polski) { return tekst(id, QString::fromUtf8(polski)); }
+
+namespace {
+
+// printf conversions of a text: "%d", "%-2d", "%4d", "%i", "%s", "%-8s".
+const QRegularExpression& wzorKonwersji()
 {
-    QString f = domyslny;
-    if (language) {
-        const std::string wlasny = zEkranu(domyslny);
-        const std::string obcy = language->getString(id, wlasny);
-        if (!obcy.empty() && zgodneFormaty(wlasny, obcy))
-            f = naEkran(obcy);
-    }
-    // One %s conversion: replaced by the argument, %% by a single %.
+    static const QRegularExpression w(QStringLiteral("%[-+ 0#]*[0-9]*[dis]"));
+    return w;
+}
+
+// One conversion written as printf would, with its width and the
+// left-justify flag; other flags are read as plain text.
+QString wstaw(const QString& konwersja, const Wartosc& v)
+{
+    const bool doLewej = konwersja.contains(QLatin1Char('-'));
+    static const QRegularExpression szer(QStringLiteral("([1-9][0-9]*)"));
+    const auto m = szer.match(konwersja);
+    const int szerokosc = m.hasMatch() ? qMin(m.captured(1).toInt(), 256) : 0;
+    const QString s = v.czyTekst ? v.tekst : QString::number(v.liczba);
+    return doLewej ? s.leftJustified(szerokosc, QLatin1Char(' '))
+                   : s.rightJustified(szerokosc, QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci)
+{
+    QString t = tekst(id, domyslny);
+    // The model's check of a translated format: its conversions must be the
+    // Polish text's, in order.
+    if (t != domyslny && !zgodneFormaty(domyslny.toStdString(), t.toStdString()))
+        t = domyslny;
     QString w;
-    for (qsizetype i = 0; i < f.size(); ++i) {
-        if (f[i] == u'%' && i + 1 < f.size()) {
-            if (f[i + 1] == u's') {
-                w += argument;
-                ++i;
-                continue;
-            }
-            if (f[i + 1] == u'%') {
-                w += u'%';
-                ++i;
-                continue;
-            }
-        }
-        w += f[i];
+    qsizetype od = 0;
+    auto it = wartosci.begin();
+    for (auto m = wzorKonwersji().globalMatch(t); m.hasNext();) {
+        const auto z = m.next();
+        w += QStringView(t).mid(od, z.capturedStart() - od).toString().replace(QStringLiteral("%%"), QStringLiteral("%"));
+        w += it != wartosci.end() ? wstaw(z.captured(), *it++) : QString();
+        od = z.capturedEnd();
     }
+    w += t.mid(od).replace(QStringLiteral("%%"), QStringLiteral("%"));
     return w;
 }
 
@@ -129,17 +147,18 @@ bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
 bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela)
 {
     ustalTlumaczeniaQt();
-    if (!language || !language->isAvailable())
-        return false;
+    const bool biblioteka = language && language->isAvailable();
     for (const Napis& n : tabela) {
+        if (!biblioteka && !n.polski)
+            continue;
         QObject* k = okno;
         if (n.kontrolka && *n.kontrolka)
             k = okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka));
         if (!k)
             continue;
-        ustalNapis(k, tekst(n.id, napisUkladu(k)));
+        ustalNapis(k, tekst(n.id, n.polski ? QString::fromUtf8(n.polski) : napisUkladu(k)));
     }
-    return true;
+    return biblioteka;
 }
 
 void zarejestrujNapisy(QWidget* okno, std::function<void()> napisy)

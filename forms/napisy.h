@@ -14,17 +14,34 @@
 class QObject;
 class QWidget;
 
+// One caption of a table. Without `polski` the control's layout text is the
+// default and the caption changes only while a language library is in use;
+// with it (windows that change their captions as they go) that UTF-8 text is
+// the default and the caption is always set.
 struct Napis {
     const char* kontrolka;  // object name; null or "" is the window itself
     int id;                 // text id of the language service
+    const char* polski = nullptr;
 };
 
 // The text of `id` in the current language as UTF-8, with `domyslny` (the
 // layout's Polish text) as the default.
 QString tekst(int id, const QString& domyslny = {});
-// A text used as a printf format with one %s argument: the translated text
-// only when its conversions match the default's, else the default.
-QString tekstFormat(int id, const QString& domyslny, const QString& argument);
+QString tekst(int id, const char* polski);
+// A value for a placeholder of tekstFormatu: a number or a text.
+struct Wartosc {
+    Wartosc(int n) : liczba(n) {}
+    Wartosc(const QString& t) : tekst(t), czyTekst(true) {}
+    int liczba = 0;
+    QString tekst;
+    bool czyTekst = false;
+};
+// Text id with its printf-style placeholders ("%d", "%-2d", "%s", ...)
+// replaced by `wartosci` in order. The text is never handed to printf: a
+// translated text whose conversions the model's check (zgodneFormaty) does
+// not accept for the Polish text is not taken (the Polish one is), so it
+// cannot crash or misprint.
+QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
 // Model texts (bytes in the UI language's code page) to and from the screen.
 QString naEkran(const std::string& bajty);
 std::string zEkranu(const QString& t);
@@ -35,9 +52,10 @@ std::string zEkranu(const QString& t);
 QString napisUkladu(QObject* kontrolka);
 void ustalNapis(QObject* kontrolka, const QString& napis);
 
-// Applies a caption table to `okno`. Does nothing when the language's library
-// is not available (the captions stay as they are). Returns whether it ran.
-// Either way Qt's own texts are first brought to the current language.
+// Applies a caption table to `okno`. While the language's library is not
+// available only the entries with their own Polish text are applied (the
+// rest stay as they are). Returns whether the library is available. Either
+// way Qt's own texts are first brought to the current language.
 bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela);
 bool ustalNapisy(QWidget* okno, std::span<const Napis> tabela);
 

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,20 +21,6 @@
 #include <vector>
 
 #include "napisy.h"
-
-OknoZNapisami::OknoZNapisami(QWidget* wlasciciel, Qt::WindowFlags f) : QDialog(wlasciciel, f)
-{
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
-}
-
-void OknoZNapisami::showEvent(QShowEvent* e)
-{
-    przedPokazaniem();
-    ustalNapisy();
-    if (!e->spontaneous())
-        przygotujOkno(this);
-    QDialog::showEvent(e);
-}
 
 QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap ikona,
                        const char* nazwa, const QString& tekst)
@@ -68,13 +55,14 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)
     return p;
 }
 
-void dodajPrzyciski(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski)
+void dodajWierszPrzyciskow(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski, Wyrownanie wyrownanie)
 {
     auto* wiersz = new QHBoxLayout;
     wiersz->addStretch();
     for (QPushButton* p : przyciski)
         wiersz->addWidget(p);
-    wiersz->addStretch();
+    if (wyrownanie == Wyrownanie::Srodek)
+        wiersz->addStretch();
     uklad->addLayout(wiersz);
 }
 
@@ -83,7 +71,7 @@ QPushButton* dodajOk(QDialog* okno, QBoxLayout* uklad)
     auto* ok = przycisk(okno, "OkButton", QStringLiteral("OK"));
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, okno, &QDialog::accept);
-    dodajPrzyciski(uklad, {ok});
+    dodajWierszPrzyciskow(uklad, {ok});
     return ok;
 }
 

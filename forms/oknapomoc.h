@@ -1,56 +1,27 @@
-// Small pieces every form uses: the form global created on first use, a
-// centred row of buttons, and the placing of a window as it opens (size,
-// place, Tab order).
+// Small pieces every form uses: push buttons and their rows, and the placing
+// of a window as it opens (size, place, Tab order). The window frame itself
+// is TDialogForm (edytor.h).
 #pragma once
 
 #include <QBoxLayout>
-#include <QDialog>
 #include <QPushButton>
 #include <QString>
 #include <QStyle>
 
 #include <initializer_list>
 
+class QDialog;
 class QLabel;
 class QScrollArea;
 class QPlainTextEdit;
 class QWidget;
 
-// A dialog with a caption table: the captions run at every show and at every
-// language change.
-class OknoZNapisami : public QDialog {
-    Q_OBJECT
-public:
-    explicit OknoZNapisami(QWidget* wlasciciel, Qt::WindowFlags f = {});
-    virtual void ustalNapisy() {}
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    // What showing does before the captions (filling the window).
-    virtual void przedPokazaniem() {}
-};
-
-// The form in `globalna`, created with `wlasciciel` as owner when there is none.
-template <class T>
-T* naZadanie(T*& globalna, QWidget* wlasciciel)
-{
-    if (!globalna)
-        globalna = new T(wlasciciel);
-    return globalna;
-}
-
-// Clears the global of a form being destroyed.
-template <class T>
-void zwolnij(T*& globalna, T* ten)
-{
-    if (globalna == ten)
-        globalna = nullptr;
-}
-
 // A push button with its object name and caption.
 QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis);
-// Adds the buttons to `uklad` as one centred row.
-void dodajPrzyciski(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski);
+// Adds the buttons to `uklad` as one row: centred, or at its right end.
+enum class Wyrownanie { Srodek, Prawo };
+void dodajWierszPrzyciskow(QBoxLayout* uklad, std::initializer_list<QPushButton*> przyciski,
+                           Wyrownanie wyrownanie = Wyrownanie::Srodek);
 // The dialog's default "OK" button (OkButton), centred under the rest; it
 // accepts the dialog.
 QPushButton* dodajOk(QDialog* okno, QBoxLayout* uklad);

@@ -53,7 +53,7 @@ bool zapisWstrzymany(QWidget* okno)
     if (typ != Transmisja::ZAPIS && typ != Transmisja::ODCZYT && typ != Transmisja::PAMIEC)
         return false;
     QMessageBox::warning(okno, QApplication::applicationName(),
-                         napis(62008, "Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
+                         tekst(62008, "Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
     return true;
 }
 

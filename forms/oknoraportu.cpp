@@ -64,7 +64,7 @@ T* kontrolka(const QObject* okno, const char* nazwa)
 
 }  // namespace
 
-TRaportForm::TRaportForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TRaportForm::TRaportForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("RaportForm"));
     setWindowTitle(QStringLiteral("Wybór elementów do wydruku"));
@@ -104,13 +104,12 @@ TRaportForm::TRaportForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TRaportForm::WyjdzButtonClick);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    dodajPrzyciski(uklad, {ok, anuluj});
+    dodajWierszPrzyciskow(uklad, {ok, anuluj});
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     uklad->addWidget(pasek);
 }
 
-TRaportForm::~TRaportForm() { zwolnij(RaportForm, this); }
 
 void TRaportForm::ustalNapisy()
 {
@@ -130,7 +129,7 @@ void TRaportForm::ustalNapisy()
     }
 }
 
-void TRaportForm::przedPokazaniem()
+void TRaportForm::przyOtwarciu()
 {
     // Every pair starts at its first button; the boxes keep their state.
     for (const Klasa& k : KLASY)
@@ -156,4 +155,4 @@ void TRaportForm::WyjdzButtonClick()
     podajWydrukForm(this)->exec();
 }
 
-TRaportForm* podajRaportForm(QWidget* wlasciciel) { return naZadanie(RaportForm, wlasciciel); }
+TRaportForm* podajRaportForm(QWidget* wlasciciel) { return utworzForme(RaportForm, wlasciciel); }

@@ -1,19 +1,19 @@
 // Choice of the classes the configuration printout holds.
 #pragma once
 
+#include "edytor.h"
 #include "oknapomoc.h"
 
-class TRaportForm : public OknoZNapisami {
+class TRaportForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TRaportForm(QWidget* wlasciciel = nullptr);
-    ~TRaportForm() override;
     void ustalNapisy() override;
     // Sets the print flags of every class from the boxes and buttons.
     void ustalFlagiWydruku();
 
 protected:
-    void przedPokazaniem() override;
+    void przyOtwarciu() override;
 
 private:
     void WyjdzButtonClick();

@@ -12,7 +12,7 @@
 
 TWersjaForm* WersjaForm = nullptr;
 
-TWersjaForm::TWersjaForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TWersjaForm::TWersjaForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("WersjaForm"));
     setWindowTitle(QStringLiteral("Informacje o wersji programu"));
@@ -25,7 +25,6 @@ TWersjaForm::TWersjaForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     uklad->addWidget(pasek);
 }
 
-TWersjaForm::~TWersjaForm() { zwolnij(WersjaForm, this); }
 
 void TWersjaForm::ustalNapisy() { ::ustalNapisy(this, {{nullptr, 37001}, {"OkButton", 37002}}); }
 
@@ -69,9 +68,9 @@ void TWersjaForm::wypelnij(const std::string& sciezka)
     edycja->moveCursor(QTextCursor::Start);
 }
 
-void TWersjaForm::przedPokazaniem()
+void TWersjaForm::przyOtwarciu()
 {
     wypelnij(plik ? plik->sciezka("wersja.txt") : std::string("wersja.txt"));
 }
 
-TWersjaForm* podajWersjaForm(QWidget* wlasciciel) { return naZadanie(WersjaForm, wlasciciel); }
+TWersjaForm* podajWersjaForm(QWidget* wlasciciel) { return utworzForme(WersjaForm, wlasciciel); }

@@ -2,22 +2,22 @@
 // wersja.txt in the program folder.
 #pragma once
 
+#include "edytor.h"
 #include "oknapomoc.h"
 
 #include <string>
 
-class TWersjaForm : public OknoZNapisami {
+class TWersjaForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWersjaForm(QWidget* wlasciciel = nullptr);
-    ~TWersjaForm() override;
     void ustalNapisy() override;
     // Fills the text from the file at `sciezka` (what showing the window does
     // with wersja.txt).
     void wypelnij(const std::string& sciezka);
 
 protected:
-    void przedPokazaniem() override;
+    void przyOtwarciu() override;
 };
 
 extern TWersjaForm* WersjaForm;

@@ -28,7 +28,7 @@ QFont czcionkaRaportu()
     return f;
 }
 
-TWydrukForm::TWydrukForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
+TWydrukForm::TWydrukForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::Okno)
 {
     setObjectName(QStringLiteral("WydrukForm"));
     setWindowTitle(QStringLiteral("Wydruk ustawień elementów systemu VARDO 7000"));
@@ -44,13 +44,14 @@ TWydrukForm::TWydrukForm(QWidget* wlasciciel) : OknoZNapisami(wlasciciel)
     auto* anuluj = przycisk(this, "AnulujButton", QStringLiteral("&Anuluj"));
     connect(drukuj, &QPushButton::clicked, this, &TWydrukForm::DrukujButtonClick);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
-    dodajPrzyciski(uklad, {drukuj, anuluj});
+    dodajWierszPrzyciskow(uklad, {drukuj, anuluj});
     auto* pasek = new QStatusBar(this);
     pasek->setObjectName(QStringLiteral("StatusBar1"));
     uklad->addWidget(pasek);
 }
 
-TWydrukForm::~TWydrukForm() { zwolnij(WydrukForm, this); }
+
+TWydrukForm::~TWydrukForm() = default;
 
 void TWydrukForm::ustalNapisy()
 {
@@ -80,14 +81,14 @@ void TWydrukForm::wypelnij()
     edycja->moveCursor(QTextCursor::Start);
 }
 
-void TWydrukForm::przedPokazaniem() { wypelnij(); }
+void TWydrukForm::przyOtwarciu() { wypelnij(); }
 
 void TWydrukForm::hideEvent(QHideEvent* e)
 {
     // The report's bytes go with the window (closed, cancelled or hidden).
     raport.clear();
     raport.shrink_to_fit();
-    OknoZNapisami::hideEvent(e);
+    TDialogForm::hideEvent(e);
 }
 
 QPrinter& TWydrukForm::drukarka()
@@ -128,4 +129,4 @@ void TWydrukForm::zapiszDoPliku()
     zapiszRaport(d.selectedFiles().constFirst().toStdString(), raport);
 }
 
-TWydrukForm* podajWydrukForm(QWidget* wlasciciel) { return naZadanie(WydrukForm, wlasciciel); }
+TWydrukForm* podajWydrukForm(QWidget* wlasciciel) { return utworzForme(WydrukForm, wlasciciel); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drukwierszy.h"
+#include "edytor.h"
 #include "oknapomoc.h"
 #include <QFont>
 #include <QStringList>
@@ -13,11 +14,11 @@
 class QPainter;
 class QPrinter;
 
-class TWydrukForm : public OknoZNapisami {
+class TWydrukForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWydrukForm(QWidget* wlasciciel = nullptr);
-    ~TWydrukForm() override;
+    ~TWydrukForm() override;  // out of line: the printer's type is complete there
     void ustalNapisy() override;
     // Builds the report of the current print flags and shows it.
     void wypelnij();
@@ -28,7 +29,7 @@ public:
     int drukujNa(QPrinter& p);
 
 protected:
-    void przedPokazaniem() override;
+    void przyOtwarciu() override;
     void hideEvent(QHideEvent* e) override;
 
 private:

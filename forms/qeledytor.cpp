@@ -220,8 +220,8 @@ void TQelForm::przyOtwarciu()
     const QStringList strefy = liczby(1, liczbaStref);
     WariantComboBox->clear();
     WariantComboBox->addItems(liczby(0, maksKryteriumQel));
-    const QStringList tryby = {tekstJezyka(536, QStringLiteral("Alarm techniczny")),
-                               tekstJezyka(537, QStringLiteral("Alarm pożarowy"))};
+    const QStringList tryby = {tekst(536, QStringLiteral("Alarm techniczny")),
+                               tekst(537, QStringLiteral("Alarm pożarowy"))};
     for (Wejscie& w : wejscia) {
         w.strefa->clear();
         w.strefa->addItems(strefy);

@@ -27,8 +27,8 @@ constexpr int MAKS_WARIANT = 3;
 QString tytulKomunikatu(int wariant)
 {
     return wariant == WARIANT_SPRAWNOSC
-               ? tekstJezyka(8041, QStringLiteral("Komunikat uszkodzenia niemaskowalnego."))
-               : tekstJezyka(8028, QStringLiteral("Komunikat alarmu technicznego"));
+               ? tekst(8041, QStringLiteral("Komunikat uszkodzenia niemaskowalnego."))
+               : tekst(8028, QStringLiteral("Komunikat alarmu technicznego"));
 }
 
 }  // namespace

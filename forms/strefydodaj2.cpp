@@ -24,7 +24,7 @@ int idCentrali(int p)
 
 QString tekstCentrali(int p)
 {
-    return p == 0 ? tekstJezyka(idCentrali(p), QStringLiteral("Wszystkie w grupie"))
+    return p == 0 ? tekst(idCentrali(p), QStringLiteral("Wszystkie w grupie"))
                   : tekstFormatu(idCentrali(p), QStringLiteral("Centrala nr %1").arg(p), {});
 }
 

@@ -16,6 +16,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "oprawa.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
@@ -53,7 +54,7 @@ void pominRekordPamieci()
 }  // namespace
 
 TTransmisjaForm::TTransmisjaForm(QWidget* rodzic)
-    : QDialog(rodzic, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       TransmisjaCGauge(new QProgressBar(this)),
       PostepEdit(new QLineEdit(this)),
       ZakonczButton(przycisk(this, "ZakonczButton", " &Zakończ")),
@@ -69,11 +70,7 @@ TTransmisjaForm::TTransmisjaForm(QWidget* rodzic)
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(TransmisjaCGauge);
     uklad->addWidget(PostepEdit);
-    auto* dol = new QHBoxLayout();
-    dol->addStretch();
-    dol->addWidget(ZakonczButton);
-    dol->addStretch();
-    uklad->addLayout(dol);
+    dodajWierszPrzyciskow(uklad, {ZakonczButton});
     setFixedSize(440, 190);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(100);
@@ -92,8 +89,8 @@ bool TTransmisjaForm::uruchom()
 
 void TTransmisjaForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
-    ustalNapisyLacza(this, {{"ZakonczButton", 41004, " &Zakończ"}});
+    TDialogForm::showEvent(e);
+    ::ustalNapisy(this, {{"ZakonczButton", 41004, " &Zakończ"}});
     rozpocznijTransmisje();
 }
 
@@ -147,7 +144,7 @@ void TTransmisjaForm::pokazPostep(int procent)
 {
     if (ukonczona) {
         TransmisjaCGauge->setValue(100);
-        PostepEdit->setText(napis(17001, "Transmisja zakończona"));
+        PostepEdit->setText(tekst(17001, "Transmisja zakończona"));
         return;
     }
     // Until the end flag the gauge stops short of full, whatever the count says.
@@ -246,7 +243,7 @@ void TTransmisjaForm::zakoncz()
 // --- end dialog ----------------------------------------------------------------
 
 TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       Label1(new QLabel(this)),
       Label2(new QLabel(this)),
       OkButton(przycisk(this, "OkButton", "OK")),
@@ -265,12 +262,8 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
     uklad->addWidget(Label1);
     uklad->addWidget(Label2);
     for (QPushButton* b : {ZakonczButton, OkButton, ZapisButton}) {
-        auto* wiersz = new QHBoxLayout();
-        wiersz->addStretch();
         b->setMinimumWidth(140);
-        wiersz->addWidget(b);
-        wiersz->addStretch();
-        uklad->addLayout(wiersz);
+        dodajWierszPrzyciskow(uklad, {b});
     }
     setMinimumSize(331, 191);
     auto zamknij = [this](uint8_t zapis) {
@@ -294,13 +287,13 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
 void TTransKoniecForm::pokaz(int typ, bool ukonczona)
 {
     if (ukonczona)
-        ustalNapisyLacza(this, {{nullptr, 17001, "Transmisja zakończona"}, {"Label1", 17002, "Transmisja zakończona!"}});
+        ::ustalNapisy(this, {{nullptr, 17001, "Transmisja zakończona"}, {"Label1", 17002, "Transmisja zakończona!"}});
     else
-        ustalNapisyLacza(this, {{nullptr, 18001, "Transmisja przerwana"},
-                           {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
-    ustalNapisyLacza(this, {{"OkButton", 17003, "OK"},
-                       {"ZakonczButton", 17004, "Zakończ"},
-                       {"ZapisButton", 17005, "Zakończ z zapisem"}});
+        ::ustalNapisy(this, {{nullptr, 18001, "Transmisja przerwana"},
+                        {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
+    ::ustalNapisy(this, {{"OkButton", 17003, "OK"},
+                    {"ZakonczButton", 17004, "Zakończ"},
+                    {"ZapisButton", 17005, "Zakończ z zapisem"}});
     niepelnyOdczyt = typ == Transmisja::ODCZYT && !ukonczona;
     Label2->setText(tekst(62007, QString::fromUtf8("Odczytana konfiguracja jest niekompletna.")));
     Label2->setVisible(niepelnyOdczyt);

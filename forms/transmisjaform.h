@@ -3,7 +3,7 @@
 // opens the dialog of an error kind; and the end dialog that follows it.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 
 class QLabel;
 class QLineEdit;
@@ -11,7 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 
-class TTransmisjaForm : public QDialog {
+class TTransmisjaForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TTransmisjaForm(QWidget* rodzic);
@@ -46,7 +46,7 @@ private:
     bool zamykanie = false;
 };
 
-class TTransKoniecForm : public QDialog {
+class TTransKoniecForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TTransKoniecForm(QWidget* rodzic);

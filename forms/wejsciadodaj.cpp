@@ -298,8 +298,8 @@ void TWejsciaDodajForm::pokazSzczegoly(bool pokaz)
         layout()->activate();
         ulozOkno(this, false);
     }
-    SzczegolyButton->setText(pokaz ? tekstJezyka(20002, QStringLiteral("<< Ukryj szczegóły"))
-                                   : tekstJezyka(20001, QStringLiteral("Pokaż szczegóły >>")));
+    SzczegolyButton->setText(pokaz ? tekst(20002, QStringLiteral("<< Ukryj szczegóły"))
+                                   : tekst(20001, QStringLiteral("Pokaż szczegóły >>")));
 }
 
 void TWejsciaDodajForm::ustalNapisy()
@@ -360,7 +360,7 @@ void TWejsciaDodajForm::zatwierdz()
     // A chosen element keeps its row; a new one needs a free row.
     const int miejsce = wolneMiejsce + (lista->czyElement(numer) ? 1 : 0);
     if (miejsce <= 0) {
-        komunikatOstrzezenia(this, tekstJezyka(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
+        komunikatOstrzezenia(this, tekst(62002, QStringLiteral("Stos przypisań jest pełny: nie można dodać elementu.")));
         return;
     }
     TEdytorForm::zatwierdz();

@@ -17,6 +17,7 @@
 #include "kodowanie.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "pamieczdarzen.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -48,10 +49,10 @@ QStringList wierszePamieci(const QDateTime& chwila)
 {
     QStringList w;
     w << (centrala ? QString::fromStdString(doUtf8(centrala->podajNazweWyswietlana())) : QString());
-    w << (czyAlarmy() ? napis(374, "Pamięć alarmów") : napis(373, "Pamięć zdarzeń"));
+    w << (czyAlarmy() ? tekst(374, "Pamięć alarmów") : tekst(373, "Pamięć zdarzeń"));
     const QLocale l;
-    w << napis(375, "Data odczytu: ") + l.toString(chwila.date(), QLocale::ShortFormat);
-    w << napis(376, "Czas odczytu: ") + l.toString(chwila.time(), QLocale::LongFormat);
+    w << tekst(375, "Data odczytu: ") + l.toString(chwila.date(), QLocale::ShortFormat);
+    w << tekst(376, "Czas odczytu: ") + l.toString(chwila.time(), QLocale::LongFormat);
     w << QString();
     const bool alarmy = czyAlarmy();
     dlaRekordow([&](const Zdarzenie& z) {
@@ -100,7 +101,7 @@ std::string xmlPamieci()
 }
 
 TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
-    : QDialog(rodzic), WydrukRichEdit(new QPlainTextEdit(this)), DoPlikuCheckBox(new QCheckBox(this))
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne), WydrukRichEdit(new QPlainTextEdit(this)), DoPlikuCheckBox(new QCheckBox(this))
 {
     setObjectName(QStringLiteral("WydrukPamieciForm"));
     setModal(true);
@@ -133,20 +134,20 @@ TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
 
 void TWydrukPamieciForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     wiersze = wierszePamieci(QDateTime::currentDateTime());
     WydrukRichEdit->setPlainText(wiersze.join(QLatin1Char('\n')));
-    ustalNapisyLacza(this, {{nullptr, 40001, "centrala"},
-                       {"DrukujButton", 40002, "&Drukuj"},
-                       {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
-                       {"AnulujButton", 40004, "&Anuluj"},
-                       {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
+    ::ustalNapisy(this, {{nullptr, 40001, "centrala"},
+                    {"DrukujButton", 40002, "&Drukuj"},
+                    {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
+                    {"AnulujButton", 40004, "&Anuluj"},
+                    {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
     findChild<QPushButton*>(QStringLiteral("AnulujButton"))->setFocus();
 }
 
 bool TWydrukPamieciForm::drukujNa(QPrinter& drukarka)
 {
-    return drukujWiersze(drukarka, wiersze, WydrukRichEdit->font(), napis(361, "Nagłówek")) > 0;
+    return drukujWiersze(drukarka, wiersze, WydrukRichEdit->font(), tekst(361, "Nagłówek")) > 0;
 }
 
 void TWydrukPamieciForm::drukuj()
@@ -174,7 +175,7 @@ QString wybierzPlik(QWidget* rodzic, const char* nazwa, const QString& tytul, co
     return d.selectedFiles().first();
 }
 
-bool zapisz(const QString& sciezka, const std::string& tresc)
+bool zapiszDoPliku(const QString& sciezka, const std::string& tresc)
 {
     std::string powod;
     if (zapiszPlikBezpiecznie(sciezka.toStdString(), tresc, &powod))
@@ -198,10 +199,10 @@ void TWydrukPamieciForm::drukujDoPliku()
 
 bool TWydrukPamieciForm::zapiszTekst(const QString& sciezka)
 {
-    return zapisz(sciezka, (wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
+    return zapiszDoPliku(sciezka, (wiersze.join(QLatin1Char('\n')) + QLatin1Char('\n')).toStdString());
 }
 
-bool TWydrukPamieciForm::zapiszXML(const QString& sciezka) { return zapisz(sciezka, xmlPamieci()); }
+bool TWydrukPamieciForm::zapiszXML(const QString& sciezka) { return zapiszDoPliku(sciezka, xmlPamieci()); }
 
 void TWydrukPamieciForm::zapiszXMLZDialogiem()
 {

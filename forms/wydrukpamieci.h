@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QDateTime>
-#include <QDialog>
+#include "edytor.h"
 #include <QStringList>
 #include <string>
 
@@ -18,7 +18,7 @@ QStringList wierszePamieci(const QDateTime& chwila);
 // The records as the event-memory or alarm-memory XML document (UTF-8).
 std::string xmlPamieci();
 
-class TWydrukPamieciForm : public QDialog {
+class TWydrukPamieciForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWydrukPamieciForm(QWidget* rodzic);

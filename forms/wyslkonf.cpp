@@ -18,6 +18,7 @@
 #include "jav90.h"
 #include "lacze_okna.h"
 #include "lacze_wspolne.h"
+#include "napisy.h"
 #include "lk.h"
 #include "qam.h"
 #include "qel.h"
@@ -65,7 +66,7 @@ constexpr int LICZBA_KLAS = int(std::size(KLASY));
 }  // namespace
 
 TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
-    : QDialog(rodzic),
+    : TDialogForm(rodzic, Rodzaj::OknoWlasne),
       OKButton(przycisk(this, "OKButton", "&Tak")),
       UstawieniaButton(przycisk(this, "UstawieniaButton", "Ustawienia >>")),
       WysylkaGroupBox(new QGroupBox(QString::fromUtf8("Elementy systemu wysyłane do centrali"), this)),
@@ -93,14 +94,9 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
             c->setChecked(w);
         odswiezOk();
     });
-    auto* przyciski = new QHBoxLayout();
-    przyciski->addStretch();
-    przyciski->addWidget(OKButton);
-    przyciski->addWidget(anuluj);
-    przyciski->addStretch();
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(pytanie, 0, Qt::AlignHCenter);
-    uklad->addLayout(przyciski);
+    dodajWierszPrzyciskow(uklad, {OKButton, anuluj});
     uklad->addWidget(UstawieniaButton, 0, Qt::AlignRight);
     uklad->addWidget(WysylkaGroupBox);
     uklad->setSizeConstraint(QLayout::SetFixedSize);
@@ -109,30 +105,30 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
     connect(UstawieniaButton, &QPushButton::clicked, this, [this] {
         const bool pokaz = WysylkaGroupBox->isHidden();
         WysylkaGroupBox->setVisible(pokaz);
-        ustalNapisyLacza(this, {pokaz ? NapisLacza{"UstawieniaButton", 19020, " << Ukryj    "}
-                                 : NapisLacza{"UstawieniaButton", 19019, "Ustawienia >>"}});
+        ::ustalNapisy(this, {pokaz ? Napis{"UstawieniaButton", 19020, " << Ukryj    "}
+                              : Napis{"UstawieniaButton", 19019, "Ustawienia >>"}});
     });
 }
 
 void TWyslKonfForm::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TDialogForm::showEvent(e);
     wyslano = false;
     WysylkaGroupBox->hide();
     for (QCheckBox* c : klasy)
         c->setChecked(true);
     WszystkieCheckBox->setChecked(true);
     odswiezOk();
-    ustalNapisyLacza(this, {{nullptr, 19001, "Zapis konfiguracji"},
-                       {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
-                       {"OKButton", 19003, "&Tak"},
-                       {"AnulujButton", 19004, "&Nie"},
-                       {"UstawieniaButton", 19019, "Ustawienia >>"},
-                       {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
-                       {"WszystkieCheckBox", 19032, "Wszystkie"}});
+    ::ustalNapisy(this, {{nullptr, 19001, "Zapis konfiguracji"},
+                    {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
+                    {"OKButton", 19003, "&Tak"},
+                    {"AnulujButton", 19004, "&Nie"},
+                    {"UstawieniaButton", 19019, "Ustawienia >>"},
+                    {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
+                    {"WszystkieCheckBox", 19032, "Wszystkie"}});
     for (int i = 0; i < LICZBA_KLAS; ++i)
         if (KLASY[i].id)
-            ustalNapisyLacza(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});
+            ::ustalNapisy(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});
     OKButton->setFocus();
 }
 

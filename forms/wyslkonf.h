@@ -3,14 +3,14 @@
 // sub-record cursors and starts the write in the transfer window.
 #pragma once
 
-#include <QDialog>
+#include "edytor.h"
 #include <vector>
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-class TWyslKonfForm : public QDialog {
+class TWyslKonfForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TWyslKonfForm(QWidget* rodzic);

@@ -115,7 +115,7 @@ private slots:
 
         wybierzJezyk(QStringLiteral("English"));
         QCOMPARE(notaNiepelnegoOdczytu(), QString::fromUtf8(NIEPELNY_EN));
-        QCOMPARE(tekstJezyka(62002, QStringLiteral("x")), QStringLiteral("The assignment table is full."));
+        QCOMPARE(tekst(62002, QStringLiteral("x")), QStringLiteral("The assignment table is full."));
         // A message the library lacks is the program's own Polish one.
         QCOMPARE(tekstFormatu(62003, QStringLiteral("x %d"), {7}),
                  QStringLiteral("Stos przypisań jest pełny: 7 przypisań nie zapisano."));
