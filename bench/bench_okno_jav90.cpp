@@ -45,7 +45,7 @@ void zbudujModel()
         for (int n = 1; n <= 8; ++n) {
             j->podajModulBek(n)->ustalWariant(2);
             for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
-                stos->dodajPrzypisanie(113, u, 0, 128, z, 0, n);
+                stos->dodajPrzypisanie(WLASCICIEL_BEK, u, 0, ZRODLO_STREFY, z, 0, n);
         }
         for (int m = 1; m <= 5; ++m) {
             ModulPk* p = m <= 4 ? static_cast<ModulPk*>(j->podajModulBoj(m)) : j->podajModulBuv(1);
@@ -53,7 +53,7 @@ void zbudujModel()
             p->ustalWariantPk2(5);
             for (int pk = 1; pk <= 2; ++pk)
                 for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
-                    stos->dodajPrzypisanie(114, u, pk, 128, z, 0, m);
+                    stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, u, pk, ZRODLO_STREFY, z, 0, m);
         }
     }
     dodajWierszeStref(Stos::POJEMNOSC - wiersze);

@@ -51,7 +51,7 @@ void zbudujModel()
         }
         for (int podindeks = 2; podindeks <= 6; ++podindeks)
             for (int z = 1; z <= STREF_WYJSCIA; ++z, ++wiersze)
-                stos->dodajPrzypisanie(Wud::KOD_TYPU, n, podindeks, 128, z, 0, 0);
+                stos->dodajPrzypisanie(Wud::KOD_TYPU, n, podindeks, ZRODLO_STREFY, z, 0, 0);
     }
     dodajWierszeStref(Stos::POJEMNOSC - wiersze);
 }

@@ -52,14 +52,14 @@ int main(int argc, char** argv)
         tablicaPk[i]->ustalTyp(4);
         tablicaPk[i]->ustalWariant(7);
         for (int z = 1; z <= 250; ++z)
-            stos->dodajPrzypisanie(129, i + 1, 0, 128, z, 0, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_PK, i + 1, 0, ZRODLO_STREFY, z, 0, 0);
     }
     for (int i = 0; i < liczbaLs; ++i) {
         tablicaLs[i]->ustalTyp(3);
         tablicaLs[i]->ustalWariant(5);
         tablicaLs[i]->ustalMinutyOpoznienia(2);
         for (int z = 1; z <= 250; ++z)
-            stos->dodajPrzypisanie(130, i + 1, 0, 128, z, 0, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_LS, i + 1, 0, ZRODLO_STREFY, z, 0, 0);
     }
     tablicaLk[1]->ustalWariant(1);
     tablicaLk[1]->ustalGrupeWyjscia(2);

@@ -71,7 +71,7 @@ private slots:
     {
         SrodowiskoEdytorow s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(80, 1, 0, 128, 5, 0, 0);  // another owner's row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, 5, 0, 0);  // another owner's row
         TListaStrefForm* f = otworz(o, o.kontekst());
         QCOMPARE(siatka(f)->rowCount(), 25);
         QCOMPARE(kontrolka<QLineEdit>(f, "IleStrefEdit")->text(), QStringLiteral("0"));
@@ -128,9 +128,9 @@ private slots:
         QFETCH(bool, wyczysc);
         SrodowiskoEdytorow s(6);  // panels 0..4, zones 1..128
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 200, 0, 0);
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 4, 1, 0);
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 5, 30, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 200, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 4, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 5, 30, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         QCOMPARE(f->podajLiczbeStref(), 1);
         QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("3"));
@@ -154,7 +154,7 @@ private slots:
         SrodowiskoEdytorow s(6);
         QCOMPARE(tablicaQel[0]->ustalWariant(18), 0);
         for (int z = 1; z <= 64; ++z)
-            QCOMPARE(stos->dodajPrzypisanie(64, 1, 0, 128, z, 7, 0), 0);
+            QCOMPARE(stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, z, 7, 0), 0);
         TQelForm* q = utworzForme(QelForm, static_cast<QWidget*>(nullptr));
         q->ustalNumer(1);
         q->show();
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(zachowane.contains(QStringLiteral(": 64 ")));
         QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("0"));
         kontrolka<QAbstractButton>(q, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 1, 0, 0), 0);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 0);
         delete QelForm;
     }
 
@@ -199,9 +199,9 @@ private slots:
         SrodowiskoEdytorow s;
         Wlasciciel o;
         for (int i = 0; i < inni; ++i)
-            o.tabela.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 200, i / 200 % 100, ZRODLO_QEL, 1, 1, 0);
         for (int z = 1; z <= wlasne; ++z)
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         for (int z = 1; z <= dodane; ++z)
             f->dodajStrefe(10 + z, 0);
@@ -223,7 +223,7 @@ private slots:
         Wlasciciel o;
         o.k = 2;
         for (int z : {3, 4, 5})
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         auto* k = kontrolka<QComboBox>(f, "StrefyKComboBox");
         QVERIFY(k->isVisible());
@@ -274,7 +274,7 @@ private slots:
     {
         SrodowiskoEdytorow s(5);
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 0, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 0, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         QVERIFY(!kontrolka(f, "SiecCheckBox")->isVisible());
         QCOMPARE(komorka(f, 0, 2), QStringLiteral("          ---       "));
@@ -286,11 +286,11 @@ private slots:
         SrodowiskoEdytorow s(6);  // panels 0..4
         Wlasciciel o;
         for (int z = 1; z <= 3; ++z)
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         // Free room of the table: two rows.
         Stos& t = o.tabela;
         for (int i = t.podajLiczbeWierszy(); i < Stos::POJEMNOSC - 2; ++i)
-            t.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+            t.dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 200, i / 200 % 100, ZRODLO_QEL, 1, 1, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
         QCOMPARE(f->podajWolneMiejsce(), 2);
@@ -339,7 +339,7 @@ private slots:
     {
         SrodowiskoEdytorow s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 8, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 8, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         wOknie(QStringLiteral("StrefyDodaj2Form"), [&](QWidget* d) {
             wpisz(kontrolka(d, "NumerOdComboBox"), QStringLiteral("0"), false);
@@ -358,7 +358,7 @@ private slots:
     {
         SrodowiskoEdytorow s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 12, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 12, 0, 0);
         QCOMPARE(tablicaStref[11]->ustalWariant(9), 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         siatka(f)->setCurrentCell(0, 1);

@@ -8,6 +8,7 @@
 
 #include "kodowanie.h"
 #include "pomoc_edytorow.h"
+#include "rodzajeprzypisan.h"
 #include "poleczasu.h"
 #include "pomoc_wyjsc.h"
 #include "ramka_testy.h"
@@ -164,8 +165,8 @@ private slots:
         const int zrodlo = w->podajTypPrzypisania();
         QVERIFY(zrodlo != 0);
         for (int i = 1; i <= 2; ++i) {
-            stos->dodajPrzypisanie(rodzaj, 2, 0, zrodlo, i, zrodlo == 128 ? 0 : 3, 0);
-            stos->dodajPrzypisanie(rodzaj, 3, 0, zrodlo, i, zrodlo == 128 ? 0 : 3, 0);
+            stos->dodajPrzypisanie(rodzaj, 2, 0, zrodlo, i, zrodlo == ZRODLO_STREFY ? 0 : 3, 0);
+            stos->dodajPrzypisanie(rodzaj, 3, 0, zrodlo, i, zrodlo == ZRODLO_STREFY ? 0 : 3, 0);
         }
         TWyjscieForm* f = pokazWyjscia(ls, 2);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
@@ -325,7 +326,7 @@ private slots:
         QCOMPARE(w->ustalTyp(typ), 0);
         QCOMPARE(w->ustalWariant(wariant), 0);
         const int zrodlo = w->podajTypPrzypisania();
-        stos->dodajPrzypisanie(rodzaj, nr, 0, zrodlo, 1, zrodlo == 128 ? 0 : 1, 0);
+        stos->dodajPrzypisanie(rodzaj, nr, 0, zrodlo, 1, zrodlo == ZRODLO_STREFY ? 0 : 1, 0);
         TWyjscieForm* f = pokazWyjscia(ls, nr);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("1"));
         QString widziany;

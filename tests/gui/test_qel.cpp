@@ -111,19 +111,19 @@ private slots:
         QCOMPARE(q->ustalWariant(przed), 0);
         q->ustalLiczbeStrefK(3);
         const int k = q->podajLiczbeStrefK();
-        stos->dodajPrzypisanie(64, 2, 0, q->podajRodzajZrodla(), 4, 1, 0);
-        stos->dodajPrzypisanie(64, 2, 0, q->podajRodzajZrodla(), 5, 2, 0);
-        stos->dodajPrzypisanie(64, 3, 0, 128, 5, 0, 0);  // another QEL's row
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 4, 1, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 5, 2, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 3, 0, ZRODLO_STREFY, 5, 0, 0);  // another QEL's row
         TQelForm* f = pokaz(2);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
         wpisz(kontrolka(f, "WariantComboBox"), QString::number(po));
         Stos* r = f->podajStosRoboczy();
-        QCOMPARE(r->podajLiczbePrzypisan(64, 2, 0, 0), zostaja ? 2 : 0);
-        QCOMPARE(r->podajLiczbePrzypisan(64, 3, 0, 0), 1);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), zostaja ? 2 : 0);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_QEL, 3, 0, 0), 1);
         QCOMPARE(f->kopia(2)->podajLiczbeStrefK(), zostaja ? k : 1);
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 2, 0, 0), 2);  // the model waits for OK
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 2);  // the model waits for OK
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 2, 0, 0), zostaja ? 2 : 0);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), zostaja ? 2 : 0);
         QCOMPARE(tablicaQel[1]->podajWariant(), po == 99 ? przed : po);
     }
 
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(tytul.endsWith(QStringLiteral("wyjścia QEL nr 5")));
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 5, 0, 0), 2);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 5, 0, 0), 2);
     }
 
     void filterListsDeclaredOnly()
