@@ -309,7 +309,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
     using namespace ramka;
     QFETCH(int, przypadek);
     const auto p = PrzypadekRamki(przypadek);
-    SrodowiskoEdytorow srodowisko(o.typCentrali);
+    Srodowisko srodowisko(o.typCentrali);
     if (o.przygotuj)
         o.przygotuj();
     struct Sprzatanie {

@@ -89,7 +89,7 @@ struct Edytor {
     void nastepny() const { k<QAbstractButton>("NastepnyButton")->click(); }
     void poprzedni() const { k<QAbstractButton>("PoprzedniButton")->click(); }
 
-    SrodowiskoEdytorow srodowisko;
+    Srodowisko srodowisko;
     TElementyLinioweForm* f = nullptr;
 };
 

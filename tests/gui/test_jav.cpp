@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(int, nowy);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav[2]->ustalWariant(2), 0);
         stos->dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 4, 0, 0);
         stos->dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 6, 0, 0);
@@ -87,7 +87,7 @@ private slots:
 
     void zoneShowsItsMessageAndAZoneOutOfRangeIsKept()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaStref[4]->ustalKomunikat(std::string("STREFA PIATA") + std::string(20, ' ') + "PIETRO 2" +
                                         std::string(24, ' '));
         tablicaJav[0]->ustalStrefe(liczbaStref + 5);
@@ -119,7 +119,7 @@ private slots:
 
     void variantAboveOldFirmwaresLimitIsKeptOnOk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav[5]->ustalWariant(7), 0);
         QCOMPARE(tablicaJav[5]->ustalLiczbeStrefK(3), 0);
         stos->dodajPrzypisanie(WLASCICIEL_JAV, 6, 0, ZRODLO_STREFY, 4, 0, 0);
@@ -140,7 +140,7 @@ private slots:
 
     void messagesArePaddedAndShownTrimmed()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 4);
         wpisz(kontrolka(f, "KomAlmP2Edit"), QStringLiteral("ABC"), false);
@@ -157,7 +157,7 @@ private slots:
 
     void emptyFilterBlanksTheUnit()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         f->show();
         kontrolka<QAbstractButton>(f, "PrzypisaneBox")->click();

@@ -85,7 +85,7 @@ private slots:
 
     void unitShowsPlaceZoneMessageAndModuleBoxes()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaElementow[5]->ustalTyp(Jav90::KOD_TYPU), 0);
         QCOMPARE(tablicaElementow[5]->podajTypElementu()->ustalPrzypisanie(4), 0);
         tablicaStref[8]->ustalKomunikat(std::string(32, 'A') + std::string(32, 'B'));
@@ -122,7 +122,7 @@ private slots:
     // editor's OK.
     void bojZoneListEditsOnlyItsRelayRows()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[1]->podajModulBoj(3)->ustalWariantPk1(2), 0);
         stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 2, 1, ZRODLO_STREFY, 4, 0, 3);
         const int obce[][4] = {{114, 2, 1, 2}, {114, 2, 1, 5}, {114, 2, 2, 3}, {114, 3, 1, 3}, {113, 2, 0, 3}};
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, z);
         QFETCH(int, na);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[5]->podajModulBoj(4)->ustalWariantPk2(z), 0);
         for (int strefa : {3, 4})
             stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 6, 2, ZRODLO_STREFY, strefa, 0, 4);
@@ -210,7 +210,7 @@ private slots:
     void bekOkThenUnitEditorDecides()
     {
         QFETCH(bool, okJednostki);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         stos->dodajPrzypisanie(WLASCICIEL_BEK, 3, 0, ZRODLO_STREFY, 11, 0, 2);
         tablicaJav90[2]->podajModulBek(2)->ustalWariant(2);
         const auto przed = zdjecie(stos);
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(int, edycja);
         QFETCH(bool, pyta);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[0]->podajModulBuv(1)->ustalWariantPk1(2), 0);
         stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, ZRODLO_STREFY, 5, 0, 5);
         TJav90Form* f = pokazJav90(1);
@@ -318,7 +318,7 @@ private slots:
     // exist, or without an open unit editor.
     void moduleEditorsOpenOnlyOnExistingModules()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TJav90Form* f = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
         auto* bek = utworzForme(BekForm, static_cast<QWidget*>(f));
         auto* boj = utworzForme(BojForm, static_cast<QWidget*>(f));
@@ -354,7 +354,7 @@ private slots:
     void moduleNumbersWrapAndFallBackToOne()
     {
         QFETCH(bool, boj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         pokazJav90(1);
         TModulForm* m = boj ? static_cast<TModulForm*>(pokazModul(BojForm, 1, 1)) : pokazModul(BekForm, 1, 1);
         QVERIFY(m);

@@ -69,7 +69,7 @@ private slots:
 
     void ownerWithoutRows()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, 5, 0, 0);  // another owner's row
         TListaStrefForm* f = otworz(o, o.kontekst());
@@ -89,7 +89,7 @@ private slots:
 
     void matrixRulesAndRemovalByGrid()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaStrefForm* f = otworz(o, o.kontekst());
         f->dodajStrefe(5, 2);
@@ -126,7 +126,7 @@ private slots:
     void rowsOutsideTheMatrixAreShownKeptOrCleared()
     {
         QFETCH(bool, wyczysc);
-        SrodowiskoEdytorow s(6);  // panels 0..4, zones 1..128
+        Srodowisko s(6);  // panels 0..4, zones 1..128
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 200, 0, 0);
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 4, 1, 0);
@@ -151,7 +151,7 @@ private slots:
     // 0..4. The list says they are there; "Wyczyść" and "Ok" remove them.
     void rowsOfAnotherPanelReachedFromTheEditor()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         QCOMPARE(tablicaQel[0]->ustalWariant(18), 0);
         for (int z = 1; z <= 64; ++z)
             QCOMPARE(stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, z, 7, 0), 0);
@@ -196,7 +196,7 @@ private slots:
         QFETCH(int, dodane);
         QFETCH(int, wolne);
         QFETCH(int, limit);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         for (int i = 0; i < inni; ++i)
             o.tabela.dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 200, i / 200 % 100, ZRODLO_QEL, 1, 1, 0);
@@ -219,7 +219,7 @@ private slots:
 
     void kIsKeptWithinOneToNAndRefusedWhenNoNumber()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.k = 2;
         for (int z : {3, 4, 5})
@@ -258,7 +258,7 @@ private slots:
 
     void titlesOfOwnerKinds()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 2, 3),
                  QStringLiteral("JAV: 7, BOJ nr 3. Strefy przypisane do wyjścia PK2."));
         QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 1, 5), QStringLiteral("JAV: 7, BUV. Strefy przypisane do wyjścia PK1."));
@@ -272,7 +272,7 @@ private slots:
 
     void panelType5HasNoNetwork()
     {
-        SrodowiskoEdytorow s(5);
+        Srodowisko s(5);
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 0, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
@@ -283,7 +283,7 @@ private slots:
 
     void rangeDialogAddsWhatFitsAndSaysWhatDoesNot()
     {
-        SrodowiskoEdytorow s(6);  // panels 0..4
+        Srodowisko s(6);  // panels 0..4
         Wlasciciel o;
         for (int z = 1; z <= 3; ++z)
             o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
@@ -337,7 +337,7 @@ private slots:
 
     void rangeFromZoneZeroIsAllZones()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 8, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
@@ -356,7 +356,7 @@ private slots:
 
     void viewShowsTheConfigurationZone()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 12, 0, 0);
         QCOMPARE(tablicaStref[11]->ustalWariant(9), 0);

@@ -117,7 +117,7 @@ private slots:
         QFETCH(int, pelny);
         QFETCH(QString, ile);
         QFETCH(QString, tytul);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);   // the owner's old row
         o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(int, zrodlo);
         QFETCH(QString, picker);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);
         o.tabela.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, zrodlo, 2, 1, 0);
@@ -188,7 +188,7 @@ private slots:
     {
         QFETCH(int, zrodlo);
         QFETCH(QString, ile);
-        SrodowiskoEdytorow s(6);  // 40 QEL, 40 QOV
+        Srodowisko s(6);  // 40 QEL, 40 QOV
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 0, 3, 0);
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 45, 1, 0);
@@ -227,7 +227,7 @@ private slots:
     void gridRowsFollowTheCount()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst(64, 1));
         for (int nr = 1; nr <= 30; ++nr)
@@ -249,7 +249,7 @@ private slots:
     void pickerWithoutRoomSaysSo()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 2, 1, 0);
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
@@ -272,7 +272,7 @@ private slots:
     // A full table: Dodaj opens no picker and says why; Modyfikuj still does.
     void addWithFullTableSaysSo()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, ZRODLO_QEL, 2, 1, 0);
         // The other rows at once, through the columns (another owner's zone rows).
@@ -302,7 +302,7 @@ private slots:
     void pickerCommitsNoElementZero()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         TWejsciaDodajForm* p = pokazWybor(f, 3, 0, 10);
@@ -323,7 +323,7 @@ private slots:
     // variants in the details, which open and close with the button.
     void pickerShowsTheStoredElement()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         QCOMPARE(tablicaElementow[4]->ustalTyp(64), 0);
         QCOMPARE(tablicaElementow[4]->podajTypElementu()->ustalPrzypisanie(7), 0);

@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(QString, wpisane);
         QFETCH(QString, pokazane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(3), 0);
         QCOMPARE(tablicaPk[1]->ustalMinutyOpoznienia(3), 0);
         QCOMPARE(tablicaPk[1]->ustalSekundyOpoznienia(20), 0);
@@ -114,7 +114,7 @@ private slots:
     // is disabled, and nothing typed reaches a copy.
     void opoznienieBezTypuZOpoznieniem()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(1), 0);
         TWyjscieForm* f = pokazWyjscia(false, 2);
         auto* czas = kontrolka<TPoleCzasu>(f, "CzasMaskEdit");
@@ -157,7 +157,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, wpisane);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int rodzaj = ls ? 130 : 129;
         Wyjscie* w = wyjscieModelu(ls, 2);
         QCOMPARE(w->ustalTyp(typ), 0);
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, wpisane);
         QFETCH(int, bajt);
         QFETCH(QString, pokazane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(3), 0);
         QCOMPARE(tablicaPk[1]->ustalWariant(5 | (flaga ? 0x80 : 0)), 0);
         TWyjscieForm* f = pokazWyjscia(false, 2);
@@ -228,7 +228,7 @@ private slots:
     // output 1 is an ordinary output.
     void przekaznikUszkodzenia()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaPk[0]->ustalKontroleCiaglosci(1);
         TWyjscieForm* f = pokazWyjscia(false, 1);
         std::string t;
@@ -278,7 +278,7 @@ private slots:
         QFETCH(bool, ls);
         QFETCH(int, typCentrali);
         QFETCH(int, liczba);
-        SrodowiskoEdytorow s(typCentrali);
+        Srodowisko s(typCentrali);
         TWyjscieForm* f = pokazWyjscia(ls, 1);
         QComboBox* lista = f->podajListeNumerow();
         QCOMPARE(lista->count(), liczba);
@@ -320,7 +320,7 @@ private slots:
         QFETCH(int, wariant);
         QFETCH(QString, okno);
         QFETCH(QString, tytul);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int rodzaj = ls ? 130 : 129;
         Wyjscie* w = wyjscieModelu(ls, nr);
         QCOMPARE(w->ustalTyp(typ), 0);

@@ -43,7 +43,7 @@ private slots:
 
     void zoneListOfAnOutputEditsOnlyItsRows()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         // Rows of output 3 of QAM 2, of its neighbours and of other owners.
         stos->dodajPrzypisanie(WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 4, 0, 0);
         stos->dodajPrzypisanie(WLASCICIEL_QAM, 2, 4, ZRODLO_STREFY, 5, 0, 0);
@@ -86,7 +86,7 @@ private slots:
 
     void kOfNReachesTheListAndComesBack()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 4);
         wpisz(kontrolka(f, "Wariant8ComboBox"), QStringLiteral("8"));
@@ -112,7 +112,7 @@ private slots:
 
     void variantAboveTheFirmwaresLimitIsKeptOnOk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(wyjscie(1, 5)->ustalWariant(9), 0);
         ustawWersje(20);
         QVERIFY(wyjscie(1, 5)->ustalWariant(9) != 0);
@@ -127,7 +127,7 @@ private slots:
 
     void carryingElementAndDeclaredFilter()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int naLinii = liczbaElementowLinii;
         deklaruj(naLinii + 16, Qam::KOD_TYPU, 7);  // line 2, element 17
         deklaruj(3, Qam::KOD_TYPU, 3);

@@ -106,7 +106,7 @@ private slots:
         QFETCH(int, przed);
         QFETCH(int, po);
         QFETCH(bool, zostaja);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Qel* q = tablicaQel[1];
         QCOMPARE(q->ustalWariant(przed), 0);
         q->ustalLiczbeStrefK(3);
@@ -132,7 +132,7 @@ private slots:
     // every copy, nothing is asked after it, and OK stores it.
     void unlockQuestionAtEveryRefreshUntilYes()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         ustalFirmware(40);
         for (int n = 0; n < liczbaQel; ++n)
             tablicaQel[n]->ustalOpcjePozarowa(0);
@@ -181,7 +181,7 @@ private slots:
     // the message edits still follow the stored input modes.
     void oldFirmwareCompactLayout()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         ustalFirmware(39);
         tablicaQel[0]->ustalOpcjePozarowa(0);
         tablicaQel[0]->ustalStrefeWejscia2(7);
@@ -200,7 +200,7 @@ private slots:
     // zone outside the panel's zones is refused and the stored one stays.
     void inputModeAndZone()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(4);
         QVERIFY(f->czyPelnyUklad());
         auto* tryb = kontrolka<QComboBox>(f, "Wejscie1ComboBox");
@@ -232,7 +232,7 @@ private slots:
     // shown again without its trailing blanks.
     void messageIsPaddedAndShownTrimmed()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(3);
         auto* e = kontrolka<QLineEdit>(f, "KomAlmWej2Edit");
         wpisz(e, QStringLiteral("ZALANIE "), false);
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(int, wariant);
         QFETCH(QString, lista);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(5);
         auto* przycisk = kontrolka<QAbstractButton>(f, "StrefyButton");
         QVERIFY(!przycisk->isEnabled());  // variant 0 takes no list
@@ -286,7 +286,7 @@ private slots:
 
     void filterListsDeclaredOnly()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz();
         kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
         QCOMPARE(f->podajListeNumerow()->count(), 0);

@@ -99,7 +99,7 @@ private slots:
 
     void okCommitsTheWorkingTable()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 1, 0, 0);
         TProbnyForm* f = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         f->show();
@@ -116,7 +116,7 @@ private slots:
 
     void subEditorMergesIntoItsParentOnlyOnOk()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TProbnyForm* rodzic = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         rodzic->show();
         TProbnyForm* pod = new TProbnyForm(rodzic, rodzic);
@@ -152,7 +152,7 @@ private slots:
     // klonuj(); zatwierdz pairs each copy with the object it came from.
     void workingCopiesOfEveryKind()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         KopieRobocze<Pk> pk;
         pk.utworz(tablicaPk, liczbaPk);
         QCOMPARE(pk.liczba(), liczbaPk);
@@ -183,7 +183,7 @@ private slots:
 
     void carrierTextAndDeclaredTest()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QCOMPARE(tekstNosiciela(81, 88, 4), QStringLiteral("Nieprzypisany"));
         QVERIFY(!czyZadeklarowany(81, 88, 4));
         Element& e = *tablicaElementow[liczbaElementowLinii + 6];  // line 2, element 7
@@ -196,7 +196,7 @@ private slots:
 
     void captionsComeFromTheTableWithTheLayoutAsDefault()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TProbnyForm* f = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         f->setWindowTitle(QStringLiteral("Tytuł z układu"));
         f->ustalNapisy();
@@ -210,7 +210,7 @@ private slots:
 
     void openingRoutineCreatesOnceAndShowsNumberOne()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QWidget wlasciciel;
         int numer = -1;
         TEdytorForm* pierwszy = nullptr;

@@ -92,7 +92,7 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(b.obiekt(4)->ustalTyp(3), 0);
         QCOMPARE(b.obiekt(4)->ustalWariant(6), 0);
         for (int z : {3, 5, 8})
@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(b.obiekt(2)->ustalTyp(3), 0);
         QCOMPARE(b.obiekt(2)->ustalWariant(7), 0);
         Forma f(b);
@@ -165,7 +165,7 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f(b);
         f->show();
         auto* filtr = kontrolka<QAbstractButton>(f, "PrzypisaneBox");

@@ -142,7 +142,7 @@ private slots:
 
     void editorShowsPlaceBoxesAndFilter()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaElementow[9]->ustalTyp(Wud::KOD_TYPU), 0);
         QCOMPARE(tablicaElementow[9]->podajTypElementu()->ustalPrzypisanie(7), 0);
         tablicaWud[6]->ustalTypPk(3);
@@ -187,7 +187,7 @@ private slots:
     void subEditorsOkThenWudCancelLeavesEverything()
     {
         QFETCH(bool, zatwierdzWud);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[2]->ustalModulBoh(1);
         stos->dodajPrzypisanie(WLASCICIEL_WUD, 3, 2, ZRODLO_STREFY, 11, 0, 0);
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 5, 0, 0);
@@ -269,7 +269,7 @@ private slots:
     void subEditorAsksOnlyWhenItDropsAnEdit()
     {
         QFETCH(int, edycja);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[4]->ustalTypPk(1);
         tablicaWud[4]->ustalWariantPk(2);
         TWudForm* f = pokazWud(5);
@@ -303,7 +303,7 @@ private slots:
     // device has not, or while the WUD editor is closed.
     void subEditorsOpenOnlyForExistingParts()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TWudForm* f = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
         auto* pk = utworzForme(WyjsciePkForm, static_cast<QWidget*>(f));
         QVERIFY(!pk->ustalWud(1, 1));  // the WUD editor is closed
@@ -338,7 +338,7 @@ private slots:
     // for LS 1; only LS 1..4 are shown; next and previous wrap.
     void bohRowsOfEachLsAreItsOwn()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[1]->ustalModulBoh(1);
         for (int i : {1, 2}) {
             tablicaWud[1]->ustalTypLs(i, 1);
@@ -389,7 +389,7 @@ private slots:
     // type 0 has no variants and shows its type text twice.
     void pkTypeChangeKeepsRowsAndType0HasNoVariants()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[0]->ustalTypPk(1);
         tablicaWud[0]->ustalWariantPk(2);
         stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 2, ZRODLO_STREFY, 12, 0, 0);
@@ -440,7 +440,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, wpisane);
         QFETCH(int, zapisane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[3]->ustalWariantLk(1, 2);
         tablicaWud[3]->ustalStrefeLk(1, 6);
         pokazWud(4);
@@ -467,7 +467,7 @@ private slots:
     // input number is 1 or 2 only.
     void lkInputGroupsMessagesAndNumbers()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         pokazWud(8);
         TWejscieLkForm* l = pokazPod(WejscieLkForm, 8, 2);
         const char* grupy[] = {"NumerStrefyGroupBox", "KomAlarmTechGroupBox", "KomunikatGroupBox"};

@@ -10,7 +10,7 @@
 #include "pomoc_jav.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 using namespace pomoc;
 

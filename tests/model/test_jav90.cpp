@@ -9,7 +9,7 @@
 #include "language.h"
 #include "pomoc_jav.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wspolne.h"
 

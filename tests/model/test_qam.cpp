@@ -9,7 +9,7 @@
 #include "qam.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 
 using qtest::postawNosiciela;

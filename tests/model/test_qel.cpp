@@ -11,7 +11,7 @@
 #include "qel.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 
 using qtest::bajty;

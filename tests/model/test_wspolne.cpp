@@ -12,7 +12,7 @@
 #include "matryca.h"
 #include "qam.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wspolne.h"
 

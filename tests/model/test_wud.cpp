@@ -9,7 +9,7 @@
 #include "pomoc_jav.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wud.h"
 

@@ -11,7 +11,7 @@
 #include "elementsystemu.h"
 #include "kodowanie.h"
 #include "language.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace {
 
