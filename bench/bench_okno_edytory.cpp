@@ -15,7 +15,6 @@
 
 #include "centrala.h"
 #include "edytor.h"
-#include "language.h"
 #include "listastref.h"
 #include "pomiar.h"
 #include "stos.h"
@@ -49,9 +48,8 @@ protected:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // 1,000 zone rows of JAV 7000 unit 3, the rest spread over QEL owners.
     for (int z = 1; z <= 1000; ++z)

@@ -17,7 +17,6 @@
 #include "bek.h"
 #include "centrala.h"
 #include "jav90form.h"
-#include "language.h"
 #include "modulbuv.h"
 #include "pomiar.h"
 #include "stos.h"
@@ -32,10 +31,6 @@ constexpr int WIERSZY_WYJSCIA = 20;
 // declared, every relay on zones with its rows, the table filled up.
 void zbudujModel()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
     int wiersze = 0;
     for (int u = 1; u <= liczbaJav90; ++u) {
         Jav90* j = tablicaJav90[u - 1];
@@ -63,8 +58,8 @@ void zbudujModel()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
     zbudujModel();
     std::printf("model VARDO7900: %d JAV 9000 units with 13 modules each, %d assignment rows\n", liczbaJav90,
                 stos->podajLiczbeWierszy());
@@ -105,7 +100,5 @@ int main(int argc, char** argv)
     }
     zatwierdzOkno(f);
     delete Jav90Form;
-    usun(centrala);
-    usun(language);
     return 0;
 }

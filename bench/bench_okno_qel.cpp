@@ -18,9 +18,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // Every QEL on a line, so that every grid row and the filter look one up.
     for (int n = 1; n <= liczbaQel && n <= liczbaElementow; ++n) {

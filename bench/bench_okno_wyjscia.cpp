@@ -42,9 +42,8 @@ void zapiszObraz(TEdytorForm* f, int nr, const char* przedrostek, const char* na
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // Every relay and LS output with a zone criterion of 250 rows, the rest
     // of the table spread over the QEL and QAM owners.

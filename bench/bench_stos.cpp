@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "centrala.h"
-#include "language.h"
 #include "rodzajeprzypisan.h"
+#include "srodowisko.h"
 #include "stos.h"
 
 namespace {
@@ -102,10 +102,7 @@ void wypelnij(Stos& s)
 
 int main()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    Srodowisko srodowisko(4);
 
     Stos& s = *stos;
     wypelnij(s);
@@ -136,8 +133,6 @@ int main()
                 std::chrono::duration<double, std::milli>(t1 - t0).count(),
                 zgodne ? "byte-identical" : "DIFFER");
 
-    usun(centrala);
-    usun(language);
     if (najlepszy >= 100.0)
         std::printf("stos: encoding is over the 100 ms limit\n");
     // Only the records decide the result; the time is for people to read.
