@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "edytor.h"
 #include "srodowisko.h"
 
 // Waits (polling every 10 ms, at most 5 s) for an active modal widget that
@@ -117,6 +118,28 @@ inline void wybierz(QComboBox* c, int i)
 {
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+// Shows an editor as the tests do (modal, without waiting in its loop) at
+// object nr, typed into its number list as a user does; nr 0 leaves it at
+// the first object.
+inline void pokazEdytor(TEdytorForm* f, int nr)
+{
+    f->ustalNumer(1);
+    f->show();
+    if (!nr)
+        return;
+    wpisz(f->podajListeNumerow(), QString::number(nr), false);
+    QCOMPARE(f->podajNumer(), nr);
+}
+
+// The same for the editor of `global`, created on first use.
+template <class T>
+T* pokazEdytor(T*& global, int nr)
+{
+    T* f = utworzForme(global, static_cast<QWidget*>(nullptr));
+    pokazEdytor(static_cast<TEdytorForm*>(f), nr);
+    return f;
 }
 
 // A control of a form by its object name.

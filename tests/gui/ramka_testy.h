@@ -143,8 +143,11 @@ inline bool bezListyWpisywanej(const OpisEdytora& o)
 inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
 {
     TEdytorForm* f = o.forma();
-    f->ustalNumer(1);
-    f->show();
+    if (!o.wybierzObiekt) {
+        pokazEdytor(f, nr);
+        return f;
+    }
+    pokazEdytor(f, 0);
     if (nr)
         wybierzNumer(o, f, nr);
     return f;
