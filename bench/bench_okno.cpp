@@ -14,21 +14,18 @@
 
 #include "centrala.h"
 #include "dialogabout.h"
-#include "language.h"
 #include "oknomenu.h"
 #include "oknoraportu.h"
 #include "oknowydruku.h"
 #include "plikkonfiguracji.h"
+#include "srodowisko.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 
 int main(int argc, char** argv)
 {
     QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    Srodowisko srodowisko(4);
     dodajWierszeStref(120000);
     std::printf("model VARDO7900, %d assignment rows\n", stos->podajLiczbeWierszy());
 
@@ -78,8 +75,5 @@ int main(int argc, char** argv)
 
     usunOknaStartowe();
     centrala->usunKonfiguracje();
-    usun(centrala);
-    delete language;
-    language = nullptr;
     return strony > 0 ? 0 : 1;
 }

@@ -31,12 +31,8 @@ void otworzNaPakiecie4(Forma* forma, T* (TBiwForm::*kopia)(int, int) const, int 
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    language = new Language();
-    centrala = utworzCentrale(3);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(3);
     dodajWierszeStref(Stos::POJEMNOSC);
     std::printf("model type %d: %d packs, %d assignment rows\n", centrala->podajTyp(), liczbaBiw,
                 stos->podajLiczbeWierszy());
@@ -71,7 +67,5 @@ int main(int argc, char** argv)
     BiwLkForm->hide();
     BiwForm->zatwierdz();
     delete BiwForm;
-    usun(centrala);
-    usun(language);
     return 0;
 }

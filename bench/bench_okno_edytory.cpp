@@ -15,7 +15,6 @@
 
 #include "centrala.h"
 #include "edytor.h"
-#include "language.h"
 #include "listastref.h"
 #include "pomiar.h"
 #include "stos.h"
@@ -49,15 +48,14 @@ protected:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // 1,000 zone rows of JAV 7000 unit 3, the rest spread over QEL owners.
     for (int z = 1; z <= 1000; ++z)
-        stos->dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
     for (int i = 0; stos->podajLiczbeWierszy() < Stos::POJEMNOSC; ++i)
-        stos->dodajPrzypisanie(64, 1 + i % 250, 0, 128, 1 + i / 250 % 1024, i / 256000, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 250, 0, ZRODLO_STREFY, 1 + i / 250 % 1024, i / 256000, 0);
     std::printf("model type %d: %d zones, %d assignment rows\n", centrala->podajTyp(), liczbaStref,
                 stos->podajLiczbeWierszy());
 

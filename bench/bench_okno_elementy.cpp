@@ -13,7 +13,7 @@
 #include "centrala.h"
 #include "element.h"
 #include "elementyliniowe.h"
-#include "language.h"
+#include "pomiar.h"
 #include "stos.h"
 #include "typelementu.h"
 #include "wiersze_stosu.h"
@@ -42,9 +42,7 @@ void wypisz(const char* co, double cel, std::vector<double> czasy)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    language = new Language();
+    AplikacjaBezEkranu aplikacja(argc, argv);
     // The model with the most line elements.
     int typ = 0;
     int najwiecej = 0;
@@ -59,9 +57,7 @@ int main(int argc, char** argv)
         }
         usun(centrala);
     }
-    centrala = utworzCentrale(typ);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    Srodowisko srodowisko(typ);
     dodajWierszeStref(120000);
     // Every element declared: detectors, and QEL and HIB modules with
     // logical numbers of their own, so the walk meets every kind of copy.
@@ -115,7 +111,5 @@ int main(int argc, char** argv)
     // Every measured OK must have committed and closed.
     std::printf("every OK from a QEL element, committed and closed: %s\n", zatwierdzone && qel ? "yes" : "NO");
     delete f;
-    usun(centrala);
-    usun(language);
     return 0;
 }

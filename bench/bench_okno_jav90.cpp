@@ -17,7 +17,6 @@
 #include "bek.h"
 #include "centrala.h"
 #include "jav90form.h"
-#include "language.h"
 #include "modulbuv.h"
 #include "pomiar.h"
 #include "stos.h"
@@ -32,10 +31,6 @@ constexpr int WIERSZY_WYJSCIA = 20;
 // declared, every relay on zones with its rows, the table filled up.
 void zbudujModel()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
     int wiersze = 0;
     for (int u = 1; u <= liczbaJav90; ++u) {
         Jav90* j = tablicaJav90[u - 1];
@@ -45,7 +40,7 @@ void zbudujModel()
         for (int n = 1; n <= 8; ++n) {
             j->podajModulBek(n)->ustalWariant(2);
             for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
-                stos->dodajPrzypisanie(113, u, 0, 128, z, 0, n);
+                stos->dodajPrzypisanie(WLASCICIEL_BEK, u, 0, ZRODLO_STREFY, z, 0, n);
         }
         for (int m = 1; m <= 5; ++m) {
             ModulPk* p = m <= 4 ? static_cast<ModulPk*>(j->podajModulBoj(m)) : j->podajModulBuv(1);
@@ -53,7 +48,7 @@ void zbudujModel()
             p->ustalWariantPk2(5);
             for (int pk = 1; pk <= 2; ++pk)
                 for (int z = 1; z <= WIERSZY_WYJSCIA; ++z, ++wiersze)
-                    stos->dodajPrzypisanie(114, u, pk, 128, z, 0, m);
+                    stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, u, pk, ZRODLO_STREFY, z, 0, m);
         }
     }
     dodajWierszeStref(Stos::POJEMNOSC - wiersze);
@@ -63,8 +58,8 @@ void zbudujModel()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
     zbudujModel();
     std::printf("model VARDO7900: %d JAV 9000 units with 13 modules each, %d assignment rows\n", liczbaJav90,
                 stos->podajLiczbeWierszy());
@@ -105,7 +100,5 @@ int main(int argc, char** argv)
     }
     zatwierdzOkno(f);
     delete Jav90Form;
-    usun(centrala);
-    usun(language);
     return 0;
 }

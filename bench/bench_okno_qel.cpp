@@ -18,9 +18,8 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // Every QEL on a line, so that every grid row and the filter look one up.
     for (int n = 1; n <= liczbaQel && n <= liczbaElementow; ++n) {
@@ -29,11 +28,11 @@ int main(int argc, char** argv)
     }
     // PK 3 takes all 250 QEL, LS 2 all 100 QOV; the rest are zone rows of the QEL outputs.
     for (int e = 1; e <= liczbaQel; ++e)
-        stos->dodajPrzypisanie(129, 3, 0, 64, e, 3, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_PK, 3, 0, ZRODLO_QEL, e, 3, 0);
     for (int e = 1; e <= liczbaQov; ++e)
-        stos->dodajPrzypisanie(130, 2, 0, 66, e, 255, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_LS, 2, 0, ZRODLO_QOV, e, 255, 0);
     for (int i = 0; stos->podajLiczbeWierszy() < Stos::POJEMNOSC; ++i)
-        stos->dodajPrzypisanie(64, 1 + i % 250, 0, 128, 1 + i / 250 % 1024, i / 256000, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 250, 0, ZRODLO_STREFY, 1 + i / 250 % 1024, i / 256000, 0);
     std::printf("model type %d: %d QEL, %d QOV, %d assignment rows\n", centrala->podajTyp(), liczbaQel, liczbaQov,
                 stos->podajLiczbeWierszy());
 

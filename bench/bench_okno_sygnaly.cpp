@@ -11,7 +11,6 @@
 
 #include "centrala.h"
 #include "jav7000.h"
-#include "language.h"
 #include "pomiar.h"
 #include "qamform.h"
 #include "qovform.h"
@@ -56,9 +55,8 @@ void zmierz(const char* nazwa, TEdytorForm* f)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
     dodajWierszeStref(Stos::POJEMNOSC);
     std::printf("model type %d: %d QOV, %d QAM, %d HUP, %d HIB, %d JAV, %d zones, %d assignment rows\n",
                 centrala->podajTyp(), liczbaQov, liczbaQam, liczbaHup, liczbaHib, liczbaJav, liczbaStref,

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "centrala.h"
-#include "language.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
@@ -30,10 +29,6 @@ constexpr int STREF_WYJSCIA = 20;
 
 void zbudujModel()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
     int wiersze = 0;
     for (int n = 1; n <= liczbaWud; ++n) {
         Wud* w = tablicaWud[n - 1];
@@ -51,7 +46,7 @@ void zbudujModel()
         }
         for (int podindeks = 2; podindeks <= 6; ++podindeks)
             for (int z = 1; z <= STREF_WYJSCIA; ++z, ++wiersze)
-                stos->dodajPrzypisanie(Wud::KOD_TYPU, n, podindeks, 128, z, 0, 0);
+                stos->dodajPrzypisanie(Wud::KOD_TYPU, n, podindeks, ZRODLO_STREFY, z, 0, 0);
     }
     dodajWierszeStref(Stos::POJEMNOSC - wiersze);
 }
@@ -60,8 +55,8 @@ void zbudujModel()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
     zbudujModel();
     std::printf("model type %d: %d WUD devices, %d assignment rows\n", centrala->podajTyp(), liczbaWud,
                 stos->podajLiczbeWierszy());
@@ -104,7 +99,5 @@ int main(int argc, char** argv)
         zatwierdzOkno(f);
     }
     delete WudForm;
-    usun(centrala);
-    usun(language);
     return 0;
 }

@@ -42,9 +42,8 @@ void zapiszObraz(TEdytorForm* f, int nr, const char* przedrostek, const char* na
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication aplikacja(argc, argv);
-    NajwiekszyModel model;
+    AplikacjaBezEkranu aplikacja(argc, argv);
+    Srodowisko srodowisko(4);
 
     // Every relay and LS output with a zone criterion of 250 rows, the rest
     // of the table spread over the QEL and QAM owners.
@@ -52,14 +51,14 @@ int main(int argc, char** argv)
         tablicaPk[i]->ustalTyp(4);
         tablicaPk[i]->ustalWariant(7);
         for (int z = 1; z <= 250; ++z)
-            stos->dodajPrzypisanie(129, i + 1, 0, 128, z, 0, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_PK, i + 1, 0, ZRODLO_STREFY, z, 0, 0);
     }
     for (int i = 0; i < liczbaLs; ++i) {
         tablicaLs[i]->ustalTyp(3);
         tablicaLs[i]->ustalWariant(5);
         tablicaLs[i]->ustalMinutyOpoznienia(2);
         for (int z = 1; z <= 250; ++z)
-            stos->dodajPrzypisanie(130, i + 1, 0, 128, z, 0, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_LS, i + 1, 0, ZRODLO_STREFY, z, 0, 0);
     }
     tablicaLk[1]->ustalWariant(1);
     tablicaLk[1]->ustalGrupeWyjscia(2);

@@ -12,11 +12,11 @@
 
 #include "centrala.h"
 #include "eksportxml.h"
-#include "language.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "qam.h"
 #include "qel.h"
+#include "srodowisko.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
 
@@ -50,10 +50,7 @@ bool pomiar(const char* nazwa, F f)
 
 int main()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    Srodowisko srodowisko(4);
     dodajWierszeStref(120000);
     const std::string katalog = std::filesystem::temp_directory_path().string();
     const std::string ctr = katalog + "/bench_" + std::to_string(getpid()) + ".ctr";

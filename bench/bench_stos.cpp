@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "centrala.h"
-#include "language.h"
+#include "rodzajeprzypisan.h"
+#include "srodowisko.h"
 #include "stos.h"
 
 namespace {
@@ -44,7 +45,7 @@ Rekord rekordWzorcowy(const Stos& s, const uint8_t* zapytanie)
         if (k[0][r] != zapytanie[0] || k[6][r] != zapytanie[1] || k[1][r] != zapytanie[3] ||
             k[2][r] != zapytanie[4])
             continue;
-        if (k[3][r] == 128) {
+        if (k[3][r] == ZRODLO_STREFY) {
             wpisy.push_back(uint8_t(k[5][r] * 8 + (k[4][r] >> 8)));
             wpisy.push_back(uint8_t(k[4][r] & 0xFF));
         } else {
@@ -92,7 +93,7 @@ void wypelnij(Stos& s)
     int i = 0;
     while (s.podajLiczbeWierszy() < Stos::POJEMNOSC) {
         const Rekord& k = klucze[size_t(i % 7 == 0 ? i % 40 : i % int(klucze.size()))];
-        s.dodajPrzypisanie(k[0], k[3], k[4], 128, 1 + i % 1024, i % 32, k[1]);
+        s.dodajPrzypisanie(k[0], k[3], k[4], ZRODLO_STREFY, 1 + i % 1024, i % 32, k[1]);
         ++i;
     }
 }
@@ -101,10 +102,7 @@ void wypelnij(Stos& s)
 
 int main()
 {
-    language = new Language();
-    centrala = utworzCentrale(4);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
+    Srodowisko srodowisko(4);
 
     Stos& s = *stos;
     wypelnij(s);
@@ -135,8 +133,6 @@ int main()
                 std::chrono::duration<double, std::milli>(t1 - t0).count(),
                 zgodne ? "byte-identical" : "DIFFER");
 
-    usun(centrala);
-    usun(language);
     if (najlepszy >= 100.0)
         std::printf("stos: encoding is over the 100 ms limit\n");
     // Only the records decide the result; the time is for people to read.

@@ -1,5 +1,5 @@
-// Helpers of the window benchmarks: the largest model with the language
-// service, the median of several runs of an action and one printed line per
+// Helpers of the window benchmarks: the application without a display, the
+// test environment, the median of several runs of an action and one printed line per
 // figure, marked when over the 100 ms goal.
 #pragma once
 
@@ -12,25 +12,20 @@
 #include <functional>
 #include <vector>
 
-#include "centrala.h"
-#include "language.h"
+#include "srodowisko.h"
 
-// The largest model (panel type 4) and the language service while it lives.
-struct NajwiekszyModel {
-    NajwiekszyModel()
+// The application on the offscreen platform, so that the window benchmarks
+// need no display.
+class AplikacjaBezEkranu : public QApplication {
+public:
+    AplikacjaBezEkranu(int& argc, char** argv) : QApplication(bezEkranu(argc), argv) {}
+
+private:
+    static int& bezEkranu(int& argc)
     {
-        language = new Language();
-        centrala = utworzCentrale(4);
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return argc;
     }
-    ~NajwiekszyModel()
-    {
-        usun(centrala);
-        usun(language);
-    }
-    NajwiekszyModel(const NajwiekszyModel&) = delete;
-    NajwiekszyModel& operator=(const NajwiekszyModel&) = delete;
 };
 
 // Runs przed() then times mierzone() `powtorzen` times; the median in ms.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "centrala.h"
+#include "rodzajeprzypisan.h"
 #include "qam.h"
 #include "qel.h"
 #include "stos.h"
@@ -19,8 +20,8 @@ inline void dodajWierszeStref(int n)
         const int o = w % wlasciciele;
         const int strefa = (w / wlasciciele) % liczbaStref + 1;
         if (o < liczbaQel)
-            stos->dodajPrzypisanie(64, o + 1, 0, 128, strefa, 1, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_QEL, o + 1, 0, ZRODLO_STREFY, strefa, 1, 0);
         else
-            stos->dodajPrzypisanie(65, (o - liczbaQel) / 8 + 1, (o - liczbaQel) % 8 + 1, 128, strefa, 1, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_QAM, (o - liczbaQel) / 8 + 1, (o - liczbaQel) % 8 + 1, ZRODLO_STREFY, strefa, 1, 0);
     }
 }

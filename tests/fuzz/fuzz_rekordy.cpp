@@ -97,7 +97,7 @@ bool zapiszZiarna(const std::string& folder)
     // One QEL group of 70 zones: two chunks, the first one full.
     if (centrala->czyRozszerzona() && liczbaQel > 0 && tablicaQel[0]->ustalWariant(2) == 0)
         for (int z = 1; z <= 70 && z <= liczbaStref; ++z)
-            stos->dodajPrzypisanie(64, 1, 0, 128, z, 0, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, z, 0, 0);
     std::set<std::pair<int, int>> zapisane;
     int ziarna = 0;
     bool zapisano = true;

@@ -1,5 +1,5 @@
-// Helpers of the editor tests: a configuration of a chosen panel type with
-// the Polish language, answers to modal boxes, and typing as a user does.
+// Helpers of the editor tests: the test environment, answers to modal boxes,
+// and typing as a user does.
 #pragma once
 
 #include <QAbstractButton>
@@ -12,37 +12,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "centrala.h"
-#include "language.h"
-
-// A root of type `typ` with its configuration and the language service;
-// undone when it goes.
-class SrodowiskoEdytorow {
-public:
-    explicit SrodowiskoEdytorow(int typ = 4)
-    {
-        if (!language) {
-            language = new Language();
-            wlasnyJezyk = true;
-        }
-        centrala = utworzCentrale(typ);
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
-        centrala->ustalZmiany(0);
-    }
-    ~SrodowiskoEdytorow()
-    {
-        if (centrala)
-            usun(centrala);
-        if (wlasnyJezyk)
-            usun(language);
-    }
-    SrodowiskoEdytorow(const SrodowiskoEdytorow&) = delete;
-    SrodowiskoEdytorow& operator=(const SrodowiskoEdytorow&) = delete;
-
-private:
-    bool wlasnyJezyk = false;
-};
+#include "edytor.h"
+#include "srodowisko.h"
 
 // Waits (polling every 10 ms, at most 5 s) for an active modal widget that
 // `pasuje` accepts, then runs `akcja` on it. Returns at once; the action runs
@@ -147,6 +118,28 @@ inline void wybierz(QComboBox* c, int i)
 {
     c->setCurrentIndex(i);
     emit c->activated(i);
+}
+
+// Shows an editor as the tests do (modal, without waiting in its loop) at
+// object nr, typed into its number list as a user does; nr 0 leaves it at
+// the first object.
+inline void pokazEdytor(TEdytorForm* f, int nr)
+{
+    f->ustalNumer(1);
+    f->show();
+    if (!nr)
+        return;
+    wpisz(f->podajListeNumerow(), QString::number(nr), false);
+    QCOMPARE(f->podajNumer(), nr);
+}
+
+// The same for the editor of `global`, created on first use.
+template <class T>
+T* pokazEdytor(T*& global, int nr)
+{
+    T* f = utworzForme(global, static_cast<QWidget*>(nullptr));
+    pokazEdytor(static_cast<TEdytorForm*>(f), nr);
+    return f;
 }
 
 // A control of a form by its object name.

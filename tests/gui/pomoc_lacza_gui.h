@@ -24,7 +24,7 @@ public:
     OdpowiedziModalne()
     {
         zegar.setInterval(10);
-        QObject::connect(&zegar, &QTimer::timeout, [this] { sprawdz(); });
+        QObject::connect(&zegar, &QTimer::timeout, [this] { obsluzAktywneOkno(); });
         zegar.start();
     }
 
@@ -100,7 +100,7 @@ private:
         return w->objectName();
     }
 
-    void sprawdz()
+    void obsluzAktywneOkno()
     {
         QWidget* w = QApplication::activeModalWidget();
         if (!w || !w->isVisible() || w == ostatni)

@@ -10,8 +10,8 @@
 
 #include <functional>
 
-#include "centrala.h"
 #include "oknomenu.h"
+#include "srodowisko.h"
 #include "uigui.h"
 
 namespace pomoc_gui {
@@ -22,16 +22,9 @@ public:
     // (to place language libraries or a settings file there).
     explicit Program(int typ = 4, bool pierwszaAktywacja = false,
                      const std::function<void(const QString&)>& przedStartem = {})
-        : stary(QDir::currentPath())
+        : katalog(przedStartem),
+          srodowisko(typ, true, &gui, Srodowisko::Start::UslugiProgramu)
     {
-        QDir::setCurrent(katalog.path());
-        if (przedStartem)
-            przedStartem(katalog.path());
-        ustalInterfejsUI(&gui);
-        centrala = utworzCentrale(typ);
-        centrala->uruchomUslugi();
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
         utworzOknaStartowe();
         MainForm->ustalPierwszaAktywacja(pierwszaAktywacja);
         MainForm->zakonczAplikacje = [this] { ++zakonczenia; };
@@ -39,27 +32,33 @@ public:
         if (!QTest::qWaitForWindowExposed(MainForm))
             qWarning("main window not exposed");
     }
-    ~Program()
-    {
-        usunOknaStartowe();
-        if (centrala) {
-            centrala->zakonczUslugi();
-            usun(centrala);
-        }
-        ustalInterfejsUI(nullptr);
-        QDir::setCurrent(stary);
-    }
+    ~Program() { usunOknaStartowe(); }
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    QString sciezka(const QString& nazwa) const { return katalog.katalog.filePath(nazwa); }
     // Times the program was told to end.
     int zakonczenia = 0;
 
 private:
-    QTemporaryDir katalog;
-    QString stary;
+    // A fresh working directory for the program's lifetime, prepared by
+    // `przedStartem`; the old one back at the end.
+    struct KatalogRoboczy {
+        explicit KatalogRoboczy(const std::function<void(const QString&)>& przedStartem)
+            : stary(QDir::currentPath())
+        {
+            QDir::setCurrent(katalog.path());
+            if (przedStartem)
+                przedStartem(katalog.path());
+        }
+        ~KatalogRoboczy() { QDir::setCurrent(stary); }
+        QTemporaryDir katalog;
+        QString stary;
+    };
+
+    KatalogRoboczy katalog;
     InterfejsGUI gui;
+    Srodowisko srodowisko;
 };
 
 }  // namespace pomoc_gui

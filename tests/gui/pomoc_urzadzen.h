@@ -42,15 +42,6 @@ inline std::vector<int> strefyWlasciciela(const Stos* s, int rodzaj, int nr, int
     return strefy;
 }
 
-// Opens an editor as the tests do (not through the modal loop) at number nr.
-inline void pokazEdytor(TEdytorForm* f, int nr)
-{
-    f->ustalNumer(1);
-    f->show();
-    wpisz(f->podajListeNumerow(), QString::number(nr), false);
-    QCOMPARE(f->podajNumer(), nr);
-}
-
 // The form of an editor's global for one test; deleted (the global cleared)
 // at the end of the test.
 template <class T>

@@ -143,8 +143,11 @@ inline bool bezListyWpisywanej(const OpisEdytora& o)
 inline TEdytorForm* pokaz(const OpisEdytora& o, int nr)
 {
     TEdytorForm* f = o.forma();
-    f->ustalNumer(1);
-    f->show();
+    if (!o.wybierzObiekt) {
+        pokazEdytor(f, nr);
+        return f;
+    }
+    pokazEdytor(f, 0);
     if (nr)
         wybierzNumer(o, f, nr);
     return f;
@@ -309,7 +312,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
     using namespace ramka;
     QFETCH(int, przypadek);
     const auto p = PrzypadekRamki(przypadek);
-    SrodowiskoEdytorow srodowisko(o.typCentrali);
+    Srodowisko srodowisko(o.typCentrali);
     if (o.przygotuj)
         o.przygotuj();
     struct Sprzatanie {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "../model/pomoc_jezyk.h"
+#include "pomoc_jezyk.h"
 #include "biw.h"
 #include "biwlinie.h"
 #include "biwpakiety.h"
@@ -78,7 +78,7 @@ std::vector<std::vector<uint8_t>> rekordyPakietow()
 
 // A configuration with packs and the pack editor shown (not waited for).
 struct EdytorBiw {
-    SrodowiskoEdytorow srodowisko{TYP_Z_PAKIETAMI};
+    Srodowisko srodowisko{TYP_Z_PAKIETAMI};
     TBiwForm* f = nullptr;
 
     void otworz()
@@ -343,7 +343,7 @@ private slots:
 
     void noPacksNothingToOpen()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         QCOMPARE(liczbaBiw, 0);
         bool otwarte = false;
         QTimer straz;

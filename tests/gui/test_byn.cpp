@@ -40,7 +40,7 @@ private slots:
 
     void undeclaringKeepsModesAndOkStoresThem()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         byn->ustalZadeklarowany1(1);
         byn->ustalTrybLinii1(2, 1);
         TBynForm* f = utworzForme(BynForm, static_cast<QWidget*>(nullptr));
@@ -63,7 +63,7 @@ private slots:
 
     void secondPackHiddenButStoredUnchanged()
     {
-        SrodowiskoEdytorow s(5);
+        Srodowisko s(5);
         byn->ustalZadeklarowany2(1);
         byn->ustalTrybLinii2(3, 1);
         TBynForm* f = utworzForme(BynForm, static_cast<QWidget*>(nullptr));
@@ -76,7 +76,7 @@ private slots:
 
     void cancelAsksAndOnlyItsOkDrops()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const StanByn przed = stan();
         TBynForm* f = utworzForme(BynForm, static_cast<QWidget*>(nullptr));
         f->show();
@@ -98,7 +98,7 @@ private slots:
     // kept by OK.
     void modeWithoutItemIsKept()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         byn->ustalZadeklarowany1(1);
         byn->ustalTrybLinii1(0, 3);
         TBynForm* f = utworzForme(BynForm, static_cast<QWidget*>(nullptr));
@@ -110,7 +110,7 @@ private slots:
 
     void lineDeclarationDeclaresBothPacksAndTouchesOnlyItsLines()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         byn->ustalTrybLinii1(2, 1);
         byn->ustalTrybLinii2(1, 1);
         TBuqForm* f = utworzForme(BuqForm, static_cast<QWidget*>(nullptr));
@@ -132,7 +132,7 @@ private slots:
     void menuItemOpensTheDialogOfThePanelType()
     {
         for (int typ : {6, 4}) {
-            SrodowiskoEdytorow s(typ);
+            Srodowisko s(typ);
             QString otwarte;
             gdyModalne([](QWidget*) { return true; },
                        [&](QWidget* m) {

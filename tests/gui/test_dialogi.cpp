@@ -14,7 +14,7 @@
 
 #include <sys/stat.h>
 
-#include "../model/pomoc_jezyk.h"
+#include "pomoc_jezyk.h"
 #include "dialogabout.h"
 #include "dialogbladpliku.h"
 #include "dialogwyborlang.h"

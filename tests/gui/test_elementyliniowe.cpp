@@ -9,6 +9,8 @@
 #include "elementyliniowe.h"
 #include "elementyliniowe_powt.h"
 #include "pomoc_edytorow.h"
+#include "qam.h"
+#include "qel.h"
 #include "ramka_testy.h"
 #include "typelementu.h"
 
@@ -87,7 +89,7 @@ struct Edytor {
     void nastepny() const { k<QAbstractButton>("NastepnyButton")->click(); }
     void poprzedni() const { k<QAbstractButton>("PoprzedniButton")->click(); }
 
-    SrodowiskoEdytorow srodowisko;
+    Srodowisko srodowisko;
     TElementyLinioweForm* f = nullptr;
 };
 
@@ -342,7 +344,7 @@ private slots:
         QTest::newRow("HIB-9001 and HOF-5006") << 81 << 88 << 1;
         QTest::newRow("two QEL") << 64 << 64 << 1;
         QTest::newRow("QEL and QOV") << 64 << 66 << 0;
-        QTest::newRow("QEL and QAM") << 64 << 65 << 0;
+        QTest::newRow("QEL and QAM") << Qel::KOD_TYPU << Qam::KOD_TYPU << 0;
         QTest::newRow("JAV 7000 and JAV 9000") << 96 << 97 << 0;
         QTest::newRow("two detectors of one zone") << 1 << 1 << 0;
     }
@@ -434,7 +436,7 @@ private slots:
         // QAM-7001, then "0" makes 0x40, a QEL-7001.
         pole->setCursorPosition(0);
         QTest::keyClicks(pole, QStringLiteral("4"));
-        QCOMPARE(e.typ(1, 1)->podajKod(), 65);
+        QCOMPARE(e.typ(1, 1)->podajKod(), Qam::KOD_TYPU);
         QTest::keyClicks(pole, QStringLiteral("0"));
         QCOMPARE(e.typ(1, 1)->podajKod(), 64);
         QCOMPARE(pole->cursorPosition(), 2);

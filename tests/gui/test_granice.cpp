@@ -250,9 +250,6 @@ class TestGranice : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ustalInterfejsUI(&licznik); }
-    void cleanup() { ustalInterfejsUI(nullptr); }
-
     void boundsSaveAndReopen_data()
     {
         QTest::addColumn<int>("i");
@@ -263,7 +260,7 @@ private slots:
     {
         QFETCH(int, i);
         const PoleLiczbowe& p = pola()[size_t(i)];
-        SrodowiskoEdytorow s(p.typ);
+        Srodowisko s(p.typ, true, &licznik);
         // The form goes before the configuration, also when a check failed.
         const std::unique_ptr<void, std::function<void(void*)>> sprzatanie(this, [&p](void*) { p.e.zniszcz(); });
         if (p.przygotuj)

@@ -9,6 +9,7 @@
 #include "jav.h"
 #include "jav7000.h"
 #include "pomoc_urzadzen.h"
+#include "rodzajeprzypisan.h"
 #include "ramka_testy.h"
 #include "strefa.h"
 
@@ -60,18 +61,18 @@ private slots:
     {
         QFETCH(int, nowy);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav[2]->ustalWariant(2), 0);
-        stos->dodajPrzypisanie(96, 3, 0, 128, 4, 0, 0);
-        stos->dodajPrzypisanie(96, 3, 0, 128, 6, 0, 0);
-        stos->dodajPrzypisanie(96, 4, 0, 128, 7, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 4, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 6, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 4, 0, ZRODLO_STREFY, 7, 0, 0);
         Forma f;
         pokazEdytor(f, 3);
         auto* ile = kontrolka<QLabel>(f, "IlePrzypLabel");
         QCOMPARE(ile->text(), QStringLiteral("2"));
         wpisz(kontrolka(f, "WariantComboBox"), nowy < 0 ? QStringLiteral("x") : QString::number(nowy));
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(96, 3, 0, 0), zostaje);
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(96, 4, 0, 0), 1);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_JAV, 3, 0, 0), zostaje);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_JAV, 4, 0, 0), 1);
         const bool przyjety = nowy >= 0 && nowy <= 8;
         QCOMPARE(kontrolka<QComboBox>(f, "WariantComboBox")->currentText(),
                  QString::number(przyjety ? nowy : 2));
@@ -81,12 +82,12 @@ private slots:
         wpisz(kontrolka(f, "WariantComboBox"), QStringLiteral("2"));
         QCOMPARE(ile->text(), QString::number(zostaje));
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(96, 3, 0, 0), zostaje);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_JAV, 3, 0, 0), zostaje);
     }
 
     void zoneShowsItsMessageAndAZoneOutOfRangeIsKept()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaStref[4]->ustalKomunikat(std::string("STREFA PIATA") + std::string(20, ' ') + "PIETRO 2" +
                                         std::string(24, ' '));
         tablicaJav[0]->ustalStrefe(liczbaStref + 5);
@@ -118,10 +119,10 @@ private slots:
 
     void variantAboveOldFirmwaresLimitIsKeptOnOk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav[5]->ustalWariant(7), 0);
         QCOMPARE(tablicaJav[5]->ustalLiczbeStrefK(3), 0);
-        stos->dodajPrzypisanie(96, 6, 0, 128, 4, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 6, 0, ZRODLO_STREFY, 4, 0, 0);
         ustawWersje(30);  // variants 0..6 only
         Forma f;
         pokazEdytor(f, 6);
@@ -130,16 +131,16 @@ private slots:
         // Typing 8 is refused: nothing removed, 7 shows again.
         wpisz(kontrolka(f, "WariantComboBox"), QStringLiteral("8"));
         QCOMPARE(kontrolka<QComboBox>(f, "WariantComboBox")->currentText(), QStringLiteral("7"));
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(96, 6, 0, 0), 1);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_JAV, 6, 0, 0), 1);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(tablicaJav[5]->podajWariant(), 7);
         QCOMPARE(tablicaJav[5]->podajLiczbeStrefK(), 3);
-        QCOMPARE(stos->podajLiczbePrzypisan(96, 6, 0, 0), 1);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_JAV, 6, 0, 0), 1);
     }
 
     void messagesArePaddedAndShownTrimmed()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 4);
         wpisz(kontrolka(f, "KomAlmP2Edit"), QStringLiteral("ABC"), false);
@@ -156,7 +157,7 @@ private slots:
 
     void emptyFilterBlanksTheUnit()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         f->show();
         kontrolka<QAbstractButton>(f, "PrzypisaneBox")->click();

@@ -85,7 +85,7 @@ private slots:
 
     void unitShowsPlaceZoneMessageAndModuleBoxes()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaElementow[5]->ustalTyp(Jav90::KOD_TYPU), 0);
         QCOMPARE(tablicaElementow[5]->podajTypElementu()->ustalPrzypisanie(4), 0);
         tablicaStref[8]->ustalKomunikat(std::string(32, 'A') + std::string(32, 'B'));
@@ -122,12 +122,12 @@ private slots:
     // editor's OK.
     void bojZoneListEditsOnlyItsRelayRows()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[1]->podajModulBoj(3)->ustalWariantPk1(2), 0);
-        stos->dodajPrzypisanie(114, 2, 1, 128, 4, 0, 3);
+        stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 2, 1, ZRODLO_STREFY, 4, 0, 3);
         const int obce[][4] = {{114, 2, 1, 2}, {114, 2, 1, 5}, {114, 2, 2, 3}, {114, 3, 1, 3}, {113, 2, 0, 3}};
         for (const auto& k : obce)
-            stos->dodajPrzypisanie(k[0], k[1], k[2], 128, 20, 0, k[3]);
+            stos->dodajPrzypisanie(k[0], k[1], k[2], ZRODLO_STREFY, 20, 0, k[3]);
         const auto przed = zdjecie(stos);
         TJav90Form* f = pokazJav90(2);
         QString tytul, licznik;
@@ -147,12 +147,12 @@ private slots:
         QCOMPARE(tytul, QStringLiteral("JAV: 2, BOJ nr 3. Strefy przypisane do wyjścia PK1."));
         QCOMPARE(licznik, QStringLiteral("3"));
         Stos* roboczy = f->podajStosRoboczy();
-        QCOMPARE(roboczy->podajLiczbePrzypisan(114, 2, 1, 3), 3);
+        QCOMPARE(roboczy->podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 2, 1, 3), 3);
         for (const auto& k : obce)
             QCOMPARE(roboczy->podajLiczbePrzypisan(k[0], k[1], k[2], k[3]), 1);
         QVERIFY(*stos == *przed);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(114, 2, 1, 3), 3);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 2, 1, 3), 3);
         QCOMPARE(stos->podajLiczbeWierszy(), przed->podajLiczbeWierszy() + 2);
         QCOMPARE(int(centrala->czyZmiany()), 1);
         delete Jav90Form;
@@ -175,13 +175,13 @@ private slots:
         QFETCH(int, z);
         QFETCH(int, na);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[5]->podajModulBoj(4)->ustalWariantPk2(z), 0);
         for (int strefa : {3, 4})
-            stos->dodajPrzypisanie(114, 6, 2, 128, strefa, 0, 4);
+            stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 6, 2, ZRODLO_STREFY, strefa, 0, 4);
         const int obce[][4] = {{114, 6, 1, 4}, {114, 6, 2, 3}, {114, 6, 2, 5}, {114, 5, 2, 4}};
         for (const auto& k : obce)
-            stos->dodajPrzypisanie(k[0], k[1], k[2], 128, 20, 0, k[3]);
+            stos->dodajPrzypisanie(k[0], k[1], k[2], ZRODLO_STREFY, 20, 0, k[3]);
         pokazJav90(6);
         TBojForm* b = pokazModul(BojForm, 6, 4);
         QVERIFY(b);
@@ -189,7 +189,7 @@ private slots:
         wpisz(kontrolka(b, "WariantWy2ComboBox"), QString::number(na));
         QCOMPARE(b->kopia(4)->podajOpisKryteriumPk2(nullptr, 0), na);
         Stos* r = b->podajStosRoboczy();
-        QCOMPARE(r->podajLiczbePrzypisan(114, 6, 2, 4), zostaje);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 6, 2, 4), zostaje);
         QCOMPARE(kontrolka<QLabel>(b, "Label9")->text(), QString::number(zostaje));
         QCOMPARE(kontrolka<QAbstractButton>(b, "StrefyButtonWy2")->isEnabled(), na != 0 && na != 1 && na != 4);
         for (const auto& k : obce)
@@ -210,8 +210,8 @@ private slots:
     void bekOkThenUnitEditorDecides()
     {
         QFETCH(bool, okJednostki);
-        SrodowiskoEdytorow s(4);
-        stos->dodajPrzypisanie(113, 3, 0, 128, 11, 0, 2);
+        Srodowisko s(4);
+        stos->dodajPrzypisanie(WLASCICIEL_BEK, 3, 0, ZRODLO_STREFY, 11, 0, 2);
         tablicaJav90[2]->podajModulBek(2)->ustalWariant(2);
         const auto przed = zdjecie(stos);
         TJav90Form* f = pokazJav90(3);
@@ -234,7 +234,7 @@ private slots:
         QCOMPARE(k->podajOpisKryterium(nullptr, 0), 7);
         QCOMPARE(k->podajStrefe(), 12);
         QCOMPARE(k->podajKomAlm(), std::string("AB") + std::string(30, ' '));
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(113, 3, 0, 2), 2);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_BEK, 3, 0, 2), 2);
         QVERIFY(*stos == *przed);
         QCOMPARE(tablicaJav90[2]->podajModulBek(2)->podajOpisKryterium(nullptr, 0), 2);
         QCOMPARE(int(centrala->czyZmiany()), 0);
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(m->podajOpisKryterium(nullptr, 0), okJednostki ? 7 : 2);
         QCOMPARE(m->podajStrefe(), okJednostki ? 12 : 3);
         QCOMPARE(m->podajKomAlm() == k->podajKomAlm(), okJednostki);
-        QCOMPARE(stos->podajLiczbePrzypisan(113, 3, 0, 2), okJednostki ? 2 : 1);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_BEK, 3, 0, 2), okJednostki ? 2 : 1);
         QCOMPARE(*stos == *przed, !okJednostki);
         QCOMPARE(int(centrala->czyZmiany()), okJednostki ? 1 : 0);
         delete Jav90Form;
@@ -272,9 +272,9 @@ private slots:
     {
         QFETCH(int, edycja);
         QFETCH(bool, pyta);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaJav90[0]->podajModulBuv(1)->ustalWariantPk1(2), 0);
-        stos->dodajPrzypisanie(114, 1, 1, 128, 5, 0, 5);
+        stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, ZRODLO_STREFY, 5, 0, 5);
         TJav90Form* f = pokazJav90(1);
         const std::string przedUszk = f->kopia(1)->podajModulBuv(1)->podajKomUszkPk2();
         TBuvForm* b = pokazModul(BuvForm, 1, 1);
@@ -301,7 +301,7 @@ private slots:
         kontrolka<QAbstractButton>(b, "AnulujButton")->click();
         QTRY_VERIFY(!b->isVisible());
         QCOMPARE(f->kopia(1)->podajModulBuv(1)->podajKomUszkPk2(), przedUszk);
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(114, 1, 1, 5), 1);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 5), 1);
         // After an OK the merged edits are the editor's starting point: no question.
         b = pokazModul(BuvForm, 1, 1);
         wpisz(kontrolka(b, "KomAlmWy1Edit"), QStringLiteral("Y"), false);
@@ -318,7 +318,7 @@ private slots:
     // exist, or without an open unit editor.
     void moduleEditorsOpenOnlyOnExistingModules()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TJav90Form* f = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
         auto* bek = utworzForme(BekForm, static_cast<QWidget*>(f));
         auto* boj = utworzForme(BojForm, static_cast<QWidget*>(f));
@@ -354,7 +354,7 @@ private slots:
     void moduleNumbersWrapAndFallBackToOne()
     {
         QFETCH(bool, boj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         pokazJav90(1);
         TModulForm* m = boj ? static_cast<TModulForm*>(pokazModul(BojForm, 1, 1)) : pokazModul(BekForm, 1, 1);
         QVERIFY(m);

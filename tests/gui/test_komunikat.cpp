@@ -49,7 +49,7 @@ private slots:
 
     void trailingBlanksLeaveTheEditNotThePreview()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wiadomosc w;
         w.tekst = dopasuj("ALARM  ", 32) + dopasuj("  PIETRO 2", 32);
         TKomunikatForm* f = otworz(w);
@@ -67,7 +67,7 @@ private slots:
 
     void emptyLinesStoreBlanks()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wiadomosc w;
         w.tekst = dopasuj("A", 64, 'B');
         TKomunikatForm* f = otworz(w);
@@ -80,7 +80,7 @@ private slots:
 
     void linesAreCountedInCharacters()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wiadomosc w;
         TKomunikatForm* f = otworz(w);
         const QString polskie = QStringLiteral("ŻÓŁĆĘŚĄŹŃżółćęśąźń").repeated(3);  // 54 characters
@@ -93,7 +93,7 @@ private slots:
 
     void cancelStoresNothingAsksNothingAndRefreshes()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         for (int jak = 0; jak < 3; ++jak) {
             Wiadomosc w;
             w.tekst = dopasuj("STARY", 64);
@@ -114,7 +114,7 @@ private slots:
 
     void titlesByKind()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QCOMPARE(TKomunikatForm::tytul(1, 12), QStringLiteral("Strefa dozorowa nr 12 - komunikat użytkownika"));
         QCOMPARE(TKomunikatForm::tytul(2, 3),
                  QStringLiteral("Linia kontrolna nr 3 - komunikat uszkodzenia niemaskowalnego"));
@@ -131,7 +131,7 @@ private slots:
     // a format: the Polish default is.
     void mismatchedPlaceholdersFallBack()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         // Text 110 of the program's own table has one "%-4d".
         QCOMPARE(tekstFormatu(110, QStringLiteral("A %s B %d"), {QStringLiteral("x"), 7}), QStringLiteral("A x B 7"));
         QVERIFY(tekstFormatu(110, QStringLiteral("%d"), {5}).contains(QStringLiteral("NR 5   ")));

@@ -69,9 +69,9 @@ private slots:
 
     void ownerWithoutRows()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(80, 1, 0, 128, 5, 0, 0);  // another owner's row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, 5, 0, 0);  // another owner's row
         TListaStrefForm* f = otworz(o, o.kontekst());
         QCOMPARE(siatka(f)->rowCount(), 25);
         QCOMPARE(kontrolka<QLineEdit>(f, "IleStrefEdit")->text(), QStringLiteral("0"));
@@ -89,7 +89,7 @@ private slots:
 
     void matrixRulesAndRemovalByGrid()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaStrefForm* f = otworz(o, o.kontekst());
         f->dodajStrefe(5, 2);
@@ -126,11 +126,11 @@ private slots:
     void rowsOutsideTheMatrixAreShownKeptOrCleared()
     {
         QFETCH(bool, wyczysc);
-        SrodowiskoEdytorow s(6);  // panels 0..4, zones 1..128
+        Srodowisko s(6);  // panels 0..4, zones 1..128
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 200, 0, 0);
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 4, 1, 0);
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 5, 30, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 200, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 4, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 5, 30, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         QCOMPARE(f->podajLiczbeStref(), 1);
         QCOMPARE(kontrolka<QLineEdit>(f, "ZajeteEdit")->text(), QStringLiteral("3"));
@@ -151,10 +151,10 @@ private slots:
     // 0..4. The list says they are there; "Wyczyść" and "Ok" remove them.
     void rowsOfAnotherPanelReachedFromTheEditor()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         QCOMPARE(tablicaQel[0]->ustalWariant(18), 0);
         for (int z = 1; z <= 64; ++z)
-            QCOMPARE(stos->dodajPrzypisanie(64, 1, 0, 128, z, 7, 0), 0);
+            QCOMPARE(stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, z, 7, 0), 0);
         TQelForm* q = utworzForme(QelForm, static_cast<QWidget*>(nullptr));
         q->ustalNumer(1);
         q->show();
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(zachowane.contains(QStringLiteral(": 64 ")));
         QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("0"));
         kontrolka<QAbstractButton>(q, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 1, 0, 0), 0);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 0);
         delete QelForm;
     }
 
@@ -196,12 +196,12 @@ private slots:
         QFETCH(int, dodane);
         QFETCH(int, wolne);
         QFETCH(int, limit);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         for (int i = 0; i < inni; ++i)
-            o.tabela.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 200, i / 200 % 100, ZRODLO_QEL, 1, 1, 0);
         for (int z = 1; z <= wlasne; ++z)
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         for (int z = 1; z <= dodane; ++z)
             f->dodajStrefe(10 + z, 0);
@@ -219,11 +219,11 @@ private slots:
 
     void kIsKeptWithinOneToNAndRefusedWhenNoNumber()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         o.k = 2;
         for (int z : {3, 4, 5})
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         auto* k = kontrolka<QComboBox>(f, "StrefyKComboBox");
         QVERIFY(k->isVisible());
@@ -258,7 +258,7 @@ private slots:
 
     void titlesOfOwnerKinds()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 2, 3),
                  QStringLiteral("JAV: 7, BOJ nr 3. Strefy przypisane do wyjścia PK2."));
         QCOMPARE(TListaStrefForm::tytulWlasciciela(114, 7, 1, 5), QStringLiteral("JAV: 7, BUV. Strefy przypisane do wyjścia PK1."));
@@ -272,9 +272,9 @@ private slots:
 
     void panelType5HasNoNetwork()
     {
-        SrodowiskoEdytorow s(5);
+        Srodowisko s(5);
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 0, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 0, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         QVERIFY(!kontrolka(f, "SiecCheckBox")->isVisible());
         QCOMPARE(komorka(f, 0, 2), QStringLiteral("          ---       "));
@@ -283,14 +283,14 @@ private slots:
 
     void rangeDialogAddsWhatFitsAndSaysWhatDoesNot()
     {
-        SrodowiskoEdytorow s(6);  // panels 0..4
+        Srodowisko s(6);  // panels 0..4
         Wlasciciel o;
         for (int z = 1; z <= 3; ++z)
-            o.tabela.dodajPrzypisanie(96, 3, 0, 128, z, 0, 0);
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
         // Free room of the table: two rows.
         Stos& t = o.tabela;
         for (int i = t.podajLiczbeWierszy(); i < Stos::POJEMNOSC - 2; ++i)
-            t.dodajPrzypisanie(64, 1 + i % 200, i / 200 % 100, 64, 1, 1, 0);
+            t.dodajPrzypisanie(WLASCICIEL_QEL, 1 + i % 200, i / 200 % 100, ZRODLO_QEL, 1, 1, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
         QCOMPARE(f->podajWolneMiejsce(), 2);
@@ -337,9 +337,9 @@ private slots:
 
     void rangeFromZoneZeroIsAllZones()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 8, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 8, 0, 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         wOknie(QStringLiteral("StrefyDodaj2Form"), [&](QWidget* d) {
             wpisz(kontrolka(d, "NumerOdComboBox"), QStringLiteral("0"), false);
@@ -356,9 +356,9 @@ private slots:
 
     void viewShowsTheConfigurationZone()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(96, 3, 0, 128, 12, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 12, 0, 0);
         QCOMPARE(tablicaStref[11]->ustalWariant(9), 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
         siatka(f)->setCurrentCell(0, 1);

@@ -117,10 +117,10 @@ private slots:
         QFETCH(int, pelny);
         QFETCH(QString, ile);
         QFETCH(QString, tytul);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 7, 1, 0);   // the owner's old row
-        o.tabela.dodajPrzypisanie(130, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);   // the owner's old row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         QCOMPARE(f->windowTitle(), tytul);
         QCOMPARE(siatka(f)->columnCount(), kolumn);
@@ -165,10 +165,10 @@ private slots:
     {
         QFETCH(int, zrodlo);
         QFETCH(QString, picker);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 7, 1, 0);
-        o.tabela.dodajPrzypisanie(64, 1, 0, zrodlo, 2, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, zrodlo, 2, 1, 0);
         const auto przed = o.wiersze();
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         wybierzWPickerze(picker, 4, 1);
@@ -188,13 +188,13 @@ private slots:
     {
         QFETCH(int, zrodlo);
         QFETCH(QString, ile);
-        SrodowiskoEdytorow s(6);  // 40 QEL, 40 QOV
+        Srodowisko s(6);  // 40 QEL, 40 QOV
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 0, 3, 0);
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 45, 1, 0);
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 4000000, 1, 0);
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 6, 0x102, 0);
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 6, 1, 0);  // a second row of one element: the last counts
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 0, 3, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 45, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 4000000, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 6, 0x102, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 6, 1, 0);  // a second row of one element: the last counts
         TListaWejscForm* f = listaWejsc(nullptr, RodzajWejsc(zrodlo));
         QCOMPARE(f->ustalWlasciciela(o.kontekst()), 5);
         f->show();
@@ -227,7 +227,7 @@ private slots:
     void gridRowsFollowTheCount()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst(64, 1));
         for (int nr = 1; nr <= 30; ++nr)
@@ -249,9 +249,9 @@ private slots:
     void pickerWithoutRoomSaysSo()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(129, 3, 0, zrodlo, 2, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 2, 1, 0);
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         TWejsciaDodajForm* p = pokazWybor(f, 5, 1, 0);
         QString tekst;
@@ -272,13 +272,13 @@ private slots:
     // A full table: Dodaj opens no picker and says why; Modyfikuj still does.
     void addWithFullTableSaysSo()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(129, 3, 0, 64, 2, 1, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, ZRODLO_QEL, 2, 1, 0);
         // The other rows at once, through the columns (another owner's zone rows).
         for (int k : {Stos::RODZAJ_WLASCICIELA, Stos::NR_WLASCICIELA, Stos::RODZAJ_ZRODLA, Stos::NR_ZRODLA}) {
             uint32_t* kolumna = o.tabela.kolumnaDoZapisu(k);
-            const uint32_t v = k == Stos::RODZAJ_WLASCICIELA ? 80 : k == Stos::RODZAJ_ZRODLA ? 128 : 1;
+            const uint32_t v = k == Stos::RODZAJ_WLASCICIELA ? WLASCICIEL_HUP : k == Stos::RODZAJ_ZRODLA ? ZRODLO_STREFY : 1;
             std::fill(kolumna + 1, kolumna + Stos::POJEMNOSC, v);
         }
         QCOMPARE(o.tabela.ustalLiczbeWierszy(Stos::POJEMNOSC), 0);
@@ -302,7 +302,7 @@ private slots:
     void pickerCommitsNoElementZero()
     {
         QFETCH(int, zrodlo);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         TWejsciaDodajForm* p = pokazWybor(f, 3, 0, 10);
@@ -323,7 +323,7 @@ private slots:
     // variants in the details, which open and close with the button.
     void pickerShowsTheStoredElement()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Wlasciciel o;
         QCOMPARE(tablicaElementow[4]->ustalTyp(64), 0);
         QCOMPARE(tablicaElementow[4]->podajTypElementu()->ustalPrzypisanie(7), 0);

@@ -91,7 +91,7 @@ private slots:
         QFETCH(int, nowaGrupa);
         QFETCH(int, nowyNr);
         QFETCH(QStringList, lista);
-        SrodowiskoEdytorow s(typCentrali);
+        Srodowisko s(typCentrali);
         Lk* l = tablicaLk[1];
         QCOMPARE(l->ustalWariant(1), 0);
         QCOMPARE(l->ustalGrupeWyjscia(grupa), 0);
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, grupa);
         QFETCH(QString, wpisane);
         QFETCH(int, nr);
-        SrodowiskoEdytorow s(3);  // 8 PK, 4 LS
+        Srodowisko s(3);  // 8 PK, 4 LS
         Lk* l = tablicaLk[0];
         QCOMPARE(l->ustalWariant(1), 0);
         QCOMPARE(l->ustalGrupeWyjscia(grupa), 0);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(QString, wpisane);
         QFETCH(int, wariant);
         QFETCH(QString, opis);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaLk[2]->ustalWariant(1), 0);
         TLkForm* f = pokazLk(3);
         auto* pole = kontrolka<QComboBox>(f, "WariantComboBox");
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QString, przycisk);
         QFETCH(QString, podglad);
         QFETCH(QString, tytul);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const std::string uszkPrzed = tablicaLk[3]->podajKomUszk();
         const std::string almPrzed = tablicaLk[3]->podajKomAlm();
         TLkForm* f = pokazLk(4);

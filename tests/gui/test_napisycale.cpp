@@ -12,7 +12,7 @@
 #include <memory>
 #include <set>
 
-#include "../model/pomoc_jezyk.h"
+#include "pomoc_jezyk.h"
 #include "edytor.h"
 #include "edytorymenu.h"
 #include "napisy.h"
@@ -146,7 +146,7 @@ private slots:
         QFETCH(int, indeks);
         QFETCH(int, typ);
         const EdytorMenu& e = edytoryMenu()[size_t(indeks)];
-        SrodowiskoEdytorow s(typ);
+        Srodowisko s(typ);
         QWidget otwierajacy;
         otwierajacy.setGeometry(200, 150, 300, 200);
         otwierajacy.show();

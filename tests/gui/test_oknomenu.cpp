@@ -29,7 +29,7 @@
 #include "transmisjaRS.h"
 #include "wud.h"
 #include "../../bench/wiersze_stosu.h"
-#include "../model/pomoc_jezyk.h"
+#include "pomoc_jezyk.h"
 
 using namespace pomoc_gui;
 

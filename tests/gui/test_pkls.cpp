@@ -8,6 +8,7 @@
 
 #include "kodowanie.h"
 #include "pomoc_edytorow.h"
+#include "rodzajeprzypisan.h"
 #include "poleczasu.h"
 #include "pomoc_wyjsc.h"
 #include "ramka_testy.h"
@@ -90,7 +91,7 @@ private slots:
     {
         QFETCH(QString, wpisane);
         QFETCH(QString, pokazane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(3), 0);
         QCOMPARE(tablicaPk[1]->ustalMinutyOpoznienia(3), 0);
         QCOMPARE(tablicaPk[1]->ustalSekundyOpoznienia(20), 0);
@@ -113,7 +114,7 @@ private slots:
     // is disabled, and nothing typed reaches a copy.
     void opoznienieBezTypuZOpoznieniem()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(1), 0);
         TWyjscieForm* f = pokazWyjscia(false, 2);
         auto* czas = kontrolka<TPoleCzasu>(f, "CzasMaskEdit");
@@ -156,7 +157,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, wpisane);
         QFETCH(int, zostaje);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int rodzaj = ls ? 130 : 129;
         Wyjscie* w = wyjscieModelu(ls, 2);
         QCOMPARE(w->ustalTyp(typ), 0);
@@ -164,8 +165,8 @@ private slots:
         const int zrodlo = w->podajTypPrzypisania();
         QVERIFY(zrodlo != 0);
         for (int i = 1; i <= 2; ++i) {
-            stos->dodajPrzypisanie(rodzaj, 2, 0, zrodlo, i, zrodlo == 128 ? 0 : 3, 0);
-            stos->dodajPrzypisanie(rodzaj, 3, 0, zrodlo, i, zrodlo == 128 ? 0 : 3, 0);
+            stos->dodajPrzypisanie(rodzaj, 2, 0, zrodlo, i, zrodlo == ZRODLO_STREFY ? 0 : 3, 0);
+            stos->dodajPrzypisanie(rodzaj, 3, 0, zrodlo, i, zrodlo == ZRODLO_STREFY ? 0 : 3, 0);
         }
         TWyjscieForm* f = pokazWyjscia(ls, 2);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
@@ -207,7 +208,7 @@ private slots:
         QFETCH(QString, wpisane);
         QFETCH(int, bajt);
         QFETCH(QString, pokazane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaPk[1]->ustalTyp(3), 0);
         QCOMPARE(tablicaPk[1]->ustalWariant(5 | (flaga ? 0x80 : 0)), 0);
         TWyjscieForm* f = pokazWyjscia(false, 2);
@@ -227,7 +228,7 @@ private slots:
     // output 1 is an ordinary output.
     void przekaznikUszkodzenia()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaPk[0]->ustalKontroleCiaglosci(1);
         TWyjscieForm* f = pokazWyjscia(false, 1);
         std::string t;
@@ -277,7 +278,7 @@ private slots:
         QFETCH(bool, ls);
         QFETCH(int, typCentrali);
         QFETCH(int, liczba);
-        SrodowiskoEdytorow s(typCentrali);
+        Srodowisko s(typCentrali);
         TWyjscieForm* f = pokazWyjscia(ls, 1);
         QComboBox* lista = f->podajListeNumerow();
         QCOMPARE(lista->count(), liczba);
@@ -319,13 +320,13 @@ private slots:
         QFETCH(int, wariant);
         QFETCH(QString, okno);
         QFETCH(QString, tytul);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int rodzaj = ls ? 130 : 129;
         Wyjscie* w = wyjscieModelu(ls, nr);
         QCOMPARE(w->ustalTyp(typ), 0);
         QCOMPARE(w->ustalWariant(wariant), 0);
         const int zrodlo = w->podajTypPrzypisania();
-        stos->dodajPrzypisanie(rodzaj, nr, 0, zrodlo, 1, zrodlo == 128 ? 0 : 1, 0);
+        stos->dodajPrzypisanie(rodzaj, nr, 0, zrodlo, 1, zrodlo == ZRODLO_STREFY ? 0 : 1, 0);
         TWyjscieForm* f = pokazWyjscia(ls, nr);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("1"));
         QString widziany;

@@ -64,7 +64,7 @@ private slots:
         QFETCH(QString, klawisze);
         QFETCH(int, koniec);
         QFETCH(QString, wynik);
-        SrodowiskoEdytorow s(TYP_Z_PAKIETAMI);
+        Srodowisko s(TYP_Z_PAKIETAMI);
         for (int p = 0; p < liczbaBiw; ++p) {
             QCOMPARE(tablicaBiwPar[p]->ustalMinutyCzasu(k, stary.left(2).toInt()), 0);
             QCOMPARE(tablicaBiwPar[p]->ustalSekundyCzasu(k, stary.mid(3).toInt()), 0);
@@ -133,7 +133,7 @@ private slots:
         QFETCH(QString, klawisze);
         QFETCH(int, modul);
         QFETCH(QString, tekst);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TJav90Form* j = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
         j->ustalNumer(1);
         j->show();

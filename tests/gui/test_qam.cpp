@@ -5,6 +5,7 @@
 
 #include "listastref.h"
 #include "pomoc_urzadzen.h"
+#include "rodzajeprzypisan.h"
 #include "qam.h"
 #include "qamform.h"
 #include "ramka_testy.h"
@@ -42,13 +43,13 @@ private slots:
 
     void zoneListOfAnOutputEditsOnlyItsRows()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         // Rows of output 3 of QAM 2, of its neighbours and of other owners.
-        stos->dodajPrzypisanie(65, 2, 3, 128, 4, 0, 0);
-        stos->dodajPrzypisanie(65, 2, 4, 128, 5, 0, 0);
-        stos->dodajPrzypisanie(65, 3, 3, 128, 6, 0, 0);
-        stos->dodajPrzypisanie(64, 2, 3, 128, 7, 0, 0);
-        stos->dodajPrzypisanie(65, 2, 3, 128, 8, 0, 1);
+        stos->dodajPrzypisanie(WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 4, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QAM, 2, 4, ZRODLO_STREFY, 5, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QAM, 3, 3, ZRODLO_STREFY, 6, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 3, ZRODLO_STREFY, 7, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 8, 0, 1);
         Forma f;
         pokazEdytor(f, 2);
         auto* przycisk = kontrolka<QPushButton>(f, "Strefy3Button");
@@ -66,26 +67,26 @@ private slots:
         przycisk->click();
         QVERIFY(!tytul.isEmpty());
         const Stos* r = f->podajStosRoboczy();
-        QCOMPARE(strefyWlasciciela(r, 65, 2, 3), (std::vector<int>{4, 9}));
-        QCOMPARE(strefyWlasciciela(r, 65, 2, 4), std::vector<int>{5});
-        QCOMPARE(strefyWlasciciela(r, 65, 3, 3), std::vector<int>{6});
-        QCOMPARE(strefyWlasciciela(r, 64, 2, 3), std::vector<int>{7});
-        QCOMPARE(strefyWlasciciela(r, 65, 2, 3, 1), std::vector<int>{8});
-        QCOMPARE(strefyWlasciciela(stos, 65, 2, 3), std::vector<int>{4});
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QAM, 2, 3), (std::vector<int>{4, 9}));
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QAM, 2, 4), std::vector<int>{5});
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QAM, 3, 3), std::vector<int>{6});
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QEL, 2, 3), std::vector<int>{7});
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QAM, 2, 3, 1), std::vector<int>{8});
+        QCOMPARE(strefyWlasciciela(stos, WLASCICIEL_QAM, 2, 3), std::vector<int>{4});
         // A variant without zones disables the button and keeps the rows.
         wpisz(kontrolka(f, "Wariant3ComboBox"), QStringLiteral("1"));
         QVERIFY(!przycisk->isEnabled());
-        QCOMPARE(strefyWlasciciela(r, 65, 2, 3), (std::vector<int>{4, 9}));
+        QCOMPARE(strefyWlasciciela(r, WLASCICIEL_QAM, 2, 3), (std::vector<int>{4, 9}));
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(wyjscie(2, 3)->podajWariant(), 1);
-        QCOMPARE(strefyWlasciciela(stos, 65, 2, 3), (std::vector<int>{4, 9}));
-        QCOMPARE(strefyWlasciciela(stos, 65, 2, 4), std::vector<int>{5});
-        QCOMPARE(strefyWlasciciela(stos, 65, 2, 3, 1), std::vector<int>{8});
+        QCOMPARE(strefyWlasciciela(stos, WLASCICIEL_QAM, 2, 3), (std::vector<int>{4, 9}));
+        QCOMPARE(strefyWlasciciela(stos, WLASCICIEL_QAM, 2, 4), std::vector<int>{5});
+        QCOMPARE(strefyWlasciciela(stos, WLASCICIEL_QAM, 2, 3, 1), std::vector<int>{8});
     }
 
     void kOfNReachesTheListAndComesBack()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 4);
         wpisz(kontrolka(f, "Wariant8ComboBox"), QStringLiteral("8"));
@@ -106,12 +107,12 @@ private slots:
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(wyjscie(4, 8)->podajWariant(), 8);
         QCOMPARE(wyjscie(4, 8)->podajLiczbeStrefK(), 3);
-        QCOMPARE(stos->podajLiczbePrzypisan(65, 4, 8, 0), 4);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QAM, 4, 8, 0), 4);
     }
 
     void variantAboveTheFirmwaresLimitIsKeptOnOk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(wyjscie(1, 5)->ustalWariant(9), 0);
         ustawWersje(20);
         QVERIFY(wyjscie(1, 5)->ustalWariant(9) != 0);
@@ -126,7 +127,7 @@ private slots:
 
     void carryingElementAndDeclaredFilter()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         const int naLinii = liczbaElementowLinii;
         deklaruj(naLinii + 16, Qam::KOD_TYPU, 7);  // line 2, element 17
         deklaruj(3, Qam::KOD_TYPU, 3);

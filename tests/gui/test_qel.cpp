@@ -106,24 +106,24 @@ private slots:
         QFETCH(int, przed);
         QFETCH(int, po);
         QFETCH(bool, zostaja);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         Qel* q = tablicaQel[1];
         QCOMPARE(q->ustalWariant(przed), 0);
         q->ustalLiczbeStrefK(3);
         const int k = q->podajLiczbeStrefK();
-        stos->dodajPrzypisanie(64, 2, 0, q->podajRodzajZrodla(), 4, 1, 0);
-        stos->dodajPrzypisanie(64, 2, 0, q->podajRodzajZrodla(), 5, 2, 0);
-        stos->dodajPrzypisanie(64, 3, 0, 128, 5, 0, 0);  // another QEL's row
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 4, 1, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 5, 2, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 3, 0, ZRODLO_STREFY, 5, 0, 0);  // another QEL's row
         TQelForm* f = pokaz(2);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
         wpisz(kontrolka(f, "WariantComboBox"), QString::number(po));
         Stos* r = f->podajStosRoboczy();
-        QCOMPARE(r->podajLiczbePrzypisan(64, 2, 0, 0), zostaja ? 2 : 0);
-        QCOMPARE(r->podajLiczbePrzypisan(64, 3, 0, 0), 1);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), zostaja ? 2 : 0);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_QEL, 3, 0, 0), 1);
         QCOMPARE(f->kopia(2)->podajLiczbeStrefK(), zostaja ? k : 1);
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 2, 0, 0), 2);  // the model waits for OK
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 2);  // the model waits for OK
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 2, 0, 0), zostaja ? 2 : 0);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), zostaja ? 2 : 0);
         QCOMPARE(tablicaQel[1]->podajWariant(), po == 99 ? przed : po);
     }
 
@@ -132,7 +132,7 @@ private slots:
     // every copy, nothing is asked after it, and OK stores it.
     void unlockQuestionAtEveryRefreshUntilYes()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         ustalFirmware(40);
         for (int n = 0; n < liczbaQel; ++n)
             tablicaQel[n]->ustalOpcjePozarowa(0);
@@ -181,7 +181,7 @@ private slots:
     // the message edits still follow the stored input modes.
     void oldFirmwareCompactLayout()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         ustalFirmware(39);
         tablicaQel[0]->ustalOpcjePozarowa(0);
         tablicaQel[0]->ustalStrefeWejscia2(7);
@@ -200,7 +200,7 @@ private slots:
     // zone outside the panel's zones is refused and the stored one stays.
     void inputModeAndZone()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(4);
         QVERIFY(f->czyPelnyUklad());
         auto* tryb = kontrolka<QComboBox>(f, "Wejscie1ComboBox");
@@ -232,7 +232,7 @@ private slots:
     // shown again without its trailing blanks.
     void messageIsPaddedAndShownTrimmed()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(3);
         auto* e = kontrolka<QLineEdit>(f, "KomAlmWej2Edit");
         wpisz(e, QStringLiteral("ZALANIE "), false);
@@ -258,7 +258,7 @@ private slots:
     {
         QFETCH(int, wariant);
         QFETCH(QString, lista);
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz(5);
         auto* przycisk = kontrolka<QAbstractButton>(f, "StrefyButton");
         QVERIFY(!przycisk->isEnabled());  // variant 0 takes no list
@@ -281,12 +281,12 @@ private slots:
         QVERIFY(tytul.endsWith(QStringLiteral("wyjścia QEL nr 5")));
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(stos->podajLiczbePrzypisan(64, 5, 0, 0), 2);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 5, 0, 0), 2);
     }
 
     void filterListsDeclaredOnly()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TQelForm* f = pokaz();
         kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
         QCOMPARE(f->podajListeNumerow()->count(), 0);

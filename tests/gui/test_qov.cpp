@@ -42,7 +42,7 @@ private slots:
 
     void fireAlarmInputShowsItsZoneAndHidesItsMessage()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 5);
         auto* wariant = kontrolka<QComboBox>(f, "Wariant3ComboBox");
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(int, wariant);
         QFETCH(bool, uszkodzenie);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         pokazEdytor(f, 2);
         wpisz(kontrolka<QComboBox>(f, "Wariant4ComboBox"), QString::number(wariant));
@@ -108,7 +108,7 @@ private slots:
 
     void variant3UnderOldFirmwareIsKeptOnOk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(wejscie(3, 1)->ustalWariant(3), 0);
         wejscie(3, 1)->ustalKomUszk("USZKODZENIE");
         ustawWersje(20);  // variants 0..2 only
@@ -130,7 +130,7 @@ private slots:
 
     void declaredFilterAndCarryingElement()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f;
         f->show();
         QCOMPARE(kontrolka<QLineEdit>(f, "ElementEdit")->text(), QStringLiteral("Nieprzypisany"));

@@ -47,7 +47,7 @@ public:
         ustalTabeleNapisow({{"", 3001}, {"WariantGroupBox", 3004}, {"AnulujButton", 3007}});
         naEdycje(pole, &QLineEdit::editingFinished, [this] {
             if (przyjete(pole, kopie(numer)->ustalWariant(naLiczbe(pole->text()))))
-                stosRoboczy->dodajPrzypisanie(80, numer, 0, 128, numer, 0, 0);
+                stosRoboczy->dodajPrzypisanie(WLASCICIEL_HUP, numer, 0, ZRODLO_STREFY, numer, 0, 0);
         });
     }
     Strefa* kopia(int nr) const { return kopie(nr); }
@@ -99,8 +99,8 @@ private slots:
 
     void okCommitsTheWorkingTable()
     {
-        SrodowiskoEdytorow s;
-        stos->dodajPrzypisanie(64, 1, 0, 128, 1, 0, 0);
+        Srodowisko s;
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 1, 0, 0);
         TProbnyForm* f = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         f->show();
         wpisz(f->podajListeNumerow(), QStringLiteral("4"), false);
@@ -109,14 +109,14 @@ private slots:
         QCOMPARE(stos->podajLiczbeWierszy(), 1);
         kontrolka<QAbstractButton>(f, "OkButton")->click();
         QCOMPARE(stos->podajLiczbeWierszy(), 2);
-        QCOMPARE(stos->podajLiczbePrzypisan(80, 4, 0, 0), 1);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_HUP, 4, 0, 0), 1);
         QVERIFY(f->podajStosRoboczy() == nullptr);
         delete ProbnyForm;
     }
 
     void subEditorMergesIntoItsParentOnlyOnOk()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TProbnyForm* rodzic = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         rodzic->show();
         TProbnyForm* pod = new TProbnyForm(rodzic, rodzic);
@@ -136,14 +136,14 @@ private slots:
         wpisz(pod->pole, QStringLiteral("11"));
         kontrolka<QAbstractButton>(pod, "OkButton")->click();
         QCOMPARE(wariant(rodzic->kopia(3)), QStringLiteral("11"));
-        QCOMPARE(rodzic->podajStosRoboczy()->podajLiczbePrzypisan(80, 3, 0, 0), 1);
+        QCOMPARE(rodzic->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_HUP, 3, 0, 0), 1);
         QCOMPARE(wariant(tablicaStref[2]), QStringLiteral("2"));
         QCOMPARE(stos->podajLiczbeWierszy(), 0);
         QCOMPARE(int(centrala->czyZmiany()), 0);
         // The parent's OK reaches the configuration.
         kontrolka<QAbstractButton>(rodzic, "OkButton")->click();
         QCOMPARE(wariant(tablicaStref[2]), QStringLiteral("11"));
-        QCOMPARE(stos->podajLiczbePrzypisan(80, 3, 0, 0), 1);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_HUP, 3, 0, 0), 1);
         QCOMPARE(int(centrala->czyZmiany()), 1);
         delete ProbnyForm;
     }
@@ -152,7 +152,7 @@ private slots:
     // klonuj(); zatwierdz pairs each copy with the object it came from.
     void workingCopiesOfEveryKind()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         KopieRobocze<Pk> pk;
         pk.utworz(tablicaPk, liczbaPk);
         QCOMPARE(pk.liczba(), liczbaPk);
@@ -183,7 +183,7 @@ private slots:
 
     void carrierTextAndDeclaredTest()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QCOMPARE(tekstNosiciela(81, 88, 4), QStringLiteral("Nieprzypisany"));
         QVERIFY(!czyZadeklarowany(81, 88, 4));
         Element& e = *tablicaElementow[liczbaElementowLinii + 6];  // line 2, element 7
@@ -196,7 +196,7 @@ private slots:
 
     void captionsComeFromTheTableWithTheLayoutAsDefault()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         TProbnyForm* f = utworzForme(ProbnyForm, static_cast<QWidget*>(nullptr));
         f->setWindowTitle(QStringLiteral("Tytuł z układu"));
         f->ustalNapisy();
@@ -210,7 +210,7 @@ private slots:
 
     void openingRoutineCreatesOnceAndShowsNumberOne()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QWidget wlasciciel;
         int numer = -1;
         TEdytorForm* pierwszy = nullptr;

@@ -45,7 +45,7 @@ private slots:
     {
         QFETCH(bool, boj);
         QFETCH(QStringList, listy);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TJav90Form* j = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
         j->ustalNumer(1);
         j->show();
@@ -65,7 +65,7 @@ private slots:
     // empty room above the buttons than the shown group leaves.
     void oknoWejsciaLk()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TWudForm* w = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
         w->ustalNumer(1);
         w->show();

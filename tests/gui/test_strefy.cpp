@@ -58,7 +58,7 @@ private slots:
 
     void membersListedPerInputAndQovIndex()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         // A QEL whose two inputs are both in zone 7, a QOV element 3 whose
         // input 2 is in zone 7 with variant 2 (input 3 in zone 7 with
         // variant 1 is not listed), and a detector in zone 7.
@@ -97,7 +97,7 @@ private slots:
 
     void emptyFilterLeavesNoZoneAndDisabledData()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         utworzForme(StrefyForm, static_cast<QWidget*>(nullptr));
         StrefyForm->show();
         kontrolka<QCheckBox>(StrefyForm, "NiepusteBox")->click();
@@ -133,7 +133,7 @@ private slots:
 
     void statusBarShowsTheHintOfTheControl()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         utworzForme(StrefyForm, static_cast<QWidget*>(nullptr))->show();
         auto* poprzednia = kontrolka(StrefyForm, "PoprzedniaButton");
         QStatusTipEvent podpowiedz(poprzednia->statusTip());
@@ -147,7 +147,7 @@ private slots:
 
     void panelType3OffersVariants13To16AndShowsOthers()
     {
-        SrodowiskoEdytorow s(3);
+        Srodowisko s(3);
         QCOMPARE(tablicaStref[0]->ustalWariant(2), 0);  // outside the list of zones 1-4
         utworzForme(StrefyForm, static_cast<QWidget*>(nullptr));
         StrefyForm->show();
@@ -172,7 +172,7 @@ private slots:
 
     void messageEditorWritesTheCopyAndReturnsToFirstZone()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         utworzForme(StrefyForm, static_cast<QWidget*>(nullptr));
         StrefyForm->show();
         wpisz(StrefyForm->podajListeNumerow(), QStringLiteral("3"), false);

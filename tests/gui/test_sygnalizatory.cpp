@@ -8,6 +8,7 @@
 
 #include "listastref.h"
 #include "pomoc_urzadzen.h"
+#include "rodzajeprzypisan.h"
 #include "ramka_testy.h"
 #include "sygnalizator.h"
 #include "sygnalizatorform.h"
@@ -91,12 +92,12 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(b.obiekt(4)->ustalTyp(3), 0);
         QCOMPARE(b.obiekt(4)->ustalWariant(6), 0);
         for (int z : {3, 5, 8})
-            stos->dodajPrzypisanie(b.rodzaj, 4, 0, 128, z, 0, 0);
-        stos->dodajPrzypisanie(b.rodzaj == 80 ? 81 : 80, 4, 0, 128, 9, 0, 0);
+            stos->dodajPrzypisanie(b.rodzaj, 4, 0, ZRODLO_STREFY, z, 0, 0);
+        stos->dodajPrzypisanie(b.rodzaj == WLASCICIEL_HUP ? WLASCICIEL_HIB : WLASCICIEL_HUP, 4, 0, ZRODLO_STREFY, 9, 0, 0);
         Forma f(b);
         pokazEdytor(f, 4);
         auto* ile = kontrolka<QLabel>(f, "IlePrzypLabel");
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(b.obiekt(4)->podajTyp(), 1);
         QCOMPARE(b.obiekt(4)->podajWariant(), 1);
         QCOMPARE(strefyWlasciciela(stos, b.rodzaj, 4, 0), (std::vector<int>{3, 8}));
-        QCOMPARE(strefyWlasciciela(stos, b.rodzaj == 80 ? 81 : 80, 4, 0), std::vector<int>{9});
+        QCOMPARE(strefyWlasciciela(stos, b.rodzaj == WLASCICIEL_HUP ? WLASCICIEL_HIB : WLASCICIEL_HUP, 4, 0), std::vector<int>{9});
     }
 
     void typeZeroDisablesTheVariantAndKeepsIt_data() { daneBlizniakow(); }
@@ -142,7 +143,7 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(b.obiekt(2)->ustalTyp(3), 0);
         QCOMPARE(b.obiekt(2)->ustalWariant(7), 0);
         Forma f(b);
@@ -164,7 +165,7 @@ private slots:
     {
         QFETCH(QString, rodzaj);
         const Blizniak& b = blizniak(rodzaj);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         Forma f(b);
         f->show();
         auto* filtr = kontrolka<QAbstractButton>(f, "PrzypisaneBox");

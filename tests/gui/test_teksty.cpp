@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "../model/pomoc_jezyk.h"
+#include "pomoc_jezyk.h"
 #include "edytor.h"
 #include "language.h"
 #include "napisy.h"

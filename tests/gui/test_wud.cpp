@@ -142,7 +142,7 @@ private slots:
 
     void editorShowsPlaceBoxesAndFilter()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         QCOMPARE(tablicaElementow[9]->ustalTyp(Wud::KOD_TYPU), 0);
         QCOMPARE(tablicaElementow[9]->podajTypElementu()->ustalPrzypisanie(7), 0);
         tablicaWud[6]->ustalTypPk(3);
@@ -187,10 +187,10 @@ private slots:
     void subEditorsOkThenWudCancelLeavesEverything()
     {
         QFETCH(bool, zatwierdzWud);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[2]->ustalModulBoh(1);
-        stos->dodajPrzypisanie(103, 3, 2, 128, 11, 0, 0);
-        stos->dodajPrzypisanie(64, 1, 0, 128, 5, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_WUD, 3, 2, ZRODLO_STREFY, 11, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 5, 0, 0);
         const auto stosPrzed = zdjecie(stos);
         const auto wudPrzed = zdjecieWud();
         TWudForm* f = pokazWud(3);
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(k->podajOpisKryteriumPk(nullptr, 0), 5);
         QCOMPARE(k->podajStrefeLk(2), 9);
         QCOMPARE(k->podajOpisKryteriumLs(1, nullptr, 0), 2);
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(103, 3, 2, 0), 3);
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(103, 3, 3, 0), 1);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_WUD, 3, 2, 0), 3);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_WUD, 3, 3, 0), 1);
         QVERIFY(*stos == *stosPrzed);
         QVERIFY(bezZmian(wudPrzed));
         QCOMPARE(int(centrala->czyZmiany()), 0);
@@ -241,9 +241,9 @@ private slots:
             QCOMPARE(tablicaWud[2]->podajOpisKryteriumPk(nullptr, 0), 5);
             QCOMPARE(tablicaWud[2]->podajStrefeLk(2), 9);
             QCOMPARE(tablicaWud[2]->podajTypLs(1), 1);
-            QCOMPARE(stos->podajLiczbePrzypisan(103, 3, 2, 0), 3);
-            QCOMPARE(stos->podajLiczbePrzypisan(103, 3, 3, 0), 1);
-            QCOMPARE(stos->podajLiczbePrzypisan(64, 1, 0, 0), 1);
+            QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_WUD, 3, 2, 0), 3);
+            QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_WUD, 3, 3, 0), 1);
+            QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 1);
             QCOMPARE(int(centrala->czyZmiany()), 1);
         } else {
             const QString pytanie =
@@ -269,7 +269,7 @@ private slots:
     void subEditorAsksOnlyWhenItDropsAnEdit()
     {
         QFETCH(int, edycja);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[4]->ustalTypPk(1);
         tablicaWud[4]->ustalWariantPk(2);
         TWudForm* f = pokazWud(5);
@@ -303,7 +303,7 @@ private slots:
     // device has not, or while the WUD editor is closed.
     void subEditorsOpenOnlyForExistingParts()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         TWudForm* f = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
         auto* pk = utworzForme(WyjsciePkForm, static_cast<QWidget*>(f));
         QVERIFY(!pk->ustalWud(1, 1));  // the WUD editor is closed
@@ -338,13 +338,13 @@ private slots:
     // for LS 1; only LS 1..4 are shown; next and previous wrap.
     void bohRowsOfEachLsAreItsOwn()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[1]->ustalModulBoh(1);
         for (int i : {1, 2}) {
             tablicaWud[1]->ustalTypLs(i, 1);
             tablicaWud[1]->ustalWariantLs(i, 2);
         }
-        stos->dodajPrzypisanie(103, 2, 3, 128, 30, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_WUD, 2, 3, ZRODLO_STREFY, 30, 0, 0);
         TWudForm* f = pokazWud(2);
         TBohForm* b = pokazPod(BohForm, 2, 1);
         QVERIFY(b);
@@ -358,9 +358,9 @@ private slots:
         QCOMPARE(tytul, QStringLiteral("WUD: 2, Strefy przypisane do wyjścia LS 2."));
         QCOMPARE(ile->text(), QStringLiteral("2"));
         Stos* r = b->podajStosRoboczy();
-        QCOMPARE(r->podajLiczbePrzypisan(103, 2, 4, 0), 2);
-        QCOMPARE(r->podajLiczbePrzypisan(103, 2, 3, 0), 1);
-        QCOMPARE(r->podajLiczbePrzypisan(103, 2, 2, 0), 0);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_WUD, 2, 4, 0), 2);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_WUD, 2, 3, 0), 1);
+        QCOMPARE(r->podajLiczbePrzypisan(WLASCICIEL_WUD, 2, 2, 0), 0);
         kontrolka<QAbstractButton>(b, "PoprzedniaButton")->click();
         QCOMPARE(b->podajCzesc(), 1);
         QCOMPARE(ile->text(), QStringLiteral("1"));
@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(b->kopia()->podajOpisKryteriumLs(3, nullptr, 0), 1);
         QCOMPARE(b->kopia()->podajOpisKryteriumLs(2, nullptr, 0), 2);
         kontrolka<QAbstractButton>(b, "WyjdzButton")->click();
-        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(103, 2, 4, 0), 2);
+        QCOMPARE(f->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_WUD, 2, 4, 0), 2);
         QCOMPARE(f->kopia(2)->podajTypLs(3), 3);
         QCOMPARE(int(centrala->czyZmiany()), 0);
         zamknij(f);
@@ -389,10 +389,10 @@ private slots:
     // type 0 has no variants and shows its type text twice.
     void pkTypeChangeKeepsRowsAndType0HasNoVariants()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[0]->ustalTypPk(1);
         tablicaWud[0]->ustalWariantPk(2);
-        stos->dodajPrzypisanie(103, 1, 2, 128, 12, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 2, ZRODLO_STREFY, 12, 0, 0);
         pokazWud(1);
         TWyjsciePkForm* p = pokazPod(WyjsciePkForm, 1, 1);
         QVERIFY(kontrolka<QWidget>(p, "StrefyButton")->isEnabled());
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(p->kopia()->podajOpisKryteriumPk(nullptr, 0), 1);
         QVERIFY(!kontrolka<QWidget>(p, "StrefyButton")->isEnabled());
         QCOMPARE(kontrolka<QLabel>(p, "IleLabel")->text(), QString());
-        QCOMPARE(p->podajStosRoboczy()->podajLiczbePrzypisan(103, 1, 2, 0), 1);
+        QCOMPARE(p->podajStosRoboczy()->podajLiczbePrzypisan(WLASCICIEL_WUD, 1, 2, 0), 1);
         for (const QString& zly : {QStringLiteral("2"), QStringLiteral("x")}) {
             wpisz(kontrolka(p, "TypComboBox"), zly);
             QCOMPARE(tekstPola(kontrolka(p, "TypComboBox")), QString());
@@ -440,7 +440,7 @@ private slots:
         QFETCH(QString, pole);
         QFETCH(QString, wpisane);
         QFETCH(int, zapisane);
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         tablicaWud[3]->ustalWariantLk(1, 2);
         tablicaWud[3]->ustalStrefeLk(1, 6);
         pokazWud(4);
@@ -467,7 +467,7 @@ private slots:
     // input number is 1 or 2 only.
     void lkInputGroupsMessagesAndNumbers()
     {
-        SrodowiskoEdytorow s(4);
+        Srodowisko s(4);
         pokazWud(8);
         TWejscieLkForm* l = pokazPod(WejscieLkForm, 8, 2);
         const char* grupy[] = {"NumerStrefyGroupBox", "KomAlarmTechGroupBox", "KomunikatGroupBox"};

@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(int, indeks);
         QFETCH(int, typ);
-        SrodowiskoEdytorow s(typ);
+        Srodowisko s(typ);
         wMenuEdytorze(edytoryMenu()[size_t(indeks)], [](QWidget* okno, QWidget* otwierajacy) {
             sprawdzTab(okno);
             if (!QTest::currentTestFailed())
@@ -178,7 +178,7 @@ private slots:
     // title bar, OK and Anuluj in view.
     void qovPickerWithDetailsFitsTheScreen()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         QWidget otwierajacy;
         otwierajacy.setGeometry(200, 150, 300, 200);
         otwierajacy.show();
@@ -202,7 +202,7 @@ private slots:
     // from an element of one type to an element of another.
     void lineElementEditorKeepsItsSizeAcrossTypes()
     {
-        SrodowiskoEdytorow s(6);
+        Srodowisko s(6);
         QCOMPARE(tablicaElementow[1]->ustalTyp(64), 0);
         QWidget otwierajacy;
         otwierajacy.show();
@@ -224,7 +224,7 @@ private slots:
     // code page lacks as what replaces them).
     void messageEditorShowsItsTitleAndWhatIsStored()
     {
-        SrodowiskoEdytorow s;
+        Srodowisko s;
         QWidget otwierajacy;
         otwierajacy.setGeometry(200, 150, 300, 200);
         otwierajacy.show();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "centrala.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "symulator.h"
 #include "transmisjaRS.h"
@@ -65,16 +66,16 @@ inline int zmienKonfiguracje(int maksNaRekord = 4)
     // gets more rows than one record holds, the others a few.
     for (int n = 1; n <= liczbaPk; ++n) {
         Pk* pk = tablicaPk[n - 1];
-        for (int t = 0; t <= 6 && pk->podajRodzajZrodla() != 128; ++t)
-            for (int v = 0; v <= 22 && pk->podajRodzajZrodla() != 128; ++v) {
+        for (int t = 0; t <= 6 && pk->podajRodzajZrodla() != ZRODLO_STREFY; ++t)
+            for (int v = 0; v <= 22 && pk->podajRodzajZrodla() != ZRODLO_STREFY; ++v) {
                 pk->ustalTyp(t);
                 pk->ustalWariant(v);
             }
-        if (Stos::rodzajZrodlaWlasciciela(129, n, 0, 0) != 128)
+        if (Stos::rodzajZrodlaWlasciciela(WLASCICIEL_PK, n, 0, 0) != ZRODLO_STREFY)
             continue;
         const int wiersze = n == 1 ? 70 : 3;
         for (int k = 0; k < wiersze; ++k)
-            stos->dodajPrzypisanie(129, n, 0, 128, (n * 7 + k) % liczbaStref + 1, k % 4, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_PK, n, 0, ZRODLO_STREFY, (n * 7 + k) % liczbaStref + 1, k % 4, 0);
         zmiany += wiersze;
     }
     return zmiany;

@@ -8,11 +8,9 @@
 #include <iterator>
 #include <vector>
 
-#include "centrala.h"
-#include "interfejs.h"
-#include "language.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
+#include "srodowisko.h"
 #include "transmisjaRS.h"
 
 inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t> dane,
@@ -31,18 +29,10 @@ inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t
     return r;
 }
 
-class SilnikBezWatku {
+class SilnikBezWatku : public Srodowisko {
 public:
-    explicit SilnikBezWatku(int typ = 4)
+    explicit SilnikBezWatku(int typ = 4) : Srodowisko(typ)
     {
-        ustalInterfejsUI(&cisza);
-        if (!language) {
-            language = new Language();
-            wlasnyJezyk = true;
-        }
-        centrala = utworzCentrale(typ);
-        centrala->ustalLimity();
-        centrala->utworzKonfiguracje();
         portRS = new PortRS("ttyS0");
         transmisja = new Transmisja(0, 1);
         pamiecZdarzen = new PamiecZdarzen();
@@ -52,10 +42,6 @@ public:
         usun(transmisja);
         usun(pamiecZdarzen);
         usun(portRS);
-        usun(centrala);
-        if (wlasnyJezyk)
-            usun(language);
-        ustalInterfejsUI(nullptr);
     }
     // Hands an answer to the engine as the worker does.
     static void odbierz(const std::vector<uint8_t>& r) { transmisja->odbierzDane(r.data(), int(r.size())); }
@@ -67,8 +53,4 @@ public:
         portRS->zerujZdarzenie(3);
         return true;
     }
-
-private:
-    InterfejsUI cisza;
-    bool wlasnyJezyk = false;
 };

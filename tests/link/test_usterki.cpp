@@ -35,10 +35,10 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
     pomoc::zmienKonfiguracje();
     // The table walks PK 1 in more than one chunk, and PK 2 in three: 150
     // zone rows, 64 + 64 + 22.
-    ASSERT_GT(stos->podajLiczbePrzypisan(129, 1, 0, 0), 64);
-    ASSERT_EQ(Stos::rodzajZrodlaWlasciciela(129, 2, 0, 0), 128);
-    for (int k = stos->podajLiczbePrzypisan(129, 2, 0, 0); k < 150; ++k)
-        ASSERT_EQ(stos->dodajPrzypisanie(129, 2, 0, 128, k % liczbaStref + 1, k % 4, 0), 0);
+    ASSERT_GT(stos->podajLiczbePrzypisan(WLASCICIEL_PK, 1, 0, 0), 64);
+    ASSERT_EQ(Stos::rodzajZrodlaWlasciciela(WLASCICIEL_PK, 2, 0, 0), ZRODLO_STREFY);
+    for (int k = stos->podajLiczbePrzypisan(WLASCICIEL_PK, 2, 0, 0); k < 150; ++k)
+        ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_PK, 2, 0, ZRODLO_STREFY, k % liczbaStref + 1, k % 4, 0), 0);
     std::vector<int> bledy;
     ASSERT_TRUE(s.zapisz(&bledy));
     const auto panel = s.sym.podajRekordy();

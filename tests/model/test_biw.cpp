@@ -11,7 +11,7 @@
 #include "kodowanie.h"
 #include "language.h"
 #include "pomoc_jav.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 using namespace pomoc;
 

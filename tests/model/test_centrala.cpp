@@ -13,7 +13,7 @@
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "wud.h"
 #include "wyjscie.h"
 

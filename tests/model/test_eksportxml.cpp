@@ -15,7 +15,7 @@
 #include "plik.h"
 #include "stos.h"
 #include "strefa.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "wyjscie.h"
 
 namespace fs = std::filesystem;

@@ -12,7 +12,7 @@
 #include "kodowanie.h"
 #include "qel.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 
 namespace {

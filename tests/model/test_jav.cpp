@@ -10,7 +10,7 @@
 #include "pomoc_jav.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 using namespace pomoc;
 
@@ -175,13 +175,13 @@ TEST(Jav, EncodeKeepsZoneListOnlyForZoneVariants)
     Srodowisko s(4);
     Jav& j = *tablicaJav[3];
     for (int v : {1, 2, 4, 7}) {
-        stos->usunPrzypisania(96, 4, 0, 0);
-        stos->dodajPrzypisanie(96, 4, 0, ZRODLO_STREFY, 5, 0, 0);
-        stos->dodajPrzypisanie(96, 4, 0, ZRODLO_STREFY, 6, 0, 0);
+        stos->usunPrzypisania(WLASCICIEL_JAV, 4, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 4, 0, ZRODLO_STREFY, 5, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 4, 0, ZRODLO_STREFY, 6, 0, 0);
         ASSERT_EQ(j.ustalWariant(v), 0);
         zakoduj(j);
         const bool strefy = v == 2 || v == 7;
-        EXPECT_EQ(stos->podajLiczbePrzypisan(96, 4, 0, 0), strefy ? 2 : 0) << v;
+        EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_JAV, 4, 0, 0), strefy ? 2 : 0) << v;
     }
 }
 
@@ -233,8 +233,8 @@ TEST(Jav, XmlOfTheThreeRelays)
 
     ASSERT_EQ(j.ustalWariant(7), 0);
     j.ustalLiczbeStrefK(3);
-    stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 12, 0, 0);
-    stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 40, 2, 0);
+    stos->dodajPrzypisanie(WLASCICIEL_JAV, 1, 0, ZRODLO_STREFY, 12, 0, 0);
+    stos->dodajPrzypisanie(WLASCICIEL_JAV, 1, 0, ZRODLO_STREFY, 40, 2, 0);
     EXPECT_EQ(xml(j, 16),
               "<output><id>11026001</id><hardware_type>1</hardware_type><variant>7</variant>"
               "<zones_k>3</zones_k><zones>"
@@ -244,7 +244,7 @@ TEST(Jav, XmlOfTheThreeRelays)
               "<fault_message>" + std::string(32, 'b') + "</fault_message></output>" + p2p3);
 
     ASSERT_EQ(j.ustalWariant(1), 0);
-    stos->usunPrzypisania(96, 1, 0, 0);
+    stos->usunPrzypisania(WLASCICIEL_JAV, 1, 0, 0);
     EXPECT_EQ(xml(j, 16),
               "<output><id>11026001</id><hardware_type>1</hardware_type><variant>1</variant>"
               "<zones></zones><tech_alarm_message>" + std::string(32, 'a') +
@@ -270,7 +270,7 @@ TEST(Jav, PrintoutRowsAndZoneCells)
     ASSERT_EQ(j.ustalWariant(2), 0);
     j.ustalStrefe(17);
     for (int z : {5, 6, 7, 9})
-        stos->dodajPrzypisanie(96, 2, 0, ZRODLO_STREFY, z, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 2, 0, ZRODLO_STREFY, z, 0, 0);
     std::string t;
     j.podajWydruk(t);
     const std::vector<std::string> w = linie(t);
@@ -299,7 +299,7 @@ TEST(Jav, PrintoutRunsBeyondTwelveCellsFollowOnTheirOwnLines)
     Jav& j = *tablicaJav[0];
     ASSERT_EQ(j.ustalWariant(5), 0);
     for (int i = 0; i < 14; ++i)  // 14 single zones: 1, 3, 5, ...
-        stos->dodajPrzypisanie(96, 1, 0, ZRODLO_STREFY, 1 + 2 * i, 0, 0);
+        stos->dodajPrzypisanie(WLASCICIEL_JAV, 1, 0, ZRODLO_STREFY, 1 + 2 * i, 0, 0);
     std::string t;
     j.podajWydruk(t);
     const std::vector<std::string> w = linie(t);

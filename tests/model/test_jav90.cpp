@@ -9,7 +9,7 @@
 #include "language.h"
 #include "pomoc_jav.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wspolne.h"
 
@@ -450,12 +450,12 @@ TEST_F(Jav90Test, XmlOfModulesAndOutputs)
     b2->ustalLiczbeStrefK(3);
     b2->ustalStrefe(12);
     b2->ustalKomAlm("A&B");
-    stos->dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, 4, 0, 2);
-    stos->dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, 9, 2, 2);
-    stos->dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, 99, 0, 3);  // BEK 3: not its list
+    stos->dodajPrzypisanie(WLASCICIEL_BEK, 1, 0, ZRODLO_STREFY, 4, 0, 2);
+    stos->dodajPrzypisanie(WLASCICIEL_BEK, 1, 0, ZRODLO_STREFY, 9, 2, 2);
+    stos->dodajPrzypisanie(WLASCICIEL_BEK, 1, 0, ZRODLO_STREFY, 99, 0, 3);  // BEK 3: not its list
     j.podajModulBek(3)->ustalWariant(1);
     j.podajModulBoj(1)->ustalWariantPk2(2);
-    stos->dodajPrzypisanie(114, 1, 2, ZRODLO_STREFY, 6, 0, 1);
+    stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, ZRODLO_STREFY, 6, 0, 1);
 
     const std::string m = xml(j, 4);
     EXPECT_EQ(m,
@@ -526,9 +526,9 @@ TEST_F(Jav90Test, PrintoutRowsAndZoneRuns)
     b->ustalWariant(2);
     b->ustalStrefe(44);
     for (int z : {1, 2, 3, 7, 9})
-        stos->dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, z, 0, 2);
+        stos->dodajPrzypisanie(WLASCICIEL_BEK, 1, 0, ZRODLO_STREFY, z, 0, 2);
     // Rows of a BUV relay whose variant takes no zones are not printed.
-    stos->dodajPrzypisanie(114, 1, 1, ZRODLO_STREFY, 5, 0, 5);
+    stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, ZRODLO_STREFY, 5, 0, 5);
 
     std::string t;
     j.podajWydruk(t);
@@ -559,7 +559,7 @@ TEST_F(Jav90Test, PrintoutOfABojModule)
     ModulBoj* boj = j.podajModulBoj(3);
     ASSERT_EQ(boj->ustalWariantPk1(2), 0);
     for (int z : {5, 6})
-        stos->dodajPrzypisanie(114, 1, 1, ZRODLO_STREFY, z, 1, 3);
+        stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, ZRODLO_STREFY, z, 1, 3);
     std::string t;
     j.podajWydruk(t);
     const std::vector<std::string> w = pomoc::linie(t);

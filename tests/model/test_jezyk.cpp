@@ -12,7 +12,7 @@
 #include "plik.h"
 #include "pomoc_jezyk.h"
 #include "strefa.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 using pomoc::Tablica;
 

@@ -22,7 +22,7 @@
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wud.h"
 #include "wyjscie.h"

@@ -11,7 +11,7 @@
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "wud.h"
 
 TEST(KopiaKonfiguracji, RestoresObjectsRowsAndFlags)

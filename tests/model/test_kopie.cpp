@@ -11,7 +11,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "strefa.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wyjscie.h"
 

@@ -6,7 +6,7 @@
 
 #include "kodowanie.h"
 #include "lk.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace {
 

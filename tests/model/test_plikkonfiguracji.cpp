@@ -24,7 +24,7 @@
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 #include "wud.h"
 
@@ -93,7 +93,7 @@ void wypelnij()
     for (int n = 1; n <= 40; ++n) {
         ASSERT_EQ(tablicaQel[n - 1]->ustalWariant(2), 0);
         for (int z = 1; z <= 70; ++z)   // two chunks per group
-            stos->dodajPrzypisanie(64, n, 0, ZRODLO_STREFY, z, n % 4, 0);
+            stos->dodajPrzypisanie(WLASCICIEL_QEL, n, 0, ZRODLO_STREFY, z, n % 4, 0);
     }
     ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);   // element 1, output 3
     for (int z = 1; z <= 5; ++z)

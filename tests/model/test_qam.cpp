@@ -9,7 +9,7 @@
 #include "qam.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 
 using qtest::postawNosiciela;
@@ -214,7 +214,7 @@ TEST(QamTest, IdentifierCarriesTheOutputNumber)
     Srodowisko s(4);
     EXPECT_EQ(qam(12, 3)->podajIdentyfikator(), 0x3000410Cu);
     EXPECT_EQ(qam(12, 8)->podajIdentyfikator(), 0x8000410Cu);
-    postawNosiciela(2, 100, 65, 12);
+    postawNosiciela(2, 100, Qam::KOD_TYPU, 12);
     EXPECT_EQ(qam(12, 3)->podajIdentyfikator(), 0x3264410Cu);
     EXPECT_EQ(qam(12, 3)->podajNrLinii(), 2);
     EXPECT_EQ(qam(12, 3)->podajNrElementu(), 100);
@@ -280,7 +280,7 @@ TEST(QamTest, PrintoutRows)
 TEST(QamTest, PrintMode)
 {
     Srodowisko s(4);
-    postawNosiciela(1, 1, 65, 2);
+    postawNosiciela(1, 1, Qam::KOD_TYPU, 2);
     const struct { int tryb; int naLinii, poza; } przypadki[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}};
     for (const auto& p : przypadki) {
         Qam::ustalDoWydruku(p.tryb);

@@ -11,7 +11,7 @@
 #include "qel.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 
 using qtest::bajty;
@@ -324,13 +324,13 @@ TEST(QelTest, EncodingRemovesRowsOfACriterionWithoutList)
         SCOPED_TRACE(std::to_string(p.typ) + "/" + std::to_string(p.wariant));
         Srodowisko s(p.typ);
         for (int z = 1; z <= 3; ++z) {
-            ASSERT_EQ(stos->dodajPrzypisanie(64, 2, 0, ZRODLO_STREFY, z, 0, 0), 0);
-            ASSERT_EQ(stos->dodajPrzypisanie(64, 3, 0, ZRODLO_STREFY, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, ZRODLO_STREFY, z, 0, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 3, 0, ZRODLO_STREFY, z, 0, 0), 0);
         }
         ASSERT_EQ(tablicaQel[1]->ustalWariant(p.wariant), 0);
         zakoduj(*tablicaQel[1]);
-        EXPECT_EQ(stos->podajLiczbePrzypisan(64, 2, 0, 0), p.zostaje);
-        EXPECT_EQ(stos->podajLiczbePrzypisan(64, 3, 0, 0), 3);
+        EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), p.zostaje);
+        EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 3, 0, 0), 3);
     }
 }
 
@@ -369,8 +369,8 @@ TEST(QelTest, XmlInputsAndOutputWithZonesAndDelay)
     ASSERT_EQ(q->ustalWariant(18), 0);
     q->ustalLiczbeStrefK(3);
     q->ustalKomUszkWej1("A&B");
-    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, ZRODLO_STREFY, 7, 0, 0), 0);
-    ASSERT_EQ(stos->dodajPrzypisanie(64, 9, 0, ZRODLO_STREFY, 8, 2, 0), 0);
+    ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 9, 0, ZRODLO_STREFY, 7, 0, 0), 0);
+    ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 9, 0, ZRODLO_STREFY, 8, 2, 0), 0);
 
     const std::string u1 = "A&amp;B" + std::string(29, ' ');
     const std::string u2 = q->podajKomUszkWej2(), a1 = q->podajKomAlmWej1(), a2 = q->podajKomAlmWej2();
@@ -400,7 +400,7 @@ TEST(QelTest, XmlOutputMonitoringOfInputTwoAndInputLists)
     // Monitoring 3 on input 1 only; no delay, no continuity.
     postawNosiciela(2, 1, 64, 1, 0x08 | 0x03);
     ASSERT_EQ(q->ustalWariant(10), 0);
-    ASSERT_EQ(stos->dodajPrzypisanie(64, 1, 0, 64, 4, 0x05, 0), 0);
+    ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_QEL, 4, 0x05, 0), 0);
     const std::string wej = xml(*q, 8);
     EXPECT_NE(wej.find("<id>12014001</id><continuity_monitoring>0</continuity_monitoring>"
                        "<output_monitoring>3</output_monitoring><input_mode>1</input_mode>"),
@@ -429,7 +429,7 @@ TEST(QelTest, PrintoutHeaderAndBlockWithZoneRuns)
     EXPECT_EQ(h, tekstWlasny(311));
     ASSERT_EQ(q->ustalWariant(2), 0);
     for (int z : {3, 4, 5, 9})
-        ASSERT_EQ(stos->dodajPrzypisanie(64, 4, 0, ZRODLO_STREFY, z, 0, 0), 0);
+        ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 4, 0, ZRODLO_STREFY, z, 0, 0), 0);
     std::string t;
     q->podajWydruk(t);
     const std::vector<std::string> l = linie(utf8(t));
@@ -462,7 +462,7 @@ TEST(QelTest, PrintoutCellsOverflowIntoContinuationLines)
         ASSERT_EQ(q->ustalWariant(p.wariant), 0);
         const int zrodlo = p.wariant == 13 ? 66 : 64;
         for (int i = 1; i <= p.wiersze; ++i)
-            ASSERT_EQ(stos->dodajPrzypisanie(64, 1, 0, zrodlo, i, 1, 0), 0);
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, zrodlo, i, 1, 0), 0);
         std::string t;
         q->podajWydruk(t);
         const std::vector<std::string> l = linie(t);

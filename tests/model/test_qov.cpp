@@ -7,7 +7,7 @@
 #include "centrala.h"
 #include "language.h"
 #include "qov.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "test_q_pomoc.h"
 
 using qtest::bajty;

@@ -19,7 +19,7 @@
 #include "raport.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "wud.h"
 #include "wyjscie.h"
 

@@ -13,11 +13,11 @@ namespace {
 // Rows of three owners, interleaved.
 void wypelnij(Stos& s)
 {
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
     ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 6, 1, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 7, 2, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(114, 1, 2, ZRODLO_STREFY, 8, 0, 5), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 9, 3, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 7, 2, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, ZRODLO_STREFY, 8, 0, 5), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 9, 3, 0), 0);
 }
 
 TEST(Stos, RowsByOwnerKey)
@@ -26,23 +26,23 @@ TEST(Stos, RowsByOwnerKey)
     Stos s;
     wypelnij(s);
     EXPECT_EQ(s.podajLiczbeWierszy(), 5);
-    EXPECT_EQ(s.podajLiczbePrzypisan(64, 1, 0, 0), 3);
-    EXPECT_EQ(s.podajLiczbePrzypisan(114, 1, 2, 5), 1);
-    EXPECT_EQ(s.podajLiczbePrzypisan(114, 1, 2, 4), 0);
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 3);
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 5), 1);
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 4), 0);
     uint32_t pary[6] = {};
-    ASSERT_EQ(s.podajPrzypisania(64, 1, 0, 0, pary), 3);
+    ASSERT_EQ(s.podajPrzypisania(WLASCICIEL_QEL, 1, 0, 0, pary), 3);
     EXPECT_EQ(std::vector<uint32_t>(pary, pary + 6), (std::vector<uint32_t>{5, 0, 7, 2, 9, 3}));
 
     // Removing the key from the middle keeps the others in order and leaves
     // zeros in the freed rows.
-    EXPECT_EQ(s.usunPrzypisania(64, 1, 0, 0), 3);
+    EXPECT_EQ(s.usunPrzypisania(WLASCICIEL_QEL, 1, 0, 0), 3);
     EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{WLASCICIEL_QAM, 2, 3, ZRODLO_STREFY, 6, 1, 0},
                                                {114, 1, 2, ZRODLO_STREFY, 8, 0, 5}}));
     for (int k = 0; k < Stos::LICZBA_KOLUMN; ++k)
         for (int r = 2; r < 5; ++r)
             EXPECT_EQ(s.podajKolumne(k)[r], 0u) << k << "/" << r;
-    EXPECT_EQ(s.usunPrzypisania(64, 1, 0, 0), 0);
-    EXPECT_EQ(s.podajPrzypisania(64, 1, 0, 0, pary), 0);
+    EXPECT_EQ(s.usunPrzypisania(WLASCICIEL_QEL, 1, 0, 0), 0);
+    EXPECT_EQ(s.podajPrzypisania(WLASCICIEL_QEL, 1, 0, 0, pary), 0);
 }
 
 TEST(Stos, WorkingCopyThroughTheColumns)
@@ -55,11 +55,11 @@ TEST(Stos, WorkingCopyThroughTheColumns)
         std::copy_n(s.podajKolumne(k), s.podajLiczbeWierszy(), kopia.kolumnaDoZapisu(k));
     EXPECT_EQ(kopia.ustalLiczbeWierszy(s.podajLiczbeWierszy()), 0);
     EXPECT_EQ(wiersze(kopia), wiersze(s));
-    EXPECT_EQ(kopia.podajLiczbePrzypisan(64, 1, 0, 0), 3);
+    EXPECT_EQ(kopia.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 3);
     // A value written into a column is seen by the lookups.
     kopia.kolumnaDoZapisu(Stos::NR_WLASCICIELA)[0] = 9;
-    EXPECT_EQ(kopia.podajLiczbePrzypisan(64, 1, 0, 0), 2);
-    EXPECT_EQ(kopia.podajLiczbePrzypisan(64, 9, 0, 0), 1);
+    EXPECT_EQ(kopia.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 2);
+    EXPECT_EQ(kopia.podajLiczbePrzypisan(WLASCICIEL_QEL, 9, 0, 0), 1);
 
     Stos druga;
     druga.kopiujZ(s);
@@ -107,7 +107,7 @@ TEST(Stos, EqualWhenTheSameRowsStandInTheSameOrder)
     // One row fewer: the zeroed row past the count is not compared.
     Stos krotszy;
     krotszy.kopiujZ(s);
-    krotszy.usunPrzypisania(64, 1, 0, 0);
+    krotszy.usunPrzypisania(WLASCICIEL_QEL, 1, 0, 0);
     EXPECT_FALSE(krotszy == s);
     krotszy.zeruj();
     EXPECT_TRUE(krotszy == pusty);
@@ -131,20 +131,20 @@ TEST(Stos, AdditionsBeyondACapacityAreRefused)
         {"QEL inputs", 64, 250, 0xFF, 0},
     };
     for (const auto& p : przypadki)
-        EXPECT_EQ(s.dodajPrzypisanie(129, 1, 0, p.rodzajZ, p.nrZ, p.dodatek, 0), p.wynik) << p.nazwa;
+        EXPECT_EQ(s.dodajPrzypisanie(WLASCICIEL_PK, 1, 0, p.rodzajZ, p.nrZ, p.dodatek, 0), p.wynik) << p.nazwa;
     EXPECT_EQ(s.podajLiczbeWierszy(), 3);
 
     // One owner holds at most 31,744 rows.
     s.zeruj();
     for (int i = 0; i < Stos::MAKS_WIERSZY_GRUPY; ++i)
-        ASSERT_EQ(s.dodajPrzypisanie(129, 2, 0, ZRODLO_STREFY, i % 1025, i / 1025, 0), 0) << i;
-    EXPECT_EQ(s.dodajPrzypisanie(129, 2, 0, ZRODLO_STREFY, 1, 31, 0), 1);
-    EXPECT_EQ(s.dodajPrzypisanie(129, 3, 0, ZRODLO_STREFY, 1, 31, 0), 0);
+        ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_PK, 2, 0, ZRODLO_STREFY, i % 1025, i / 1025, 0), 0) << i;
+    EXPECT_EQ(s.dodajPrzypisanie(WLASCICIEL_PK, 2, 0, ZRODLO_STREFY, 1, 31, 0), 1);
+    EXPECT_EQ(s.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, ZRODLO_STREFY, 1, 31, 0), 0);
 
     // The table holds at most 120,000 rows.
     while (s.podajLiczbeWierszy() < Stos::POJEMNOSC)
-        ASSERT_EQ(s.dodajPrzypisanie(130, 1 + s.podajLiczbeWierszy() / 30000, 0, 64, 1, 1, 0), 0);
-    EXPECT_EQ(s.dodajPrzypisanie(130, 8, 0, 64, 1, 1, 0), 1);
+        ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_LS, 1 + s.podajLiczbeWierszy() / 30000, 0, ZRODLO_QEL, 1, 1, 0), 0);
+    EXPECT_EQ(s.dodajPrzypisanie(WLASCICIEL_LS, 8, 0, ZRODLO_QEL, 1, 1, 0), 1);
     EXPECT_EQ(s.podajLiczbeWierszy(), Stos::POJEMNOSC);
 }
 
@@ -161,11 +161,11 @@ TEST(Stos, ChunkRecordsAndZonePacking)
     EXPECT_EQ(s.zwiekszPolozenie(), 0);
 
     // QEL 1: zone 1024 of panel 31, zone 7 of panel 0, then 63 more zones.
-    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 1024, 31, 0);
-    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 7, 0, 0);
+    s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 1024, 31, 0);
+    s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 7, 0, 0);
     for (int z = 1; z <= 63; ++z)
-        s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, z, 1, 0);
-    s.dodajPrzypisanie(64, 2, 0, 64, 0x1F5, 0x1AB, 0);  // an input row keeps the low bytes
+        s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, z, 1, 0);
+    s.dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, ZRODLO_QEL, 0x1F5, 0x1AB, 0);  // an input row keeps the low bytes
     s.zerujPolozenie();
     s.kodujBlok(r.data());
     ASSERT_EQ(s.podajDlugoscBloku(), 14 + 128);
@@ -187,7 +187,7 @@ TEST(Stos, ChunkRecordsAndZonePacking)
     s.kodujBlok(r.data());
     EXPECT_EQ(Rekord(r.begin(), r.begin() + 16), (Rekord{64, 0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0xAB, 0xF5}));
     uint8_t bajty[2];
-    EXPECT_EQ(s.podajPrzypisaniaBlok(64, 2, 0, 0, bajty), 1);
+    EXPECT_EQ(s.podajPrzypisaniaBlok(WLASCICIEL_QEL, 2, 0, 0, bajty), 1);
     EXPECT_EQ(Rekord(bajty, bajty + 2), (Rekord{0xAB, 0xF5}));
 }
 
@@ -205,7 +205,7 @@ TEST(Stos, DecodingTakesTheOwnersSourceKind)
     const Rekord wejscia{64, 0, 0, 2, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0x05, 12};
     EXPECT_EQ(s.dekodujBlok(wejscia.data(), int(wejscia.size())), 0);
     // QEL 3 keeps no list: its rows go, nothing is added.
-    s.dodajPrzypisanie(64, 3, 0, ZRODLO_STREFY, 1, 0, 0);
+    s.dodajPrzypisanie(WLASCICIEL_QEL, 3, 0, ZRODLO_STREFY, 1, 0, 0);
     const Rekord bez{64, 0, 0, 3, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0x00, 0x09};
     EXPECT_EQ(s.dekodujBlok(bez.data(), int(bez.size())), 0);
     EXPECT_EQ(wiersze(s), (std::vector<Wiersz>{{64, 1, 0, ZRODLO_STREFY, 1024, 31, 0},
@@ -214,7 +214,7 @@ TEST(Stos, DecodingTakesTheOwnersSourceKind)
     // An empty chunk clears the group.
     const Rekord pusty{64, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(s.dekodujBlok(pusty.data(), int(pusty.size())), 0);
-    EXPECT_EQ(s.podajLiczbePrzypisan(64, 1, 0, 0), 0);
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 0);
     EXPECT_EQ(s.zwiekszPolozenie(), 0);
 }
 
@@ -227,38 +227,38 @@ TEST(Stos, OwnerSourceKinds)
         int rodzaj, nr, podindeks, podindeks2, wynik;
     };
     const Przypadek przypadki[] = {
-        {"QEL zones", 64, 1, 0, 0, ZRODLO_STREFY},
-        {"QEL inputs", 64, 2, 0, 0, 64},
-        {"QEL without list", 64, 3, 0, 0, 0},
-        {"QEL 0", 64, 0, 0, 0, 0},
-        {"QEL beyond count", 64, 251, 0, 0, 0},
+        {"QEL zones", WLASCICIEL_QEL, 1, 0, 0, ZRODLO_STREFY},
+        {"QEL inputs", WLASCICIEL_QEL, 2, 0, 0, ZRODLO_QEL},
+        {"QEL without list", WLASCICIEL_QEL, 3, 0, 0, 0},
+        {"QEL 0", WLASCICIEL_QEL, 0, 0, 0, 0},
+        {"QEL beyond count", WLASCICIEL_QEL, 251, 0, 0, 0},
         {"last output of last QAM", WLASCICIEL_QAM, 100, 8, 0, ZRODLO_STREFY},
         {"QAM output 7", WLASCICIEL_QAM, 100, 7, 0, 0},
         {"QAM output 9", WLASCICIEL_QAM, 100, 9, 0, 0},
         {"QAM output 0", WLASCICIEL_QAM, 100, 0, 0, 0},
         {"QAM beyond count", WLASCICIEL_QAM, 101, 1, 0, 0},
-        {"HUP", 80, 1, 0, 0, ZRODLO_STREFY},
-        {"HIB", 81, 1, 0, 0, ZRODLO_STREFY},
+        {"HUP", WLASCICIEL_HUP, 1, 0, 0, ZRODLO_STREFY},
+        {"HIB", WLASCICIEL_HIB, 1, 0, 0, ZRODLO_STREFY},
         {"HOF type", 88, 1, 0, 0, ZRODLO_STREFY},
-        {"HIB 2", 81, 2, 0, 0, 0},
-        {"LS", 130, 1, 0, 0, ZRODLO_STREFY},
-        {"LS beyond count", 130, 9, 0, 0, 0},
-        {"PK 2", 129, 2, 0, 0, ZRODLO_STREFY},
-        {"PK 1", 129, 1, 0, 0, 0},
-        {"JAV", 96, 1, 0, 0, ZRODLO_STREFY},
-        {"BEK 8", 113, 1, 0, 8, ZRODLO_STREFY},
-        {"BEK 9", 113, 1, 0, 9, 0},
-        {"BOJ 4 PK2", 114, 1, 2, 4, ZRODLO_STREFY},
-        {"BOJ 4 PK1", 114, 1, 1, 4, 0},
-        {"BUV PK1", 114, 1, 1, 5, ZRODLO_STREFY},
-        {"relay 3", 114, 1, 3, 5, 0},
-        {"module 6", 114, 1, 1, 6, 0},
-        {"JAV 9000 beyond count", 114, 101, 1, 5, 0},
-        {"WUD PK", 103, 1, 2, 0, ZRODLO_STREFY},
-        {"WUD LS4", 103, 1, 6, 0, ZRODLO_STREFY},
-        {"WUD LS1", 103, 1, 3, 0, 0},
-        {"WUD sub-index 1", 103, 1, 1, 0, 0},
-        {"WUD sub-index 7", 103, 1, 7, 0, 0},
+        {"HIB 2", WLASCICIEL_HIB, 2, 0, 0, 0},
+        {"LS", WLASCICIEL_LS, 1, 0, 0, ZRODLO_STREFY},
+        {"LS beyond count", WLASCICIEL_LS, 9, 0, 0, 0},
+        {"PK 2", WLASCICIEL_PK, 2, 0, 0, ZRODLO_STREFY},
+        {"PK 1", WLASCICIEL_PK, 1, 0, 0, 0},
+        {"JAV", WLASCICIEL_JAV, 1, 0, 0, ZRODLO_STREFY},
+        {"BEK 8", WLASCICIEL_BEK, 1, 0, 8, ZRODLO_STREFY},
+        {"BEK 9", WLASCICIEL_BEK, 1, 0, 9, 0},
+        {"BOJ 4 PK2", WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 4, ZRODLO_STREFY},
+        {"BOJ 4 PK1", WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 4, 0},
+        {"BUV PK1", WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 5, ZRODLO_STREFY},
+        {"relay 3", WLASCICIEL_PRZEKAZNIK_JAV90, 1, 3, 5, 0},
+        {"module 6", WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 6, 0},
+        {"JAV 9000 beyond count", WLASCICIEL_PRZEKAZNIK_JAV90, 101, 1, 5, 0},
+        {"WUD PK", WLASCICIEL_WUD, 1, 2, 0, ZRODLO_STREFY},
+        {"WUD LS4", WLASCICIEL_WUD, 1, 6, 0, ZRODLO_STREFY},
+        {"WUD LS1", WLASCICIEL_WUD, 1, 3, 0, 0},
+        {"WUD sub-index 1", WLASCICIEL_WUD, 1, 1, 0, 0},
+        {"WUD sub-index 7", WLASCICIEL_WUD, 1, 7, 0, 0},
         {"unknown kind", 97, 1, 0, 0, 0},
     };
     for (const auto& p : przypadki)
@@ -272,7 +272,7 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     ustawKryteria();
     Stos& s = *stos;
     s.zeruj();
-    s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 3, 0, 0);
+    s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 3, 0, 0);
     Rekord dobry{64, 0, 0, 1, 0, 0, 0, 0, 0, 0, 2, 0, 0, 2, 0, 1, 0, 2};
     struct Przypadek {
         const char* nazwa;
@@ -309,12 +309,12 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     obcy[12] = 64;
     obcy[13] = 6;
     EXPECT_EQ(s.dekodujBlok(obcy.data(), 14 + 12), 6);
-    EXPECT_EQ(s.podajLiczbePrzypisan(64, 2, 0, 0), 64);
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 64);
 
     // Capacity: a chunk that would take the table above its rows is refused.
     s.zeruj();
     for (int i = 0; s.podajLiczbeWierszy() < Stos::POJEMNOSC - 1; ++i)
-        ASSERT_EQ(s.dodajPrzypisanie(130, 1 + i / 30000, 0, 64, 1, 1, 0), 0);
+        ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_LS, 1 + i / 30000, 0, ZRODLO_QEL, 1, 1, 0), 0);
     EXPECT_EQ(s.dekodujBlok(dobry.data(), int(dobry.size())), 8);
     EXPECT_EQ(s.podajLiczbeWierszy(), Stos::POJEMNOSC - 1);
 }
@@ -326,7 +326,7 @@ TEST(Stos, ArbitraryRecordsKeepTheTableSound)
     Stos& s = *stos;
     s.zeruj();
     std::mt19937 los(7);
-    const uint8_t rodzaje[] = {64, 65, 80, 81, 96, 103, 113, 114, 129, 130, 7};
+    const uint8_t rodzaje[] = {WLASCICIEL_QEL, WLASCICIEL_QAM, WLASCICIEL_HUP, WLASCICIEL_HIB, WLASCICIEL_JAV, WLASCICIEL_WUD, WLASCICIEL_BEK, WLASCICIEL_PRZEKAZNIK_JAV90, WLASCICIEL_PK, WLASCICIEL_LS, 7};
     for (int i = 0; i < 20000; ++i) {
         Rekord r(los() % 160);
         for (uint8_t& b : r)

@@ -25,32 +25,32 @@ std::vector<Rekord> grupy(Blok b)
             w.push_back({rodzaj, 0, 0, uint8_t(n), 0, 0, 0});
     };
     switch (b) {
-    case QEL: proste(64, liczbaQel); break;
+    case QEL: proste(WLASCICIEL_QEL, liczbaQel); break;
     case QAM:
         for (int n = 1; n <= liczbaQam; ++n)
             for (int k = 1; k <= 8; ++k)
-                w.push_back({65, 0, 0, uint8_t(n), uint8_t(k), 0, 0});
+                w.push_back({WLASCICIEL_QAM, 0, 0, uint8_t(n), uint8_t(k), 0, 0});
         break;
-    case HUP: proste(80, liczbaHup); break;
-    case HIB: proste(81, liczbaHib); break;
-    case LS: proste(130, liczbaLs); break;
-    case PK: proste(129, liczbaPk); break;
-    case JAV: proste(96, liczbaJav); break;
+    case HUP: proste(WLASCICIEL_HUP, liczbaHup); break;
+    case HIB: proste(WLASCICIEL_HIB, liczbaHib); break;
+    case LS: proste(WLASCICIEL_LS, liczbaLs); break;
+    case PK: proste(WLASCICIEL_PK, liczbaPk); break;
+    case JAV: proste(WLASCICIEL_JAV, liczbaJav); break;
     case BEK:
         for (int n = 1; n <= liczbaJav90; ++n)
             for (int m = 1; m <= 8; ++m)
-                w.push_back({113, uint8_t(m), 0, uint8_t(n), 0, 0, 0});
+                w.push_back({WLASCICIEL_BEK, uint8_t(m), 0, uint8_t(n), 0, 0, 0});
         break;
     case PRZEKAZNIKI:
         for (int n = 1; n <= liczbaJav90; ++n)
             for (int m = 1; m <= 5; ++m)
                 for (int r = 1; r <= 2; ++r)
-                    w.push_back({114, uint8_t(m), 0, uint8_t(n), uint8_t(r), 0, 0});
+                    w.push_back({WLASCICIEL_PRZEKAZNIK_JAV90, uint8_t(m), 0, uint8_t(n), uint8_t(r), 0, 0});
         break;
     case WUD:
         for (int n = 1; n <= liczbaWud; ++n)
             for (int p = 1; p <= 6; ++p)
-                w.push_back({103, 0, 0, uint8_t(n), uint8_t(p), 0, 0});
+                w.push_back({WLASCICIEL_WUD, 0, 0, uint8_t(n), uint8_t(p), 0, 0});
         break;
     default: break;
     }
@@ -107,7 +107,7 @@ void wylacz(Blok b)
 // The walk position of an owner kind (HIB/HOF types 81..88 as one).
 int pozycjaRodzaju(int rodzaj)
 {
-    const int kolejnosc[] = {64, 65, 80, 81, 130, 129, 96, 113, 114, 103};
+    const int kolejnosc[] = {WLASCICIEL_QEL, WLASCICIEL_QAM, WLASCICIEL_HUP, WLASCICIEL_HIB, WLASCICIEL_LS, WLASCICIEL_PK, WLASCICIEL_JAV, WLASCICIEL_BEK, WLASCICIEL_PRZEKAZNIK_JAV90, WLASCICIEL_WUD};
     if (rodzaj > 81 && rodzaj <= 88)
         rodzaj = 81;
     for (int i = 0; i < BLOKOW; ++i)
@@ -208,11 +208,11 @@ TEST(StosGrupy, WriteOfChosenClassesCarriesTheirRowsOnly)
     Stos& s = *stos;
     s.zeruj();
     // Rows of a QEL, a HUP, a BEK module and a WUD output; HUP 1 takes two chunks.
-    ASSERT_EQ(s.dodajPrzypisanie(64, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 5, 0, 0), 0);
     for (int z = 1; z <= 70; ++z)
-        ASSERT_EQ(s.dodajPrzypisanie(80, 1, 0, ZRODLO_STREFY, z, 1, 0), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(113, 1, 0, ZRODLO_STREFY, 9, 2, 8), 0);
-    ASSERT_EQ(s.dodajPrzypisanie(103, 1, 2, ZRODLO_STREFY, 12, 0, 0), 0);
+        ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, z, 1, 0), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_BEK, 1, 0, ZRODLO_STREFY, 9, 2, 8), 0);
+    ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_WUD, 1, 2, ZRODLO_STREFY, 12, 0, 0), 0);
 
     // Every class chosen: the very records of the plain walk.
     s.zerujPolozenie();
@@ -226,9 +226,9 @@ TEST(StosGrupy, WriteOfChosenClassesCarriesTheirRowsOnly)
         std::vector<int> rodzaje;  // owner kinds whose rows are sent
     };
     const Przypadek przypadki[] = {
-        {"HUP off", {HUP}, {64, 113, 103}},
-        {"JAV 9000 off", {BEK, PRZEKAZNIKI}, {64, 80, 103}},
-        {"only HUP", bez(wszystkie(), {HUP}), {80}},
+        {"HUP off", {HUP}, {WLASCICIEL_QEL, WLASCICIEL_BEK, WLASCICIEL_WUD}},
+        {"JAV 9000 off", {BEK, PRZEKAZNIKI}, {WLASCICIEL_QEL, WLASCICIEL_HUP, WLASCICIEL_WUD}},
+        {"only HUP", bez(wszystkie(), {HUP}), {WLASCICIEL_HUP}},
     };
     for (const auto& p : przypadki) {
         ustawFlagiWlascicieli(1);
@@ -285,19 +285,19 @@ TEST(StosGrupy, WriteAndReadBackEveryGroup)
         int rodzaj, nr, podindeks, podindeks2, wierszy, rodzajZ;
     };
     const Wlasciciel wlasciciele[] = {
-        {64, 1, 0, 0, 65, ZRODLO_STREFY},
+        {WLASCICIEL_QEL, 1, 0, 0, 65, ZRODLO_STREFY},
         {WLASCICIEL_QAM, 100, 8, 0, 3, ZRODLO_STREFY},
-        {80, 1, 0, 0, 1, ZRODLO_STREFY},
-        {81, 1, 0, 0, 130, ZRODLO_STREFY},
-        {130, 1, 0, 0, 2, ZRODLO_STREFY},
-        {129, 2, 0, 0, 64, ZRODLO_STREFY},
-        {96, 1, 0, 0, 1, ZRODLO_STREFY},
-        {113, 1, 0, 8, 2, ZRODLO_STREFY},
-        {114, 1, 2, 4, 1, ZRODLO_STREFY},
-        {114, 1, 1, 5, 1, ZRODLO_STREFY},
-        {103, 1, 2, 0, 3, ZRODLO_STREFY},
-        {103, 1, 6, 0, 1, ZRODLO_STREFY},
-        {64, 2, 0, 0, 2, ZRODLO_QEL},
+        {WLASCICIEL_HUP, 1, 0, 0, 1, ZRODLO_STREFY},
+        {WLASCICIEL_HIB, 1, 0, 0, 130, ZRODLO_STREFY},
+        {WLASCICIEL_LS, 1, 0, 0, 2, ZRODLO_STREFY},
+        {WLASCICIEL_PK, 2, 0, 0, 64, ZRODLO_STREFY},
+        {WLASCICIEL_JAV, 1, 0, 0, 1, ZRODLO_STREFY},
+        {WLASCICIEL_BEK, 1, 0, 8, 2, ZRODLO_STREFY},
+        {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 4, 1, ZRODLO_STREFY},
+        {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 5, 1, ZRODLO_STREFY},
+        {WLASCICIEL_WUD, 1, 2, 0, 3, ZRODLO_STREFY},
+        {WLASCICIEL_WUD, 1, 6, 0, 1, ZRODLO_STREFY},
+        {WLASCICIEL_QEL, 2, 0, 0, 2, ZRODLO_QEL},
     };
     // Rows of the owners interleaved, as editors add them over time.
     for (int i = 0; i < 130; ++i) {

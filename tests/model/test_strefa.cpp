@@ -9,7 +9,7 @@
 #include "qel.h"
 #include "qov.h"
 #include "strefa.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wud.h"
 

@@ -8,7 +8,7 @@
 #include "moduly.h"
 #include "qov.h"
 #include "strefa.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wud.h"
 

@@ -6,7 +6,7 @@
 
 #include "plik.h"
 #include "pomoc_jezyk.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace {
 

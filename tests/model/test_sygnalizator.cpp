@@ -13,7 +13,7 @@
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "sygnalizator.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 using namespace pomoc;
 

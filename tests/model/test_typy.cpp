@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kodowanie.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 
 namespace {

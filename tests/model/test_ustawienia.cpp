@@ -12,7 +12,7 @@
 #include "language.h"
 #include "plik.h"
 #include "pomoc_jezyk.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace {
 

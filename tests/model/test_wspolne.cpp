@@ -10,8 +10,9 @@
 #include "element.h"
 #include "kodowanie.h"
 #include "matryca.h"
+#include "qam.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wspolne.h"
 
@@ -326,12 +327,12 @@ TEST(WspolneNosiciel, FirstAndLastCarrierByCodeAndNumber)
     };
     ustaw(2, 64, 5, 0x81);
     ustaw(liczbaElementowLinii, 64, 5, 0x88);
-    ustaw(4, 65, 5, 0);
+    ustaw(4, Qam::KOD_TYPU, 5, 0);
     ustaw(6, 84, 9, 0x25);
 
     EXPECT_EQ(znajdzNosiciela(64, 5), tablicaElementow[2]);
     EXPECT_EQ(znajdzNosiciela(64, 5, true), tablicaElementow[liczbaElementowLinii]);
-    EXPECT_EQ(znajdzNosiciela(65, 5), tablicaElementow[4]);
+    EXPECT_EQ(znajdzNosiciela(Qam::KOD_TYPU, 5), tablicaElementow[4]);
     EXPECT_EQ(znajdzNosiciela(64, 6), nullptr);
     EXPECT_EQ(znajdzNosiciela(81, 88, 9, false), tablicaElementow[6]);
 

@@ -9,7 +9,7 @@
 #include "pomoc_jav.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "typelementu.h"
 #include "wud.h"
 
@@ -281,10 +281,10 @@ TEST_F(WudTest, XmlOfOutputsInputsAndModule)
     w.ustalWariantLk(2, 1);
     w.ustalKomUszkLk(2, "A<B");
     polozNaLinii(1, 2);
-    stos->dodajPrzypisanie(103, 1, 2, ZRODLO_STREFY, 10, 0, 0);  // PK
-    stos->dodajPrzypisanie(103, 1, 3, ZRODLO_STREFY, 11, 1, 0);  // LS1
-    stos->dodajPrzypisanie(103, 1, 4, ZRODLO_STREFY, 12, 0, 0);  // LS2
-    stos->dodajPrzypisanie(103, 1, 6, ZRODLO_STREFY, 13, 0, 0);  // LS4: variant 1 keeps no list
+    stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 2, ZRODLO_STREFY, 10, 0, 0);  // PK
+    stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 3, ZRODLO_STREFY, 11, 1, 0);  // LS1
+    stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 4, ZRODLO_STREFY, 12, 0, 0);  // LS2
+    stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 6, ZRODLO_STREFY, 13, 0, 0);  // LS4: variant 1 keeps no list
 
     const std::string wej = xml(w, 8);
     EXPECT_EQ(wej,

@@ -9,7 +9,7 @@
 
 #include "kodowanie.h"
 #include "stos.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 #include "wspolne.h"
 #include "wyjscie.h"
 

@@ -23,7 +23,7 @@
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_jezyk.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace fs = std::filesystem;
 

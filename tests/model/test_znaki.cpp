@@ -11,7 +11,7 @@
 #include "elementsystemu.h"
 #include "kodowanie.h"
 #include "language.h"
-#include "test_pomoc.h"
+#include "srodowisko.h"
 
 namespace {
 
@@ -73,16 +73,20 @@ protected:
 
 using ZnakiCentrali = ZJezykiem;
 
-TEST_F(ZnakiCentrali, SomeLettersByTheirKnownCodes)
+TEST_F(ZnakiCentrali, PolishLettersAndAFewOthersByTheirWrittenCodes)
 {
     ustal("polish");
-    // Windows-1250 code and panel code of a few letters, written out.
+    // Windows-1250 code and panel code of every Polish letter and a few
+    // other characters, written out.
     const struct {
         const char* znak;
         int windows, panel;
     } punkty[] = {
-        {"Ś", 140, 151}, {"Ł", 163, 157}, {"ż", 191, 190}, {"ó", 243, 162},
-        {"Ő", 213, 138}, {"ü", 252, 129}, {"®", 174, 174},
+        {"Ą", 165, 164}, {"Ć", 198, 143}, {"Ę", 202, 168}, {"Ł", 163, 157}, {"Ń", 209, 227},
+        {"Ó", 211, 224}, {"Ś", 140, 151}, {"Ź", 143, 141}, {"Ż", 175, 189},
+        {"ą", 185, 165}, {"ć", 230, 134}, {"ę", 234, 169}, {"ł", 179, 136}, {"ń", 241, 228},
+        {"ó", 243, 162}, {"ś", 156, 152}, {"ź", 159, 171}, {"ż", 191, 190},
+        {"Ő", 213, 138}, {"ü", 252, 129}, {"ß", 223, 225}, {"®", 174, 174},
     };
     for (const auto& p : punkty) {
         EXPECT_EQ(ElementSystemu::naZnakCentrali(uint8_t(p.windows)), p.panel) << p.znak;

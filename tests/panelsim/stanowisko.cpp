@@ -16,16 +16,9 @@
 
 using Zegar = std::chrono::steady_clock;
 
-Stanowisko::Stanowisko(int typModelu, int typPanelu, int wersja) : sym(typPanelu, wersja)
+Stanowisko::Stanowisko(int typModelu, int typPanelu, int wersja)
+    : sym(typPanelu, wersja), srodowisko(typModelu, true, &okna)
 {
-    ustalInterfejsUI(&okna);
-    if (!language) {
-        language = new Language();
-        wlasnyJezyk = true;
-    }
-    centrala = utworzCentrale(typModelu);
-    centrala->ustalLimity();
-    centrala->utworzKonfiguracje();
     zainstalujLacze();
     lacze().uruchom();
     // Short time-outs: the pseudo-terminal has no line delay.
@@ -37,11 +30,6 @@ Stanowisko::~Stanowisko()
     lacze().zakonczWatek();
     lacze().zniszcz();
     odinstalujLacze();
-    if (centrala)
-        usun(centrala);
-    if (wlasnyJezyk)
-        usun(language);
-    ustalInterfejsUI(nullptr);
 }
 
 void Stanowisko::ustalCzasy(int interwalMs, int calkowityMs)

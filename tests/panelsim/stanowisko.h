@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "interfejs.h"
+#include "srodowisko.h"
 #include "symulator.h"
 
 class Stanowisko {
@@ -29,6 +30,12 @@ public:
 
     SymulatorCentrali sym;
     Okna okna;
+
+private:
+    // The root, the language service and okna as the model's UI.
+    Srodowisko srodowisko;
+
+public:
     // The retry timer's interval on this bench, and how often the transfer is
     // polled for its end and its errors.
     int tikMs = 5;
@@ -87,7 +94,6 @@ private:
     // blocks done.
     static long zbadaneOdpowiedzi();
     bool doKonca(std::vector<int>* bledy, int limitMs);
-    bool wlasnyJezyk = false;
     int bledyTransferu = 0;
     int bledyPozaBrakiem = 0;
 };
