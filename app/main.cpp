@@ -1,4 +1,4 @@
-// Entry point: no command-line arguments; the program's run is in forms/start.
+// Entry point: no command-line arguments; the program's run is in forms/program/start.
 #include <QtGlobal>
 
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "start.h"
+#include "forms/program/start.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <cstdio>
 
 #include "centrala.h"
-#include "dialogabout.h"
-#include "oknomenu.h"
-#include "oknoraportu.h"
-#include "oknowydruku.h"
+#include "forms/program/oknoglowne.h"
+#include "forms/program/oprogramie.h"
+#include "forms/program/wyborraportu.h"
+#include "forms/program/wydrukraportu.h"
 #include "plikkonfiguracji.h"
 #include "srodowisko.h"
 #include "stos.h"

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <vector>
 
-#include "biwlinie.h"
-#include "biwpakiety.h"
-#include "biwprzekazniki.h"
+#include "forms/edytory/biw/biwform.h"
+#include "forms/edytory/biw/biwlkform.h"
+#include "forms/edytory/biw/biwpkform.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"

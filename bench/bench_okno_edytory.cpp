@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "centrala.h"
-#include "edytor.h"
-#include "listastref.h"
+#include "forms/edytory/strefyform.h"
+#include "forms/listy/listastref.h"
+#include "forms/ramka/edytor.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "strefa.h"
-#include "strefy.h"
 
 namespace {
 

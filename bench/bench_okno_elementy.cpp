@@ -12,7 +12,7 @@
 
 #include "centrala.h"
 #include "element.h"
-#include "elementyliniowe.h"
+#include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "typelementu.h"

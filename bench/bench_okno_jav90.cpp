@@ -14,10 +14,10 @@
 #include <functional>
 #include <vector>
 
-#include "bek.h"
 #include "centrala.h"
-#include "jav90form.h"
-#include "modulbuv.h"
+#include "forms/edytory/jav90/bekform.h"
+#include "forms/edytory/jav90/buvbojform.h"
+#include "forms/edytory/jav90/jav90form.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"

@@ -20,9 +20,9 @@
 #include "modele.h"
 #include "interfejs.h"
 #include "jav90.h"
-#include "lacze_okna.h"
+#include "forms/lacze/otwieranieokien.h"
 #include "language.h"
-#include "oprawa.h"
+#include "forms/lacze/oprawa.h"
 #include "pamieczdarzen.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_lacza_gui.h"
@@ -31,7 +31,7 @@
 #include "symulator.h"
 #include "transmisjaRS.h"
 #include "uslugilacza.h"
-#include "wydrukpamieci.h"
+#include "forms/lacze/wydrukpamieci.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstdio>
 
 #include "element.h"
-#include "listawejsc.h"
+#include "forms/edytory/qelform.h"
+#include "forms/listy/listawejsc.h"
+#include "forms/listy/wyborwejsc.h"
 #include "pomiar.h"
-#include "qeledytor.h"
 #include "stos.h"
 #include "typelementu.h"
-#include "wejsciadodaj.h"
 
 int main(int argc, char** argv)
 {

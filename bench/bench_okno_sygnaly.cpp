@@ -10,12 +10,12 @@
 #include <QElapsedTimer>
 
 #include "centrala.h"
-#include "jav7000.h"
+#include "forms/edytory/javform.h"
+#include "forms/edytory/qamform.h"
+#include "forms/edytory/qovform.h"
+#include "forms/edytory/sygnalizatorform.h"
 #include "pomiar.h"
-#include "qamform.h"
-#include "qovform.h"
 #include "stos.h"
-#include "sygnalizatorform.h"
 #include "wiersze_stosu.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "centrala.h"
+#include "forms/edytory/wud/wudform.h"
+#include "forms/edytory/wud/wudlkform.h"
+#include "forms/edytory/wud/wudwyjscieform.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
-#include "wudform.h"
-#include "wudlk.h"
-#include "wudwyjscie.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "centrala.h"
-#include "lkform.h"
+#include "forms/edytory/lkform.h"
+#include "forms/edytory/wyjscieform.h"
 #include "pomiar.h"
 #include "stos.h"
 #include "wiersze_stosu.h"
-#include "wyjscieform.h"
 
 namespace {
 

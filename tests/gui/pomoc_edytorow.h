@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "edytor.h"
+#include "forms/ramka/edytor.h"
 #include "srodowisko.h"
 
 // Waits (polling every 10 ms, at most 5 s) for an active modal widget that

@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "edytor.h"
-#include "edytorymenu.h"
+#include "forms/edytory/menu.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
 
 // Opens the menu editor `e` from `otwierajacy`, runs `sprawdz` on it once it

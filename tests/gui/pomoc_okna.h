@@ -10,9 +10,9 @@
 
 #include <functional>
 
-#include "oknomenu.h"
+#include "forms/program/interfejsgui.h"
+#include "forms/program/oknoglowne.h"
 #include "srodowisko.h"
-#include "uigui.h"
 
 namespace pomoc_gui {
 

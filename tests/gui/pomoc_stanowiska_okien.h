@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "lacze_okna.h"
-#include "oprawa.h"
+#include "forms/lacze/otwieranieokien.h"
+#include "forms/lacze/oprawa.h"
 #include "pomoc_lacza_gui.h"
 #include "plikkonfiguracji.h"
 #include "stanowisko.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "centrala.h"
-#include "edytor.h"
 #include "element.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "stos.h"

@@ -2,7 +2,7 @@
 // without OK (the question 51001 answered OK) and deleted.
 #pragma once
 
-#include "edytor.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
 
 // Closes the editor dropping its edits, then deletes it.

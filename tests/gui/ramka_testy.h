@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 
-#include "edytor.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
 
 struct OpisEdytora {

@@ -2,8 +2,8 @@
 #include <QRadioButton>
 
 #include "byn.h"
-#include "oknobuq.h"
-#include "oknobyn.h"
+#include "forms/edytory/buqform.h"
+#include "forms/edytory/bynform.h"
 #include "pomoc_edytorow.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <QRadioButton>
 
 #include "byn.h"
-#include "oknobuq.h"
-#include "oknobyn.h"
-#include "oknomenu.h"
+#include "forms/edytory/buqform.h"
+#include "forms/edytory/bynform.h"
+#include "forms/edytory/strefyform.h"
+#include "forms/program/oknoglowne.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_okna.h"
 #include "strefa.h"
-#include "strefy.h"
 
 class TestEdytoryMenu : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "elementyliniowe.h"
-#include "elementyliniowe_powt.h"
+#include "forms/edytory/elementyliniowe/elementylinioweform.h"
+#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "pomoc_edytorow.h"
 #include "qam.h"
 #include "qel.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "jav.h"
-#include "jav7000.h"
+#include "forms/edytory/javform.h"
 #include "pomoc_urzadzen.h"
 #include "rodzajeprzypisan.h"
 #include "ramka_testy.h"

@@ -7,12 +7,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "bek.h"
 #include "element.h"
-#include "jav90form.h"
-#include "jav90modul.h"
-#include "listastref.h"
-#include "modulbuv.h"
+#include "forms/edytory/jav90/bekform.h"
+#include "forms/edytory/jav90/buvbojform.h"
+#include "forms/edytory/jav90/jav90form.h"
+#include "forms/edytory/jav90/modul.h"
+#include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "stos.h"

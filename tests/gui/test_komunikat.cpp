@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "komunikat.h"
+#include "forms/ramka/komunikatform.h"
 #include "kodowanie.h"
 #include "pomoc_edytorow.h"
 

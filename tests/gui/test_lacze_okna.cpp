@@ -15,14 +15,14 @@
 
 #include <termios.h>
 
-#include "bledytransmisji.h"
+#include "forms/lacze/bledytransmisji.h"
 #include "centrala.h"
 #include "kodowanie.h"
-#include "lacze_okna.h"
-#include "lacze_wspolne.h"
-#include "laczenie.h"
+#include "forms/lacze/otwieranieokien.h"
+#include "forms/lacze/wspolnelacza.h"
+#include "forms/lacze/laczenie.h"
 #include "language.h"
-#include "oprawa.h"
+#include "forms/lacze/oprawa.h"
 #include "pamieczdarzen.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_konfiguracji.h"
@@ -31,7 +31,7 @@
 #include "portrs.h"
 #include "sygnalizator.h"
 #include "transmisjaRS.h"
-#include "transmisjaform.h"
+#include "forms/lacze/transmisja.h"
 #include "stanowisko.h"
 #include "uslugilacza.h"
 #include "wud.h"

@@ -9,15 +9,15 @@
 #include <cerrno>
 #include <cstring>
 
-#include "bledytransmisji.h"
 #include "centrala.h"
-#include "edytor.h"
-#include "lacze_okna.h"
+#include "forms/lacze/bledytransmisji.h"
+#include "forms/lacze/otwieranieokien.h"
+#include "forms/lacze/transmisja.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_konfiguracji.h"
 #include "pomoc_lacza_gui.h"
 #include "pomoc_stanowiska_okien.h"
 #include "portrs.h"
-#include "transmisjaform.h"
 
 using Usterka = SymulatorCentrali::Usterka;
 

@@ -25,17 +25,17 @@
 #include <unistd.h>
 
 #include "centrala.h"
-#include "lacze_wspolne.h"
-#include "laczenie.h"
-#include "oknomenu.h"
+#include "forms/lacze/wspolnelacza.h"
+#include "forms/lacze/laczenie.h"
+#include "forms/program/oknoglowne.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_konfiguracji.h"
 #include "portrs.h"
-#include "start.h"
+#include "forms/program/start.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "strefy.h"
+#include "forms/edytory/strefyform.h"
 #include "symulator.h"
 #include "transmisjaRS.h"
 

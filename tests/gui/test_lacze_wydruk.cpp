@@ -15,14 +15,14 @@
 #include <cstring>
 
 #include "centrala.h"
-#include "drukwierszy.h"
-#include "laczenie.h"
-#include "oknoraportu.h"
-#include "oknowydruku.h"
+#include "forms/lacze/laczenie.h"
+#include "forms/lacze/wydrukpamieci.h"
+#include "forms/program/wyborraportu.h"
+#include "forms/program/wydrukraportu.h"
+#include "forms/ramka/drukwierszy.h"
 #include "pamieczdarzen.h"
 #include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
-#include "wydrukpamieci.h"
 
 class TestLaczeWydruk : public QObject {
     Q_OBJECT

@@ -8,15 +8,15 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
-#include "listastref.h"
+#include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
 #include "qel.h"
-#include "qeledytor.h"
+#include "forms/edytory/qelform.h"
 #include "pomoc_list.h"
 #include "stos.h"
 #include "strefa.h"
-#include "strefydodaj.h"
-#include "strefydodaj2.h"
+#include "forms/listy/podgladstrefy.h"
+#include "forms/listy/zakresstref.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <tuple>
 
 #include "element.h"
-#include "listawejsc.h"
+#include "forms/listy/listawejsc.h"
 #include "qel.h"
 #include "typelementu.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_list.h"
 #include "stos.h"
-#include "wejsciadodaj.h"
+#include "forms/listy/wyborwejsc.h"
 
 namespace {
 

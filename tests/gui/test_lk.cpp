@@ -5,9 +5,9 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include "komunikat.h"
+#include "forms/edytory/lkform.h"
+#include "forms/ramka/komunikatform.h"
 #include "lk.h"
-#include "lkform.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_wyjsc.h"
 #include "ramka_testy.h"

@@ -13,9 +13,9 @@
 #include <set>
 
 #include "pomoc_jezyk.h"
-#include "edytor.h"
-#include "edytorymenu.h"
-#include "napisy.h"
+#include "forms/ramka/edytor.h"
+#include "forms/edytory/menu.h"
+#include "forms/ramka/napisy.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_menu.h"
 

@@ -9,16 +9,16 @@
 #include <pty.h>
 #include <unistd.h>
 
-#include "dialogpostepxml.h"
+#include "forms/program/postepxml.h"
 #include "jav90.h"
 #include "kodowanie.h"
 #include "language.h"
-#include "oknalacza.h"
+#include "forms/lacze/rejestrokien.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_gui.h"
-#include "edytorymenu.h"
-#include "lacze_okna.h"
+#include "forms/edytory/menu.h"
+#include "forms/lacze/otwieranieokien.h"
 #include "pomoc_okna.h"
 #include "portrs.h"
 #include "qam.h"
@@ -519,7 +519,7 @@ private:
     static QWidget* BladPlikuFormOkno();
 };
 
-#include "dialogbladpliku.h"
+#include "forms/program/bladpliku.h"
 QWidget* TestOknoMenu::BladPlikuFormOkno() { return BladPlikuForm; }
 
 QTEST_MAIN(TestOknoMenu)

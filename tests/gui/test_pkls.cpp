@@ -9,12 +9,12 @@
 #include "kodowanie.h"
 #include "pomoc_edytorow.h"
 #include "rodzajeprzypisan.h"
-#include "poleczasu.h"
+#include "forms/ramka/poleczasu.h"
 #include "pomoc_wyjsc.h"
 #include "ramka_testy.h"
 #include "stos.h"
 #include "wyjscie.h"
-#include "wyjscieform.h"
+#include "forms/edytory/wyjscieform.h"
 
 namespace {
 

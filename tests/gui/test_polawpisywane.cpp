@@ -4,12 +4,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "bek.h"
 #include "biw.h"
-#include "biwpakiety.h"
-#include "jav90form.h"
-#include "modulbuv.h"
-#include "poleczasu.h"
+#include "forms/edytory/biw/biwform.h"
+#include "forms/edytory/jav90/bekform.h"
+#include "forms/edytory/jav90/buvbojform.h"
+#include "forms/edytory/jav90/jav90form.h"
+#include "forms/ramka/poleczasu.h"
 #include "pomoc_edytorow.h"
 
 namespace {

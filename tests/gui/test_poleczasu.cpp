@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "biw.h"
-#include "poleczasu.h"
+#include "forms/ramka/poleczasu.h"
 #include "wyjscie.h"
 
 class TestPoleCzasu : public QObject {

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "listastref.h"
+#include "forms/listy/listastref.h"
 #include "pomoc_urzadzen.h"
 #include "rodzajeprzypisan.h"
 #include "qam.h"
-#include "qamform.h"
+#include "forms/edytory/qamform.h"
 #include "ramka_testy.h"
 
 namespace {

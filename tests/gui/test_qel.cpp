@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "listastref.h"
-#include "listawejsc.h"
-#include "qeledytor.h"
+#include "forms/edytory/qelform.h"
+#include "forms/listy/listastref.h"
+#include "forms/listy/listawejsc.h"
 #include "ramka_testy.h"
 #include "stos.h"
 

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include "forms/edytory/qovform.h"
 #include "pomoc_urzadzen.h"
 #include "qov.h"
-#include "qovform.h"
 #include "ramka_testy.h"
 
 namespace {

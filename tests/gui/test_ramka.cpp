@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "edytor.h"
+#include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "element.h"

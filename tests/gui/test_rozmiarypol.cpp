@@ -5,12 +5,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 
-#include "bek.h"
-#include "jav90form.h"
-#include "modulbuv.h"
+#include "forms/edytory/jav90/bekform.h"
+#include "forms/edytory/jav90/buvbojform.h"
+#include "forms/edytory/jav90/jav90form.h"
+#include "forms/edytory/wud/wudform.h"
+#include "forms/edytory/wud/wudlkform.h"
 #include "pomoc_edytorow.h"
-#include "wudform.h"
-#include "wudlk.h"
 
 namespace {
 

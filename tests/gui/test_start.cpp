@@ -12,15 +12,15 @@
 #include <csignal>
 
 #include "centrala.h"
-#include "laczenie.h"
+#include "forms/lacze/laczenie.h"
 #include "language.h"
-#include "oknomenu.h"
+#include "forms/program/oknoglowne.h"
 #include "pamieczdarzen.h"
 #include "plik.h"
 #include "portrs.h"
 #include "transmisjaRS.h"
 #include "uslugilacza.h"
-#include "start.h"
+#include "forms/program/start.h"
 
 class TestStart : public QObject {
     Q_OBJECT

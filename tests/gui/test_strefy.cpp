@@ -7,13 +7,13 @@
 #include <QTextEdit>
 
 #include "element.h"
-#include "komunikat.h"
+#include "forms/edytory/strefyform.h"
+#include "forms/ramka/komunikatform.h"
 #include "pomoc_edytorow.h"
 #include "qel.h"
 #include "qov.h"
 #include "ramka_testy.h"
 #include "strefa.h"
-#include "strefy.h"
 #include "typelementu.h"
 
 namespace {

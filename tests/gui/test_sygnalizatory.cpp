@@ -6,12 +6,12 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "listastref.h"
+#include "forms/listy/listastref.h"
 #include "pomoc_urzadzen.h"
 #include "rodzajeprzypisan.h"
 #include "ramka_testy.h"
 #include "sygnalizator.h"
-#include "sygnalizatorform.h"
+#include "forms/edytory/sygnalizatorform.h"
 
 namespace {
 

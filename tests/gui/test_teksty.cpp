@@ -11,14 +11,14 @@
 #include <QtTest>
 
 #include "pomoc_jezyk.h"
-#include "edytor.h"
+#include "forms/ramka/edytor.h"
 #include "language.h"
-#include "napisy.h"
+#include "forms/ramka/napisy.h"
 #include "pomoc_gui.h"
 #include "pomoc_okna.h"
 #include "transmisjaRS.h"
-#include "transmisjaform.h"
-#include "wyslkonf.h"
+#include "forms/lacze/transmisja.h"
+#include "forms/lacze/wysylkakonfiguracji.h"
 
 using namespace pomoc_gui;
 

@@ -9,14 +9,14 @@
 #include <QTextEdit>
 
 #include "element.h"
-#include "listastref.h"
+#include "forms/edytory/wud/wudform.h"
+#include "forms/edytory/wud/wudlkform.h"
+#include "forms/edytory/wud/wudwyjscieform.h"
+#include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "stos.h"
 #include "typelementu.h"
-#include "wudform.h"
-#include "wudlk.h"
-#include "wudwyjscie.h"
 
 namespace {
 

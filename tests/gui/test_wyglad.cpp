@@ -11,14 +11,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "edytor.h"
-#include "edytorymenu.h"
-#include "komunikat.h"
-#include "oknapomoc.h"
-#include "elementyliniowe.h"
+#include "forms/ramka/edytor.h"
+#include "forms/edytory/menu.h"
+#include "forms/ramka/komunikatform.h"
+#include "forms/ramka/okno.h"
+#include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "element.h"
 #include "typelementu.h"
-#include "wejsciadodaj.h"
+#include "forms/listy/wyborwejsc.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_menu.h"
 

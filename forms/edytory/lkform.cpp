@@ -1,0 +1,242 @@
+#include "forms/edytory/lkform.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "forms/edytory/wyjscieform.h"
+#include "forms/ramka/komunikatform.h"
+
+TLkForm* LkForm = nullptr;
+
+void otworzLk(QWidget* wlasciciel)
+{
+    otworzEdytor(LkForm, wlasciciel);
+}
+
+namespace {
+
+constexpr int WARIANTOW = 4;  // variants 0..3
+constexpr int KOMUNIKAT_USZKODZENIA = 2;  // message kinds of the message editor
+constexpr int KOMUNIKAT_ALARMU = 3;
+
+// A message frame: the two-line preview and its "Modyfikuj" button.
+QGroupBox* ramkaKomunikatu(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPodgladu,
+                           QPlainTextEdit*& podglad, const char* nazwaPrzycisku, const QString& napis,
+                           QPushButton*& przycisk)
+{
+    auto* ramka = nazwany(new QGroupBox(tytul, rodzic), nazwa);
+    podglad = utworzPodgladKomunikatu(ramka, nazwaPodgladu);
+    przycisk = nazwany(new QPushButton(napis, ramka), nazwaPrzycisku);
+    auto* uklad = new QHBoxLayout(ramka);
+    uklad->addWidget(podglad, 1);
+    uklad->addWidget(przycisk, 0, Qt::AlignTop);
+    return ramka;
+}
+
+}  // namespace
+
+int TLkForm::pierwszeWyjscie(int grupa)
+{
+    return grupa == GRUPA_LS ? 1 : 2;
+}
+
+int TLkForm::ostatnieWyjscie(int grupa)
+{
+    return grupa == GRUPA_LS ? liczbaLs : liczbaPk;
+}
+
+TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
+{
+    setObjectName(QStringLiteral("LkForm"));
+    setWindowTitle(QStringLiteral("Konfiguracja Linii Kontrolnych"));
+
+    const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "NumerGroupBox", QStringLiteral("Numer Linii Kontrolnej"),
+                                                 {"PoprzedniaButton", QStringLiteral("<< &Poprzednia")},
+                                                      {"NastepnaButton", QStringLiteral("&Następna >>")});
+
+    auto* KomunikatGroupBox = ramkaKomunikatu(this, "KomunikatGroupBox",
+                                              QStringLiteral("Komunikat uszkodzenia niemaskowalnego"),
+                                              "KomunikatUszkMemo", KomunikatUszkMemo, "ModyfikujKomUszkButton",
+                                              QStringLiteral("&Modyfikuj"), ModyfikujKomUszkButton);
+    auto* KomAlarmTechGroupBox = ramkaKomunikatu(this, "KomAlarmTechGroupBox",
+                                                 QStringLiteral("Komunikat alarmu technicznego"),
+                                                 "KomunikatAlarmMemo", KomunikatAlarmMemo, "ModyfikujmAlarmButton",
+                                                 QStringLiteral("M&odyfikuj"), ModyfikujmAlarmButton);
+
+    auto* WariantGroupBox = ramkaPolaZOpisem(this, "WariantGroupBox", QStringLiteral("Wariant zadziałania"),
+                                             "WariantComboBox", WariantComboBox, "WariantRichEdit", 1,
+                                             WariantRichEdit);
+    WariantComboBox->addItems(liczby(0, WARIANTOW - 1));
+    WariantRichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* KontrolaWyjsciaGroupBox =
+        nazwany(new QGroupBox(QStringLiteral("Kontrolowane wyjście"), this), "KontrolaWyjsciaGroupBox");
+    auto* Label1 = nazwany(new QLabel(QStringLiteral("Grupa:"), KontrolaWyjsciaGroupBox), "Label1");
+    auto* Label2 = nazwany(new QLabel(QStringLiteral("Numer:"), KontrolaWyjsciaGroupBox), "Label2");
+    PrzekaznikRadioButton =
+        nazwany(new QRadioButton(QStringLiteral("Przekaźnik"), KontrolaWyjsciaGroupBox), "PrzekaznikRadioButton");
+    LsRadioButton = nazwany(new QRadioButton(QStringLiteral("Linia sygnałowa"), KontrolaWyjsciaGroupBox), "LsRadioButton");
+    WyjscieComboBox = nazwany(new QComboBox(KontrolaWyjsciaGroupBox), "WyjscieComboBox");
+    ustalPoleLiczbowe(WyjscieComboBox);
+    auto* wyjscieUklad = new QGridLayout(KontrolaWyjsciaGroupBox);
+    wyjscieUklad->addWidget(Label1, 0, 0);
+    wyjscieUklad->addWidget(PrzekaznikRadioButton, 0, 1);
+    wyjscieUklad->addWidget(LsRadioButton, 0, 2);
+    wyjscieUklad->addWidget(Label2, 1, 0);
+    wyjscieUklad->addWidget(WyjscieComboBox, 1, 1);
+    wyjscieUklad->setColumnStretch(3, 1);
+
+    QPushButton* WyjdzButton = nullptr;
+    QPushButton* AnulujButton = nullptr;
+    auto* przyciski = utworzPrzyciskiEdytora(this, "WyjdzButton", WyjdzButton, AnulujButton);
+
+    auto* uklad = new QVBoxLayout(this);
+    uklad->addWidget(ramkaNumeru.ramka);
+    uklad->addWidget(KomunikatGroupBox);
+    uklad->addWidget(KomAlarmTechGroupBox);
+    uklad->addWidget(WariantGroupBox);
+    uklad->addWidget(KontrolaWyjsciaGroupBox);
+    uklad->addStretch(1);
+    uklad->addWidget(przyciski);
+    dodajPasekPodpowiedzi(uklad);
+
+    ustalPrzyciski(WyjdzButton, AnulujButton);
+    ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
+    ustalPolaDanych({KomunikatUszkMemo, KomunikatAlarmMemo, ModyfikujKomUszkButton, ModyfikujmAlarmButton,
+                     WariantComboBox, WariantRichEdit, PrzekaznikRadioButton, LsRadioButton, WyjscieComboBox});
+    ustalTabeleNapisow({{"", 24001},
+                        {"AnulujButton", 24002},
+                        {"WyjdzButton", 24003},
+                        {"NumerGroupBox", 24004},
+                        {"KomunikatGroupBox", 24005},
+                        {"KomAlarmTechGroupBox", 24006},
+                        {"NastepnaButton", 24007},
+                        {"PoprzedniaButton", 24008},
+                        {"ModyfikujKomUszkButton", 24009},
+                        {"ModyfikujmAlarmButton", 24010},
+                        {"WariantGroupBox", 24011},
+                        {"KontrolaWyjsciaGroupBox", 24012},
+                        {"Label1", 24013},
+                        {"Label2", 24014},
+                        {"PrzekaznikRadioButton", 24015},
+                        {"LsRadioButton", 24016}});
+
+    naEdycje(WariantComboBox, &QComboBox::activated, [this] { wariantWybrany(); });
+    naEdycje(WariantComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wariantWybrany(); });
+    naEdycje(WyjscieComboBox, &QComboBox::activated, [this] { wyjscieWybrane(); });
+    naEdycje(WyjscieComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { wyjscieWybrane(); });
+    naEdycje(PrzekaznikRadioButton, &QRadioButton::clicked, [this] { grupaWybrana(GRUPA_PK); });
+    naEdycje(LsRadioButton, &QRadioButton::clicked, [this] { grupaWybrana(GRUPA_LS); });
+    naEdycje(ModyfikujKomUszkButton, &QPushButton::clicked, [this] { modyfikujKomunikat(KOMUNIKAT_USZKODZENIA); });
+    naEdycje(ModyfikujmAlarmButton, &QPushButton::clicked, [this] { modyfikujKomunikat(KOMUNIKAT_ALARMU); });
+}
+
+void TLkForm::zatwierdzKopie()
+{
+    // Field order: variant, group, number (checked against the group already
+    // stored), fault message, technical-alarm message.
+    kopieLk.zatwierdz([](Lk& kopia, Lk& cel) {
+        cel.ustalWariant(kopia.podajWariant());
+        cel.ustalGrupeWyjscia(kopia.podajGrupeWyjscia());
+        cel.ustalNrWyjscia(kopia.podajNrWyjscia());
+        cel.ustalKomUszk(kopia.podajKomUszk());
+        cel.ustalKomAlm(kopia.podajKomAlm());
+    });
+}
+
+void TLkForm::pokazObiekt()
+{
+    const Lk* c = kopieLk(numer);
+    pokazKomunikat(KomunikatUszkMemo, c->podajKomUszk(1), c->podajKomUszk(2));
+    pokazKomunikat(KomunikatAlarmMemo, c->podajKomAlm(1), c->podajKomAlm(2));
+    std::string t;
+    const int v = c->podajOpisWariantu(&t, 255);
+    pokazWartosc(WariantComboBox, v);
+    WariantRichEdit->setPlainText(doEkranu(t));
+    pokazWyjscia(c);
+}
+
+void TLkForm::pokazWyjscia(const Lk* c)
+{
+    const int grupa = c->podajGrupeWyjscia() == GRUPA_LS ? GRUPA_LS : GRUPA_PK;
+    (grupa == GRUPA_LS ? LsRadioButton : PrzekaznikRadioButton)->setChecked(true);
+    WyjscieComboBox->clear();
+    WyjscieComboBox->addItems(liczby(pierwszeWyjscie(grupa), ostatnieWyjscie(grupa)));
+    // A number the panel does not offer (read from a file of a larger
+    // model) shows no selection.
+    WyjscieComboBox->setCurrentIndex(WyjscieComboBox->findText(QString::number(c->podajNrWyjscia())));
+    if (WyjscieComboBox->currentIndex() < 0)
+        WyjscieComboBox->setEditText(QString());
+    // The watched output counts only while the line checks an output's operation.
+    const bool aktywne = c->czyKontrolaZadzialania() != 0;
+    for (QWidget* w : {static_cast<QWidget*>(PrzekaznikRadioButton), static_cast<QWidget*>(LsRadioButton),
+                       static_cast<QWidget*>(WyjscieComboBox)})
+        w->setEnabled(aktywne);
+}
+
+void TLkForm::pokazBrak()
+{
+    WariantComboBox->setCurrentIndex(-1);
+    WariantComboBox->setEditText(QString());
+    WyjscieComboBox->clear();
+    WyjscieComboBox->setEditText(QString());
+}
+
+void TLkForm::wariantWybrany()
+{
+    const int v = liczbaLub(WariantComboBox->currentText(), -1);
+    przyjete(WariantComboBox, v < 0 ? 1 : kopieLk(numer)->ustalWariant(v));
+    // The box shows the stored variant again either way.
+    pokazDane();
+}
+
+void TLkForm::wyjscieWybrane()
+{
+    Lk* c = kopieLk(numer);
+    const int v = liczbaLub(WyjscieComboBox->currentText(), -1);
+    const int g = c->podajGrupeWyjscia();
+    // Only an output this panel has reaches the line.
+    const bool jest = v >= pierwszeWyjscie(g) && v <= ostatnieWyjscie(g);
+    przyjete(WyjscieComboBox, jest ? c->ustalNrWyjscia(v) : 1);
+    pokazDane();
+}
+
+void TLkForm::grupaWybrana(int grupa)
+{
+    Lk* c = kopieLk(numer);
+    // A new group starts at its first output, so the line never holds a
+    // number the group does not have.
+    if (c->czyKontrolaZadzialania() && c->podajGrupeWyjscia() != grupa && c->ustalGrupeWyjscia(grupa) == 0)
+        c->ustalNrWyjscia(pierwszeWyjscie(grupa));
+    pokazDane();
+}
+
+void TLkForm::modyfikujKomunikat(int rodzaj)
+{
+    Lk* c = kopieLk(numer);
+    const bool uszkodzenie = rodzaj == KOMUNIKAT_USZKODZENIA;
+    utworzForme(KomunikatForm, this)
+        ->ustalKomunikat({TKomunikatForm::tytul(rodzaj, numer),
+                          [c, uszkodzenie](int k) { return uszkodzenie ? c->podajKomUszk(k) : c->podajKomAlm(k); },
+                          [c, uszkodzenie](const std::string& t) {
+                              if (uszkodzenie)
+                                  c->ustalKomUszk(t);
+                              else
+                                  c->ustalKomAlm(t);
+                          },
+                          [] {
+                              if (LkForm)
+                                  LkForm->pokazDane();
+                          }});
+    otworzPodrzedny(KomunikatForm);
+}

@@ -1,0 +1,62 @@
+// The editor of the panel's control lines LK: each line's variant, the output
+// it watches (a PK relay or an LS signalling line, offered only among the
+// outputs the panel has) and its two 64-character messages, edited through
+// the two-line message editor.
+#pragma once
+
+#include "forms/ramka/edytor.h"
+#include "centrala.h"
+#include "lk.h"
+
+class QComboBox;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+class TLkForm : public TEdytorForm {
+    Q_OBJECT
+public:
+    static constexpr int GRUPA_PK = 1;
+    static constexpr int GRUPA_LS = 2;
+
+    explicit TLkForm(QWidget* wlasciciel);
+
+    // The working copy of line nr (null outside or when closed).
+    Lk* kopia(int nr) const { return kopieLk(nr); }
+    // The output numbers of a group this panel has: PK 2..liczbaPk (PK 1 is
+    // the fault relay), LS 1..liczbaLs.
+    static int pierwszeWyjscie(int grupa);
+    static int ostatnieWyjscie(int grupa);
+
+protected:
+    int liczbaObiektow() const override { return liczbaLk; }
+    void utworzKopie() override { kopieLk.utworz(tablicaLk, liczbaLk); }
+    void zatwierdzKopie() override;
+    void usunKopie() override { kopieLk.usun(); }
+    void pokazObiekt() override;
+    void pokazBrak() override;
+
+private:
+    void pokazWyjscia(const Lk* c);
+    void wariantWybrany();
+    void wyjscieWybrane();
+    void grupaWybrana(int grupa);
+    void modyfikujKomunikat(int rodzaj);
+
+    KopieRobocze<Lk> kopieLk;
+
+    QPlainTextEdit* KomunikatUszkMemo;
+    QPlainTextEdit* KomunikatAlarmMemo;
+    QPushButton* ModyfikujKomUszkButton;
+    QPushButton* ModyfikujmAlarmButton;
+    QComboBox* WariantComboBox;
+    QTextEdit* WariantRichEdit;
+    QRadioButton* PrzekaznikRadioButton;
+    QRadioButton* LsRadioButton;
+    QComboBox* WyjscieComboBox;
+};
+
+extern TLkForm* LkForm;
+
+void otworzLk(QWidget* wlasciciel);

@@ -1,0 +1,7 @@
+#include "forms/lacze/rejestrokien.h"
+
+OknaLacza& oknaLacza()
+{
+    static OknaLacza okna;
+    return okna;
+}

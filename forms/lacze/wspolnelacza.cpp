@@ -1,0 +1,61 @@
+#include "forms/lacze/wspolnelacza.h"
+
+#include "forms/ramka/napisy.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include "bramki.h"
+#include "centrala.h"
+#include "interfejs.h"
+#include "kodowanie.h"
+#include "language.h"
+#include "jav90.h"
+#include "portrs.h"
+#include "sygnalizator.h"
+#include "wud.h"
+#include "transmisjaRS.h"
+
+void przyBezczynnymWatku(const std::function<void()>& praca)
+{
+    // Stopping the retry timer returns once the worker is idle; it is
+    // restarted only when it ran before and the port is still open.
+    const bool wlaczony = transmisja && transmisja->czyTimerWlaczony();
+    {
+        // Nothing restarts polling while the work runs, even a dialog's loop.
+        BlokadaLacza blokada;
+        praca();
+    }
+    if (wlaczony && transmisja)
+        transmisja->timerPonowieniaOn();
+}
+
+void zatrzymajWymiane()
+{
+    if (portRS)
+        portRS->przerwijWymiane();
+}
+
+bool zastosujBramkiOprogramowania()
+{
+    if (czyStareOprogramowanie(Brama::KlasaHib))
+        Hib::ustalDoTransmisji(0);
+    if (czyStareOprogramowanie(Brama::KlasaWud))
+        Wud::ustalDoTransmisji(0);
+    if (czyStareOprogramowanie(Brama::KlasaJav90)) {
+        Jav90::ustalDoTransmisji(0);
+        return false;
+    }
+    return true;
+}
+
+void zmienCentraleBezczynnie(int typ)
+{
+    if (transmisja)
+        transmisja->timerPonowieniaOff();
+    zmienCentrale(typ);
+}

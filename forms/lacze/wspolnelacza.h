@@ -1,0 +1,31 @@
+// What the link's windows share: the one place where the GUI waits for the
+// worker thread to be idle, and the changes of the root made there.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include <QString>
+
+#include "forms/ramka/okno.h"  // przycisk(): push buttons with their object names
+
+class QWidget;
+class QPushButton;
+
+// Runs `praca` while the worker thread is idle and polling is stopped, then
+// restarts polling when it was on. Every root swap, configuration rebuild and
+// event-memory reset of the link's windows passes through here.
+void przyBezczynnymWatku(const std::function<void()>& praca);
+// Waits until the exchange in flight (if any) is abandoned and the worker is
+// idle, polling left as it is. Used when a transfer stops for an error dialog,
+// so that no answer advances it while the user decides.
+void zatrzymajWymiane();
+
+// Clears the transfer flags of the classes the panel's firmware does not
+// have yet (HIB/HOF, WUD, JAV 9000), by the root's type code and firmware
+// version. Returns true when JAV 9000 stays included.
+bool zastosujBramkiOprogramowania();
+
+// Switches the root to the model of type code `typ` with polling stopped and
+// the worker idle; polling stays off (the caller restarts it when connected).
+void zmienCentraleBezczynnie(int typ);

@@ -1,0 +1,369 @@
+#include "forms/listy/listastref.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "centrala.h"
+#include "forms/listy/listaprzypisan.h"
+#include "forms/listy/podgladstrefy.h"
+#include "forms/listy/zakresstref.h"
+#include "rodzajeprzypisan.h"
+#include "stos.h"
+
+TListaStrefForm* ListaStrefForm = nullptr;
+
+int otworzListeStref(QWidget* wlasciciel, WlascicielStref w)
+{
+    utworzForme(ListaStrefForm, wlasciciel)->ustalWlasciciela(std::move(w));
+    return ListaStrefForm->exec();
+}
+
+namespace {
+
+constexpr int WIERSZY_MIN = 25;
+constexpr int TYP_BEZ_SIECI = 5;  // panel type that works alone
+
+}  // namespace
+
+TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
+    : TDialogForm(wlasciciel), macierz(size_t(PANELI) * STREF, 0)
+{
+    setObjectName(QStringLiteral("ListaStrefForm"));
+
+    auto* StrefyGroupBox = new QGroupBox(QStringLiteral("Strefy"), this);
+    StrefyGroupBox->setObjectName(QStringLiteral("StrefyGroupBox"));
+    ListaStringGrid = new QTableWidget(WIERSZY_MIN, 3, StrefyGroupBox);
+    ListaStringGrid->setObjectName(QStringLiteral("ListaStringGrid"));
+    ListaStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListaStringGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ListaStringGrid->verticalHeader()->setVisible(false);
+    ListaStringGrid->horizontalHeader()->setStretchLastSection(true);
+    ListaStringGrid->setMinimumSize(360, 300);
+    auto* Button1 = przyciskListy(StrefyGroupBox, "Button1", QStringLiteral("Dodaj"));
+    auto* Button2 = przyciskListy(StrefyGroupBox, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przyciskListy(StrefyGroupBox, "Button3", QStringLiteral("Pokaż"));
+    auto* WyczyscAllButton = przyciskListy(StrefyGroupBox, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+    this->Button1 = Button1;
+    this->Button2 = Button2;
+    this->Button3 = Button3;
+    SiecCheckBox = new QCheckBox(QStringLiteral("Praca w sieci"), StrefyGroupBox);
+    SiecCheckBox->setObjectName(QStringLiteral("SiecCheckBox"));
+    auto* strefyUklad = new QGridLayout(StrefyGroupBox);
+    strefyUklad->addWidget(ListaStringGrid, 0, 0, 6, 1);
+    strefyUklad->addWidget(Button1, 0, 1);
+    strefyUklad->addWidget(Button2, 1, 1);
+    strefyUklad->addWidget(Button3, 2, 1);
+    strefyUklad->addWidget(WyczyscAllButton, 3, 1);
+    strefyUklad->addWidget(SiecCheckBox, 4, 1);
+    strefyUklad->setRowStretch(5, 1);
+    strefyUklad->addWidget(przypisania.utworzEtykieteZachowanych(StrefyGroupBox), 6, 0, 1, 2);
+
+    auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisań"), this);
+    IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
+    auto* StrefyNLabel = new QLabel(QStringLiteral("Strefy (n):"), IleGroupBox);
+    StrefyNLabel->setObjectName(QStringLiteral("StrefyNLabel"));
+    IleStrefEdit = poleLicznika(IleGroupBox, "IleStrefEdit");
+    StrefyKLabel = new QLabel(QStringLiteral("Strefy (k):"), IleGroupBox);
+    StrefyKLabel->setObjectName(QStringLiteral("StrefyKLabel"));
+    StrefyKComboBox = new QComboBox(IleGroupBox);
+    StrefyKComboBox->setObjectName(QStringLiteral("StrefyKComboBox"));
+    ustalPoleLiczbowe(StrefyKComboBox);
+    auto* ileUklad = new QGridLayout(IleGroupBox);
+    ileUklad->addWidget(StrefyNLabel, 0, 0);
+    ileUklad->addWidget(IleStrefEdit, 0, 1);
+    ileUklad->addWidget(StrefyKLabel, 1, 0);
+    ileUklad->addWidget(StrefyKComboBox, 1, 1);
+
+    QGroupBox* StosGroupBox = przypisania.utworzRamke(this, "Label2");
+
+    const PrzyciskiListy p = ulozListe(this, StrefyGroupBox, {IleGroupBox, StosGroupBox});
+    ustalPrzyciski(p.ok, p.anuluj);
+    // The list writes nothing until "Ok": leaving it asks nothing.
+    ustalPytanie(false);
+    ustalTabeleNapisow({{"IleGroupBox", 34004},
+                        {"StosGroupBox", 34005},
+                        {"StrefyGroupBox", 34022},
+                        {"SiecCheckBox", 34006},
+                        {"Button4", 34007},
+                        {"AnulujButton", 34008},
+                        {"WyczyscAllButton", 34009},
+                        {"Label1", 34010},
+                        {"Label2", 34011},
+                        {"Button1", 34012},
+                        {"Button2", 34013},
+                        {"Button3", 34014},
+                        {"StrefyNLabel", 34023},
+                        {"StrefyKLabel", 34024}});
+
+    connect(SiecCheckBox, &QCheckBox::clicked, this, [this] { pokazListe(); });
+    connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { usunZaznaczone(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { pokaz(); });
+    // Clearing also drops the owner's rows the matrix cannot show, so that
+    // "Ok" then leaves the owner without zone rows.
+    connect(WyczyscAllButton, &QPushButton::clicked, this, [this] {
+        liczbaStrefK = 1;
+        zerujStrefy();
+        przypisania.porzucZachowane();
+        pokazListe();
+    });
+    connect(StrefyKComboBox, &QComboBox::activated, this, [this] { kWybrane(); });
+    connect(StrefyKComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { kWybrane(); });
+}
+
+QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int podindeks2)
+{
+    switch (rodzaj) {
+    case 64:
+        return tekstFormatu(34001, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QEL nr %d"), {nr});
+    case 65:
+        return tekstFormatu(34015, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QAM nr %d"), {nr});
+    case 80:
+        return tekstFormatu(34016, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HUP nr %d"), {nr});
+    case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
+        return tekstFormatu(34017, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr %d"), {nr});
+    case 96:
+        return tekstFormatu(34018, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr %d"), {nr});
+    case 103:
+        if (podindeks == 2)
+            return tekstFormatu(34027, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia PK."), {nr});
+        if (podindeks >= 3 && podindeks <= 6)
+            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."), {nr, podindeks - 2});
+        return {};
+    case 113:
+        return tekstFormatu(34019, QStringLiteral("JAV: %d, BEK nr %d. Strefy przypisane do wyjścia PK."), {nr, podindeks2});
+    case 114:
+        if (podindeks2 == 5)
+            return tekstFormatu(34021, QStringLiteral("JAV: %d, BUV. Strefy przypisane do wyjścia PK%d."), {nr, podindeks});
+        return tekstFormatu(34020, QStringLiteral("JAV: %d, BOJ nr %d. Strefy przypisane do wyjścia PK%d."),
+                            {nr, podindeks2, podindeks});
+    case 129:
+        return tekstFormatu(34002, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia PK nr %d"), {nr});
+    case 130:
+        return tekstFormatu(34003, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia LS nr %d"), {nr});
+    default:
+        return {};
+    }
+}
+
+bool TListaStrefForm::wMacierzy(int z, int p) const
+{
+    return p >= 0 && p <= std::min(liczbaCentral, PANELI - 1) && z >= 0 && z <= std::min(liczbaStref, STREF - 1);
+}
+
+int TListaStrefForm::ustalWlasciciela(WlascicielStref w)
+{
+    wlasciciel = std::move(w);
+    liczbaStrefK = wlasciciel.kzN && wlasciciel.podajK ? wlasciciel.podajK() : 1;
+    zerujStrefy();
+    return przypisania.wczytaj(wlasciciel.stos,
+                               {wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2},
+                               [this](const WierszPrzypisania& w) {
+                                   if (w.nrZrodla >= uint32_t(STREF) || w.dodatek >= uint32_t(PANELI) ||
+                                       !wMacierzy(int(w.nrZrodla), int(w.dodatek)))
+                                       return false;
+                                   flaga(int(w.nrZrodla), int(w.dodatek)) = 1;
+                                   return true;
+                               });
+}
+
+void TListaStrefForm::zerujStrefy()
+{
+    std::fill(macierz.begin(), macierz.end(), uint8_t(0));
+}
+
+int TListaStrefForm::podajLiczbeStref() const
+{
+    int n = 0;
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z)
+            n += flaga(z, p) != 0;
+    return n;
+}
+
+void TListaStrefForm::dodajStrefe(int z, int p)
+{
+    if (!wMacierzy(z, p))
+        return;
+    if (z == 0) {
+        for (int i = 0; i <= liczbaStref && i < STREF; ++i)
+            flaga(i, p) = 0;
+        flaga(0, p) = 1;
+    } else if (!flaga(0, p)) {
+        flaga(z, p) = 1;
+    }
+}
+
+bool TListaStrefForm::czyStrefa(int z, int p) const
+{
+    return wMacierzy(z, p) && flaga(z, p) != 0;
+}
+
+void TListaStrefForm::usunStrefe(int z, int p)
+{
+    if (wMacierzy(z, p))
+        flaga(z, p) = 0;
+}
+
+void TListaStrefForm::pokazListe()
+{
+    const int n = podajLiczbeStref();
+    if (centrala && centrala->podajTyp() == TYP_BEZ_SIECI) {
+        SiecCheckBox->setChecked(false);
+        SiecCheckBox->hide();
+    } else {
+        SiecCheckBox->show();
+    }
+    ListaStringGrid->clearContents();
+    ListaStringGrid->setRowCount(std::max(n, WIERSZY_MIN));
+    ListaStringGrid->setHorizontalHeaderLabels({tekst(336, QStringLiteral("Lp.")),
+                                                tekst(359, QStringLiteral("Sterfa")),
+                                                tekst(360, QStringLiteral("Centrala"))});
+    Button2->setEnabled(n > 0);
+    Button3->setEnabled(n > 0);
+    const QString wszystkie = tekst(391, QStringLiteral("WSZYSTKIE"));
+    const QString grupa = SiecCheckBox->isChecked() ? tekst(392, QStringLiteral("  Wszystkie w grupie"))
+                                                    : QStringLiteral("          ---       ");
+    int i = 0;
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z) {
+            if (!flaga(z, p))
+                continue;
+            ListaStringGrid->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
+            ListaStringGrid->setItem(i, 1, new QTableWidgetItem(z ? QString::number(z) : wszystkie));
+            ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
+            ++i;
+        }
+    StrefyKComboBox->clear();
+    StrefyKComboBox->addItems(liczby(1, n));
+    pokazWartosc(StrefyKComboBox, liczbaStrefK);
+    IleStrefEdit->setText(QString::number(n));
+    przypisania.pokazMiejsce(n);
+}
+
+void TListaStrefForm::przyOtwarciu()
+{
+    const bool k = wlasciciel.kzN;
+    StrefyKComboBox->setVisible(k);
+    StrefyKLabel->setVisible(k);
+    const QString t = wlasciciel.tytul.isEmpty()
+                          ? tytulWlasciciela(wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2)
+                          : wlasciciel.tytul;
+    if (!t.isEmpty())
+        setWindowTitle(t);
+    pokazListe();
+}
+
+int TListaStrefForm::zBiezacegoWiersza(int kolumna) const
+{
+    const int w = ListaStringGrid->currentRow();
+    const QTableWidgetItem* it = w >= 0 ? ListaStringGrid->item(w, kolumna) : nullptr;
+    return it ? naLiczbe(it->text()) : 0;
+}
+
+void TListaStrefForm::kWybrane()
+{
+    const int v = naLiczbe(StrefyKComboBox->currentText());
+    // k counts zones of the list: a k that is no number or lies outside
+    // 1..n is refused and the field empties.
+    if (przyjete(StrefyKComboBox, v >= 1 && v <= podajLiczbeStref() ? 0 : 1))
+        liczbaStrefK = v;
+}
+
+void TListaStrefForm::dodaj()
+{
+    if (przypisania.wolne() <= 0) {
+        komunikatOstrzezenia(this, tekst(62001, QStringLiteral("Stos przypisań jest pełny: nie można dodać stref.")));
+        return;
+    }
+    int z = zBiezacegoWiersza(1);
+    if (z == 0 || z > liczbaStref)
+        z = 1;
+    utworzForme(StrefyDodaj2Form, this)->ustalListe(this);
+    StrefyDodaj2Form->ustalNumerOd(z);
+    StrefyDodaj2Form->ustalNumerDo(z);
+    StrefyDodaj2Form->ustalCentrale(0);
+    StrefyDodaj2Form->ustalSiec(SiecCheckBox->isChecked());
+    StrefyDodaj2Form->ustalWolneMiejsce(przypisania.wolne());
+    otworzPodrzedny(StrefyDodaj2Form);
+    pokazListe();
+}
+
+void TListaStrefForm::usunZaznaczone()
+{
+    std::set<int> wiersze;
+    for (const QTableWidgetSelectionRange& r : ListaStringGrid->selectedRanges())
+        for (int w = r.topRow(); w <= r.bottomRow(); ++w)
+            wiersze.insert(w);
+    if (wiersze.empty() && ListaStringGrid->currentRow() >= 0)
+        wiersze.insert(ListaStringGrid->currentRow());
+    auto komorka = [this](int w, int k) {
+        const QTableWidgetItem* it = ListaStringGrid->item(w, k);
+        return it ? naLiczbe(it->text()) : 0;
+    };
+    for (int w : wiersze)
+        if (komorka(w, 0) != 0)
+            usunStrefe(komorka(w, 1), komorka(w, 2));
+    pokazListe();
+}
+
+void TListaStrefForm::pokaz()
+{
+    const int z = zBiezacegoWiersza(1);
+    if (z < 1 || z > liczbaStref)
+        return;
+    utworzForme(StrefyDodajForm, this)->ustalNumer(z);
+    otworzPodrzedny(StrefyDodajForm);
+}
+
+void TListaStrefForm::zapisz()
+{
+    std::vector<WierszPrzypisania> lista;
+    for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z)
+            if (flaga(z, p))
+                lista.push_back({ZRODLO_STREFY, uint32_t(z), uint32_t(p)});
+    if (!przypisania.zapisz(this, lista))
+        return;
+    const int n = podajLiczbeStref();
+    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
+}
+
+void TListaStrefForm::przyZamknieciu()
+{
+    if (zatwierdzone && wlasciciel.kzN && wlasciciel.ustalK)
+        wlasciciel.ustalK(liczbaStrefK);
+    if (wlasciciel.odswiez)
+        wlasciciel.odswiez();
+}
+
+QGroupBox* utworzRamkeStref(QWidget* rodzic, const QString& nazwa, QLabel*& ile, QPushButton*& przycisk,
+                            const QString& tytul)
+{
+    auto* ramka = new QGroupBox(tytul, rodzic);
+    ramka->setObjectName(nazwa);
+    auto* Label1 = new QLabel(QStringLiteral("Ilość:"), ramka);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ile = new QLabel(ramka);
+    ile->setObjectName(QStringLiteral("IlePrzypLabel"));
+    ile->setMinimumWidth(ile->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
+    przycisk = new QPushButton(QStringLiteral("Przeglądaj/Zmień"), ramka);
+    przycisk->setObjectName(QStringLiteral("StrefyButton"));
+    auto* u = new QHBoxLayout(ramka);
+    u->addWidget(Label1);
+    u->addWidget(ile);
+    u->addStretch(1);
+    u->addWidget(przycisk);
+    return ramka;
+}

@@ -1,7 +1,0 @@
-#include "oknalacza.h"
-
-OknaLacza& oknaLacza()
-{
-    static OknaLacza okna;
-    return okna;
-}

@@ -1,0 +1,377 @@
+#include "forms/ramka/edytor.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTextEdit>
+
+#include "centrala.h"
+#include "forms/ramka/okno.h"
+#include "stos.h"
+
+// ---------------------------------------------------------------------------
+// Dialog frame
+
+TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
+    : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor)
+{
+    if (rodzaj == Rodzaj::Edytor)
+        setModal(true);
+    // A language change re-captions every form that exists.
+    zarejestrujNapisy(this, [this] { ustalNapisy(); });
+}
+
+void TDialogForm::ustalNapisy()
+{
+    ::ustalNapisy(this, std::span<const Napis>(napisy));
+}
+
+void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)
+{
+    okButton = ok;
+    anulujButton = anuluj;
+    if (ok)
+        connect(ok, &QAbstractButton::clicked, this, [this] { zatwierdz(); });
+    if (anuluj)
+        connect(anuluj, &QAbstractButton::clicked, this, [this] { reject(); });
+}
+
+QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk)
+{
+    auto* przyciski = new QDialogButtonBox(this);
+    QPushButton* okB = nullptr;
+    if (!ok.isEmpty()) {
+        okB = przyciski->addButton(ok, QDialogButtonBox::AcceptRole);
+        okB->setObjectName(QString::fromLatin1(nazwaOk));
+    }
+    QPushButton* anulujB = przyciski->addButton(anuluj, QDialogButtonBox::RejectRole);
+    anulujB->setObjectName(QStringLiteral("AnulujButton"));
+    ustalPrzyciski(okB, anulujB);
+    return przyciski;
+}
+
+void TDialogForm::showEvent(QShowEvent* e)
+{
+    if (!e->spontaneous()) {
+        // In an editor Enter confirms the field it is typed in and never
+        // closes the form.
+        if (rodzaj == Rodzaj::Edytor)
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                b->setAutoDefault(false);
+                b->setDefault(false);
+            }
+        zatwierdzone = false;
+        przyOtwarciu();
+        ustalNapisy();
+        aktywuj();
+        if (rodzaj != Rodzaj::OknoWlasne)
+            przygotujOkno(this);
+        if (anulujButton)
+            anulujButton->setFocus();
+    }
+    QDialog::showEvent(e);
+}
+
+void TDialogForm::zatwierdz()
+{
+    zakonczEdycje();
+    zapisz();
+    zatwierdzone = true;
+    accept();
+}
+
+void TDialogForm::reject()
+{
+    // QDialog routes Esc and the close box here as well.
+    if (!isVisible())
+        return;
+    if (pytajPrzyZamknieciu && !zatwierdzone && !pytanieAnulowania(this))
+        return;
+    QDialog::reject();
+}
+
+void TDialogForm::done(int wynik)
+{
+    przyZamknieciu();
+    QDialog::done(wynik);
+}
+
+bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
+{
+    if (wynikSettera == 0)
+        return true;
+    if (auto* e = qobject_cast<QLineEdit*>(pole)) {
+        e->clear();
+    } else if (auto* c = qobject_cast<QComboBox*>(pole)) {
+        c->setCurrentIndex(-1);
+        if (c->isEditable())
+            c->setEditText(QString());
+    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(pole)) {
+        s->clear();
+    }
+    return false;
+}
+
+bool TDialogForm::czyWpisano(const QLineEdit* pole)
+{
+    return pole->isModified();
+}
+
+void TDialogForm::przyjetoWpisane(QLineEdit* pole)
+{
+    pole->setModified(false);
+}
+
+void TDialogForm::zakonczEdycje(QObject* pomin)
+{
+    // A handler run from here may ask for it again (a combo box's own
+    // completion on editingFinished picks the typed item): once is enough.
+    if (konczenieEdycji)
+        return;
+    konczenieEdycji = true;
+    for (QLineEdit* e : polaWpisywane) {
+        if (e == pomin || e->parent() == pomin || !e->isModified())
+            continue;
+        emit e->editingFinished();
+        e->setModified(false);
+    }
+    konczenieEdycji = false;
+}
+
+QStatusBar* TDialogForm::dodajPasekPodpowiedzi(QLayout* uklad)
+{
+    pasekPodpowiedzi = new QStatusBar(this);
+    pasekPodpowiedzi->setObjectName(QStringLiteral("StatusBar1"));
+    pasekPodpowiedzi->setSizeGripEnabled(false);
+    uklad->addWidget(pasekPodpowiedzi);
+    return pasekPodpowiedzi;
+}
+
+bool TDialogForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::StatusTip && pasekPodpowiedzi) {
+        pasekPodpowiedzi->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QDialog::event(e);
+}
+
+int TDialogForm::otworzPodrzedny(QDialog* dialog)
+{
+    const int wynik = dialog->exec();
+    aktywuj();
+    if (anulujButton)
+        anulujButton->setFocus();
+    return wynik;
+}
+
+// ---------------------------------------------------------------------------
+// Editor frame
+
+TEdytorForm::TEdytorForm(QWidget* wlasciciel, TEdytorForm* rodzic)
+    : TDialogForm(wlasciciel), rodzicEdytora(rodzic)
+{
+}
+
+TEdytorForm::~TEdytorForm() = default;
+
+void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
+                                    QAbstractButton* poprzedni, QCheckBox* f)
+{
+    numery = lista;
+    filtr = f;
+    if (numery) {
+        ustalPoleLiczbowe(numery);
+        connect(numery, &QComboBox::activated, this,
+                [this](int i) { numerWpisany(numery->itemText(i)); });
+        connect(numery->lineEdit(), &QLineEdit::textEdited, this,
+                [this](const QString& t) { numerWpisany(t); });
+    }
+    if (nastepny)
+        connect(nastepny, &QAbstractButton::clicked, this, [this] { przejdz(1); });
+    if (poprzedni)
+        connect(poprzedni, &QAbstractButton::clicked, this, [this] { przejdz(-1); });
+    if (filtr)
+        connect(filtr, &QAbstractButton::clicked, this, [this] { filtrKlikniety(); });
+}
+
+void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)
+{
+    polaDanych.assign(pola.begin(), pola.end());
+}
+
+bool TEdytorForm::czyFiltr() const
+{
+    return filtr && filtr->isChecked();
+}
+
+int TEdytorForm::wypelnijListeNumerow()
+{
+    if (!numery)
+        return 0;
+    const bool filtruj = czyFiltr();
+    QStringList pozycje;
+    const int n = liczbaObiektow();
+    for (int i = 1; i <= n; ++i)
+        if (!filtruj || czyWFiltrze(i))
+            pozycje << QString::number(i);
+    numery->clear();
+    numery->addItems(pozycje);
+    return int(pozycje.size());
+}
+
+void TEdytorForm::wybierzPierwszy()
+{
+    if (numery && numery->count() > 0) {
+        numery->setCurrentIndex(0);
+        numer = naLiczbe(numery->itemText(0));
+    } else {
+        if (numery)
+            numery->setCurrentIndex(-1);
+        numer = 0;
+    }
+}
+
+void TEdytorForm::zaznaczNumer()
+{
+    if (!numery)
+        return;
+    const int i = czyJestObiekt() ? numery->findText(QString::number(numer)) : -1;
+    numery->setCurrentIndex(i);
+    if (i < 0)
+        numery->setEditText(czyJestObiekt() ? QString::number(numer) : QString());
+}
+
+void TEdytorForm::numerWpisany(const QString& tekst)
+{
+    zakonczEdycje();
+    const int v = naLiczbe(tekst);
+    if (v >= 1 && v <= liczbaObiektow()) {
+        numer = v;
+    } else {
+        numery->setCurrentIndex(-1);
+        numery->setEditText(QString());
+        numer = 0;
+    }
+    pokazDane();
+}
+
+void TEdytorForm::przejdz(int krok)
+{
+    zakonczEdycje();
+    if (!numery)
+        return;
+    // A typed number counts as the selected item (the list is then complete).
+    if (czyJestObiekt() && !czyFiltr() && numer - 1 < numery->count())
+        numery->setCurrentIndex(numer - 1);
+    const int n = numery->count();
+    int i = numery->currentIndex();
+    if (n == 0) {
+        i = -1;
+    } else if (krok > 0) {
+        i = (i < 0 || i + 1 >= n) ? 0 : i + 1;
+    } else {
+        i = (i <= 0) ? n - 1 : i - 1;
+    }
+    numery->setCurrentIndex(i);
+    numer = i >= 0 ? naLiczbe(numery->itemText(i)) : 0;
+    pokazDane();
+}
+
+void TEdytorForm::filtrKlikniety()
+{
+    zakonczEdycje();
+    wypelnijListeNumerow();
+    wybierzPierwszy();
+    pokazDane();
+}
+
+void TEdytorForm::pokazDane()
+{
+    const bool jest = czyJestObiekt();
+    for (QWidget* w : polaDanych)
+        w->setEnabled(jest);
+    if (jest) {
+        pokazObiekt();
+        return;
+    }
+    for (QWidget* w : polaDanych) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->clear();
+        else if (auto* t = qobject_cast<QTextEdit*>(w))
+            t->clear();
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->clear();
+        else if (auto* l = qobject_cast<QListWidget*>(w))
+            l->clear();
+    }
+    pokazBrak();
+}
+
+Stos* TEdytorForm::zrodloStosu() const
+{
+    return rodzicEdytora ? rodzicEdytora->podajStosRoboczy() : stos;
+}
+
+void TEdytorForm::przyOtwarciu()
+{
+    utworzKopie();
+    otwarty = true;
+    if (uzywaStosu) {
+        stosRoboczy = std::make_unique<Stos>();
+        if (Stos* z = zrodloStosu())
+            stosRoboczy->kopiujZ(*z);
+    }
+    wypelnijListeNumerow();
+}
+
+void TEdytorForm::aktywuj()
+{
+    zaznaczNumer();
+    pokazDane();
+}
+
+void TEdytorForm::zapisz()
+{
+    zatwierdzKopie();
+    if (stosRoboczy) {
+        if (Stos* cel = zrodloStosu()) {
+            cel->zerujWiersze();
+            cel->kopiujZ(*stosRoboczy);
+        }
+    }
+    // Only a top-level editor reaches the configuration.
+    if (!rodzicEdytora && centrala)
+        centrala->ustalZmiany(1);
+}
+
+void TEdytorForm::przyZamknieciu()
+{
+    otwarty = false;
+    stosRoboczy.reset();
+    usunKopie();
+}
+
+void TEdytorForm::reject()
+{
+    // The working table equals its source, or neither exists.
+    auto stosBezZmian = [this] {
+        const Stos* zrodlo = zrodloStosu();
+        return stosRoboczy && zrodlo ? *stosRoboczy == *zrodlo : !stosRoboczy && !zrodlo;
+    };
+    if (rodzicEdytora && isVisible() && !zatwierdzone && kopieRowneZrodlom() && stosBezZmian()) {
+        QDialog::reject();
+        return;
+    }
+    TDialogForm::reject();
+}
