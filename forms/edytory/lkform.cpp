@@ -96,9 +96,7 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     wyjscieUklad->addWidget(WyjscieComboBox, 1, 1);
     wyjscieUklad->setColumnStretch(3, 1);
 
-    QPushButton* WyjdzButton = nullptr;
-    QPushButton* AnulujButton = nullptr;
-    auto* przyciski = utworzPrzyciskiEdytora(this, "WyjdzButton", WyjdzButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(ramkaNumeru.ramka);
@@ -110,7 +108,6 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addWidget(przyciski);
     dodajPasekPodpowiedzi(uklad);
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalListeNumerow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
     ustalPolaDanych({KomunikatUszkMemo, KomunikatAlarmMemo, ModyfikujKomUszkButton, ModyfikujmAlarmButton,
                      WariantComboBox, WariantRichEdit, PrzekaznikRadioButton, LsRadioButton, WyjscieComboBox});

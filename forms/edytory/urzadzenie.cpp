@@ -39,22 +39,18 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     naglowek->addWidget(GroupBox1, 1);
     naglowek->addWidget(ElementGroupBox);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwany(OkButton, nazwaOk);
-    nazwany(AnulujButton, "AnulujButton");
+    przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), nazwaOk);
+    nazwaOkButton = stalaNazwa(QString::fromLatin1(nazwaOk));
 
     uklad = new QVBoxLayout(this);
     uklad->addLayout(naglowek);
 
-    ustalPrzyciski(OkButton, AnulujButton);
     ustalListeNumerow(NumerComboBox, n.numer.nastepny, n.numer.poprzedni, PrzypisaneBox);
 }
 
 void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
 {
-    uklad->addWidget(OkButton->parentWidget());
+    uklad->addWidget(przyciski);
     dodajPasekPodpowiedzi(uklad);
     std::vector<Napis> t = {{"", id.tytul},
                             {"GroupBox1", id.numer},
@@ -62,7 +58,7 @@ void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
                             {"NastepnyButton", id.nastepny},
                             {"PoprzedniButton", id.poprzedni},
                             {"PrzypisaneBox", id.przypisane},
-                            {stalaNazwa(OkButton->objectName()), id.ok},
+                            {nazwaOkButton, id.ok},
                             {"AnulujButton", id.anuluj}};
     t.insert(t.end(), wlasne.begin(), wlasne.end());
     ustalTabeleNapisow(std::move(t));

@@ -108,8 +108,8 @@ protected:
     QCheckBox* PrzypisaneBox;
     QLineEdit* ElementEdit;
     QGroupBox* ElementGroupBox;
-    QPushButton* OkButton;
-    QPushButton* AnulujButton;
+    QDialogButtonBox* przyciski;
+    const char* nazwaOkButton;
 
 private:
     void otworzStrefy(int rodzaj, int podindeks, WlascicielStref w);

@@ -44,15 +44,6 @@ int maksWariant(int typ)
 
 }  // namespace
 
-QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
-                                         QPushButton*& anuluj)
-{
-    auto* przyciski = new QDialogButtonBox(rodzic);
-    ok = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), nazwaOk);
-    anuluj = nazwany(przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole), "AnulujButton");
-    return przyciski;
-}
-
 QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,
                             QComboBox*& pole, const char* nazwaOpisu, int linii, QTextEdit*& opis)
 {
@@ -111,9 +102,7 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     dolny->addWidget(CzasGroupBox);
     dolny->addWidget(SterfyGroupBox, 1);
 
-    QPushButton* OkButton = nullptr;
-    QPushButton* AnulujButton = nullptr;
-    auto* przyciski = utworzPrzyciskiEdytora(this, "OkButton", OkButton, AnulujButton);
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"));
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(ramkaNumeru.ramka);
@@ -130,7 +119,6 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
     uklad->addWidget(przyciski);
     dodajPasekPodpowiedzi(uklad);
 
-    ustalPrzyciski(OkButton, AnulujButton);
     ustalListeNumerow(NumerComboBox, ramkaNumeru.nastepny, ramkaNumeru.poprzedni, nullptr);
     ustalStosRoboczy(true);
     if (KontrolaCiaglosciLiniiCheckBox)

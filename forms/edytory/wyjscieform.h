@@ -18,7 +18,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QDialogButtonBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -141,9 +140,6 @@ public:
     Ls* kopia(int nr) const { return static_cast<Ls*>(kopiaWyjscia(nr)); }
 };
 
-// The OK (object name `nazwaOk`) and "&Anuluj" buttons at an editor's foot.
-QDialogButtonBox* utworzPrzyciskiEdytora(QWidget* rodzic, const char* nazwaOk, QPushButton*& ok,
-                                         QPushButton*& anuluj);
 // A frame holding a numeric combo and, beside it, the read-only description
 // of its value, `linii` lines high.
 QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,

@@ -105,11 +105,7 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     gora->addWidget(FabrycznyGroupBox, 1, 1);
     gora->setColumnStretch(1, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OKButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwany(OKButton, "OKButton");
-    nazwany(AnulujButton, "AnulujButton");
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "OKButton");
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
@@ -118,7 +114,6 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     napisyPaneli.insert(napisyPaneli.end(), napisyModulow.begin(), napisyModulow.end());
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(OKButton, AnulujButton);
     // The element list is the frame's number list; moving between elements
     // and lines is this editor's own (it crosses lines and runs the
     // duplicate check first): numerWpisany, przejdz and filtrKlikniety.

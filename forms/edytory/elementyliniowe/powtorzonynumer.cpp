@@ -35,11 +35,7 @@ TPowtNrLogicznyForm::TPowtNrLogicznyForm(QWidget* wlasciciel) : TDialogForm(wlas
     Label3 = new QLabel(QString::fromUtf8(TEKST_ELEMENTU), this);
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* OkButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    AnulujButton->setObjectName(QStringLiteral("AnulujButton"));
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("Anuluj"));
 
     auto* teksty = new QVBoxLayout;
     teksty->addWidget(Label1);
@@ -52,7 +48,6 @@ TPowtNrLogicznyForm::TPowtNrLogicznyForm(QWidget* wlasciciel) : TDialogForm(wlas
     uklad->addLayout(gora);
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(OkButton, AnulujButton);
     ustalTabeleNapisow({{"", 46001}, {"Label2", 46003}, {"OkButton", 46005}, {"AnulujButton", 46006}});
 }
 

@@ -60,18 +60,13 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
     strefyUklad->addWidget(wyjscie.ile);
     strefyUklad->addStretch(1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwany(WyjdzButton, "WyjdzButton");
-    nazwany(AnulujButton, "AnulujButton");
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
     auto* uklad = new QVBoxLayout(this);
     for (QWidget* w : std::array<QWidget*, 7>{ramkaNumeru.ramka, ElementGroupBox, BifGroupBox, WariantGroupBox,
                                               KomunikatyGroupBox, StrefyGroupBox, przyciski})
         uklad->addWidget(w);
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalListeModulow(ramkaNumeru.lista, ramkaNumeru.nastepny, ramkaNumeru.poprzedni);
     ustalPolaDanych({BifGroupBox, WariantGroupBox, KomunikatyGroupBox, StrefyGroupBox});
     ustalTabeleNapisow({{"", 48001},

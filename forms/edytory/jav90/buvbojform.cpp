@@ -132,11 +132,7 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
     }
     uklad->addLayout(przekazniki);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = nazwany(przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), "WyjdzButton");
-    auto* AnulujButton =
-        nazwany(przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole), "AnulujButton");
-    uklad->addWidget(przyciski);
+    uklad->addWidget(dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton"));
 
     for (Napis n : std::initializer_list<Napis>{{"WyjdzButton", 4002}, {"AnulujButton", 4003}, {"ElementGroupBox", 4005}})
         napisy.push_back(n);
@@ -147,7 +143,6 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
     napisy.push_back({"PrzypisaneGroupBox", 9025});
     napisy.push_back({"Przypisane2GroupBox", 9025});
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalListeModulow(NumerComboBox, NastepnyButton, PoprzedniButton);
     ustalPolaDanych({ramki[0], ramki[1]});
     ustalTabeleNapisow(std::move(napisy));

@@ -69,11 +69,7 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     auto* GroupBox2 = utworzRodzine(Boj, "GroupBox2", QStringLiteral("Moduły BOJ"), 4, 1);
     auto* GroupBox3 = utworzRodzine(Buv, "GroupBox3", QStringLiteral("Moduł BUV"), 1, 1);
 
-    auto* przyciski = new QDialogButtonBox(this);
-    auto* WyjdzButton = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    auto* AnulujButton = przyciski->addButton(QStringLiteral("&Anuluj"), QDialogButtonBox::RejectRole);
-    nazwany(WyjdzButton, "WyjdzButton");
-    nazwany(AnulujButton, "AnulujButton");
+    auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
     auto* ukladModulow = new QHBoxLayout;
     ukladModulow->addWidget(KomunikatyGroupBox, 2);
@@ -89,7 +85,6 @@ TJav90Form::TJav90Form(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     uklad->addLayout(ukladModulow);
     uklad->addWidget(przyciski);
 
-    ustalPrzyciski(WyjdzButton, AnulujButton);
     ustalListeNumerow(naglowek.numer.lista, naglowek.numer.nastepny, naglowek.numer.poprzedni, naglowek.filtr);
     ustalPolaDanych({BifGroupBox, KomunikatyGroupBox, GroupBox2, GroupBox3});
     ustalStosRoboczy(true);
