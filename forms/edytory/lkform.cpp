@@ -191,7 +191,7 @@ void TLkForm::pokazBrak()
 
 void TLkForm::wariantWybrany()
 {
-    const int v = liczbaLub(WariantComboBox->currentText(), -1);
+    const int v = liczbaPola(WariantComboBox).value_or(-1);
     przyjete(WariantComboBox, v < 0 ? 1 : kopieLk(numer)->ustalWariant(v));
     // The box shows the stored variant again either way.
     pokazDane();
@@ -200,7 +200,7 @@ void TLkForm::wariantWybrany()
 void TLkForm::wyjscieWybrane()
 {
     Lk* c = kopieLk(numer);
-    const int v = liczbaLub(WyjscieComboBox->currentText(), -1);
+    const int v = liczbaPola(WyjscieComboBox).value_or(-1);
     const int g = c->podajGrupeWyjscia();
     // Only an output this panel has reaches the line.
     const bool jest = v >= pierwszeWyjscie(g) && v <= ostatnieWyjscie(g);

@@ -11,13 +11,6 @@
 
 #include "forms/ramka/okno.h"
 
-std::optional<int> liczbaPola(const QComboBox* pole)
-{
-    bool liczba = false;
-    const int v = pole->currentText().trimmed().toInt(&liczba);
-    return liczba ? std::optional<int>(v) : std::nullopt;
-}
-
 TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, const QString& tytul,
                                  const QString& tytulNumeru, int kodOd_, int kodDo_, const char* nazwaOk,
                                  const IdNapisow& id_)

@@ -20,8 +20,6 @@ class QGroupBox;
 class QPushButton;
 class QVBoxLayout;
 
-// The number a field holds; none for text that is no number.
-std::optional<int> liczbaPola(const QComboBox* pole);
 
 // The editor of the devices of one kind carried by line elements: number
 // header (GroupBox1: NumerComboBox, PoprzedniButton, NastepnyButton,

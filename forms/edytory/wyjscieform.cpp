@@ -60,13 +60,6 @@ QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& t
     return ramka;
 }
 
-int liczbaLub(const QString& t, int brak)
-{
-    bool ok = false;
-    const int v = t.trimmed().toInt(&ok);
-    return ok ? v : brak;
-}
-
 TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr<KopieWyjsc> kopie_)
     : TEdytorForm(wlasciciel), opis(std::move(opis_)), kopie(std::move(kopie_))
 {
@@ -234,7 +227,7 @@ void TWyjscieForm::typWybrany()
     if (czyStaly(numer))
         return;
     Wyjscie* c = kopiaWyjscia(numer);
-    const int v = liczbaLub(TypComboBox->currentText(), -1);
+    const int v = liczbaPola(TypComboBox).value_or(-1);
     // A type entered again, the same one too, starts at variant 1.
     const int rodzajPrzed = c->podajTypPrzypisania();
     const bool przyjety = przyjete(TypComboBox, v < 0 ? 1 : c->ustalTyp(v));

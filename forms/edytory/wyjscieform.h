@@ -144,8 +144,6 @@ public:
 // of its value, `linii` lines high.
 QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,
                             QComboBox*& pole, const char* nazwaOpisu, int linii, QTextEdit*& opis);
-// The text as an integer; `brak` when it is no number (where 0 is a value).
-int liczbaLub(const QString& tekst, int brak);
 
 extern TPkForm* PkForm;
 extern TLsForm* LsForm;

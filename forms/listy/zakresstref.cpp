@@ -95,13 +95,6 @@ void TStrefyDodaj2Form::ustalCentrale(int p)
     centrala = p;
 }
 
-int TStrefyDodaj2Form::wZakresie(const QString& tekst) const
-{
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok && v >= 0 && v <= liczbaStref ? v : -1;
-}
-
 void TStrefyDodaj2Form::regulaA()
 {
     if (numerOd == 0) {
@@ -113,7 +106,7 @@ void TStrefyDodaj2Form::regulaA()
 int TStrefyDodaj2Form::zakresWpisany(QComboBox* pole, const QString& tekst)
 {
     UwagaLabel->clear();
-    const int v = wZakresie(tekst);
+    const int v = strefaZTekstu(tekst);
     if (v >= 0)
         return v;
     // Outside 0..liczbaStref, or no number: the field empties and counts as 0.

@@ -32,7 +32,6 @@ private:
     void regulaA();
     void odWpisany(const QString& tekst);
     void doWpisany(const QString& tekst);
-    int wZakresie(const QString& tekst) const;  // -1 outside 0..liczbaStref
     int zakresWpisany(QComboBox* pole, const QString& tekst);
 
     TListaStrefForm* lista = nullptr;

@@ -1,9 +1,10 @@
-// The frame every object editor and its dialogs are built on.
+// The frame every window of the program is built on.
 //
-// TDialogForm: a modal dialog with a caption table, OK / Anuluj, the close
-// question 51001 (asked by Anuluj, Esc and the close box alike while nothing
-// was committed), a guard that keeps edit handlers from running without a
-// current object, and the silent refusal of a value a setter refuses.
+// TDialogForm: the base of every window, with a caption table and, by its
+// kind, either an editor's behaviour (OK / Anuluj, the close question 51001
+// asked by Anuluj, Esc and the close box alike while nothing was committed, a
+// guard that keeps edit handlers from running without a current object, the
+// silent refusal of a value a setter refuses) or a plain window's.
 //
 // TEdytorForm: an editor of all objects of one kind on exact working copies:
 // the number list (typed number, next / previous with wrap-around, filter
@@ -22,6 +23,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -171,6 +173,13 @@ void ustalPoleLiczbowe(QComboBox* c);
 // editable combo) as typed text, so a stored value the list does not offer
 // is still seen as it is.
 void pokazWartosc(QComboBox* c, int v);
+// The whole number a text holds, blanks around it allowed; none when it holds
+// anything else. liczbaPola reads a combo's current text.
+std::optional<int> liczbaZTekstu(const QString& tekst);
+std::optional<int> liczbaPola(const QComboBox* pole);
+// The zone number a text holds, 0 (no zone) up to the model's zone count;
+// -1 for anything else.
+int strefaZTekstu(const QString& tekst);
 
 // The number frame of an editor: a group box with the "previous" button, the
 // number list (`NumerComboBox`) and the "next" button, each button with its
@@ -261,7 +270,6 @@ public:
     virtual void ustalNapisy();
     // The form's caption table (control name, text id).
     const std::vector<Napis>& tabelaNapisow() const { return napisy; }
-    bool czyZatwierdzone() const { return zatwierdzone; }
 
     // OK: zapisz(), then the dialog closes as accepted.
     virtual void zatwierdz();

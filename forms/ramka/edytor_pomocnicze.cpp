@@ -106,6 +106,24 @@ void pokazWartosc(QComboBox* c, int v)
         c->setEditText(QString::number(v));
 }
 
+std::optional<int> liczbaZTekstu(const QString& tekst)
+{
+    bool ok = false;
+    const int v = tekst.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<int> liczbaPola(const QComboBox* pole)
+{
+    return liczbaZTekstu(pole->currentText());
+}
+
+int strefaZTekstu(const QString& tekst)
+{
+    const std::optional<int> z = liczbaZTekstu(tekst);
+    return z && *z >= 0 && *z <= liczbaStref ? *z : -1;
+}
+
 // ---------------------------------------------------------------------------
 // Row families and radio groups
 

@@ -121,7 +121,7 @@ void TBekForm::pokazObiekt()
 
 void TBekForm::strefaWybrana()
 {
-    const int z = strefaZPola(StrefaComboBox);
+    const int z = strefaZTekstu(StrefaComboBox->currentText());
     if (z < 0 || kopieBek(numer)->ustalStrefe(z) != 0) {
         // The module keeps its zone.
         odrzucStrefe(StrefaComboBox, KomunikatMemo);

@@ -192,7 +192,7 @@ void TJav90Form::pokazBrak()
 
 void TJav90Form::strefaWybrana()
 {
-    const int z = strefaZPola(StrefaComboBox);
+    const int z = strefaZTekstu(StrefaComboBox->currentText());
     if (z < 0) {
         // The unit keeps its zone.
         odrzucStrefe(StrefaComboBox, KomunikatMemo);

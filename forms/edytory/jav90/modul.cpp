@@ -30,13 +30,6 @@ void wypelnijStrefy(QComboBox* pole)
     pole->addItems(liczby(0, liczbaStref));
 }
 
-int strefaZPola(const QComboBox* pole)
-{
-    bool ok = false;
-    const int z = pole->currentText().trimmed().toInt(&ok);
-    return ok && z >= 0 && z <= liczbaStref ? z : -1;
-}
-
 void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
 {
     pokazWartosc(pole, z);

@@ -32,8 +32,6 @@ class TJav90Form;
 // --- zone field: items 0..liczbaStref (item index = zone), editable.
 
 void wypelnijStrefy(QComboBox* pole);
-// The zone typed or picked; -1 when it is no number or outside 0..liczbaStref.
-int strefaZPola(const QComboBox* pole);
 // Selects zone z and shows the stored message of zone z (two blank lines
 // for zone 0 or a zone outside the configuration).
 void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z);

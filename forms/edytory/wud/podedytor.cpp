@@ -12,13 +12,6 @@
 #include "forms/edytory/wud/wudform.h"
 #include "stos.h"
 
-std::optional<int> liczbaZTekstu(const QString& tekst)
-{
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
 void ustalSzerokoscPola(QComboBox* pole, int znakow)
 {
     pole->setMinimumContentsLength(znakow);

@@ -17,8 +17,6 @@ class QLineEdit;
 class QTextEdit;
 class TWudForm;
 
-// The text as a whole number; none for an empty text or one that is no number.
-std::optional<int> liczbaZTekstu(const QString& tekst);
 // A numeric combo wide enough for `znakow` digits.
 void ustalSzerokoscPola(QComboBox* pole, int znakow);
 // A frame `nazwaRamki` with a numeric field (an editable combo of `pozycje`)

@@ -146,7 +146,7 @@ void TWejscieLkForm::wariantWybrany()
 {
     // Only a number 0..3 is stored: text that is no number is refused, never
     // taken as 0.
-    const std::optional<int> v = liczbaZTekstu(WariantComboBox->currentText());
+    const std::optional<int> v = liczbaPola(WariantComboBox);
     if (!v || *v < 0 || *v > MAKS_WARIANT) {
         przyjete(WariantComboBox, 1);
         return;
@@ -157,7 +157,7 @@ void TWejscieLkForm::wariantWybrany()
 
 void TWejscieLkForm::strefaWybrana()
 {
-    const std::optional<int> z = liczbaZTekstu(StrefaComboBox->currentText());
+    const std::optional<int> z = liczbaPola(StrefaComboBox);
     if (!z || *z < 1 || *z > liczbaStref) {
         przyjete(StrefaComboBox, 1);
         return;

@@ -192,7 +192,7 @@ void TWyjscieWudForm::pokazBrak()
 void TWyjscieWudForm::typWybrany()
 {
     Wud* w = kopia();
-    const std::optional<int> t = liczbaZTekstu(TypComboBox->currentText());
+    const std::optional<int> t = liczbaPola(TypComboBox);
     if (!t || *t < 0) {
         przyjete(TypComboBox, 1);
         return;
@@ -208,7 +208,7 @@ void TWyjscieWudForm::typWybrany()
 
 void TWyjscieWudForm::wariantWybrany()
 {
-    const std::optional<int> v = liczbaZTekstu(WariantComboBox->currentText());
+    const std::optional<int> v = liczbaPola(WariantComboBox);
     if (!v || *v == 0) {
         przyjete(WariantComboBox, 1);
         return;
