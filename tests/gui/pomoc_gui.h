@@ -8,6 +8,10 @@
 //   odp.dodaj(pomoc_gui::nacisnij(QMessageBox::Yes));        // a question box
 //   ... trigger the command ...
 //   QVERIFY(odp.wszystkie());
+//
+// Steps can also name the window they are for, or stand for each showing:
+//   odp.kliknij("TransKoniecForm", "OkButton").odpowiedz(QMessageBox::No);
+//   odp.zawsze("BrakKomForm", ...);   // each time it comes
 #pragma once
 
 #include <QAbstractButton>
