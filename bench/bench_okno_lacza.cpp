@@ -25,7 +25,7 @@
 #include "forms/lacze/oprawa.h"
 #include "pamieczdarzen.h"
 #include "plikkonfiguracji.h"
-#include "pomoc_lacza_gui.h"
+#include "pomoc_gui.h"
 #include "portrs.h"
 #include "stos.h"
 #include "symulator.h"
@@ -112,11 +112,12 @@ double silnik(int typ, int ostatni)
 // The same through the windows, the end dialog answered at once.
 double okna(int typ, int ostatni)
 {
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.zawsze(QStringLiteral("TransKoniecForm"), [](QWidget* w) {
-        OdpowiedziModalne::klik(w, w->findChild<QWidget*>(QStringLiteral("OkButton"))->isVisible()
-                                       ? QStringLiteral("OkButton")
-                                       : QStringLiteral("ZakonczButton"));
+        pomoc_gui::Odpowiedzi::klik(w,
+                                    w->findChild<QWidget*>(QStringLiteral("OkButton"))->isVisible()
+                                        ? QStringLiteral("OkButton")
+                                        : QStringLiteral("ZakonczButton"));
     });
     QElapsedTimer t;
     t.start();

@@ -5,57 +5,36 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <functional>
 
 #include "forms/ramka/edytor.h"
+#include "pomoc_gui.h"
 #include "srodowisko.h"
 
-// Waits (polling every 10 ms, at most 5 s) for an active modal widget that
-// `pasuje` accepts, then runs `akcja` on it. Returns at once; the action runs
-// inside the modal loop that opens later.
-inline void gdyModalne(std::function<bool(QWidget*)> pasuje, std::function<void(QWidget*)> akcja)
-{
-    auto* t = new QTimer(qApp);
-    auto* czas = new QElapsedTimer;
-    czas->start();
-    QObject::connect(t, &QTimer::timeout, [=] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (m && m->isVisible() && pasuje(m)) {
-            t->stop();
-            t->deleteLater();
-            delete czas;
-            akcja(m);
-        } else if (czas->elapsed() > 5000) {
-            t->stop();
-            t->deleteLater();
-            delete czas;
-        }
-    });
-    t->start(10);
-}
+// The helpers below answer windows through pomoc_gui::modalne(): at any
+// time, for the test function that calls them.
 
 // Answers the next message box with `przycisk`; its text goes to *tekst.
 inline void odpowiedz(QMessageBox::StandardButton przycisk, QString* tekst = nullptr)
 {
-    gdyModalne([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
-               [=](QWidget* m) {
-                   auto* box = static_cast<QMessageBox*>(m);
-                   if (tekst)
-                       *tekst = box->text();
-                   if (QAbstractButton* b = box->button(przycisk))
-                       b->click();
-               });
+    pomoc_gui::gdyModalne([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; },
+                          [=](QWidget* m) {
+                              auto* box = static_cast<QMessageBox*>(m);
+                              if (tekst)
+                                  *tekst = box->text();
+                              if (QAbstractButton* b = box->button(przycisk))
+                                  b->click();
+                          });
 }
 
 // Runs `akcja` on the next modal dialog with the object name `nazwa`.
 inline void wOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
 {
-    gdyModalne([nazwa](QWidget* m) { return m->objectName() == nazwa; }, std::move(akcja));
+    pomoc_gui::gdyModalne([nazwa](QWidget* m) { return m->objectName() == nazwa; },
+                          std::move(akcja));
 }
 
 // Presses the button named `przycisk` in the next modal dialog `okno`.

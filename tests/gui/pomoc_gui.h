@@ -8,6 +8,10 @@
 //   odp.dodaj(pomoc_gui::nacisnij(QMessageBox::Yes));        // a question box
 //   ... trigger the command ...
 //   QVERIFY(odp.wszystkie());
+//
+// Steps can also name the window they are for, or stand for each showing:
+//   odp.kliknij("TransKoniecForm", "OkButton").odpowiedz(QMessageBox::No);
+//   odp.zawsze("BrakKomForm", ...);   // each time it comes
 #pragma once
 
 #include <QAbstractButton>
@@ -22,6 +26,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -29,26 +34,132 @@ namespace pomoc_gui {
 
 // What to do with a modal window once it is the active one.
 using Odpowiedz = std::function<void(QWidget*)>;
+// Which window a step is for.
+using Pasuje = std::function<bool(QWidget*)>;
 
-// Answers modal windows in order: each answer is used for the next modal
-// window that becomes active. The answer runs from the event loop (not inside
-// a timer), so a dialog it opens in turn gets the next answer. A window left
-// unanswered (no answers left) is closed after `cierpliwoscMs`, so a test
-// never hangs; `nieoczekiwane` counts those.
+// The name a step finds a window by: message boxes and file dialogs by their
+// class, the program's own windows by object name.
+inline QString nazwaOkna(QWidget* w)
+{
+    if (qobject_cast<QMessageBox*>(w))
+        return QStringLiteral("QMessageBox");
+    if (qobject_cast<QFileDialog*>(w))
+        return QStringLiteral("QFileDialog");
+    return w->objectName();
+}
+
+// How a step of Odpowiedzi waits for its window (see there).
+struct OpcjeKroku {
+    bool poKolei = true;      // waits for the in-order steps added before it
+    bool staly = false;       // not used up
+    bool wTymTescie = false;  // dropped when its test function ends
+};
+
+// Answers the modal windows a test brings up. Each step names the window it
+// is for and what to do with it; how it waits is set per step (Opcje):
+//  - in order (the default): only the first step not yet used is tried, so
+//    windows must come in the order the steps were added; or at any time,
+//    tried against every window while the step is unused;
+//  - used once (the default), or standing: answers its window each time it
+//    comes and no in-order step is for it;
+//  - for the test function that added it only: dropped unused once another
+//    test function (or data row) runs, so it never answers a later test's
+//    window.
+// A window no step is for is left alone (a transfer window, say, that closes
+// by itself). A step's action runs from the event loop, not inside the
+// watch, so a window it opens in turn is answered too; one action per
+// showing: the same window is answered again only after another window was
+// active over it or it was hidden. Only when a window stays unanswered for
+// `cierpliwoscMs` is it closed and counted in `nieoczekiwane`: a guard that
+// turns a hang into a failure, never a step of a test.
 class Odpowiedzi : public QObject {
 public:
-    explicit Odpowiedzi(int cierpliwoscMs = 5000) : cierpliwosc(cierpliwoscMs)
+    using Dzialanie = Odpowiedz;
+    using Opcje = OpcjeKroku;
+
+    explicit Odpowiedzi(int cierpliwoscMs = 60000, QObject* rodzic = nullptr)
+        : QObject(rodzic), cierpliwosc(cierpliwoscMs)
     {
         zegar.setInterval(10);
-        QObject::connect(&zegar, &QTimer::timeout, [this] { tik(); });
+        QObject::connect(&zegar, &QTimer::timeout, this, [this] { tik(); });
         zegar.start();
     }
-    void dodaj(Odpowiedz o) { kolejka.push_back(std::move(o)); }
-    // True when every answer was used.
-    bool wszystkie() const { return kolejka.empty(); }
+
+    // The general step: `dzialanie` on the window `pasuje` accepts.
+    Odpowiedzi& krok(Pasuje pasuje, Odpowiedz dzialanie, Opcje opcje = {})
+    {
+        kroki.push_back({std::move(pasuje), std::move(dzialanie), opcje, biezacyTest()});
+        return *this;
+    }
+    // In order, for whatever modal window comes next.
+    Odpowiedzi& dodaj(Odpowiedz o)
+    {
+        return krok([](QWidget*) { return true; }, std::move(o));
+    }
+    // In order, for the window named `okno` (see nazwaOkna).
+    Odpowiedzi& gdy(const QString& okno, Odpowiedz dzialanie)
+    {
+        return krok(wgNazwy(okno), std::move(dzialanie));
+    }
+    // Standing: whenever window `okno` comes and the next step is not for it.
+    Odpowiedzi& zawsze(const QString& okno, Odpowiedz dzialanie)
+    {
+        return krok(wgNazwy(okno), std::move(dzialanie), {false, true, false});
+    }
+    // In order: clicks button `przycisk` of window `okno`.
+    Odpowiedzi& kliknij(const QString& okno, const QString& przycisk)
+    {
+        return gdy(okno, [przycisk](QWidget* w) { klik(w, przycisk); });
+    }
+    // In order: answers a message box with `odpowiedz`.
+    Odpowiedzi& odpowiedz(QMessageBox::StandardButton odpowiedz)
+    {
+        return gdy(QStringLiteral("QMessageBox"), [odpowiedz](QWidget* w) {
+            auto* m = static_cast<QMessageBox*>(w);
+            QMetaObject::invokeMethod(m->button(odpowiedz), "click", Qt::QueuedConnection);
+        });
+    }
+    // In order: chooses `sciezka` in a (non-native) file dialog.
+    Odpowiedzi& plik(const QString& sciezka)
+    {
+        return gdy(QStringLiteral("QFileDialog"), [sciezka](QWidget* w) {
+            // Tried until the dialog has taken the name and closed.
+            auto* d = static_cast<QFileDialog*>(w);
+            auto* z = new QTimer(d);
+            QObject::connect(z, &QTimer::timeout, d, [d, z, sciezka] {
+                if (!d->isVisible()) {
+                    z->deleteLater();
+                    return;
+                }
+                if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    e->setText(sciezka);
+                else
+                    d->selectFile(sciezka);
+                QMetaObject::invokeMethod(d, "accept");
+            });
+            z->start(50);
+        });
+    }
+
+    // Clicks the window's button `przycisk` from the event loop (the window's
+    // own nested loop carries it out).
+    static void klik(QWidget* okno, const QString& przycisk)
+    {
+        if (auto* b = okno->findChild<QAbstractButton*>(przycisk))
+            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+    }
+
+    // True when every step that is used up was used.
+    bool wszystkie() const
+    {
+        return std::none_of(kroki.begin(), kroki.end(),
+                            [](const Krok& k) { return !k.opcje.staly; });
+    }
     int nieoczekiwane = 0;
-    // Texts of the message boxes answered, in order.
+    // Texts of the message boxes seen, in order.
     QStringList teksty;
+    // Names of the modal windows seen, in order (a window once per run of showings).
+    QStringList widziane;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -59,17 +170,76 @@ protected:
     }
 
 private:
+    struct Krok {
+        Pasuje pasuje;
+        Odpowiedz dzialanie;
+        Opcje opcje;
+        QString test;
+    };
+
+    static Pasuje wgNazwy(const QString& okno)
+    {
+        return [okno](QWidget* w) { return nazwaOkna(w) == okno; };
+    }
+
+    static QString biezacyTest()
+    {
+        return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') +
+            QString::fromLatin1(QTest::currentDataTag());
+    }
+
+    // The step for window `w`: the first in-order step if it is for it, else
+    // the first any-time step, else a standing one; kroki.end() when none.
+    std::deque<Krok>::iterator krokDla(QWidget* w)
+    {
+        auto pierwszyPoKolei =
+            std::find_if(kroki.begin(), kroki.end(), [](const Krok& k) { return k.opcje.poKolei; });
+        if (pierwszyPoKolei != kroki.end() && pierwszyPoKolei->pasuje(w))
+            return pierwszyPoKolei;
+        for (bool staly : {false, true})
+            for (auto it = kroki.begin(); it != kroki.end(); ++it)
+                if (!it->opcje.poKolei && it->opcje.staly == staly && it->pasuje(w))
+                    return it;
+        return kroki.end();
+    }
+
     void tik()
     {
+        const QString test = biezacyTest();
+        std::erase_if(kroki, [&](const Krok& k) { return k.opcje.wTymTescie && k.test != test; });
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
+        if (!w || !w->isVisible()) {
             ostatnie = nullptr;
             return;
         }
-        if (w == ostatnie) {
-            // Still open: a window with no answer for it is closed in the end.
-            if (czas.elapsed() > cierpliwosc) {
+        if (w != ostatnie) {
+            // A new showing (or the window is active again over one that closed).
+            ostatnie = w;
+            odpowiedziano = false;
+            w->removeEventFilter(this);
+            w->installEventFilter(this);
+            czas.start();
+            const QString n = nazwaOkna(w);
+            if (widziane.isEmpty() || widziane.back() != n) {
+                widziane << n;
+                // With VARDO_OKNA_LOG set, each window seen is logged with its fields.
+                if (qEnvironmentVariableIsSet("VARDO_OKNA_LOG")) {
+                    qInfo("modal: %s", qPrintable(n));
+                    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                        qInfo("  %s: %s", qPrintable(e->objectName()), qPrintable(e->text()));
+                }
+            }
+            if (auto* mb = qobject_cast<QMessageBox*>(w))
+                teksty << mb->text();
+        }
+        if (odpowiedziano)
+            return;
+        auto k = krokDla(w);
+        if (k == kroki.end()) {
+            // No step for it: closed in the end, so that a test never hangs.
+            if (cierpliwosc > 0 && czas.elapsed() > cierpliwosc) {
                 ++nieoczekiwane;
+                odpowiedziano = true;
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->reject();
                 else
@@ -77,17 +247,14 @@ private:
             }
             return;
         }
-        ostatnie = w;
-        // Hidden and shown again (a form kept for reuse), it is a new window.
-        w->removeEventFilter(this);
-        w->installEventFilter(this);
-        czas.start();
-        if (auto* mb = qobject_cast<QMessageBox*>(w))
-            teksty << mb->text();
-        if (kolejka.empty())
-            return;
-        Odpowiedz o = std::move(kolejka.front());
-        kolejka.pop_front();
+        Odpowiedz o = k->dzialanie;
+        if (!k->opcje.staly)
+            kroki.erase(k);
+        odpowiedziano = true;
+        // With VARDO_ZRZUTY set, each window answered is saved there as a PNG.
+        const QString katalog = qEnvironmentVariable("VARDO_ZRZUTY");
+        if (!katalog.isEmpty())
+            w->grab().save(katalog + QLatin1Char('/') + nazwaOkna(w) + QStringLiteral(".png"));
         QPointer<QWidget> cel(w);
         QTimer::singleShot(0, w, [o, cel] {
             if (cel)
@@ -95,12 +262,29 @@ private:
         });
     }
 
-    std::deque<Odpowiedz> kolejka;
+    std::deque<Krok> kroki;
     QPointer<QWidget> ostatnie;
+    bool odpowiedziano = false;
     QElapsedTimer czas;
     QTimer zegar;
     int cierpliwosc;
 };
+
+// The answers shared by the free helpers below (odpowiedz, wOknie, ...): any
+// time, each for the test function that added it, never closing a window.
+inline Odpowiedzi& modalne()
+{
+    static QPointer<Odpowiedzi> wspolne;
+    if (!wspolne)
+        wspolne = new Odpowiedzi(0, qApp);
+    return *wspolne;
+}
+
+// `akcja` on the next modal window `pasuje` accepts, in this test function.
+inline void gdyModalne(Pasuje pasuje, Odpowiedz akcja)
+{
+    modalne().krok(std::move(pasuje), std::move(akcja), {false, false, true});
+}
 
 // Clicks the button of this object name in the window.
 inline Odpowiedz nacisnij(const char* nazwa)

@@ -19,16 +19,17 @@ inline bool wEdytorzeMenu(const EdytorMenu& e, QWidget* otwierajacy, const std::
 {
     auto sprawdzone = std::make_shared<bool>(false);
     auto czynne = std::make_shared<bool>(true);
-    gdyModalne([czynne](QWidget* m) { return *czynne && qobject_cast<TDialogForm*>(m) != nullptr; },
-               [&, sprawdzone](QWidget* m) {
-                   if (QTest::qWaitForWindowExposed(m))
-                       sprawdz(static_cast<TDialogForm*>(m));
-                   else
-                       QTest::qFail("window not exposed", __FILE__, __LINE__);
-                   *sprawdzone = true;
-                   odpowiedz(QMessageBox::Ok);
-                   m->close();
-               });
+    pomoc_gui::gdyModalne(
+        [czynne](QWidget* m) { return *czynne && qobject_cast<TDialogForm*>(m) != nullptr; },
+        [&, sprawdzone](QWidget* m) {
+            if (QTest::qWaitForWindowExposed(m))
+                sprawdz(static_cast<TDialogForm*>(m));
+            else
+                QTest::qFail("window not exposed", __FILE__, __LINE__);
+            *sprawdzone = true;
+            odpowiedz(QMessageBox::Ok);
+            m->close();
+        });
     e.otworz(otwierajacy);
     *czynne = false;
     return *sprawdzone;

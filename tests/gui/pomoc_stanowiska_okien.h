@@ -12,7 +12,7 @@
 
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/oprawa.h"
-#include "pomoc_lacza_gui.h"
+#include "pomoc_gui.h"
 #include "plikkonfiguracji.h"
 #include "stanowisko.h"
 #include "transmisjaRS.h"
@@ -68,9 +68,9 @@ inline QString tekstKontrolki(QWidget* okno, const char* nazwa)
 // in the end dialog); true when both windows were answered.
 inline bool wyslijPrzezOkno()
 {
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
     pokazWyslanie(nullptr);
-    return o.zakonczone();
+    return o.wszystkie();
 }

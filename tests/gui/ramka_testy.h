@@ -328,14 +328,14 @@ inline void sprawdzRamke(const OpisEdytora& o)
     case PrzypadekRamki::PonowneOtwarcie: {
         // Through the menu's routine: created on first use, run modally.
         bool edytowano = false;
-        gdyModalne([&](QWidget* m) { return m == o.forma(); },
-                   [&](QWidget*) {
-                       TEdytorForm* f = o.forma();
-                       wybierzNumer(o, f, o.numer);
-                       edytuj(o, f);
-                       edytowano = true;
-                       kontrolka<QAbstractButton>(f, o.ok)->click();
-                   });
+        pomoc_gui::gdyModalne([&](QWidget* m) { return m == o.forma(); },
+                              [&](QWidget*) {
+                                  TEdytorForm* f = o.forma();
+                                  wybierzNumer(o, f, o.numer);
+                                  edytuj(o, f);
+                                  edytowano = true;
+                                  kontrolka<QAbstractButton>(f, o.ok)->click();
+                              });
         o.otworz(nullptr);
         QVERIFY(edytowano);
         QVERIFY(!o.forma()->isVisible());
@@ -345,13 +345,14 @@ inline void sprawdzRamke(const OpisEdytora& o)
             break;
         centrala->ustalZmiany(0);
         QString widziane, pytanie;
-        gdyModalne([&](QWidget* m) { return m == o.forma(); },
-                   [&](QWidget*) {
-                       TEdytorForm* f = o.forma();
-                       wybierzNumer(o, f, o.numer);
-                       widziane = odczytaj(o, kontrolka(f, o.pole));
-                       zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok, &pytanie);
-                   });
+        pomoc_gui::gdyModalne([&](QWidget* m) { return m == o.forma(); },
+                              [&](QWidget*) {
+                                  TEdytorForm* f = o.forma();
+                                  wybierzNumer(o, f, o.numer);
+                                  widziane = odczytaj(o, kontrolka(f, o.pole));
+                                  zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok,
+                                          &pytanie);
+                              });
         o.otworz(nullptr);
         QCOMPARE(widziane, o.dobra);
         QCOMPARE(pytanie, tekst51001);

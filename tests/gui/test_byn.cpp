@@ -134,11 +134,11 @@ private slots:
         for (int typ : {6, 4}) {
             Srodowisko s(typ);
             QString otwarte;
-            gdyModalne([](QWidget*) { return true; },
-                       [&](QWidget* m) {
-                           otwarte = m->objectName();
-                           static_cast<QDialog*>(m)->accept();
-                       });
+            pomoc_gui::gdyModalne([](QWidget*) { return true; },
+                                  [&](QWidget* m) {
+                                      otwarte = m->objectName();
+                                      static_cast<QDialog*>(m)->accept();
+                                  });
             otworzPakietyLiniowe(nullptr);
             QCOMPARE(otwarte, typ == 6 ? QStringLiteral("BuqForm") : QStringLiteral("BynForm"));
         }

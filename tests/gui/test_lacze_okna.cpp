@@ -26,7 +26,7 @@
 #include "pamieczdarzen.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_konfiguracji.h"
-#include "pomoc_lacza_gui.h"
+#include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
 #include "portrs.h"
 #include "sygnalizator.h"
@@ -50,7 +50,7 @@ std::vector<uint8_t> rekordObiektu(ElementSystemu* o)
 }
 
 // Clicks `przycisk` of the window once it is enabled.
-OdpowiedziModalne::Dzialanie kliknijGdyAktywny(const char* przycisk)
+pomoc_gui::Odpowiedzi::Dzialanie kliknijGdyAktywny(const char* przycisk)
 {
     return [przycisk](QWidget* w) {
         auto* b = w->findChild<QPushButton*>(QString::fromLatin1(przycisk));
@@ -68,11 +68,11 @@ OdpowiedziModalne::Dzialanie kliknijGdyAktywny(const char* przycisk)
 // Writes objects [pierwszy, ostatni) to the panel through the transfer window.
 bool zapiszZakres(int pierwszy, int ostatni)
 {
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
     transmisja->ustalBlokDanych(pierwszy, ostatni);
-    return pokazTransmisje(nullptr, 2002) && o.zakonczone();
+    return pokazTransmisje(nullptr, 2002) && o.wszystkie();
 }
 
 }  // namespace
@@ -107,16 +107,16 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
 
     // Connect: the search is stopped and the pty's port forced at 19200,
     // typed as a full path.
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
             w->findChild<QComboBox*>(QStringLiteral("RSCBox"))
                 ->setEditText(QStringLiteral("/dev/") + QString::fromStdString(s.sym.nazwaPortu()));
             w->findChild<QComboBox*>(QStringLiteral("SpeedComboBox"))->setCurrentIndex(1);
-            OdpowiedziModalne::klik(w, QStringLiteral("OkButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton"));
         });
     pokazLaczenie(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QCOMPARE(centrala->podajTyp(), 4);
     QCOMPARE(portRS->czyOtwarty(), 1);
     QCOMPARE(QString::fromLatin1(portRS->podajNazwePortu()), QString::fromStdString(s.sym.nazwaPortu()));
@@ -128,10 +128,10 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
     o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
     pokazWyslanie(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     o.kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZapisButton")).plik(plikKonf);
     odczytajKonfiguracje(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(o.widziane.contains(QStringLiteral("TransmisjaForm")));
     QVERIFY(QFile::exists(plikKonf));
     QCOMPARE(centrala->czyZmiany(), uint8_t(0));
@@ -145,7 +145,7 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
     o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
     pokazWyslanie(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
 
     // The panel now holds what was written: the saved file (without the
     // change) opened, then read back from the panel, gives the written one.
@@ -153,7 +153,7 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
     QVERIFY(obraz() == przedZmiana);
     o.kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
     odczytajKonfiguracje(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QVERIFY(obraz() == zapisany);
 
     // The event memory: the count arrives, all 100 records are read, the
@@ -164,7 +164,7 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
         .plik(plikXml)
         .kliknij(QStringLiteral("WydrukPamieciForm"), QStringLiteral("AnulujButton"));
     pokazIleZdarzen(nullptr, 0);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QCOMPARE(pamiecZdarzen->podajLiczbeOdczytanych(), 100);
     QFile x(plikXml);
     QVERIFY(x.open(QIODevice::ReadOnly));
@@ -234,25 +234,26 @@ void TestLaczeOkna::rodzajeBledow()
             s.sym.ustalZmianeBajtu(2, 0);
         s.sym.ustalUsterke(Usterka(usterka), -1, 0, 2);
     }
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     // A line that takes no bytes first goes unanswered; resumed, the frames
     // pile up until the port counts as missing.
     if (rodzaj == 7)
         o.zawsze(QStringLiteral("BrakKomForm"),
-                 [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("PonowButton")); });
+                 [](QWidget* w) { pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PonowButton")); });
     QString etykieta;
     o.gdy(okno, [&](QWidget* w) {
         s.sym.ustalUsterke(Usterka::Brak, 0);   // the line is good again
-        OdpowiedziModalne::klik(w, przycisk);
+        pomoc_gui::Odpowiedzi::klik(w, przycisk);
     });
     o.gdy(QStringLiteral("TransKoniecForm"), [&](QWidget* w) {
         etykieta = tekstKontrolki(w, "Label1");
-        OdpowiedziModalne::klik(w, odczyt ? QStringLiteral("ZakonczButton") : QStringLiteral("OkButton"));
+        pomoc_gui::Odpowiedzi::klik(
+            w, odczyt ? QStringLiteral("ZakonczButton") : QStringLiteral("OkButton"));
     });
     const bool ukonczona = pokazTransmisje(nullptr, odczyt ? 2001 : 2002);
     if (rodzaj == 7)
         tcflow(s.sym.deskryptorTerminala(), TCOON);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(o.widziane.contains(okno));
     if (przycisk == QStringLiteral("ZakonczButton")) {
         // Finished: the end dialog says the transfer was not completed.
@@ -291,15 +292,15 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
     s.sym.ustalZmianeBajtu(2, 0);
     s.sym.ustalUsterke(Usterka::ZmianaBajtu, -1, 0, 3);
     QString nazwa;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
             nazwa = tekstKontrolki(w, "ElementEdit");
             s.sym.ustalUsterke(Usterka::Brak, 0);
-            OdpowiedziModalne::klik(w, QStringLiteral("PominButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
         })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
     QVERIFY(pokazTransmisje(nullptr, 2001));
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     int pominiete = 0;
     for (int i = pierwszy; i < ostatni; ++i) {
         if (rekordObiektu(obiekty[i]) != przed[size_t(i - pierwszy)])
@@ -334,12 +335,12 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
         .gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
             zdarzenie = tekstKontrolki(w, "ElementEdit");
             s.sym.ustalUsterke(Usterka::Brak, 0);
-            OdpowiedziModalne::klik(w, QStringLiteral("PominButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
         })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
         .kliknij(QStringLiteral("WydrukPamieciForm"), QStringLiteral("AnulujButton"));
     pokazIleZdarzen(nullptr, 0);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QCOMPARE(pamiecZdarzen->podajLiczbeOdczytanych(), 9);
     // Records 11 to 20 were asked for (the user's 10 to 1); one number is missing.
     int brak = 0;
@@ -364,17 +365,17 @@ void TestLaczeOkna::przerwanyOdczytZostawiaKonfiguracje()
     pomoc::zmienKonfiguracje(2);
     const std::string przed = obraz();
     bool ostrzezenie = false;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("TransmisjaForm"), [&](QWidget*) { s.sym.ustalUsterke(Usterka::Cisza, -1, 0, 40); })
         .kliknij(QStringLiteral("BrakKomForm"), QStringLiteral("ZakonczButton"))
         .gdy(QStringLiteral("TransKoniecForm"), [&](QWidget* w) {
             ostrzezenie = w->findChild<QLabel*>(QStringLiteral("Label2"))->isVisible();
-            OdpowiedziModalne::klik(w, QStringLiteral("ZapisButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZapisButton"));
         })
         .odpowiedz(QMessageBox::No)   // a partial configuration is not saved
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
     odczytajKonfiguracje(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(ostrzezenie);
     QVERIFY(obraz() == przed);
 }
@@ -403,17 +404,16 @@ void TestLaczeOkna::szukanieBezCentrali()
     tiki.start(5);
     int porazki = 0, komunikat = 0;
     QString powod;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("BladLaczeniaForm"), [&](QWidget* w) {
          porazki = LaczenieForm->podajPorazki();
          komunikat = static_cast<TBladLaczeniaForm*>(w)->podajKomunikat();
          powod = tekstKontrolki(w, "Label2");
-         OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton"));
-     })
-        .gdy(QStringLiteral("WyborCentraliForm"), [](QWidget* w) { w->close(); });
+         pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
+     }).gdy(QStringLiteral("WyborCentraliForm"), [](QWidget* w) { w->close(); });
     pokazLaczenie(nullptr);
     tiki.stop();
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QCOMPARE(porazki, 13);
     QCOMPARE(komunikat, 404);
     // The port that could not be opened, and why.
@@ -441,16 +441,16 @@ void TestLaczeOkna::ustawieniaPortuZamknieteWznawiaja()
         LaczenieForm = new TLaczenieForm(nullptr);
     LaczenieForm->ustalInterwaly(3600000, 3600000);
     bool wznowione = false;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [](QWidget* w) { w->close(); })
         .gdy(QStringLiteral("LaczenieForm"), [&](QWidget* w) {
             wznowione = w->findChild<QTimer*>(QStringLiteral("LaczTimer"))->isActive() &&
                         LaczenieForm->podajPorty() == QStringList{QStringLiteral("ttyVRD9")};
-            OdpowiedziModalne::klik(w, QStringLiteral("OffLineButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OffLineButton"));
         });
     pokazLaczenie(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QVERIFY(wznowione);
     // Off-line with a model chosen: the model stays, the port is closed.
     QCOMPARE(centrala->podajTyp(), 5);
@@ -467,12 +467,12 @@ void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
     const QString dluga = QStringLiteral("/dev/serial/by-id/") + QString(PortRS::MAKS_NAZWA_PORTU - 12, QLatin1Char('x'));
     QString podpowiedz, komunikat;
     bool zostaje = false;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
             podpowiedz = tekstKontrolki(w, "PodpowiedzLabel");
             w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(dluga);
-            OdpowiedziModalne::klik(w, QStringLiteral("OkButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton"));
         })
         .gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
             komunikat = static_cast<QMessageBox*>(w)->text();
@@ -481,11 +481,11 @@ void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
             // Still open, the name as typed, for the user to shorten.
             zostaje = w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->currentText() == dluga;
-            OdpowiedziModalne::klik(w, QStringLiteral("AnulujButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("AnulujButton"));
         })
         .kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("OffLineButton"));
     pokazLaczenie(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY2(podpowiedz.contains(QStringLiteral("/dev/ttyUSB0")) && podpowiedz.contains(QStringLiteral("pts/2")),
              qPrintable(podpowiedz));
     QCOMPARE(komunikat, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej 255 bajtów."));
@@ -498,22 +498,22 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
     StanowiskoOkien s(4, 4, 35);
     QVERIFY(s.otworz());
     bool okBezKlas = true, okZKlasa = false;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("WyslKonfForm"), [&](QWidget* w) {
         auto* wszystkie = w->findChild<QCheckBox*>(QStringLiteral("WszystkieCheckBox"));
         auto* ok = w->findChild<QPushButton*>(QStringLiteral("OKButton"));
-        OdpowiedziModalne::klik(w, QStringLiteral("UstawieniaButton"));
+        pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("UstawieniaButton"));
         QTest::qWait(20);
         wszystkie->click();
         okBezKlas = ok->isEnabled();
         w->findChild<QCheckBox*>(QStringLiteral("HibCheckBox"))->click();
         okZKlasa = ok->isEnabled();
-        OdpowiedziModalne::klik(w, QStringLiteral("OKButton"));
+        pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OKButton"));
     });
     o.kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"));
     s.sym.zerujRekordy();
     pokazWyslanie(nullptr);
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QVERIFY(!okBezKlas);
     QVERIFY(okZKlasa);
     // Only HIB/HOF was selected, and firmware 3.5 of a type 4 panel has none:

@@ -15,7 +15,7 @@
 #include "forms/lacze/transmisja.h"
 #include "forms/ramka/edytor.h"
 #include "pomoc_konfiguracji.h"
-#include "pomoc_lacza_gui.h"
+#include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
 #include "portrs.h"
 
@@ -40,21 +40,24 @@ void TestLaczePrzerwania::utraconyPortKonczyOdczyt()
     pomoc::zmienKonfiguracje(2);
     const std::string przed = obraz();
     QString opis;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     // The adapter is pulled out after 40 answers of the read. A retryable
     // transmission error would be finished, so that the test ends.
-    o.gdy(QStringLiteral("TransmisjaForm"), [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
-        .gdy(QStringLiteral("BrakPortuForm"), [&](QWidget* w) {
-            opis = tekstKontrolki(w, "Label3");
-            OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton"));
-        })
+    o.gdy(QStringLiteral("TransmisjaForm"),
+          [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
+        .gdy(QStringLiteral("BrakPortuForm"),
+             [&](QWidget* w) {
+                 opis = tekstKontrolki(w, "Label3");
+                 pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
+             })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"))
         .zawsze(QStringLiteral("BladTransForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); })
-        .zawsze(QStringLiteral("TransKoniecForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("ZakonczButton")); });
+                [](QWidget* w) { pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton")); })
+        .zawsze(QStringLiteral("TransKoniecForm"), [](QWidget* w) {
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
+        });
     odczytajKonfiguracje(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(!o.widziane.contains(QStringLiteral("BladTransForm")));
     // The message names the port and the system's reason.
     QVERIFY2(opis.contains(QString::fromStdString(s.sym.nazwaPortu())), qPrintable(opis));
@@ -97,7 +100,7 @@ void TestLaczePrzerwania::escIZamkniecieNieKoncza()
     if (okno == QLatin1String("BladDanychPlikuForm")) f = utworzForme(BladDanychPlikuForm, nullptr, true);
     QVERIFY(f);
     bool otwarte = false;
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.gdy(okno, [&](QWidget* w) {
         if (esc)
             QTest::keyClick(w, Qt::Key_Escape);
@@ -106,10 +109,10 @@ void TestLaczePrzerwania::escIZamkniecieNieKoncza()
         // Both are handled at once: a dialog that chose is hidden by now.
         otwarte = w->isVisible();
         if (otwarte)
-            OdpowiedziModalne::klik(w, QStringLiteral("PominButton"));
+            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
     });
     const int d = f->pokaz();
-    QVERIFY(o.zakonczone());
+    QVERIFY(o.wszystkie());
     QCOMPARE(otwarte, wynik == 0);
     QCOMPARE(d, wynik == 0 ? int(POMIN) : wynik);
 }
@@ -128,15 +131,16 @@ void TestLaczePrzerwania::escWPytaniuWznawiaZapis()
     // The user stops the write, then dismisses the question with Esc: the
     // write goes on to its end.
     s.sym.zerujRekordy();
-    OdpowiedziModalne o;
+    pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"))
         .kliknij(QStringLiteral("TransmisjaForm"), QStringLiteral("ZakonczButton"))
-        .gdy(QStringLiteral("TransZakonczForm"), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); })
+        .gdy(QStringLiteral("TransZakonczForm"),
+             [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
         .zawsze(QStringLiteral("TransKoniecForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("OkButton")); });
+                [](QWidget* w) { pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton")); });
     pokazWyslanie(nullptr);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(TransmisjaForm->czyUkonczona());
     QCOMPARE(pomoc::roznice(calosc, s.sym.podajRekordy()), size_t(0));
 }
@@ -148,22 +152,23 @@ void TestLaczePrzerwania::wyslanieBezPortuKonczySieBledem()
     s.sym.zerujRekordy();
     // While the send dialog is up the line stops taking bytes: the link test
     // counts the port as blocked and closes it. Then the user answers "Tak".
-    OdpowiedziModalne o;
-    o.gdy(QStringLiteral("WyslKonfForm"), [&](QWidget* w) {
-         tcflow(s.sym.deskryptorTerminala(), TCOOFF);
-         auto* z = new QTimer(w);
-         QObject::connect(z, &QTimer::timeout, w, [w, z] {
-             if (portRS->czyOtwarty())
-                 return;
-             z->deleteLater();
-             OdpowiedziModalne::klik(w, QStringLiteral("OKButton"));
-         });
-         z->start(20);
-     })
+    pomoc_gui::Odpowiedzi o;
+    o.gdy(QStringLiteral("WyslKonfForm"),
+          [&](QWidget* w) {
+              tcflow(s.sym.deskryptorTerminala(), TCOOFF);
+              auto* z = new QTimer(w);
+              QObject::connect(z, &QTimer::timeout, w, [w, z] {
+                  if (portRS->czyOtwarty())
+                      return;
+                  z->deleteLater();
+                  pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OKButton"));
+              });
+              z->start(20);
+          })
         .kliknij(QStringLiteral("BrakPortuForm"), QStringLiteral("ZakonczButton"))
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
         .zawsze(QStringLiteral("TransKoniecForm"),
-                [](QWidget* w) { OdpowiedziModalne::klik(w, QStringLiteral("OkButton")); });
+                [](QWidget* w) { pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton")); });
     // A transfer window that waits for ever is finished after a generous
     // time, so that the test reports it instead of hanging.
     QTimer bezpiecznik;
@@ -175,7 +180,7 @@ void TestLaczePrzerwania::wyslanieBezPortuKonczySieBledem()
     bezpiecznik.start(30000);
     pokazWyslanie(nullptr);
     tcflow(s.sym.deskryptorTerminala(), TCOON);
-    QVERIFY2(o.zakonczone(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(!TransmisjaForm->czyUkonczona());
     for (const std::string& b : s.okna.bledy)
         QVERIFY2(b.find("SetCommTimeOuts") == std::string::npos, b.c_str());
