@@ -96,4 +96,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEdytoryMenu)
-#include "test_edytorymenu.moc"
+#include "test_menu.moc"

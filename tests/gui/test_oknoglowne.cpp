@@ -523,4 +523,4 @@ private:
 QWidget* TestOknoMenu::BladPlikuFormOkno() { return BladPlikuForm; }
 
 QTEST_MAIN(TestOknoMenu)
-#include "test_oknomenu.moc"
+#include "test_oknoglowne.moc"
