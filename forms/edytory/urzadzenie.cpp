@@ -1,7 +1,6 @@
 #include "forms/edytory/urzadzenie.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,8 +31,7 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
     naglowek->addWidget(GroupBox1, 1);
     naglowek->addWidget(ElementGroupBox);
 
-    przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), nazwaOk);
-    nazwaOkButton = stalaNazwa(QString::fromLatin1(nazwaOk));
+    dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), nazwaOk);
 
     uklad = new QVBoxLayout(this);
     uklad->addLayout(naglowek);
@@ -43,7 +41,7 @@ TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, co
 
 void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
 {
-    uklad->addWidget(przyciski);
+    uklad->addWidget(okButton->parentWidget());
     dodajPasekPodpowiedzi(uklad);
     std::vector<Napis> t = {{"", id.tytul},
                             {"GroupBox1", id.numer},
@@ -51,7 +49,7 @@ void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
                             {"NastepnyButton", id.nastepny},
                             {"PoprzedniButton", id.poprzedni},
                             {"PrzypisaneBox", id.przypisane},
-                            {nazwaOkButton, id.ok},
+                            {stalaNazwa(okButton->objectName()), id.ok},
                             {"AnulujButton", id.anuluj}};
     t.insert(t.end(), wlasne.begin(), wlasne.end());
     ustalTabeleNapisow(std::move(t));

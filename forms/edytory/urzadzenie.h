@@ -106,8 +106,6 @@ protected:
     QCheckBox* PrzypisaneBox;
     QLineEdit* ElementEdit;
     QGroupBox* ElementGroupBox;
-    QDialogButtonBox* przyciski;
-    const char* nazwaOkButton;
 
 private:
     void otworzStrefy(int rodzaj, int podindeks, WlascicielStref w);

@@ -52,9 +52,7 @@ QStringList liczby(int od, int doLiczby)
 
 int naLiczbe(const QString& tekst)
 {
-    bool ok = false;
-    const int v = tekst.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    return liczbaZTekstu(tekst).value_or(0);
 }
 
 QString tekstPolozenia(int linia, int element)
