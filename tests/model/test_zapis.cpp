@@ -45,14 +45,15 @@ std::string malyTmpfs(std::string& powod)
     return k;
 }
 
-// A fresh folder on the small tmpfs when there is one, else in the temporary
-// folder; removed with everything in it.
+// A fresh folder in the temporary folder, or on the small tmpfs for the test
+// that fills it (no other test shares it, so tests running beside that one
+// never meet a full disk); removed with everything in it.
 class Katalog {
 public:
-    Katalog()
+    explicit Katalog(bool naMalymTmpfs = false)
     {
         std::string powod;
-        const std::string tmpfs = malyTmpfs(powod);
+        const std::string tmpfs = naMalymTmpfs ? malyTmpfs(powod) : std::string();
         std::string wzor = (tmpfs.empty() ? fs::temp_directory_path().string() : tmpfs) + "/vardo-XXXXXX";
         if (!mkdtemp(wzor.data()))
             throw std::runtime_error("mkdtemp failed");
@@ -243,7 +244,7 @@ TEST(Zapis, FullDiskLeavesTheOldFileWhole)
         std::printf("skipped: %s\n", brak.c_str());
         GTEST_SKIP() << brak;
     }
-    Katalog k;
+    Katalog k(true);
     fs::create_directory(k / "ro");
     fs::create_directory(k / "rw");
     const std::string stary(6000, 's'), nowy(40000, 'n');
