@@ -82,6 +82,17 @@ void TDialogForm::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+void TDialogForm::setVisible(bool widoczne)
+{
+    // A window the frame sizes scrolls what the screen cannot hold, its
+    // buttons always in view; a link window keeps the layout it has.
+    if (widoczne && !zawartoscUlozona && rodzaj != Rodzaj::OknoWlasne) {
+        zawartoscUlozona = true;
+        przewijanaZawartosc(this, {okButton, anulujButton});
+    }
+    QDialog::setVisible(widoczne);
+}
+
 void TDialogForm::zatwierdz()
 {
     zakonczEdycje();

@@ -277,6 +277,9 @@ public:
     // committed (for dialogs that ask); only its OK closes the dialog.
     void reject() override;
     void done(int wynik) override;
+    // Before the window first shows, the frame puts its contents above the
+    // buttons into a scrolling area (przewijanaZawartosc).
+    void setVisible(bool widoczne) override;
 
 protected:
     // Form show: called before the dialog appears, every opening.
@@ -367,6 +370,7 @@ private:
     Rodzaj rodzaj;
     bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
+    bool zawartoscUlozona = false;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QStyle>
 
@@ -44,11 +45,28 @@ bool czyTylkoDoOdczytu(const QWidget* w);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept
-// inside the screen either way.
+// inside the screen either way. Where the screen cannot hold the contents of
+// a window's scrolling area (przewijanaZawartosc), the window leaves room
+// for its scroll bar.
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
-// The height a window's contents may take on the screen it opens on (the
+// The largest size a window may take on the screen it opens on (the
 // screen's free area less the window frame).
+QSize najwiekszyRozmiar(const QWidget* okno);
+// The height a window's contents may take on the screen it opens on.
 int wysokoscNaEkranie(const QWidget* okno);
+// Puts what a window shows above its foot into a scrolling area that asks for
+// the contents' whole size, so that on a screen too small for them they
+// scroll while the foot stays in view. The foot is the run of items at the end
+// of the window's box layout that are button boxes, rows of buttons, status
+// bars or hold one of `przyciski` (the window's OK and cancel buttons, null
+// allowed). Call it once, before the window first shows; a window without a
+// foot, or whose layout fixes its size, is left as it is.
+void przewijanaZawartosc(QWidget* okno, std::initializer_list<const QWidget*> przyciski);
+// A holder of panels shown one at a time: it asks for the room of the
+// largest (hidden ones included), so that the window keeps its size whichever
+// is shown, and needs only the room of those it shows. Panels go into
+// `uklad`.
+QWidget* polePaneli(QWidget* rodzic, QVBoxLayout*& uklad);
 // `zawartosc` in a frameless vertical scroll area that asks for the
 // contents' whole size: it scrolls only where the screen cannot hold the
 // window (ulozOkno caps the window's height).
