@@ -238,12 +238,44 @@ std::string zmienStos(std::string obraz, size_t bajt, char wartosc)
     return obraz;
 }
 
+// The image with the assignment-table chunk of QEL `nr` at `polozenie`
+// replaced by one of group total `razem` and `n` entries (the chunk's own
+// entries as far as they go, zeros beyond them), its length byte to match.
+std::string zmienBlokQel(const std::string& obraz, int nr, int polozenie, int razem, int n)
+{
+    const std::string klucz{char(WLASCICIEL_QEL), 0, 0, char(nr), 0, 0, 0, 0, 0};
+    for (size_t p = obraz.find(klucz, 1); p != std::string::npos; p = obraz.find(klucz, p + 1)) {
+        const size_t dlugosc = uint8_t(obraz[p - 1]);
+        const int stareN = uint8_t(obraz[p + 13]);
+        if (p + 14 > obraz.size() || dlugosc != size_t(14 + 2 * stareN) ||
+            (uint8_t(obraz[p + 11]) << 8 | uint8_t(obraz[p + 12])) != polozenie)
+            continue;
+        std::string blok = obraz.substr(p, 14 + 2 * size_t(std::min(n, stareN)));
+        blok.resize(14 + 2 * size_t(n), '\0');
+        blok[9] = char(razem >> 8);
+        blok[10] = char(razem & 0xFF);
+        blok[13] = char(n);
+        return obraz.substr(0, p - 1) + char(blok.size()) + blok + obraz.substr(p + dlugosc);
+    }
+    ADD_FAILURE() << "no chunk of QEL " << nr << " at " << polozenie;
+    return obraz;
+}
+
 // Files that must be refused as a whole, leaving everything as it was.
 TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
     wypelnij();
+    // Groups in three chunks (QEL 41: 150 rows, 64 + 64 + 22), in two (QEL
+    // 42: 65 rows, 64 + 1) and in two full ones (QEL 43: 128 rows); QEL 44
+    // keeps an empty list.
+    for (const auto& [nr, wiersze] :
+         {std::pair{41, 150}, std::pair{42, 65}, std::pair{43, 128}, std::pair{44, 0}}) {
+        ASSERT_EQ(tablicaQel[nr - 1]->ustalWariant(2), 0);
+        for (int z = 1; z <= wiersze; ++z)
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, nr, 0, ZRODLO_STREFY, z, z % 4, 0), 0);
+    }
     const std::string dobry = stanKonfiguracji();
     const std::string bezSumy = dobry.substr(0, dobry.size() - 2);
     struct { const char* opis; std::string dane; } przypadki[] = {
@@ -262,6 +294,19 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         {"group total below its chunk", zSuma(zmienStos(bezSumy, 11, 10))},
         {"chunk of another owner", zSuma(zmienStos(bezSumy, 4, 2))},
         {"chunk of another owner kind", zSuma(zmienStos(bezSumy, 1, 65))},
+        // A chunk must agree with its group: the total of the group's first
+        // chunk, and entries unless it is the one chunk of an empty list.
+        // Taken, a chunk without entries would empty its group, another
+        // total would end it early or pad it.
+        {"no entries, first chunk", zSuma(zmienBlokQel(bezSumy, 41, 0, 150, 0))},
+        {"no entries, middle chunk, total at its position", zSuma(zmienBlokQel(bezSumy, 41, 64, 64, 0))},
+        {"no entries, last chunk, total at its position", zSuma(zmienBlokQel(bezSumy, 41, 128, 128, 0))},
+        {"no entries, last chunk, total below its position", zSuma(zmienBlokQel(bezSumy, 41, 128, 100, 0))},
+        {"no entries, second chunk of 65", zSuma(zmienBlokQel(bezSumy, 42, 64, 64, 0))},
+        {"middle chunk, total below the group's", zSuma(zmienBlokQel(bezSumy, 41, 64, 128, 64))},
+        {"middle chunk, total above the group's", zSuma(zmienBlokQel(bezSumy, 41, 64, 200, 64))},
+        {"last chunk, total below the group's", zSuma(zmienBlokQel(bezSumy, 41, 128, 140, 12))},
+        {"last chunk, total above the group's", zSuma(zmienBlokQel(bezSumy, 41, 128, 170, 42))},
     };
     // A different configuration in memory, which a refused file must not touch.
     tablicaStref[0]->ustalWariant(17);
@@ -277,6 +322,15 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         EXPECT_EQ(centrala->czyZmiany(), 0) << p.opis;
         EXPECT_TRUE(s.fake.pytania.empty()) << p.opis;
     }
+    // The same file unbroken, with its full last chunk of 128 rows and its
+    // empty lists, opens whole.
+    const std::string nazwa = k.plik("dobry.ctr");
+    zapiszSurowy(nazwa, dobry);
+    ASSERT_EQ(zmienBlokQel(bezSumy, 43, 64, 128, 64), bezSumy);
+    ASSERT_EQ(zmienBlokQel(bezSumy, 44, 0, 0, 0), bezSumy);
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+    EXPECT_TRUE(stanKonfiguracji() == dobry);
+    EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 43, 0, 0), 128);
 }
 
 // A file that cannot be read, or a target that cannot be written, is named
