@@ -18,7 +18,6 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
-#include "rekord.h"
 #include "schowekkonfiguracji.h"
 #include "stos.h"
 #include "strefa.h"
@@ -29,19 +28,7 @@
 
 bool blokStosuZgodny(const uint8_t* r, size_t dlugosc)
 {
-    if (!r || !stos || dlugosc < size_t(Stos::NAGLOWEK_BLOKU))
-        return false;
-    const int n = r[13];
-    const int razem = rekord::czytaj16(r + 9);
-    const int polozenie = rekord::czytaj16(r + 11);
-    if (dlugosc != size_t(Stos::NAGLOWEK_BLOKU + 2 * n) || polozenie % Stos::MAKS_WPISOW_BLOKU != 0 ||
-        n != std::clamp(razem - polozenie, 0, Stos::MAKS_WPISOW_BLOKU))
-        return false;
-    // A chunk of any other owner than the group the walk stands on cannot be
-    // placed: the walk could not go on from it.
-    uint8_t z[Stos::DLUGOSC_ZAPYTANIA];
-    stos->kodujZapytanie(z, 0);  // kind, sub-indices, number
-    return r[0] == z[0] && r[1] == z[1] && r[3] == z[3] && r[4] == z[4];
+    return stos && stos->czyBlokKursora(r, dlugosc);
 }
 
 namespace {
@@ -110,9 +97,8 @@ private:
 // Whether record `r` of `dlugosc` bytes can be the record of object `i`. Each
 // length must be one of the object's own layouts: a QOV record is 42 bytes
 // (old firmware) or 74, whichever firmware is connected now, since a file
-// keeps the records of the panel it was written for. An assignment-table chunk is 14 bytes and two per entry, with at
-// most 64 entries, and holds exactly the entries of its group that its
-// position leaves (64 while more follow).
+// keeps the records of the panel it was written for. An assignment-table
+// chunk must be the one the table's walk stands on (blokStosuZgodny).
 bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
 {
     if (i == indeksStosu)

@@ -133,6 +133,7 @@ void Stos::zerujPolozenie()
     podindeksGrupy = 0;
     podindeks2Grupy = 0;
     polozenie = 0;
+    razemGrupy = 0;
     czyDalej = 0;
     wybiorczo = false;
     cokolwiekWybrane = true;
