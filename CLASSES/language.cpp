@@ -134,13 +134,15 @@ int Language::load()
     std::string zawartosc;
     std::map<int, std::u16string> teksty;
     std::string powod;
+    // The reason is the system's (UTF-8) or a text of the program's own; the
+    // reader's detail of a broken library says nothing a user could act on.
     bool ok = czytajPlik(plikBiblioteki, zawartosc, MAKS_ROZMIAR_BIBLIOTEKI + 1, &powod);
     if (ok && zawartosc.size() > MAKS_ROZMIAR_BIBLIOTEKI) {
-        powod = "larger than 16 MB";
+        powod = doUtf8(getString(62012), stronaKodowa());
         ok = false;
     }
     if (ok && !czytajTabliceNapisow(zawartosc, teksty, powod)) {
-        powod = "not a language library: " + powod;
+        powod = doUtf8(getString(62013), stronaKodowa());
         ok = false;
     }
     if (!ok) {
