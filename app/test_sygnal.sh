@@ -1,7 +1,7 @@
 #!/bin/sh
 # SIGTERM while a start-up message box is open (the language the settings
 # name has no library): the program still runs its shutdown, exits with 0 and
-# writes the settings file.
+# writes the settings file, the language kept for the next start.
 dir=$(mktemp -d) && cd "$dir" || exit 1
 printf '/dev\000\001\007hungary' > vardocfg.ini
 QT_QPA_PLATFORM=offscreen "$1" > wyjscie.txt 2>&1 &
@@ -26,5 +26,5 @@ if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; echo "did not end on SIGT
 wait "$pid"
 kod=$?
 [ "$kod" -eq 0 ] || { cat wyjscie.txt; echo "exit code $kod, expected 0"; exit 1; }
-[ "$(od -An -c vardocfg.ini | tr -d ' \n')" = '/dev\0001006polish\0' ] || { od -c vardocfg.ini; echo "settings not written by shutdown"; exit 1; }
+[ "$(od -An -c vardocfg.ini | tr -d ' \n')" = '/dev\0001\ahungary\0' ] || { od -c vardocfg.ini; echo "settings not written by shutdown"; exit 1; }
 cd / && rm -rf "$dir"
