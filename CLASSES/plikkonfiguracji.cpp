@@ -346,7 +346,8 @@ std::string sciezkaWKomunikacie(const std::string& sciezka)
 
 void bladZapisuPliku(const std::string& sciezka, const std::string& powod)
 {
-    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + powod + ")");
+    // The reason is UTF-8; the message is in the language's code page.
+    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + zUtf8(powod) + ")");
 }
 
 WynikOtwarcia otworzKonfiguracje(const std::string& sciezka)

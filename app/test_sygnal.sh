@@ -1,7 +1,8 @@
 #!/bin/sh
 # A signal (SIGTERM or SIGHUP, named by the second argument) while a start-up
 # message box is open (the language the settings name has no library): the
-# program still runs its shutdown, exits with 0 and writes the settings file.
+# program still runs its shutdown, exits with 0 and writes the settings file,
+# the language kept for the next start.
 . "$(dirname "$0")/czekanie.sh"
 dir=$(mktemp -d) && cd "$dir" || exit 1
 printf '/dev\000\001\007hungary' > vardocfg.ini
@@ -16,5 +17,5 @@ czekaj 'lapie $pid 15 && grep -q propagateSizeHints wyjscie.txt' \
 kill -"$2" "$pid"
 koniec "$pid"
 [ "$kod" -eq 0 ] || { cat wyjscie.txt; echo "exit code $kod, expected 0"; exit 1; }
-[ "$(od -An -c vardocfg.ini | tr -d ' \n')" = '/dev\0001006polish\0' ] || { od -c vardocfg.ini; echo "settings not written by shutdown"; exit 1; }
+[ "$(od -An -c vardocfg.ini | tr -d ' \n')" = '/dev\0001\ahungary\0' ] || { od -c vardocfg.ini; echo "settings not written by shutdown"; exit 1; }
 cd / && rm -rf "$dir"

@@ -9,11 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "byn.h"
 #include "centrala.h"
+#include "eksportxml.h"
 #include "jav.h"
 #include "jav90.h"
+#include "kodowanie.h"
 #include "obchod.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -21,6 +24,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "raport.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
@@ -242,31 +246,43 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
 }
 
 // A file that cannot be read, or a target that cannot be written, is named
-// after text 100 with its two blanks and followed by the system's reason.
+// after its message text and followed by the reason: the system's, or one of
+// the program's own in the program's language.
 TEST(PlikKonfiguracjiBledy, OpenAndSaveFailuresSayWhy)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
     fs::create_directory(k.plik("folder"));
     ASSERT_EQ(mkfifo(k.plik("potok").c_str(), 0600), 0);
-    struct { const char* nazwa; const char* powod; } przypadki[] = {
-        {"brak.ctr", "(No such file or directory)"},
-        {"folder", "(Is a directory)"},
-        {"potok", "(not a regular file)"},
+    const std::string nieZwykly = " (to nie jest zwykły plik)";
+    struct {
+        const char* opis;
+        std::function<bool()> dzialanie;
+        std::string komunikat;
+    } przypadki[] = {
+        {"missing", [&] { return otworzKonfiguracje(k.plik("brak.ctr")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("brak.ctr") + " (No such file or directory)"},
+        {"folder", [&] { return otworzKonfiguracje(k.plik("folder")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("folder") + " (Is a directory)"},
+        {"pipe", [&] { return otworzKonfiguracje(k.plik("potok")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("potok") + nieZwykly},
+        {"save", [&] { return !zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")); },
+         "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
+             " (nie można utworzyć: No such file or directory)"},
+        // Files for people: the reason keeps its Polish letters.
+        {"report", [&] { return !zapiszRaport(k.plik("potok"), "x"); },
+         "Nie można zapisać pliku " + k.plik("potok") + nieZwykly},
+        {"xml", [&] { return !eksportujXML(k.plik("potok")); },
+         "Nie można zapisać pliku " + k.plik("potok") + nieZwykly},
     };
     for (const auto& p : przypadki) {
         s.fake.bledy.clear();
-        EXPECT_EQ(otworzKonfiguracje(k.plik(p.nazwa)), WynikOtwarcia::BrakPliku) << p.nazwa;
-        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.nazwa;
-        EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik(p.nazwa) + " " + p.powod);
+        centrala->ustalZmiany(1);
+        EXPECT_TRUE(p.dzialanie()) << p.opis;
+        EXPECT_EQ(centrala->czyZmiany(), 1) << p.opis;
+        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.opis;
+        EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), p.komunikat) << p.opis;
     }
-    s.fake.bledy.clear();
-    centrala->ustalZmiany(1);
-    EXPECT_FALSE(zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")));
-    EXPECT_EQ(centrala->czyZmiany(), 1);
-    ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
-                                   " (cannot create: No such file or directory)");
 }
 
 // A file far beyond any configuration is refused by its size, unread.
@@ -306,8 +322,8 @@ TEST(PlikKonfiguracjiBledy, SaveKeepsTheOldFileOnFailure)
     EXPECT_FALSE(ok);
     EXPECT_EQ(centrala->czyZmiany(), 1);
     ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + nazwa + " (cannot reserve space: " +
-                                   std::strerror(EFBIG) + "; the old file is unchanged)");
+    EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), "Nie znaleziono pliku  " + nazwa + " (nie można zarezerwować miejsca: " +
+                                                 std::strerror(EFBIG) + "; stary plik pozostał bez zmian)");
     std::string potem;
     czytajPlik(nazwa, potem);
     EXPECT_TRUE(potem == stary);
