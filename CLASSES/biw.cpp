@@ -267,11 +267,6 @@ BiwPar::BiwPar(int p) : ObiektBiwKlasy(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu
     nazwa = nazwaPakietu(p) + tekstJezyka(TEKST_PARAMETRY);
 }
 
-int BiwPar::podajMaksimum(int nr)
-{
-    return (nr >= 1 && nr <= LICZBA_CZASOW) ? MAKSIMA[nr - 1] : 0;
-}
-
 int BiwPar::ustalMinutyCzasu(int nr, int m)
 {
     if (nr < 1 || nr > LICZBA_CZASOW || m < 0)

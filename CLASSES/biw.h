@@ -125,8 +125,6 @@ public:
     explicit BiwPar(int nrPakietu);
 
     static constexpr int LICZBA_CZASOW = 7;
-    // Largest minutes of time nr (1..7); 0 for any other nr.
-    static int podajMaksimum(int nr);
 
     // Time nr (1..7). Minutes: up to the maximum M stored (M also zeroes the
     // seconds); M+1..M+9 store M:00; from M+10 refused (1). Seconds: above 59

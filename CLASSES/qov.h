@@ -27,7 +27,6 @@ public:
     int ustalStrefe(int n) { strefa = n; return 0; }  // no test; consumers check the range
 
     int podajNumer() const { return numer; }
-    int podajNrWejscia() const { return nrWejscia; }
     int podajWariant() const { return wariant; }
     int podajTrybWejscia() const { return wariant; }
     int podajGrupe() const { return grupa; }
