@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -164,6 +165,18 @@ bool TDialogForm::event(QEvent* e)
         return true;
     }
     return QDialog::event(e);
+}
+
+bool TDialogForm::focusNextPrevChild(bool naprzod)
+{
+    QWidget* w = przystanekTab(this, naprzod);
+    if (!w)
+        return false;
+    w->setFocus(naprzod ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* r = w->parentWidget(); r && r != this; r = r->parentWidget())
+        if (auto* obszar = qobject_cast<QScrollArea*>(r))
+            obszar->ensureWidgetVisible(w);
+    return true;
 }
 
 int TDialogForm::otworzPodrzedny(QDialog* dialog)

@@ -352,6 +352,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    // Tab and Shift+Tab walk the window's chain in reading order, each the
+    // other's way back (przystanekTab); the control reached is scrolled into
+    // view.
+    bool focusNextPrevChild(bool naprzod) override;
 
     bool zatwierdzone = false;
     QAbstractButton* okButton = nullptr;

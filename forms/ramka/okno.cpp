@@ -1,5 +1,6 @@
 #include "forms/ramka/okno.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -155,6 +156,10 @@ void zbierzPrzystanki(QWidget* kontener, std::vector<QWidget*>& przystanki)
             continue;
         if (czyTylkoDoOdczytu(w))
             w->setFocusPolicy(Qt::NoFocus);
+        // A grid the user only reads is one stop: Tab leaves it at once
+        // instead of walking its cells.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            v->setTabKeyNavigation(false);
         if (w->focusPolicy() & Qt::TabFocus)
             przystanki.push_back(w);
         if (!czyZlozona(w))
@@ -181,6 +186,27 @@ void ustalKolejnoscTab(QWidget* okno)
     for (auto [a, b] : odlozone)
         if (b->nextInFocusChain() != a)
             QWidget::setTabOrder(a, b);
+}
+
+QWidget* przystanekTab(QWidget* okno, bool naprzod)
+{
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(okno, p);
+    // The stop that holds the focus: the focus widget or the control it is
+    // part of (a hidden one still counts for its place).
+    auto biezacy = p.end();
+    for (QWidget* w = okno->focusWidget(); w && w != okno && biezacy == p.end(); w = w->parentWidget())
+        biezacy = std::find(p.begin(), p.end(), w);
+    const auto n = std::ptrdiff_t(p.size());
+    const std::ptrdiff_t od = biezacy != p.end() ? biezacy - p.begin() : (naprzod ? n - 1 : 0);
+    for (std::ptrdiff_t krok = 1; krok < n + (biezacy == p.end() ? 1 : 0); ++krok) {
+        QWidget* w = p[size_t(((od + (naprzod ? krok : -krok)) % n + n) % n)];
+        // A control whose focus goes to another (a button box's to its
+        // button) is no stop of its own; the other is.
+        if (w->isVisibleTo(okno) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------

@@ -256,6 +256,35 @@ private slots:
         QCOMPARE(o.wiersze().size(), size_t(1));
     }
 
+    // The grid is read only: one Tab (or Shift+Tab) leaves it, whichever
+    // cell is current.
+    void oneTabLeavesTheGrid_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "Button1";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "AnulujButton";
+    }
+    void oneTabLeavesTheGrid()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(QString, cel);
+        Srodowisko s;
+        Wlasciciel o;
+        for (int z : {3, 4, 5})
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTableWidget* g = siatka(f);
+        g->setFocus();
+        g->setCurrentCell(1, 1);
+        QVERIFY(g->hasFocus());
+        QTest::keyClick(g, Qt::Key(klawisz), klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cel);
+        QCOMPARE(g->currentRow(), 1);
+    }
+
     // The k field shows what "Ok" stores: rows removed until n < k, or a
     // stored k above the owner's zone count, leave k at n.
     void kFieldShowsTheKOkStores_data()
