@@ -78,6 +78,7 @@ void TDialogForm::showEvent(QShowEvent* e)
         aktywuj();
         if (rodzaj != Rodzaj::OknoWlasne)
             przygotujOkno(this);
+        kolkoTylkoZFokusem(this);
         if (anulujButton)
             anulujButton->setFocus();
     }

@@ -1,6 +1,7 @@
 #include "forms/ramka/okno.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -207,6 +209,47 @@ QWidget* przystanekTab(QWidget* okno, bool naprzod)
             return w;
     }
     return nullptr;
+}
+
+namespace {
+
+// Keeps the wheel from a value box without the focus: ignored, the event
+// goes on to the scrolling area around it.
+class KolkoZFokusem : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(o)->hasFocus())
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+void kolkoTylkoZFokusem(QWidget* okno)
+{
+    static QPointer<KolkoZFokusem> filtr;
+    if (!filtr)
+        filtr = new KolkoZFokusem(qApp);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !(qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
+            continue;
+        bool przewijany = false;
+        for (QWidget* r = w->parentWidget(); r && r != okno && !przewijany; r = r->parentWidget())
+            przewijany = qobject_cast<QScrollArea*>(r) != nullptr;
+        if (!przewijany)
+            continue;
+        // The wheel over the box no longer gives it the focus.
+        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(filtr);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,9 @@
-// The keyboard in every window of the frame. Tab and Shift+Tab walk one
-// chain, each the other's way back, through every control a user works with
-// (every menu editor and every window its buttons open, the criteria lists,
-// and the program's and the link's windows that open without a transfer).
+// The keyboard and the wheel in every window of the frame. Tab and Shift+Tab
+// walk one chain, each the other's way back, through every control a user
+// works with (every menu editor and every window its buttons open, the
+// criteria lists, and the program's and the link's windows that open without
+// a transfer); a value box inside a scrolling area takes the wheel only while
+// it has the focus.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
@@ -19,7 +22,11 @@
 #include <set>
 
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
+#include "forms/edytory/javform.h"
 #include "forms/edytory/menu.h"
+#include "forms/edytory/qamform.h"
+#include "forms/edytory/qovform.h"
+#include "forms/edytory/sygnalizatorform.h"
 #include "forms/lacze/bledytransmisji.h"
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/transmisja.h"
@@ -38,6 +45,7 @@
 #include "forms/program/zapiszzmiany.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_menu.h"
+#include "pomoc_urzadzen.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "wud.h"
@@ -283,12 +291,47 @@ const std::vector<OknoProgramu>& oknaProgramu()
     return okna;
 }
 
+// The device editors whose rows may scroll: a variant box of device 1 and
+// the variant it stores.
+struct EdytorUrzadzen {
+    const char* nazwa;
+    std::function<TEdytorForm*(QWidget*)> utworz;
+    const char* wariant;
+    std::function<int()> zModelu;
+    std::function<void()> przygotuj;  // a type with variants
+};
+
+const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
+{
+    static const std::vector<EdytorUrzadzen> e = {
+        {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox",
+         [] { return tablicaQov[1]->podajWariant(); }, {}},
+        {"QAM output 2", [](QWidget* w) { return utworzForme(QamForm, w); }, "Wariant2ComboBox",
+         [] { return tablicaQam[1]->podajWariant(); }, {}},
+        {"HUP", [](QWidget* w) { return utworzForme(HupForm, w); }, "WariantComboBox",
+         [] { return tablicaHup[0]->podajWariant(); }, [] { QCOMPARE(tablicaHup[0]->ustalTyp(3), 0); }},
+        {"HIB", [](QWidget* w) { return utworzForme(HibForm, w); }, "WariantComboBox",
+         [] { return tablicaHib[0]->podajWariant(); }, [] { QCOMPARE(tablicaHib[0]->ustalTyp(1), 0); }},
+        {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox",
+         [] { return tablicaJav[0]->podajWariant(); }, {}},
+    };
+    return e;
+}
+
 // Shows a window and waits until it is the active one (keys go to it).
 bool pokazAktywne(QWidget* okno)
 {
     okno->show();
     okno->activateWindow();
     return QTest::qWaitForWindowActive(okno);
+}
+
+void kolko(QWidget* w, int krok)
+{
+    const QPointF p(4, 4);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
 }
 
 }  // namespace
@@ -346,6 +389,54 @@ private slots:
         const QString b = bladTab(f);
         f->hide();
         QVERIFY2(b.isEmpty(), qPrintable(b));
+    }
+
+    // Where the rows scroll, the wheel over a variant box without the focus
+    // leaves the variant (the rows take the wheel); with the focus it steps
+    // the variant, which OK then stores.
+    void wheelChangesAVariantOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<int>("indeks");
+        for (int i = 0; i < int(edytoryUrzadzen().size()); ++i)
+            QTest::newRow(edytoryUrzadzen()[size_t(i)].nazwa) << i;
+    }
+    void wheelChangesAVariantOnlyWithTheFocus()
+    {
+        QFETCH(int, indeks);
+        const EdytorUrzadzen& e = edytoryUrzadzen()[size_t(indeks)];
+        Srodowisko s(6);
+        if (e.przygotuj)
+            e.przygotuj();
+        QWidget otwierajacy;
+        TEdytorForm* f = e.utworz(&otwierajacy);
+        f->ustalNumer(1);
+        QVERIFY(pokazAktywne(f));
+        auto* pole = kontrolka<QComboBox>(f, e.wariant);
+        QVERIFY(pole);
+        bool przewijany = false;
+        for (QWidget* r = pole->parentWidget(); r && r != f; r = r->parentWidget())
+            przewijany = przewijany || qobject_cast<QScrollArea*>(r);
+        if (!przewijany) {
+            f->done(QDialog::Rejected);
+            QSKIP("its rows do not scroll");
+        }
+        QVERIFY(pole->isEnabled() && pole->count() >= 2);
+        // The first variant, picked as a user does; the focus elsewhere.
+        wybierz(pole, 0);
+        kontrolka(f, "AnulujButton")->setFocus();
+        for (int krok : {-120, 120, -120})
+            kolko(pole, krok);
+        QVERIFY(!pole->hasFocus());
+        QCOMPARE(pole->currentIndex(), 0);
+        // With the focus the wheel steps to the next variant.
+        pole->setFocus();
+        kolko(pole, -120);
+        QCOMPARE(pole->currentIndex(), 1);
+        const int drugi = naLiczbe(pole->currentText());
+        auto* ok = kontrolka<QAbstractButton>(f, "OkButton");
+        (ok ? ok : kontrolka<QAbstractButton>(f, "WyjdzButton"))->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(e.zModelu(), drugi);
     }
 };
 
