@@ -352,6 +352,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    // Tab and Shift+Tab walk the window's chain in reading order, each the
+    // other's way back (przystanekTab); the control reached is scrolled into
+    // view.
+    bool focusNextPrevChild(bool naprzod) override;
 
     bool zatwierdzone = false;
     QAbstractButton* okButton = nullptr;
@@ -448,6 +452,10 @@ protected:
     std::unique_ptr<Stos> stosRoboczy;
 
 private:
+    // Runs a move to another object and keeps the focus where the user had
+    // it: on the same control when it still shows and is enabled, else on
+    // the number list.
+    void zFokusem(const std::function<void()>& ruch);
 
     TEdytorForm* rodzicEdytora;
     bool otwarty = false;  // copies exist between the show and the close

@@ -41,6 +41,15 @@ void przygotujOkno(QWidget* okno);
 void ustalKolejnoscTab(QWidget* okno);
 // A text box the user cannot edit: it takes no Tab stop.
 bool czyTylkoDoOdczytu(const QWidget* w);
+// Where Tab (naprzod) or Shift+Tab takes the focus from the window's focus
+// widget: the next stop of the chain ustalKolejnoscTab sets that is shown and
+// enabled, round the window, so both keys walk one chain both ways; null
+// when there is no other. A read-only grid is one stop: Tab leaves it.
+QWidget* przystanekTab(QWidget* okno, bool naprzod);
+// Value boxes (lists, spin boxes, sliders) inside a scrolling area take the
+// mouse wheel only while they have the focus; otherwise the wheel scrolls
+// the area, so a user who scrolls never changes a value by the way.
+void kolkoTylkoZFokusem(QWidget* okno);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept
