@@ -5,13 +5,15 @@
 
 #include "centrala.h"
 #include "element.h"
+#include "elementsystemu.h"
 #include "jav90.h"
 #include "language.h"
 #include "pomoc_jav.h"
+#include "rekord.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "srodowisko.h"
 #include "typelementu.h"
-#include "wspolne.h"
 
 namespace {
 

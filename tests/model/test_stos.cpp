@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "bramki.h"
+#include "elementsystemu.h"
 #include "rodzajeprzypisan.h"
 #include "strefa.h"
 #include "test_stos_pomoc.h"
