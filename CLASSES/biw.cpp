@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "centrala.h"
-#include "wspolne.h"
+#include "identyfikator.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 
@@ -265,11 +267,6 @@ BiwPar::BiwPar(int p) : ObiektBiwKlasy(ZAPIS_PAKIETU, ODCZYT_PAKIETU), nrPakietu
         sekundy[i] = CZASY_POCZATKOWE[i][1];
     }
     nazwa = nazwaPakietu(p) + tekstJezyka(TEKST_PARAMETRY);
-}
-
-int BiwPar::podajMaksimum(int nr)
-{
-    return (nr >= 1 && nr <= LICZBA_CZASOW) ? MAKSIMA[nr - 1] : 0;
 }
 
 int BiwPar::ustalMinutyCzasu(int nr, int m)

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 // Slots shared by the four classes: no zone, no printout, fixed record length.
 class ObiektBiw : public ElementSystemu {
@@ -125,8 +126,6 @@ public:
     explicit BiwPar(int nrPakietu);
 
     static constexpr int LICZBA_CZASOW = 7;
-    // Largest minutes of time nr (1..7); 0 for any other nr.
-    static int podajMaksimum(int nr);
 
     // Time nr (1..7). Minutes: up to the maximum M stored (M also zeroes the
     // seconds); M+1..M+9 store M:00; from M+10 refused (1). Seconds: above 59

@@ -134,13 +134,15 @@ int Language::load()
     std::string zawartosc;
     std::map<int, std::u16string> teksty;
     std::string powod;
+    // The reason is the system's (UTF-8) or a text of the program's own; the
+    // reader's detail of a broken library says nothing a user could act on.
     bool ok = czytajPlik(plikBiblioteki, zawartosc, MAKS_ROZMIAR_BIBLIOTEKI + 1, &powod);
     if (ok && zawartosc.size() > MAKS_ROZMIAR_BIBLIOTEKI) {
-        powod = "larger than 16 MB";
+        powod = doUtf8(getString(62012), stronaKodowa());
         ok = false;
     }
     if (ok && !czytajTabliceNapisow(zawartosc, teksty, powod)) {
-        powod = "not a language library: " + powod;
+        powod = doUtf8(getString(62013), stronaKodowa());
         ok = false;
     }
     if (!ok) {
@@ -176,6 +178,7 @@ int Language::set(const std::string& nowa)
         library = std::move(staraBiblioteka);
         return 0;
     }
+    wybrana.clear();
     return 1;
 }
 
@@ -302,17 +305,18 @@ void changeLanguage(const std::string& nowa)
     // No poll from the question until the rebuilt configuration is complete;
     // the restart asked for below takes effect when the barrier goes.
     BlokadaLacza blokada;
-    // The same language in another letter case is no change.
-    if (language && strcasecmp(nowa.c_str(), language->getName().c_str()) != 0) {
-        if (ui().pytanie(language->getString(333))) {
-            const std::string stara = language->getName();
-            language->set(nowa);
-            // A library that fails to load leaves the old language in force
-            // and nothing is rebuilt.
-            if (language->getName() != stara && centrala) {
-                centrala->usunKonfiguracje();
-                centrala->utworzKonfiguracje();
-            }
+    // The same language in another letter case is no change, but it is the
+    // user's choice now rather than one the settings remembered.
+    if (language && strcasecmp(nowa.c_str(), language->getName().c_str()) == 0) {
+        language->zapomnijWybor();
+    } else if (language && ui().pytanie(language->getString(333))) {
+        const std::string stara = language->getName();
+        language->set(nowa);
+        // A library that fails to load leaves the old language in force
+        // and nothing is rebuilt.
+        if (language->getName() != stara && centrala) {
+            centrala->usunKonfiguracje();
+            centrala->utworzKonfiguracje();
         }
     }
     ui().ustalNazwePanelu();

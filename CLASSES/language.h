@@ -42,8 +42,16 @@ public:
     bool czyBiblioteka() const { return library != nullptr; }
     std::string sciezkaBiblioteki() const;
 
+    // The name the settings file keeps: the language in force, or the one the
+    // user chose earlier whose library could not be loaded at start-up (it
+    // may be back next time), until a language is taken or chosen again.
+    std::string nazwaDoUstawien() const { return wybrana.empty() ? name : wybrana; }
+    void zachowajWybor(const std::string& nazwa) { wybrana = nazwa; }
+    void zapomnijWybor() { wybrana.clear(); }
+
 private:
     std::string name;
+    std::string wybrana;  // empty: the name in force
     std::unique_ptr<std::map<int, std::string>> library;  // texts of the loaded library
 };
 

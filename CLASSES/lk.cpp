@@ -2,13 +2,14 @@
 #include "lk.h"
 
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 
 constexpr int ID_WARIANTU_0 = 164;
-constexpr int GRUPA_PK = 1;
-constexpr int GRUPA_LS = 2;
 
 }  // namespace
 
@@ -37,12 +38,14 @@ int Lk::ustalGrupeWyjscia(int g)
     return 0;
 }
 
+bool Lk::czyWyjscieDozwolone(int g, int n)
+{
+    return (g == GRUPA_PK && n >= 2 && n <= 16) || (g == GRUPA_LS && n >= 1 && n <= 8);
+}
+
 int Lk::ustalNrWyjscia(int n)
 {
-    // PK 1 is the fault relay and cannot be watched.
-    const bool dobry = (grupaWyjscia == GRUPA_PK && n >= 2 && n <= 16) ||
-                       (grupaWyjscia == GRUPA_LS && n >= 1 && n <= 8);
-    if (!dobry)
+    if (!czyWyjscieDozwolone(grupaWyjscia, n))
         return wariant != 0 ? 1 : 0;
     nrWyjscia = n;
     return 0;

@@ -9,13 +9,15 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Lk : public ElementSystemu, public FlagiKlasy<Lk, 1, 1> {
 public:
     static constexpr int DLUGOSC_BLOKU = 138;
     static constexpr int RODZAJ_LK = 3;  // first record byte
     static constexpr int DLUGOSC_KOMUNIKATU = 64;
+    static constexpr int GRUPA_PK = 1;  // output groups
+    static constexpr int GRUPA_LS = 2;
 
     explicit Lk(int numer);
 
@@ -26,6 +28,9 @@ public:
     int ustalGrupeWyjscia(int g);
     // PK 2..16 or LS 1..8 by the stored group; refused or ignored as the group.
     int ustalNrWyjscia(int n);
+    // Whether a line can watch output n of group g: PK 2..16 or LS 1..8,
+    // whatever the panel model (PK 1, the fault relay, cannot be watched).
+    static bool czyWyjscieDozwolone(int g, int n);
     // Copy at most 64 characters of the text, padded with blanks; 0.
     int ustalKomUszk(const std::string& tekst);
     int ustalKomAlm(const std::string& tekst);

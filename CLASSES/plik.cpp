@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "interfejs.h"
+#include "tekstjezyka.h"
 
 Plik* plik = nullptr;
 
@@ -98,6 +99,20 @@ std::string powodSystemu(int e)
     return std::strerror(e);
 }
 
+// Reasons of the program's own, in the UI language (UTF-8, like the system's).
+enum PowodWlasny {
+    NIE_ZWYKLY_PLIK = 62011,
+    NIE_OTWORZYC = 62014,
+    NIE_UTWORZYC = 62015,
+    NIE_ZAREZERWOWAC = 62016,
+    NIE_ZAPISAC = 62017,
+    NIE_ZASTAPIC = 62018,
+    STARY_NIETKNIETY = 62019,
+    STARY_NIEPRZYWROCONY = 62020,
+};
+
+std::string powodWlasny(PowodWlasny id) { return tekstJezykaUtf8(id); }
+
 // Opens a regular file for reading; -1 when it cannot be opened or is not a
 // regular file, the reason in `powod`. Opened without waiting: a pipe or a
 // device under the name must not hang the program before it is found not to
@@ -112,7 +127,7 @@ int otworzDoCzytania(const std::string& sciezka, struct stat& st, std::string* p
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (powod)
-            *powod = S_ISDIR(st.st_mode) ? powodSystemu(EISDIR) : std::string("not a regular file");
+            *powod = S_ISDIR(st.st_mode) ? powodSystemu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
         ::close(fd);
         return -1;
     }
@@ -221,28 +236,26 @@ bool zarezerwuj(int fd, size_t rozmiar)
     return false;
 }
 
-const char* const STARY_NIETKNIETY = "; the old file is unchanged";
-
 // A writable file in a folder where no temporary file can be made is
 // rewritten in place. Its old contents are kept in memory and the new size is
 // reserved first; when writing fails after that, the old contents are written
 // back, so a failed save leaves the old file whole.
 bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::string* powod)
 {
-    auto blad = [&](const std::string& co, int e, const char* dopisek) {
+    auto blad = [&](PowodWlasny co, int e, const std::string& dopisek) {
         if (powod)
-            *powod = co + ": " + powodSystemu(e) + dopisek;
+            *powod = powodWlasny(co) + ": " + powodSystemu(e) + dopisek;
         return false;
     };
     int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0 && errno == EACCES)
         fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
-        return blad("cannot write", errno, "");
+        return blad(NIE_ZAPISAC, errno, "");
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return blad("cannot write", EISDIR, "");
+        return blad(NIE_ZAPISAC, EISDIR, "");
     }
     // The old contents, for putting back; a file its owner cannot read is
     // rewritten without that net (the reservation still guards a full disk).
@@ -258,20 +271,20 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
         // A partial reservation may have grown the file; its old length is put back.
         const bool cofniety = ::ftruncate(fd, st.st_size) == 0;
         ::close(fd);
-        return blad("cannot reserve space", e, cofniety ? STARY_NIETKNIETY : "");
+        return blad(NIE_ZAREZERWOWAC, e, cofniety ? powodWlasny(STARY_NIETKNIETY) : "");
     }
     ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);  // readable by its owner again
     if (zapiszWszystko(fd, zawartosc) && ::ftruncate(fd, off_t(zawartosc.size())) == 0 &&
         ::fsync(fd) == 0) {
         if (::close(fd) != 0)
-            return blad("cannot close", errno, "");
+            return blad(NIE_ZAPISAC, errno, "");
         return true;
     }
     const int e = errno;
     const bool cofniety = mamyStary && zapiszWszystko(fd, stary) &&
                           ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
     ::close(fd);
-    return blad("cannot write", e, cofniety ? STARY_NIETKNIETY : "; the old file could not be restored");
+    return blad(NIE_ZAPISAC, e, powodWlasny(cofniety ? STARY_NIETKNIETY : STARY_NIEPRZYWROCONY));
 }
 
 // A temporary file with a short unique name in the folder `dfd`: the way of
@@ -346,34 +359,34 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
 {
     struct stat stary {};
     bool jestStary = false;
-    auto blad = [&](const char* co, int e) {
+    auto blad = [&](PowodWlasny co, int e) {
         if (powod)
-            *powod = std::string(co) + ": " + powodSystemu(e) + (jestStary ? STARY_NIETKNIETY : "");
+            *powod = powodWlasny(co) + ": " + powodSystemu(e) + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
         return false;
     };
     std::string cel;
     if (const int e = celZapisu(sciezka, cel))
-        return blad("cannot open", e);
+        return blad(NIE_OTWORZYC, e);
     // Only a regular file is replaced: a pipe, a device or a folder under the
     // name is left as it is.
     jestStary = ::lstat(cel.c_str(), &stary) == 0;
     if (jestStary && !S_ISREG(stary.st_mode)) {
         jestStary = false;
         if (powod)
-            *powod = S_ISDIR(stary.st_mode) ? powodSystemu(EISDIR) : std::string("not a regular file");
+            *powod = S_ISDIR(stary.st_mode) ? powodSystemu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
         return false;
     }
     const size_t ukosnik = cel.find_last_of('/');
     const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : cel.substr(0, ukosnik);
     const std::string nazwa = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
     if (nazwa.empty())
-        return blad("cannot create", EISDIR);
+        return blad(NIE_UTWORZYC, EISDIR);
     // The folder is opened once and every name below is relative to it.
     int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0 && errno == EACCES)
         dfd = ::open(katalog.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0)
-        return blad("cannot create", errno);
+        return blad(NIE_UTWORZYC, errno);
     std::string tymczasowy;
     const int fd = utworzTymczasowy(dfd, tymczasowy);
     if (fd < 0) {
@@ -381,9 +394,9 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         ::close(dfd);
         if ((e == EACCES || e == EPERM) && jestStary && ::access(cel.c_str(), W_OK) == 0)
             return zapiszWMiejscu(cel, zawartosc, powod);
-        return blad("cannot create", e);
+        return blad(NIE_UTWORZYC, e);
     }
-    auto porzuc = [&](const char* co) {
+    auto porzuc = [&](PowodWlasny co) {
         const int e = errno;
         ::close(fd);
         ::unlinkat(dfd, tymczasowy.c_str(), 0);
@@ -391,26 +404,26 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         return blad(co, e);
     };
     if (!zarezerwuj(fd, zawartosc.size()))
-        return porzuc("cannot reserve space");
+        return porzuc(NIE_ZAREZERWOWAC);
     if (!zapiszWszystko(fd, zawartosc))
-        return porzuc("cannot write");
+        return porzuc(NIE_ZAPISAC);
     // The new file keeps the permissions of the one it replaces, and its
     // owner can always read and write it again.
     if (jestStary)
         ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR | S_IWUSR);
     if (::fsync(fd) != 0)
-        return porzuc("cannot flush");
+        return porzuc(NIE_ZAPISAC);
     if (::close(fd) != 0) {
         const int e = errno;
         ::unlinkat(dfd, tymczasowy.c_str(), 0);
         ::close(dfd);
-        return blad("cannot close", e);
+        return blad(NIE_ZAPISAC, e);
     }
     if (::renameat(dfd, tymczasowy.c_str(), dfd, nazwa.c_str()) != 0) {
         const int e = errno;
         ::unlinkat(dfd, tymczasowy.c_str(), 0);
         ::close(dfd);
-        return blad("cannot replace", e);
+        return blad(NIE_ZASTAPIC, e);
     }
     // The rename itself is made durable with the folder.
     ::fsync(dfd);

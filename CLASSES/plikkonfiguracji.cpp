@@ -7,6 +7,7 @@
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"
+#include "elementsystemu.h"
 #include "interfejs.h"
 #include "jav.h"
 #include "jav90.h"
@@ -18,30 +19,17 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
-#include "rekord.h"
 #include "schowekkonfiguracji.h"
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 #include "wud.h"
 #include "wyjscie.h"
 
 bool blokStosuZgodny(const uint8_t* r, size_t dlugosc)
 {
-    if (!r || !stos || dlugosc < size_t(Stos::NAGLOWEK_BLOKU))
-        return false;
-    const int n = r[13];
-    const int razem = rekord::czytaj16(r + 9);
-    const int polozenie = rekord::czytaj16(r + 11);
-    if (dlugosc != size_t(Stos::NAGLOWEK_BLOKU + 2 * n) || polozenie % Stos::MAKS_WPISOW_BLOKU != 0 ||
-        n != std::clamp(razem - polozenie, 0, Stos::MAKS_WPISOW_BLOKU))
-        return false;
-    // A chunk of any other owner than the group the walk stands on cannot be
-    // placed: the walk could not go on from it.
-    uint8_t z[Stos::DLUGOSC_ZAPYTANIA];
-    stos->kodujZapytanie(z, 0);  // kind, sub-indices, number
-    return r[0] == z[0] && r[1] == z[1] && r[3] == z[3] && r[4] == z[4];
+    return stos && stos->czyBlokKursora(r, dlugosc);
 }
 
 namespace {
@@ -110,9 +98,8 @@ private:
 // Whether record `r` of `dlugosc` bytes can be the record of object `i`. Each
 // length must be one of the object's own layouts: a QOV record is 42 bytes
 // (old firmware) or 74, whichever firmware is connected now, since a file
-// keeps the records of the panel it was written for. An assignment-table chunk is 14 bytes and two per entry, with at
-// most 64 entries, and holds exactly the entries of its group that its
-// position leaves (64 while more follow).
+// keeps the records of the panel it was written for. An assignment-table
+// chunk must be the one the table's walk stands on (blokStosuZgodny).
 bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
 {
     if (i == indeksStosu)
@@ -360,7 +347,8 @@ std::string sciezkaWKomunikacie(const std::string& sciezka)
 
 void bladZapisuPliku(const std::string& sciezka, const std::string& powod)
 {
-    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + powod + ")");
+    // The reason is UTF-8; the message is in the language's code page.
+    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + zUtf8(powod) + ")");
 }
 
 WynikOtwarcia otworzKonfiguracje(const std::string& sciezka)

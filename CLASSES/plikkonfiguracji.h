@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <string>
 
-// Whether assignment-table chunk `r` of `dlugosc` bytes agrees with itself
-// and with the group the table's walk stands on: 14 bytes and two per entry,
-// its position a multiple of 64, exactly the entries of its group that its
-// position leaves (64 while more follow), and the owner of the group the
-// walk expects. Every chunk from a file or from the panel passes it.
+// Whether assignment-table chunk `r` of `dlugosc` bytes is the one the
+// table's walk stands on and agrees with its group (Stos::czyBlokKursora).
+// Every chunk from a file or from the panel passes it.
 bool blokStosuZgodny(const uint8_t* r, size_t dlugosc);
 
 // Sets the transfer flags of the classes a save includes.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Qov : public ElementSystemu, public FlagiKlasy<Qov, 1, 1> {
 public:
@@ -27,7 +27,6 @@ public:
     int ustalStrefe(int n) { strefa = n; return 0; }  // no test; consumers check the range
 
     int podajNumer() const { return numer; }
-    int podajNrWejscia() const { return nrWejscia; }
     int podajWariant() const { return wariant; }
     int podajTrybWejscia() const { return wariant; }
     int podajGrupe() const { return grupa; }

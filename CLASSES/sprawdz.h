@@ -1,6 +1,7 @@
-// Invariant checks of the model. A failed check prints the report the program
-// has always printed ("Assertion failed: <expr>, file <header>, line <n>") and
-// aborts: a configuration with a hole in it must never reach a file or a panel.
+// Invariant checks of the model (the deletion helpers of usuwanie.h). A failed
+// check prints "Assertion failed: <expression>, file <file>, line <n>" to the
+// standard error, with the expression text, file and line its caller names,
+// and aborts.
 #pragma once
 
 [[noreturn]] void vardoAssertFailed(const char* wyrazenie, const char* plik, int linia);

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "bramki.h"
 #include "rekord.h"
-#include "wspolne.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
 
 namespace {
 
@@ -295,6 +297,7 @@ void Stos::kodujBlok(uint8_t* b)
     b[1] = podindeks2Grupy;
     b[3] = nrGrupy;
     b[4] = podindeksGrupy;
+    razemGrupy = razem;
     rekord::zapisz16(b + 9, razem);
     rekord::zapisz16(b + 11, polozenie);
     int n = std::max(0, razem - polozenie);
@@ -319,6 +322,27 @@ int Stos::kodujZapytanie(uint8_t* b, uint8_t)
     return DLUGOSC_ZAPYTANIA;
 }
 
+bool Stos::dalszyBlokGrupy(const uint8_t* r) const
+{
+    const Klucz k{r[0], r[3], r[4], r[1]};
+    return k == kluczGrupy() && rekord::czytaj16(r + 9) == razemGrupy && r[13] > 0;
+}
+
+bool Stos::czyBlokKursora(const uint8_t* r, size_t dlugosc) const
+{
+    if (!r || dlugosc < size_t(NAGLOWEK_BLOKU))
+        return false;
+    const int n = r[13];
+    const int razem = rekord::czytaj16(r + 9);
+    const int pol = rekord::czytaj16(r + 11);
+    const Klucz k{r[0], r[3], r[4], r[1]};
+    // A total at or below the position would leave n 0: taken, such a
+    // chunk would empty its group.
+    return dlugosc == size_t(NAGLOWEK_BLOKU + 2 * n) && k == kluczGrupy() && pol == polozenie &&
+        (pol == 0 || dalszyBlokGrupy(r)) && n == std::min(razem - pol, MAKS_WPISOW_BLOKU) &&
+        (n > 0 || razem == 0);
+}
+
 int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
 {
     if (!r || dlugosc < NAGLOWEK_BLOKU)
@@ -329,8 +353,9 @@ int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
     const Klucz k{r[0], r[3], r[4], r[1]};
     const int pol = rekord::czytaj16(r + 11);
     // Chunks of a group come in order: the first at position 0, each further
-    // one of the same group 64 entries on.
-    if (pol != polozenie || (pol > 0 && !(k == kluczGrupy())))
+    // one of the same group and total 64 entries on. A further chunk without
+    // entries would be taken as "no list" and empty the group.
+    if (pol != polozenie || (pol > 0 && !dalszyBlokGrupy(r)))
         return 6;
     const int rodzajZ = n == 0 ? ZRODLO_BRAK : rodzajZrodlaWlasciciela(r[0], r[3], r[4], r[1]);
     if (rodzajZ != ZRODLO_BRAK) {
@@ -348,7 +373,8 @@ int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
     nrGrupy = r[3];
     podindeksGrupy = r[4];
     polozenie = pol;
-    czyDalej = pol + n < rekord::czytaj16(r + 9) ? 1 : 0;
+    razemGrupy = rekord::czytaj16(r + 9);
+    czyDalej = pol + n < razemGrupy ? 1 : 0;
     if (rodzajZ == ZRODLO_BRAK) {
         // No criterion list (or an empty chunk): the owner keeps no rows.
         usunPrzypisania(r[0], r[3], r[4], r[1]);

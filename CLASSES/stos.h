@@ -95,6 +95,12 @@ public:
     // Next chunk of the same group: returns 1 (position + 64) while the group
     // has further rows, else 0 (position back to 0).
     uint8_t zwiekszPolozenie();
+    // Whether chunk `r` of `dlugosc` bytes is the one the walk stands on: the
+    // owner and the position at the cursor, 14 bytes and two per entry, and
+    // agreeing with its group: a later chunk carries the total of the
+    // group's first chunk, every chunk n = min(64, total - position), and a
+    // chunk without entries is only ever the one chunk of an empty list.
+    bool czyBlokKursora(const uint8_t* r, size_t dlugosc) const;
 
     // Source kind (128, 64, 66) of the owner's current activation variant,
     // asked of the owner object; 0 when it keeps no list or when the owner
@@ -109,7 +115,8 @@ public:
     int podajStrefe() const override { return 0; }
     // 0, or non-zero when refused with nothing changed (rows and cursor): 1 a
     // record shorter than its header, 6 a chunk other than the one expected
-    // (position 0 of a group, or the next 64 of the group under way), 7 more
+    // (position 0 of a group, or the next 64 of the group under way, with
+    // the group's total and at least one entry), 7 more
     // than 64 entries or more than the record holds, 8 entries not taken
     // (beyond a capacity, or a zone above 1024).
     int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
@@ -135,6 +142,8 @@ private:
     void uniewaznij();
     Indeks& indeks() const;
     int liczbaWGrupie(const Klucz& k) const;
+    // Whether a chunk after the first goes on with the group at the cursor.
+    bool dalszyBlokGrupy(const uint8_t* r) const;
     // One step of the group walk; false when it ends.
     bool krokGrupy(bool wybrane);
     void ustalOpis(int idTekstu, const char* przyrostek, int wartosc);
@@ -150,6 +159,7 @@ private:
     uint8_t podindeks2Grupy = 0;
     uint8_t podindeksGrupy = 0;
     int polozenie = 0;
+    int razemGrupy = 0;  // the group's total, as its first chunk gave it
     bool wybiorczo = false;
     bool cokolwiekWybrane = true;
 

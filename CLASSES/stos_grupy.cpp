@@ -5,9 +5,10 @@
 #include "jav90.h"
 #include "qam.h"
 #include "qel.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "sygnalizator.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 #include "wud.h"
 #include "wyjscie.h"
 
@@ -133,6 +134,7 @@ void Stos::zerujPolozenie()
     podindeksGrupy = 0;
     podindeks2Grupy = 0;
     polozenie = 0;
+    razemGrupy = 0;
     czyDalej = 0;
     wybiorczo = false;
     cokolwiekWybrane = true;

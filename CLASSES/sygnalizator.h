@@ -30,7 +30,6 @@ public:
     static constexpr int DLUGOSC = 18;
 
     int podajNumer() const { return int(numer); }
-    const CechySygnalizatora& podajCechy() const { return *cechy; }
 
     // Output type: 0, 1 or 3 stored (0); anything else refused (1).
     int ustalTyp(int t);

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "centrala.h"
+#include "kodowanie.h"
 #include "language.h"
 
 namespace {
@@ -18,6 +19,12 @@ const Language& jezykBiezacy()
 std::string tekstJezyka(int id)
 {
     return jezykBiezacy().getString(id);
+}
+
+std::string tekstJezykaUtf8(int id)
+{
+    const Language& j = jezykBiezacy();
+    return doUtf8(j.getString(id), j.stronaKodowa());
 }
 
 std::string formatJezyka(int id, ...)

@@ -105,8 +105,6 @@ public:
     int podajPrzypisanie() const { return przypisanie; }
     // Back to the class defaults (the editor calls it after a type choice).
     void ustalDomyslne() { tryb = trybDomyslny; przypisanie = przypisanieDomyslne; }
-    int podajTrybDomyslny() const { return trybDomyslny; }
-    int podajPrzypisanieDomyslne() const { return przypisanieDomyslne; }
 
     // --- the names the editors use for the mode-bit fields -------------------
     int podajZadzialaniePk() const { return podajOpoznieniePrzekaznika(); }

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "language.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 
 // Text of the devices whose mode has no description.
 constexpr int ID_NIE_DOTYCZY = 284;

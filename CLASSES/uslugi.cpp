@@ -76,8 +76,10 @@ void Centrala::uruchomUslugi()
     const Ustawienia u = czytajUstawienia(obraz);
     plik->ustalOstatniKatalog(u.ostatniKatalog);
     // A language name that is not made of letters only never becomes a path.
-    if (czyNazwaJezyka(u.jezyk))
-        language->set(u.jezyk);
+    // A language whose library cannot be loaded now stays the user's choice
+    // in the file: the program runs in the language in force meanwhile.
+    if (czyNazwaJezyka(u.jezyk) && !language->set(u.jezyk))
+        language->zachowajWybor(u.jezyk);
     if (u.maTyp)
         ustalTypDomyslny(u.typ);
 }
@@ -88,7 +90,7 @@ void Centrala::zakonczUslugi()
     if (plik && language && !ustawieniaNieczytelne) {
         const std::string obraz =
             budujUstawienia(lacze().poleUrzadzenia(), plik->podajOstatniKatalog(),
-                            language->getName(), podajTyp());
+                            language->nazwaDoUstawien(), podajTyp());
         // A settings file that cannot be written leaves the old one as it was.
         zapiszPlikBezpiecznie(plik->sciezka(plik->podajNazwePlikuUstawien()), obraz);
     }

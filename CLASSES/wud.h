@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Wud : public ElementSystemu, public FlagiKlasy<Wud, 0, 1> {
 public:
@@ -41,7 +41,6 @@ public:
     uint8_t podajModulBoh() const { return modulBoh; }
     void ustalTypPu(uint8_t t) { typPu = t; }
     uint8_t podajTypPu() const { return typPu; }
-    uint8_t podajWariantPu() const { return wariantPu; }
 
     int ustalTypPk(int typ);
     int podajTypPk() const { return typPk; }

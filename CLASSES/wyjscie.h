@@ -35,14 +35,12 @@ public:
     // 0..liczbaCentral, else 1.
     int ustalNrCentrali(int n);
 
-    int podajRodzaj() const { return rodzaj; }
     int podajNumer() const { return numer; }
     int podajTyp() const { return typ; }
     int podajWariant() const { return wariant; }  // the whole byte (PK: bit 7 continuity)
     int podajMinutyOpoznienia() const { return minuty; }
     int podajSekundyOpoznienia() const { return sekundy; }
     int podajNrCentrali() const { return nrCentrali; }
-    int podajKodPrzypisania() const { return kodPrzypisania; }
     // 1 when the type has an activation delay (3 and 4).
     int czyOpoznienie() const { return typ == 3 || typ == 4 ? 1 : 0; }
     // Zone flags of the default model; null on the extended models.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,10 +29,23 @@ void bezEkranu(QtMsgType typ, const QMessageLogContext&, const QString& tekst)
     wstrzymane.push_back(tekst.toLocal8Bit().toStdString());
 }
 
+// The soft limit of open files is raised to the hard one, the most room the
+// system allows: with no descriptor free, the toolkit aborts when it opens a
+// file dialog.
+void podniesLimitPlikow()
+{
+    struct rlimit limit = {};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    podniesLimitPlikow();
     przechwycSygnaly();
     const QtMessageHandler poprzedni = qInstallMessageHandler(bezEkranu);
     TAplikacja aplikacja(argc, argv);

@@ -18,6 +18,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/ramka/edytor.h"
 #include "pomiar.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
 

@@ -59,7 +59,6 @@ public:
     int zamknij();
     int czyOtwarty() const { return fd.load() >= 0 ? 1 : 0; }
     Powod podajPowod() const { return powod.load(); }
-    int podajBladSystemu() const { return bladSystemu.load(); }
     // The message for the last open failure, in the UI language's bytes.
     std::string podajOpisBledu() const;
 

@@ -22,6 +22,10 @@ OprawaLacza domyslnaOprawa;
 class UslugiLaczaRS : public UslugiLacza {
 public:
     explicit UslugiLaczaRS(OprawaLacza* o) : oprawa(o ? o : &domyslnaOprawa) {}
+    // A process that ends without shutdown (exit() inside a library, as the
+    // toolkit's on a lost display) destroys the services as a global: the
+    // worker is stopped and joined there, never left running under the exit.
+    ~UslugiLaczaRS() override { zakonczWatek(); }
 
     void uruchom() override
     {

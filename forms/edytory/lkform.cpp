@@ -43,17 +43,13 @@ QGroupBox* ramkaKomunikatu(QWidget* rodzic, const char* nazwa, const QString& ty
     return ramka;
 }
 
+// The outputs of a group this panel has.
+int liczbaWyjsc(int grupa)
+{
+    return grupa == Lk::GRUPA_LS ? liczbaLs : liczbaPk;
+}
+
 }  // namespace
-
-int TLkForm::pierwszeWyjscie(int grupa)
-{
-    return grupa == GRUPA_LS ? 1 : 2;
-}
-
-int TLkForm::ostatnieWyjscie(int grupa)
-{
-    return grupa == GRUPA_LS ? liczbaLs : liczbaPk;
-}
 
 TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
@@ -144,8 +140,14 @@ void TLkForm::zatwierdzKopie()
     // stored), fault message, technical-alarm message.
     kopieLk.zatwierdz([](Lk& kopia, Lk& cel) {
         cel.ustalWariant(kopia.podajWariant());
-        cel.ustalGrupeWyjscia(kopia.podajGrupeWyjscia());
-        cel.ustalNrWyjscia(kopia.podajNrWyjscia());
+        // Group and number go only as a pair a line can watch. A group
+        // switched with no number of it chosen (PK 12 to LS, LS 1 to PK)
+        // would give a record that the panel and the file reader refuse,
+        // the line's messages unread: the line keeps the output it watched.
+        if (Lk::czyWyjscieDozwolone(kopia.podajGrupeWyjscia(), kopia.podajNrWyjscia())) {
+            cel.ustalGrupeWyjscia(kopia.podajGrupeWyjscia());
+            cel.ustalNrWyjscia(kopia.podajNrWyjscia());
+        }
         cel.ustalKomUszk(kopia.podajKomUszk());
         cel.ustalKomAlm(kopia.podajKomAlm());
     });
@@ -168,10 +170,12 @@ void TLkForm::pokazWyjscia(const Lk* c)
     const int grupa = c->podajGrupeWyjscia() == GRUPA_LS ? GRUPA_LS : GRUPA_PK;
     (grupa == GRUPA_LS ? LsRadioButton : PrzekaznikRadioButton)->setChecked(true);
     WyjscieComboBox->clear();
-    WyjscieComboBox->addItems(liczby(pierwszeWyjscie(grupa), ostatnieWyjscie(grupa)));
-    // A number the panel does not offer (read from a file of a larger
-    // model) shows no selection.
-    WyjscieComboBox->setCurrentIndex(WyjscieComboBox->findText(QString::number(c->podajNrWyjscia())));
+    WyjscieComboBox->addItems(liczby(1, liczbaWyjsc(grupa)));
+    // A number the list does not hold (beyond this panel's outputs), or one
+    // the group cannot take (kept from the other group), shows no selection.
+    const int nr = c->podajNrWyjscia();
+    WyjscieComboBox->setCurrentIndex(
+        Lk::czyWyjscieDozwolone(grupa, nr) ? WyjscieComboBox->findText(QString::number(nr)) : -1);
     if (WyjscieComboBox->currentIndex() < 0)
         WyjscieComboBox->setEditText(QString());
     // The watched output counts only while the line checks an output's operation.
@@ -199,22 +203,18 @@ void TLkForm::wariantWybrany()
 
 void TLkForm::wyjscieWybrane()
 {
-    Lk* c = kopieLk(numer);
+    // The line judges the number (PK 2..16, LS 1..8), also one beyond this
+    // panel's own outputs; PK 1, listed, is the fault relay and refused.
     const int v = liczbaPola(WyjscieComboBox).value_or(-1);
-    const int g = c->podajGrupeWyjscia();
-    // Only an output this panel has reaches the line.
-    const bool jest = v >= pierwszeWyjscie(g) && v <= ostatnieWyjscie(g);
-    przyjete(WyjscieComboBox, jest ? c->ustalNrWyjscia(v) : 1);
+    przyjete(WyjscieComboBox, v < 0 ? 1 : kopieLk(numer)->ustalNrWyjscia(v));
     pokazDane();
 }
 
 void TLkForm::grupaWybrana(int grupa)
 {
-    Lk* c = kopieLk(numer);
-    // A new group starts at its first output, so the line never holds a
-    // number the group does not have.
-    if (c->czyKontrolaZadzialania() && c->podajGrupeWyjscia() != grupa && c->ustalGrupeWyjscia(grupa) == 0)
-        c->ustalNrWyjscia(pierwszeWyjscie(grupa));
+    // The number stays: PK 12 switched to LS shows no selection until an LS
+    // number is chosen, and switching back finds PK 12 again.
+    kopieLk(numer)->ustalGrupeWyjscia(grupa);
     pokazDane();
 }
 

@@ -1,7 +1,7 @@
 // The editor of the panel's control lines LK: each line's variant, the output
-// it watches (a PK relay or an LS signalling line, offered only among the
-// outputs the panel has) and its two 64-character messages, edited through
-// the two-line message editor.
+// it watches (a PK relay or an LS signalling line; the list offers the
+// panel's own outputs, a typed number goes to the line as it is) and its two
+// 64-character messages, edited through the two-line message editor.
 #pragma once
 
 #include "forms/ramka/edytor.h"
@@ -17,17 +17,13 @@ class QTextEdit;
 class TLkForm : public TEdytorForm {
     Q_OBJECT
 public:
-    static constexpr int GRUPA_PK = 1;
-    static constexpr int GRUPA_LS = 2;
+    static constexpr int GRUPA_PK = Lk::GRUPA_PK;
+    static constexpr int GRUPA_LS = Lk::GRUPA_LS;
 
     explicit TLkForm(QWidget* wlasciciel);
 
     // The working copy of line nr (null outside or when closed).
     Lk* kopia(int nr) const { return kopieLk(nr); }
-    // The output numbers of a group this panel has: PK 2..liczbaPk (PK 1 is
-    // the fault relay), LS 1..liczbaLs.
-    static int pierwszeWyjscie(int grupa);
-    static int ostatnieWyjscie(int grupa);
 
 protected:
     int liczbaObiektow() const override { return liczbaLk; }

@@ -325,8 +325,8 @@ void TQelForm::pokazObiekt()
 
 void TQelForm::pokazBrak()
 {
+    // ElementEdit keeps the line position of the QEL shown last.
     IlePrzypLabel->clear();
-    ElementEdit->clear();
     for (const Komunikat& k : komunikaty)
         k.pole->setText(QString(ZNAKOW_KOMUNIKATU_WEJSC, QLatin1Char(' ')));
     WariantComboBox->setCurrentIndex(-1);

@@ -15,8 +15,8 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/ramka/poleczasu.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "wspolne.h"
 
 TPkForm* PkForm = nullptr;
 TLsForm* LsForm = nullptr;

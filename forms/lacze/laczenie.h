@@ -33,8 +33,6 @@ public:
     // The timers' intervals (tests drive the ticks themselves).
     void ustalInterwaly(int laczMs, int rysujMs);
     int podajPorazki() const { return porazki; }
-    int podajDobreTiki() const { return dobreTiki; }
-    int podajKlatke() const { return klatka; }
     QStringList podajPorty() const;
 
 public slots:

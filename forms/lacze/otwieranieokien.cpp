@@ -134,6 +134,7 @@ bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
                   QStringLiteral("(*.ctr)"));
     d.setObjectName(QStringLiteral("ZapisKonfiguracjiDialog"));
+    ustalJezykDialoguPlikow(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("ctr"));
     d.setOption(QFileDialog::DontUseNativeDialog);

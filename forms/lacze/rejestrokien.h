@@ -1,9 +1,9 @@
-// The link windows the main window and the file commands open: connect,
-// panel model choice, transfer, send confirmation, event count and the data
-// error dialog. They live in their own units; each sets its entry here once
-// (e.g. `oknaLacza().polacz = [](QWidget* w) { ... };`). An entry left empty
-// means the window does not exist: its menu items stay disabled and the call
-// does nothing.
+// The link windows the main window and the configuration file reader open:
+// connect, panel model choice, transfer, send confirmation, event count and
+// the data error dialog. They live in their own units; `podlaczOknaLacza`
+// (otwieranieokien.h) sets every entry at start-up, tests set their own. An
+// entry left empty keeps the main window's menu items for it disabled and the
+// call is not made; for `bladDanych` see there.
 #pragma once
 
 #include <functional>
@@ -25,8 +25,10 @@ struct OknaLacza {
     // TIleZdarzenForm: created on first use, ustalTryb(tryb) (0 events,
     // 2 alarms), modal.
     std::function<void(QWidget* wlasciciel, int tryb)> pamiec;
-    // TBladDanychForm told object `indeks` of the object table, modal; returns
-    // its result (3: "Zakończ", stop reading). Empty: reading stops.
+    // The file reader's TBladDanychForm (no retry) naming object `indeks` of
+    // the object table, modal: 2 "Pomiń element" goes on with the next
+    // object, 3 "Zakończ" or the window closed stops reading. Empty: a message
+    // box names the object and reading stops.
     std::function<int(QWidget* wlasciciel, int indeks)> bladDanych;
 };
 

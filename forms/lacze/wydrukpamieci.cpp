@@ -167,6 +167,7 @@ QString wybierzPlik(QWidget* rodzic, const char* nazwa, const QString& tytul, co
 {
     QFileDialog d(rodzic, tytul, plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(), filtr);
     d.setObjectName(QString::fromLatin1(nazwa));
+    ustalJezykDialoguPlikow(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(rozszerzenie);
     d.setOption(QFileDialog::DontUseNativeDialog);

@@ -113,7 +113,6 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
 void TWyslKonfForm::showEvent(QShowEvent* e)
 {
     TDialogForm::showEvent(e);
-    wyslano = false;
     WysylkaGroupBox->hide();
     for (QCheckBox* c : klasy)
         c->setChecked(true);
@@ -161,7 +160,6 @@ void TWyslKonfForm::wyslij()
             tablicaJav90[i]->zerujNrPodblokuZapisu();
     // Only the groups of the selected owner classes are walked.
     stos->zerujPolozenieZapisu();
-    wyslano = true;
     accept();
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
     transmisja->ustalBlokDanych(podajPierwszyBlok(), liczbaObiektow);

@@ -17,8 +17,6 @@ public:
     // The table index of the first object of the first class selected for the
     // transfer (transfer order); the first line element when none is.
     static int podajPierwszyBlok();
-    // True after OK started the write (until the next showing).
-    bool czyWyslano() const { return wyslano; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -32,7 +30,6 @@ private:
     QGroupBox* WysylkaGroupBox;
     QCheckBox* WszystkieCheckBox;
     std::vector<QCheckBox*> klasy;
-    bool wyslano = false;
 };
 
 extern TWyslKonfForm* WyslKonfForm;

@@ -245,6 +245,9 @@ void TListaStrefForm::pokazListe()
             ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
             ++i;
         }
+    // k counts zones of the list: with fewer zones left, k is their count,
+    // so the field always shows the k that "Ok" stores.
+    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
     StrefyKComboBox->clear();
     StrefyKComboBox->addItems(liczby(1, n));
     pokazWartosc(StrefyKComboBox, liczbaStrefK);

@@ -64,6 +64,7 @@ QString TMainForm::wybierzPlik(const char* nazwa, const QString& tytul, const QS
 {
     QFileDialog d(this, tytul, katalogStartowy(), filtr);
     d.setObjectName(QString::fromLatin1(nazwa));
+    ustalJezykDialoguPlikow(d);
     d.setAcceptMode(zapis ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(zapis ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     d.setDefaultSuffix(rozszerzenie);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
 
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include "centrala.h"
+#include "forms/lacze/laczenie.h"
 #include "forms/lacze/oprawa.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/program/interfejsgui.h"
@@ -42,8 +44,9 @@ bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)
 
 namespace {
 
-// SIGTERM and SIGINT (logout, kill, Ctrl+C in a terminal) end the program as
-// closing its window does, so that shutdown runs and the settings are kept.
+// SIGTERM, SIGINT and SIGHUP (logout, kill, Ctrl+C in a terminal, a closed
+// terminal) end the program as closing its window does, so that shutdown runs
+// and the settings are kept.
 // The handler only notes the signal and writes a byte to a pipe; the message
 // loop (also the loop of a modal box shown during start-up) reads it.
 int potokSygnalow[2] = {-1, -1};
@@ -88,9 +91,11 @@ public:
 
     void sygnal()
     {
-        // The save question already open (the user closed the window) counts
-        // as the first request.
-        if (trwa || (ZapiszForm && ZapiszForm->isVisible())) {
+        // The save question open on top (the user closed the window) counts
+        // as the first request. Under a window it opened (the save's file
+        // dialog) it does not: that window is closed first, back to the
+        // question.
+        if (trwa || (ZapiszForm && QApplication::activeModalWidget() == ZapiszForm)) {
             trwa = false;
             krok->stop();
             QCoreApplication::exit(0);
@@ -109,6 +114,17 @@ public:
         krok->stop();
     }
 
+protected:
+    // While the road closes a window: the panel choice shown from inside that
+    // close is closed as its close box closes it (the default model is
+    // taken), once its own loop runs.
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o == WyborCentraliForm && trwa)
+            QMetaObject::invokeMethod(WyborCentraliForm, "close", Qt::QueuedConnection);
+        return false;
+    }
+
 private:
     void dalej()
     {
@@ -121,7 +137,11 @@ private:
         }
         if (QWidget* m = QApplication::activeModalWidget()) {
             QPointer<QWidget> okno(m);
+            // The connect dialog closed off-line opens the panel choice from
+            // inside its close; the road closes that choice too.
+            qApp->installEventFilter(this);
             m->close();
+            qApp->removeEventFilter(this);
             if (!trwa)
                 return;   // a second signal came while a question was open
             if (okno && okno->isVisible()) {
@@ -195,6 +215,10 @@ void przechwycSygnaly()
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
+    // A hangup the program was started to ignore (nohup) stays ignored.
+    struct sigaction hup = {};
+    if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler != SIG_IGN)
+        sigaction(SIGHUP, &sa, nullptr);
 }
 
 int przebiegProgramu(QApplication& aplikacja)

@@ -17,12 +17,13 @@ public:
 // Shows an exception's text in the program's error box.
 void pokazWyjatek(const char* tekst);
 
-// SIGTERM and SIGINT from here on end the program through its shutdown; the
-// entry point calls it first, before the application object exists. During
-// start-up a signal goes straight to shutdown; once the main window is up it
-// takes the main window's close road (windows closed as their close boxes
-// close them, every question asked and honoured), and a second signal while
-// a question is open ends the program at once, without saving.
+// SIGTERM, SIGINT and SIGHUP (unless started ignored) from here on end the
+// program through its shutdown; the entry point calls it first, before the
+// application object exists. During start-up a signal goes straight to
+// shutdown; once the main window is up it takes the main window's close road
+// (windows closed from the top down as their close boxes close them, every
+// question asked and honoured), and a second signal while a question is open
+// ends the program at once, without saving.
 void przechwycSygnaly();
 
 // Runs the program on an existing application object; returns the exit code.

@@ -122,6 +122,7 @@ void TWydrukForm::zapiszDoPliku()
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
                   QStringLiteral("(*.txt);;(*)"));
     d.setObjectName(QStringLiteral("WydrukSaveDialog"));
+    ustalJezykDialoguPlikow(d);
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("txt"));
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -17,6 +19,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/okno.h"
+#include "forms/ramka/zawartosc.h"
 #include "stos.h"
 
 // ---------------------------------------------------------------------------
@@ -76,6 +79,7 @@ void TDialogForm::showEvent(QShowEvent* e)
         aktywuj();
         if (rodzaj != Rodzaj::OknoWlasne)
             przygotujOkno(this);
+        kolkoTylkoZFokusem(this);
         if (anulujButton)
             anulujButton->setFocus();
     }
@@ -85,10 +89,11 @@ void TDialogForm::showEvent(QShowEvent* e)
 void TDialogForm::setVisible(bool widoczne)
 {
     // A window the frame sizes scrolls what the screen cannot hold, its
-    // buttons always in view; a link window keeps the layout it has.
+    // number frame and buttons always in view; a link window keeps the
+    // layout it has.
     if (widoczne && !zawartoscUlozona && rodzaj != Rodzaj::OknoWlasne) {
         zawartoscUlozona = true;
-        przewijanaZawartosc(this, {okButton, anulujButton});
+        przewijanaZawartosc(this, {okButton, anulujButton}, naglowek);
     }
     QDialog::setVisible(widoczne);
 }
@@ -177,6 +182,18 @@ bool TDialogForm::event(QEvent* e)
     return QDialog::event(e);
 }
 
+bool TDialogForm::focusNextPrevChild(bool naprzod)
+{
+    QWidget* w = przystanekTab(this, naprzod);
+    if (!w)
+        return false;
+    w->setFocus(naprzod ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    for (QWidget* r = w->parentWidget(); r && r != this; r = r->parentWidget())
+        if (auto* obszar = qobject_cast<QScrollArea*>(r))
+            obszar->ensureWidgetVisible(w);
+    return true;
+}
+
 int TDialogForm::otworzPodrzedny(QDialog* dialog)
 {
     const int wynik = dialog->exec();
@@ -202,18 +219,33 @@ void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
     numery = lista;
     filtr = f;
     if (numery) {
+        ustalNaglowek(numery);
         ustalPoleLiczbowe(numery);
         connect(numery, &QComboBox::activated, this,
-                [this](int i) { numerWpisany(numery->itemText(i)); });
+                [this](int i) { zFokusem([this, i] { numerWpisany(numery->itemText(i)); }); });
         connect(numery->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& t) { numerWpisany(t); });
+                [this](const QString& t) { zFokusem([this, t] { numerWpisany(t); }); });
     }
     if (nastepny)
-        connect(nastepny, &QAbstractButton::clicked, this, [this] { przejdz(1); });
+        connect(nastepny, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(1); }); });
     if (poprzedni)
-        connect(poprzedni, &QAbstractButton::clicked, this, [this] { przejdz(-1); });
+        connect(poprzedni, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(-1); }); });
     if (filtr)
-        connect(filtr, &QAbstractButton::clicked, this, [this] { filtrKlikniety(); });
+        connect(filtr, &QAbstractButton::clicked, this, [this] { zFokusem([this] { filtrKlikniety(); }); });
+}
+
+void TEdytorForm::zFokusem(const std::function<void()>& ruch)
+{
+    // Showing another object may hide or disable the control that has the
+    // focus (a settings panel of another type); Qt then hands the focus on
+    // down the chain, as far as OK, where the next Space would commit.
+    const QPointer<QWidget> fokus = focusWidget();
+    ruch();
+    if (!fokus || !isVisible())
+        return;
+    QWidget* cel = fokus->isVisibleTo(this) && fokus->isEnabled() ? fokus.data() : numery;
+    if (cel && focusWidget() != cel)
+        cel->setFocus(Qt::OtherFocusReason);
 }
 
 void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)

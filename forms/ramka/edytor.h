@@ -277,8 +277,9 @@ public:
     // committed (for dialogs that ask); only its OK closes the dialog.
     void reject() override;
     void done(int wynik) override;
-    // Before the window first shows, the frame puts its contents above the
-    // buttons into a scrolling area (przewijanaZawartosc).
+    // Before the window first shows, the frame puts its contents between an
+    // editor's number frame and the buttons into a scrolling area
+    // (przewijanaZawartosc).
     void setVisible(bool widoczne) override;
 
 protected:
@@ -303,6 +304,10 @@ protected:
     void ustalTabeleNapisow(std::vector<Napis> tabela) { napisy = std::move(tabela); }
     // Whether a close without OK asks 51001 (editors do; shared sub-dialogs don't).
     void ustalPytanie(bool pytaj) { pytajPrzyZamknieciu = pytaj; }
+    // The control (an editor's number list) whose row of the layout stays in
+    // view above the contents when they scroll; the frame's number list is
+    // set by ustalListeNumerow.
+    void ustalNaglowek(const QWidget* w) { naglowek = w; }
 
     // An edit handler on a user-intent signal (activated, textEdited,
     // clicked, idClicked, ...). `f` takes no arguments and reads its control;
@@ -355,6 +360,10 @@ protected:
 
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    // Tab and Shift+Tab walk the window's chain in reading order, each the
+    // other's way back (przystanekTab); the control reached is scrolled into
+    // view.
+    bool focusNextPrevChild(bool naprzod) override;
 
     bool zatwierdzone = false;
     QAbstractButton* okButton = nullptr;
@@ -371,6 +380,7 @@ private:
     bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
     bool zawartoscUlozona = false;
+    const QWidget* naglowek = nullptr;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
 
@@ -452,6 +462,10 @@ protected:
     std::unique_ptr<Stos> stosRoboczy;
 
 private:
+    // Runs a move to another object and keeps the focus where the user had
+    // it: on the same control when it still shows and is enabled, else on
+    // the number list.
+    void zFokusem(const std::function<void()>& ruch);
 
     TEdytorForm* rodzicEdytora;
     bool otwarty = false;  // copies exist between the show and the close

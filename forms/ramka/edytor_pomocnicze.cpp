@@ -21,8 +21,8 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "nosiciel.h"
 #include "stos.h"
-#include "wspolne.h"
 
 // ---------------------------------------------------------------------------
 // Texts

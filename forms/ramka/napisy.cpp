@@ -3,7 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -43,6 +46,28 @@ QString odczytajNapis(QObject* k)
         return w->windowTitle();
     return {};
 }
+
+// Qt's file model writes a file's size and date in the system's locale; seen
+// through this model they are written in the default one, the program's
+// language, like the rest of the dialog.
+class KolumnyPlikowWJezyku : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& i, int rola) const override
+    {
+        enum { ROZMIAR = 1, DATA = 3 };  // the file model's columns
+        const auto* pliki = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (rola == Qt::DisplayRole && pliki && i.isValid()) {
+            const QModelIndex z = mapToSource(i);
+            if (i.column() == ROZMIAR && !pliki->isDir(z))
+                return QLocale().formattedDataSize(pliki->size(z));
+            if (i.column() == DATA)
+                return QLocale().toString(pliki->lastModified(z), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(i, rola);
+    }
+};
 
 std::map<QWidget*, std::function<void()>>& zarejestrowane()
 {
@@ -176,6 +201,11 @@ void ponowNapisyOkien()
             napisy();
 }
 
+void ustalJezykDialoguPlikow(QFileDialog& d)
+{
+    d.setProxyModel(new KolumnyPlikowWJezyku(&d));
+}
+
 QString lokalQt(const std::string& jezyk)
 {
     // The names whose words are not the language's English name.
@@ -205,6 +235,9 @@ void ustalTlumaczeniaQt()
         return;
     pierwszy = false;
     zainstalowany = lokal;
+    // Dates, numbers and the file types Qt's dialogs show follow the language
+    // as well; a language Qt does not know keeps the system's locale.
+    QLocale::setDefault(lokal.isEmpty() ? QLocale::system() : QLocale(lokal));
     if (tlumacz) {
         QCoreApplication::removeTranslator(tlumacz.get());
         tlumacz.reset();

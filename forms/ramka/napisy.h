@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+class QFileDialog;
 class QObject;
 class QWidget;
 
@@ -67,8 +68,12 @@ void ponowNapisyOkien();
 
 // Qt's own texts (standard buttons, file and print dialogs) in the program's
 // language: Qt's translation for it is installed, the one of the language
-// before removed. Does nothing while the language is the one installed for.
+// before removed, and the default QLocale becomes the language's. Does
+// nothing while the language is the one installed for.
 void ustalTlumaczeniaQt();
+// A file dialog of Qt's own shows the sizes and dates of files in the
+// program's language (Qt writes them in the system's locale).
+void ustalJezykDialoguPlikow(QFileDialog& d);
 // The Qt locale name of a language name ("polish" -> "pl"); empty for a
 // name that names no language Qt knows.
 QString lokalQt(const std::string& jezyk);

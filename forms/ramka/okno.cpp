@@ -1,20 +1,21 @@
 #include "forms/ramka/okno.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/zawartosc.h"
 
 QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap ikona,
                        const char* nazwa, const QString& tekst)
@@ -157,6 +159,10 @@ void zbierzPrzystanki(QWidget* kontener, std::vector<QWidget*>& przystanki)
             continue;
         if (czyTylkoDoOdczytu(w))
             w->setFocusPolicy(Qt::NoFocus);
+        // A grid the user only reads is one stop: Tab leaves it at once
+        // instead of walking its cells.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            v->setTabKeyNavigation(false);
         if (w->focusPolicy() & Qt::TabFocus)
             przystanki.push_back(w);
         if (!czyZlozona(w))
@@ -183,6 +189,68 @@ void ustalKolejnoscTab(QWidget* okno)
     for (auto [a, b] : odlozone)
         if (b->nextInFocusChain() != a)
             QWidget::setTabOrder(a, b);
+}
+
+QWidget* przystanekTab(QWidget* okno, bool naprzod)
+{
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(okno, p);
+    // The stop that holds the focus: the focus widget or the control it is
+    // part of (a hidden one still counts for its place).
+    auto biezacy = p.end();
+    for (QWidget* w = okno->focusWidget(); w && w != okno && biezacy == p.end(); w = w->parentWidget())
+        biezacy = std::find(p.begin(), p.end(), w);
+    const auto n = std::ptrdiff_t(p.size());
+    const std::ptrdiff_t od = biezacy != p.end() ? biezacy - p.begin() : (naprzod ? n - 1 : 0);
+    for (std::ptrdiff_t krok = 1; krok < n + (biezacy == p.end() ? 1 : 0); ++krok) {
+        QWidget* w = p[size_t(((od + (naprzod ? krok : -krok)) % n + n) % n)];
+        // A control whose focus goes to another (a button box's to its
+        // button) is no stop of its own; the other is.
+        if (w->isVisibleTo(okno) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Keeps the wheel from a value box without the focus: ignored, the event
+// goes on to the scrolling area around it.
+class KolkoZFokusem : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(o)->hasFocus())
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+void kolkoTylkoZFokusem(QWidget* okno)
+{
+    static QPointer<KolkoZFokusem> filtr;
+    if (!filtr)
+        filtr = new KolkoZFokusem(qApp);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !(qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
+            continue;
+        bool przewijany = false;
+        for (QWidget* r = w->parentWidget(); r && r != okno && !przewijany; r = r->parentWidget())
+            przewijany = qobject_cast<QScrollArea*>(r) != nullptr;
+        if (!przewijany)
+            continue;
+        // The wheel over the box no longer gives it the focus.
+        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(filtr);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -223,99 +291,6 @@ int szerokoscTytulu(const QWidget* okno)
     return QFontMetrics(f).horizontalAdvance(okno->windowTitle()) + 4 * m.top() + m.left() + m.right();
 }
 
-// The scrolling area of a window's contents (przewijanaZawartosc): it asks
-// for the contents' whole size and needs little, so the window is sized by
-// the contents where the screen holds them and by the screen where it does
-// not.
-class ObszarZawartosci : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QSize(); }
-    QSize minimumSizeHint() const override
-    {
-        const QSize z = widget() ? widget()->minimumSizeHint() : QSize();
-        return z.boundedTo(QSize(120, 120));
-    }
-
-protected:
-    // The window's layout learns when the contents ask for another size.
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == widget() && e->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(o, e);
-    }
-};
-
-ObszarZawartosci* obszarZawartosci(const QWidget* okno)
-{
-    return okno->findChild<ObszarZawartosci*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-// What a window sized as it is lacks for the scroll bars of its contents'
-// area: a vertical bar takes room beside contents the area cannot hold
-// whole, a horizontal one below them.
-QSize miejsceNaPaski(QWidget* okno)
-{
-    ObszarZawartosci* a = obszarZawartosci(okno);
-    if (!a || !a->widget())
-        return {};
-    // Laid out at the window's new size.
-    okno->layout()->invalidate();
-    okno->layout()->activate();
-    const QSize z = a->widget()->minimumSizeHint();
-    const int pasek = a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
-    return {z.height() > a->height() ? pasek : 0, z.width() > a->width() ? pasek : 0};
-}
-
-// The foot of a window: button boxes, status bars, buttons, rows of buttons,
-// and whatever holds one of the window's own buttons.
-bool trzyma(QLayoutItem* p, const std::vector<const QWidget*>& przyciski)
-{
-    if (QWidget* w = p->widget())
-        return std::any_of(przyciski.begin(), przyciski.end(),
-                           [w](const QWidget* b) { return b == w || w->isAncestorOf(b); });
-    QLayout* l = p->layout();
-    for (int i = 0; l && i < l->count(); ++i)
-        if (trzyma(l->itemAt(i), przyciski))
-            return true;
-    return false;
-}
-
-bool tylkoPrzyciski(QLayoutItem* p)
-{
-    if (QWidget* w = p->widget())
-        return qobject_cast<QAbstractButton*>(w) != nullptr;
-    QLayout* l = p->layout();
-    bool jest = false;
-    for (int i = 0; l && i < l->count(); ++i) {
-        QLayoutItem* d = l->itemAt(i);
-        if (d->spacerItem())
-            continue;
-        if (!tylkoPrzyciski(d))
-            return false;
-        jest = true;
-    }
-    return jest;
-}
-
-bool czyStopka(QLayoutItem* p, const std::vector<const QWidget*>& przyciski)
-{
-    QWidget* w = p->widget();
-    return qobject_cast<QDialogButtonBox*>(w) || qobject_cast<QStatusBar*>(w) || tylkoPrzyciski(p) ||
-           trzyma(p, przyciski);
-}
-
-// The widgets a layout item lays out, through nested layouts.
-void widgetyPozycji(QLayoutItem* p, std::vector<QWidget*>& wynik)
-{
-    if (QWidget* w = p->widget())
-        wynik.push_back(w);
-    else if (QLayout* l = p->layout())
-        for (int i = 0; i < l->count(); ++i)
-            widgetyPozycji(l->itemAt(i), wynik);
-}
-
 }  // namespace
 
 QSize najwiekszyRozmiar(const QWidget* okno)
@@ -339,17 +314,7 @@ void ulozOkno(QWidget* okno, bool wysrodkuj)
     // Sizes are known once the style has polished every control, and the
     // contents of a scrolling area have been filled.
     okno->ensurePolished();
-    if (ObszarZawartosci* a = obszarZawartosci(okno)) {
-        // The contents are measured afresh: what their controls show now,
-        // not what the layouts took from them before the window was filled.
-        for (QWidget* w : a->widget()->findChildren<QWidget*>())
-            w->updateGeometry();
-        if (QLayout* l = a->widget()->layout()) {
-            l->invalidate();
-            l->activate();
-        }
-        a->updateGeometry();
-    }
+    zmierzZawartosc(okno);
     if (QLayout* l = okno->layout())
         l->activate();
     const QRect pole = e->availableGeometry();
@@ -409,80 +374,6 @@ QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc)
     obszar->setWidgetResizable(true);
     obszar->setWidget(zawartosc);
     return obszar;
-}
-
-void przewijanaZawartosc(QWidget* okno, std::initializer_list<const QWidget*> przyciski)
-{
-    auto* uklad = qobject_cast<QBoxLayout*>(okno->layout());
-    if (!uklad || uklad->sizeConstraint() == QLayout::SetFixedSize || obszarZawartosci(okno))
-        return;
-    std::vector<const QWidget*> wlasne;
-    for (const QWidget* b : przyciski)
-        if (b)
-            wlasne.push_back(b);
-    int stopka = uklad->count();
-    while (stopka > 0 && czyStopka(uklad->itemAt(stopka - 1), wlasne))
-        --stopka;
-    if (stopka == 0 || stopka == uklad->count())
-        return;
-
-    auto* zawartosc = new QWidget(okno);
-    zawartosc->setObjectName(QStringLiteral("ZawartoscOkna"));
-    auto* nowy = new QBoxLayout(uklad->direction(), zawartosc);
-    nowy->setContentsMargins(0, 0, 0, 0);
-    nowy->setSpacing(uklad->spacing());
-    for (int i = 0; i < stopka; ++i) {
-        const int rozciagniecie = uklad->stretch(0);
-        QLayoutItem* p = uklad->takeAt(0);
-        // Moved to the new parent, each widget keeps whether it was hidden.
-        std::vector<QWidget*> widgety;
-        widgetyPozycji(p, widgety);
-        std::vector<bool> ukryte;
-        for (QWidget* w : widgety) {
-            ukryte.push_back(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
-            w->setParent(zawartosc);
-        }
-        if (QLayout* l = p->layout())
-            nowy->addLayout(l);
-        else
-            nowy->addItem(p);
-        nowy->setStretch(nowy->count() - 1, rozciagniecie);
-        for (size_t k = 0; k < widgety.size(); ++k)
-            widgety[k]->setHidden(ukryte[k]);
-    }
-
-    auto* obszar = new ObszarZawartosci(okno);
-    obszar->setObjectName(QStringLiteral("ZawartoscOknaObszar"));
-    obszar->setFrameShape(QFrame::NoFrame);
-    obszar->setFocusPolicy(Qt::NoFocus);
-    obszar->setWidgetResizable(true);
-    obszar->setWidget(zawartosc);
-    uklad->insertWidget(0, obszar, 1);
-}
-
-namespace {
-
-// Panels shown one at a time: the room of the largest.
-class PolePaneli : public QWidget {
-public:
-    using QWidget::QWidget;
-    QSize sizeHint() const override
-    {
-        QSize s = QWidget::sizeHint();
-        for (const QWidget* p : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            s = s.expandedTo(p->sizeHint());
-        return s;
-    }
-};
-
-}  // namespace
-
-QWidget* polePaneli(QWidget* rodzic, QVBoxLayout*& uklad)
-{
-    auto* pole = new PolePaneli(rodzic);
-    uklad = new QVBoxLayout(pole);
-    uklad->setContentsMargins(0, 0, 0, 0);
-    return pole;
 }
 
 void przygotujOkno(QWidget* okno)

@@ -42,31 +42,27 @@ void przygotujOkno(QWidget* okno);
 void ustalKolejnoscTab(QWidget* okno);
 // A text box the user cannot edit: it takes no Tab stop.
 bool czyTylkoDoOdczytu(const QWidget* w);
+// Where Tab (naprzod) or Shift+Tab takes the focus from the window's focus
+// widget: the next stop of the chain ustalKolejnoscTab sets that is shown and
+// enabled, round the window, so both keys walk one chain both ways; null
+// when there is no other. A read-only grid is one stop: Tab leaves it.
+QWidget* przystanekTab(QWidget* okno, bool naprzod);
+// Value boxes (lists, spin boxes, sliders) inside a scrolling area take the
+// mouse wheel only while they have the focus; otherwise the wheel scrolls
+// the area, so a user who scrolls never changes a value by the way.
+void kolkoTylkoZFokusem(QWidget* okno);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept
 // inside the screen either way. Where the screen cannot hold the contents of
-// a window's scrolling area (przewijanaZawartosc), the window leaves room
-// for its scroll bar.
+// a window's scrolling area (przewijanaZawartosc, zawartosc.h), the window
+// leaves room for its scroll bar.
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
 // The largest size a window may take on the screen it opens on (the
 // screen's free area less the window frame).
 QSize najwiekszyRozmiar(const QWidget* okno);
 // The height a window's contents may take on the screen it opens on.
 int wysokoscNaEkranie(const QWidget* okno);
-// Puts what a window shows above its foot into a scrolling area that asks for
-// the contents' whole size, so that on a screen too small for them they
-// scroll while the foot stays in view. The foot is the run of items at the end
-// of the window's box layout that are button boxes, rows of buttons, status
-// bars or hold one of `przyciski` (the window's OK and cancel buttons, null
-// allowed). Call it once, before the window first shows; a window without a
-// foot, or whose layout fixes its size, is left as it is.
-void przewijanaZawartosc(QWidget* okno, std::initializer_list<const QWidget*> przyciski);
-// A holder of panels shown one at a time: it asks for the room of the
-// largest (hidden ones included), so that the window keeps its size whichever
-// is shown, and needs only the room of those it shows. Panels go into
-// `uklad`.
-QWidget* polePaneli(QWidget* rodzic, QVBoxLayout*& uklad);
 // `zawartosc` in a frameless vertical scroll area that asks for the
 // contents' whole size: it scrolls only where the screen cannot hold the
 // window (ulozOkno caps the window's height).

@@ -1,5 +1,6 @@
-// SIGTERM while the program runs, delivered to the process as a logout or
-// `kill` delivers it: the signal takes the main window's close road. A running
+// SIGTERM or SIGHUP while the program runs, delivered to the process as a
+// logout, a closed terminal or `kill` delivers it: the signal takes the main
+// window's close road. A running
 // transfer is stopped first as its own "Zakończ" stops it (a read puts the
 // configuration back), every question is asked and its answer honoured, and a
 // second signal while a question is open ends the program through its normal
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -59,14 +61,15 @@ void kliknij(QWidget* okno, const char* przycisk)
     QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
 }
 
-void wyslijSygnal() { ::kill(::getpid(), SIGTERM); }
+void wyslijSygnal(int sygnal = SIGTERM) { ::kill(::getpid(), sygnal); }
 
 // A run of the whole program driven by a script: each step waits until its
 // condition holds, then acts (queued, so that a modal window it opens runs
 // its loop outside the script's tick). Start-up windows are answered on the
 // way: the about box is confirmed, the connect dialog either left to find the
-// simulated panel or closed (off-line), the panel choice closed. A run that
-// does not end is ended after a generous cap, and counted as failed.
+// simulated panel or closed (off-line), the panel choice closed; windows
+// named by `bezOdpowiedzi` are left as they are. A run that does not end is
+// ended after a generous cap, and counted as failed.
 class Przebieg {
 public:
     explicit Przebieg(QString portPanelu = {}) : port(std::move(portPanelu))
@@ -103,6 +106,13 @@ public:
                               centrala && centrala->podajTyp() != 0 && !QApplication::activeModalWidget();
                    },
                    std::move(dzialanie));
+    }
+
+    // Start-up window `okno` is left to the run's own steps and signals.
+    Przebieg& bezOdpowiedzi(const char* okno)
+    {
+        pominiete << QString::fromLatin1(okno);
+        return *this;
     }
 
     // Runs the program in `katalog`; its exit code.
@@ -154,6 +164,8 @@ private:
         if (m == ostatni)
             return;
         ostatni = m;
+        if (pominiete.contains(n))
+            return;
         // Start-up windows no step is waiting for.
         if (n == QStringLiteral("AboutForm")) {
             kliknij(m, "OkButton");
@@ -167,10 +179,30 @@ private:
     }
 
     QString port;
+    QStringList pominiete;
     std::deque<Krok> kroki;
     QTimer zegar;
     QElapsedTimer czas;
     QWidget* ostatni = nullptr;
+};
+
+// Counts the showings of the window named `nazwa` (one too brief for a step
+// to see it as the active one counts as well).
+class Pokazania : public QObject {
+public:
+    explicit Pokazania(const char* n) : nazwa(QString::fromLatin1(n)) { qApp->installEventFilter(this); }
+    int liczba = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == nazwa)
+            ++liczba;
+        return false;
+    }
+
+private:
+    QString nazwa;
 };
 
 QByteArray wczytaj(const QString& sciezka)
@@ -223,12 +255,118 @@ class TestLaczeSygnaly : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever this test was started with (nohup), a hangup reaches the program.
+    void initTestCase() { std::signal(SIGHUP, SIG_DFL); }
+    void signalAsksTheSaveQuestionEvenFromTheSavesFileDialog_data();
+    void signalAsksTheSaveQuestionEvenFromTheSavesFileDialog();
+    void signalDuringTheConnectSearchClosesItAndThePanelChoice_data();
+    void signalDuringTheConnectSearchClosesItAndThePanelChoice();
     void editorCancelKeepsTheEditsAndALaterSignalAsksAgain();
     void writeResumedAfterTheSignalCompletes();
     void readStoppedPutsTheConfigurationBackBeforeTheSave();
     void secondSignalWhileTheSaveQuestionIsOpenEndsWithoutSaving();
     void saveDuringATransferIsRefusedAndChangesNoClassFlag();
 };
+
+void TestLaczeSygnaly::signalAsksTheSaveQuestionEvenFromTheSavesFileDialog_data()
+{
+    QTest::addColumn<int>("sygnal");
+    QTest::addColumn<bool>("wOknieZapisu");
+    QTest::addColumn<bool>("drugiSygnal");
+    QTest::newRow("SIGTERM: question, saved") << int(SIGTERM) << false << false;
+    QTest::newRow("SIGHUP: question, saved") << int(SIGHUP) << false << false;
+    QTest::newRow("SIGTERM in the file dialog: question again, saved") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGHUP in the file dialog: question again, saved") << int(SIGHUP) << true << false;
+    QTest::newRow("SIGTERM in the file dialog, again at the question: unsaved") << int(SIGTERM) << true << true;
+}
+
+// Unsaved changes and a signal: the save question, and "Zapisz" saves them.
+// With the question already open (Plik, Zakończ) and its "Zapisz" at the file
+// dialog, the signal closes the file dialog as its close box would and the
+// question comes back; only a signal while the question is on top ends the
+// program without saving.
+void TestLaczeSygnaly::signalAsksTheSaveQuestionEvenFromTheSavesFileDialog()
+{
+    QFETCH(int, sygnal);
+    QFETCH(bool, wOknieZapisu);
+    QFETCH(bool, drugiSygnal);
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    const QString plikKonf = katalog.filePath(QStringLiteral("zmiany.ctr"));
+    std::string przed;
+    QPointer<QWidget> pierwszeOkno;
+    Przebieg p;
+    p.gdyGlowne("changed", [&] {
+        przyBezczynnymWatku([] { pomoc::zmienKonfiguracje(2); });
+        centrala->ustalZmiany(1);
+        przed = obraz();
+        if (wOknieZapisu)
+            MainForm->pozycja("Zakoncz1")->trigger();
+        else
+            wyslijSygnal(sygnal);
+    });
+    if (wOknieZapisu) {
+        p.kliknijW("ZapiszForm", "ZapiszButton")
+            .okno("SaveDialog1", [&](QWidget* w) {
+                pierwszeOkno = w;
+                wyslijSygnal(sygnal);
+            })
+            // The first file dialog is gone: the question open now is a new one.
+            .gdy("question again", [&] { return !pierwszeOkno && aktywne("ZapiszForm"); }, [&] {
+                if (drugiSygnal)
+                    wyslijSygnal(SIGTERM);
+                else
+                    kliknij(QApplication::activeModalWidget(), "ZapiszButton");
+            });
+    } else {
+        p.kliknijW("ZapiszForm", "ZapiszButton");
+    }
+    if (!drugiSygnal)
+        p.okno("SaveDialog1", [&](QWidget* w) { wybierzPlik(w, plikKonf); });
+    QCOMPARE(p.uruchom(katalog.path()), 0);
+    QVERIFY2(!p.przekroczony && p.zostalo().isEmpty(),
+             qPrintable(p.zostalo() + QStringLiteral(": ") + p.widziane.join(QLatin1Char(' '))));
+    const QString ini = katalog.filePath(QStringLiteral("vardocfg.ini"));
+    if (drugiSygnal) {
+        QCOMPARE(QDir(katalog.path()).entryList(QDir::Files), QStringList{QStringLiteral("vardocfg.ini")});
+        QCOMPARE(wczytaj(ini), ustawienia({}, 4));
+    } else {
+        QVERIFY(!przed.empty());
+        QVERIFY(wczytaj(plikKonf) == QByteArray::fromStdString(przed));
+        QCOMPARE(wczytaj(ini), ustawienia(katalog.path().toUtf8(), 4));
+    }
+}
+
+void TestLaczeSygnaly::signalDuringTheConnectSearchClosesItAndThePanelChoice_data()
+{
+    QTest::addColumn<int>("sygnal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+// First start, no model remembered: a signal while the connect dialog
+// searches closes it off-line, which opens the panel choice; the road closes
+// the choice as its close box would (the default model) and the program ends.
+// The search's ticks are put far off, so that the signal meets the dialog
+// still searching.
+void TestLaczeSygnaly::signalDuringTheConnectSearchClosesItAndThePanelChoice()
+{
+    QFETCH(int, sygnal);
+    QTemporaryDir katalog;
+    QVERIFY(katalog.isValid());
+    Pokazania wybor("WyborCentraliForm");
+    Przebieg p(QStringLiteral("ttyNIEMA"));
+    p.bezOdpowiedzi("LaczenieForm").bezOdpowiedzi("WyborCentraliForm").okno("LaczenieForm", [&](QWidget*) {
+        LaczenieForm->ustalInterwaly(3600000, 3600000);
+        wyslijSygnal(sygnal);
+    });
+    QCOMPARE(p.uruchom(katalog.path()), 0);
+    QVERIFY2(!p.przekroczony && p.zostalo().isEmpty(),
+             qPrintable(p.zostalo() + QStringLiteral(": ") + p.widziane.join(QLatin1Char(' '))));
+    QVERIFY(p.widziane.contains(QStringLiteral("LaczenieForm")));
+    QCOMPARE(wybor.liczba, 1);
+    QCOMPARE(wczytaj(katalog.filePath(QStringLiteral("vardocfg.ini"))), ustawienia({}, 4));
+}
 
 // An editor open with a changed zone: the signal closes it as its close box
 // does; "Cancel" to "Zmiany będą anulowane!" keeps it open with the change.

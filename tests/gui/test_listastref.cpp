@@ -256,6 +256,68 @@ private slots:
         QCOMPARE(o.wiersze().size(), size_t(1));
     }
 
+    // The grid is read only: one Tab (or Shift+Tab) leaves it, whichever
+    // cell is current.
+    void oneTabLeavesTheGrid_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "Button1";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "AnulujButton";
+    }
+    void oneTabLeavesTheGrid()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(QString, cel);
+        Srodowisko s;
+        Wlasciciel o;
+        for (int z : {3, 4, 5})
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTableWidget* g = siatka(f);
+        g->setFocus();
+        g->setCurrentCell(1, 1);
+        QVERIFY(g->hasFocus());
+        QTest::keyClick(g, Qt::Key(klawisz), klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cel);
+        QCOMPARE(g->currentRow(), 1);
+    }
+
+    // The k field shows what "Ok" stores: rows removed until n < k, or a
+    // stored k above the owner's zone count, leave k at n.
+    void kFieldShowsTheKOkStores_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("usun");  // rows removed through the grid
+        QTest::addColumn<QString>("pokazane");
+        QTest::newRow("k 4 of 5, three rows removed") << 4 << 3 << "2";
+        QTest::newRow("k 4 of 5, one row removed") << 4 << 1 << "4";
+        QTest::newRow("k 5 of 5, all rows removed") << 5 << 5 << "1";
+        QTest::newRow("stored k 7 of 5") << 7 << 0 << "5";
+    }
+    void kFieldShowsTheKOkStores()
+    {
+        QFETCH(int, k);
+        QFETCH(int, usun);
+        QFETCH(QString, pokazane);
+        Srodowisko s;
+        Wlasciciel o;
+        o.k = k;
+        for (int z = 1; z <= 5; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        for (int i = 0; i < usun; ++i) {
+            siatka(f)->selectRow(0);
+            kontrolka<QAbstractButton>(f, "Button2")->click();
+        }
+        QCOMPARE(f->podajLiczbeStref(), 5 - usun);
+        QCOMPARE(kontrolka<QComboBox>(f, "StrefyKComboBox")->currentText(), pokazane);
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(QString::number(o.k), pokazane);
+    }
+
     void titlesOfOwnerKinds()
     {
         Srodowisko s;

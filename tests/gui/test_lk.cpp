@@ -1,6 +1,6 @@
 // The LK control line editor: the frame's behaviour, then the watched output
-// (offered only among the panel's outputs, a group switch starting at the
-// group's first output), the variant, and the two messages.
+// (the number kept across a group switch, the list of the panel's outputs,
+// typed numbers judged by the line), the variant, and the two messages.
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -62,35 +62,52 @@ class TestLk : public QObject {
     Q_OBJECT
 
 private slots:
+    // A row that fails leaves no open editor to the next.
+    void cleanup() { delete LkForm; }
+
     void ramka_data() { daneRamki(); }
     void ramka() { sprawdzRamke(opisLk()); }
 
-    // The group switch selects the first output of the new group; the same
-    // group keeps the number; OK stores what the editor shows.
+    // A group switch keeps the number: the list shows it when the new group
+    // lists it and the line can watch it, nothing otherwise, and switching
+    // back finds it again. OK stores group and number as a pair a line can
+    // watch (a record read back whole); a number the last group cannot take
+    // leaves the model's output as it was.
     void zmianaGrupy_data()
     {
         QTest::addColumn<int>("typCentrali");
         QTest::addColumn<int>("grupa");
         QTest::addColumn<int>("nr");
-        QTest::addColumn<QString>("radio");
-        QTest::addColumn<int>("nowaGrupa");
-        QTest::addColumn<int>("nowyNr");
-        QTest::addColumn<QStringList>("lista");
-        QTest::newRow("PK 12 to LS: LS 1") << 4 << 1 << 12 << "LsRadioButton" << 2 << 1 << od(1, 8);
-        QTest::newRow("LS 5 to PK: PK 2") << 4 << 2 << 5 << "PrzekaznikRadioButton" << 1 << 2 << od(2, 16);
-        QTest::newRow("PK 7, PK again: kept") << 4 << 1 << 7 << "PrzekaznikRadioButton" << 1 << 7 << od(2, 16);
-        QTest::newRow("8 PK, 4 LS: LS 3 to PK") << 3 << 2 << 3 << "PrzekaznikRadioButton" << 1 << 2 << od(2, 8);
-        QTest::newRow("3 PK, 1 LS: PK 3 to LS") << 10 << 1 << 3 << "LsRadioButton" << 2 << 1 << od(1, 1);
+        QTest::addColumn<QStringList>("klikniecia");
+        QTest::addColumn<QString>("pokazany");
+        QTest::addColumn<int>("okGrupa");
+        QTest::addColumn<int>("okNr");
+        const QStringList pkLs = {"PK", "LS"}, lsPk = {"LS", "PK"};
+        // 16 PK, 8 LS
+        QTest::newRow("4: PK 12, LS, PK") << 4 << 1 << 12 << lsPk << "12" << 1 << 12;
+        QTest::newRow("4: PK 12, LS: no LS chosen") << 4 << 1 << 12 << QStringList{"LS"} << "" << 1 << 12;
+        QTest::newRow("4: LS 1, PK, LS") << 4 << 2 << 1 << pkLs << "1" << 2 << 1;
+        QTest::newRow("4: LS 1, PK: PK 1 not watched") << 4 << 2 << 1 << QStringList{"PK"} << "" << 2 << 1;
+        // 8 PK, 4 LS
+        QTest::newRow("3: LS 3, PK") << 3 << 2 << 3 << QStringList{"PK"} << "3" << 1 << 3;
+        QTest::newRow("3: PK 8, LS: LS 8 unlisted") << 3 << 1 << 8 << QStringList{"LS"} << "" << 2 << 8;
+        // 8 PK, 2 LS
+        QTest::newRow("5: PK 12 unlisted, LS, PK") << 5 << 1 << 12 << lsPk << "" << 1 << 12;
+        QTest::newRow("5: LS 2, PK, LS") << 5 << 2 << 2 << pkLs << "2" << 2 << 2;
+        // 3 PK, 1 LS
+        QTest::newRow("6: PK 2, LS, PK") << 6 << 1 << 2 << lsPk << "2" << 1 << 2;
+        QTest::newRow("6: PK 3, LS: LS 3 unlisted") << 6 << 1 << 3 << QStringList{"LS"} << "" << 2 << 3;
+        QTest::newRow("6: LS 5 unlisted, PK, LS") << 6 << 2 << 5 << pkLs << "" << 2 << 5;
     }
     void zmianaGrupy()
     {
         QFETCH(int, typCentrali);
         QFETCH(int, grupa);
         QFETCH(int, nr);
-        QFETCH(QString, radio);
-        QFETCH(int, nowaGrupa);
-        QFETCH(int, nowyNr);
-        QFETCH(QStringList, lista);
+        QFETCH(QStringList, klikniecia);
+        QFETCH(QString, pokazany);
+        QFETCH(int, okGrupa);
+        QFETCH(int, okNr);
         Srodowisko s(typCentrali);
         Lk* l = tablicaLk[1];
         QCOMPARE(l->ustalWariant(1), 0);
@@ -99,49 +116,80 @@ private slots:
         TLkForm* f = pokazLk(2);
         auto* wyjscia = kontrolka<QComboBox>(f, "WyjscieComboBox");
         QVERIFY(wyjscia->isEnabled());
-        kontrolka<QRadioButton>(f, radio.toLatin1().constData())->click();
-        QCOMPARE(f->kopia(2)->podajGrupeWyjscia(), nowaGrupa);
-        QCOMPARE(f->kopia(2)->podajNrWyjscia(), nowyNr);
-        QCOMPARE(pozycje(wyjscia), lista);
-        QCOMPARE(wyjscia->currentText(), QString::number(nowyNr));
-        QCOMPARE(kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked(), nowaGrupa == 2);
+        for (const QString& k : klikniecia) {
+            const bool ls = k == QStringLiteral("LS");
+            kontrolka<QRadioButton>(f, ls ? "LsRadioButton" : "PrzekaznikRadioButton")->click();
+            QCOMPARE(f->kopia(2)->podajGrupeWyjscia(), ls ? 2 : 1);
+            QCOMPARE(f->kopia(2)->podajNrWyjscia(), nr);
+            QCOMPARE(pozycje(wyjscia), od(1, ls ? liczbaLs : liczbaPk));
+            QCOMPARE(kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked(), ls);
+        }
+        QCOMPARE(wyjscia->currentText(), pokazany);
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
-        QCOMPARE(l->podajGrupeWyjscia(), nowaGrupa);
-        QCOMPARE(l->podajNrWyjscia(), nowyNr);
+        QCOMPARE(l->podajGrupeWyjscia(), okGrupa);
+        QCOMPARE(l->podajNrWyjscia(), okNr);
+        uint8_t rekord[Lk::DLUGOSC_BLOKU];
+        l->kodujBlok(rekord);
+        Lk wczytany(2);
+        QCOMPARE(wczytany.dekodujBlok(rekord, Lk::DLUGOSC_BLOKU), 0);
         delete f;
     }
 
-    // Only a number of the panel's outputs is taken; a refused one shows the
-    // stored number again.
+    // The list holds the panel's outputs from 1; a chosen or typed number goes
+    // to the line, which takes PK 2..16 and LS 1..8 on every model (beyond
+    // the panel's own outputs too, then shown as no selection). A refused one
+    // shows the stored number again; OK stores what the line took.
     void numerWyjscia_data()
     {
+        QTest::addColumn<int>("typCentrali");
         QTest::addColumn<int>("grupa");
         QTest::addColumn<QString>("wpisane");
+        QTest::addColumn<bool>("zListy");
         QTest::addColumn<int>("nr");
-        QTest::newRow("PK 5 taken") << 1 << "5" << 5;
-        QTest::newRow("PK 8, the last, taken") << 1 << "8" << 8;
-        QTest::newRow("PK 1 is the fault relay") << 1 << "1" << 3;
-        QTest::newRow("PK 12 beyond this panel") << 1 << "12" << 3;
-        QTest::newRow("LS 4 taken") << 2 << "4" << 4;
-        QTest::newRow("LS 5 beyond this panel") << 2 << "5" << 3;
-        QTest::newRow("text refused") << 2 << "x" << 3;
+        QTest::addColumn<QString>("pokazany");
+        // PK starts at 3, LS at 1.
+        QTest::newRow("3: PK 1 chosen, refused") << 3 << 1 << "1" << true << 3 << "3";
+        QTest::newRow("3: PK 1 typed, refused") << 3 << 1 << "1" << false << 3 << "3";
+        QTest::newRow("3: PK 9 beyond 8") << 3 << 1 << "9" << false << 9 << "";
+        QTest::newRow("3: PK 16") << 3 << 1 << "16" << false << 16 << "";
+        QTest::newRow("3: PK 17 refused") << 3 << 1 << "17" << false << 3 << "3";
+        QTest::newRow("3: LS 4 chosen, the last") << 3 << 2 << "4" << true << 4 << "4";
+        QTest::newRow("4: PK 16 chosen, the last") << 4 << 1 << "16" << true << 16 << "16";
+        QTest::newRow("4: text refused") << 4 << 2 << "x" << false << 1 << "1";
+        QTest::newRow("5: PK 9 beyond 8") << 5 << 1 << "9" << false << 9 << "";
+        QTest::newRow("5: PK 16") << 5 << 1 << "16" << false << 16 << "";
+        QTest::newRow("5: LS 0 refused") << 5 << 2 << "0" << false << 1 << "1";
+        QTest::newRow("6: PK 2 chosen") << 6 << 1 << "2" << true << 2 << "2";
+        QTest::newRow("6: PK 10 beyond 3") << 6 << 1 << "10" << false << 10 << "";
+        QTest::newRow("6: LS 8 beyond 1") << 6 << 2 << "8" << false << 8 << "";
+        QTest::newRow("6: LS 9 refused") << 6 << 2 << "9" << false << 1 << "1";
     }
     void numerWyjscia()
     {
+        QFETCH(int, typCentrali);
         QFETCH(int, grupa);
         QFETCH(QString, wpisane);
+        QFETCH(bool, zListy);
         QFETCH(int, nr);
-        Srodowisko s(3);  // 8 PK, 4 LS
+        QFETCH(QString, pokazany);
+        Srodowisko s(typCentrali);
         Lk* l = tablicaLk[0];
         QCOMPARE(l->ustalWariant(1), 0);
         QCOMPARE(l->ustalGrupeWyjscia(grupa), 0);
-        QCOMPARE(l->ustalNrWyjscia(3), 0);
+        QCOMPARE(l->ustalNrWyjscia(grupa == 1 ? 3 : 1), 0);
         TLkForm* f = pokazLk(1);
         auto* wyjscia = kontrolka<QComboBox>(f, "WyjscieComboBox");
-        wpisz(wyjscia, wpisane);
+        QCOMPARE(pozycje(wyjscia), od(1, grupa == 1 ? liczbaPk : liczbaLs));
+        if (zListy)
+            wybierz(wyjscia, wyjscia->findText(wpisane));
+        else
+            wpisz(wyjscia, wpisane);
         QCOMPARE(f->kopia(1)->podajNrWyjscia(), nr);
-        QCOMPARE(wyjscia->currentText(), QString::number(nr));
-        zamknijBez(f);
+        QCOMPARE(wyjscia->currentText(), pokazany);
+        kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+        QCOMPARE(l->podajGrupeWyjscia(), grupa);
+        QCOMPARE(l->podajNrWyjscia(), nr);
+        delete f;
     }
 
     // Variant 1 alone enables the watched output; a refused variant shows

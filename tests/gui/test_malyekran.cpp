@@ -74,9 +74,9 @@ QString opis(const QWidget* w)
 // window's own OK and cancel buttons of a list laid out in a column.
 bool czyZamyka(const QAbstractButton* b)
 {
-    static const QStringList nazwy = {QStringLiteral("OkButton"),  QStringLiteral("OKButton"),
+    static const QStringList nazwy = {QStringLiteral("OkButton"), QStringLiteral("OKButton"),
                                       QStringLiteral("WyjdzButton"), QStringLiteral("AnulujButton"),
-                                      QStringLiteral("Button4"),   QStringLiteral("ZakonczButton")};
+                                      QStringLiteral("Button4"), QStringLiteral("ZakonczButton")};
     return qobject_cast<const QDialogButtonBox*>(b->parentWidget()) || nazwy.contains(b->objectName());
 }
 
@@ -257,76 +257,73 @@ const std::vector<Okno>& okna()
         const Otwarcie jav90 = menu("JAV90001");
         const Otwarcie wud = menu("CentraleWUD1");
         auto zWierszem = [](QWidget* w) { w->findChild<QTableWidget*>()->setCurrentCell(0, 1); };
-        o.insert(o.end(), {
-            // Through elements of other types: an undeclared one, a QEL, a detector.
-            {QStringLiteral("ElementyLinioweForm"), 6, menu("Elementyliniowe1"),
-             [] {
-                 QCOMPARE(tablicaElementow[1]->ustalTyp(Qel::KOD_TYPU), 0);
-                 QCOMPARE(tablicaElementow[liczbaElementowLinii - 1]->ustalTyp(1), 0);
-             }},
-            {QStringLiteral("KomunikatForm"), 4, dalej(menu("Strefy1"), "StrefyForm", "ModyfikujButton")},
-            {QStringLiteral("ListaStrefForm"), 4, lista, wariantQel(18)},
-            {QStringLiteral("StrefyDodaj2Form"), 4, dalej(lista, "ListaStrefForm", "Button1"), wariantQel(18)},
-            {QStringLiteral("StrefyDodajForm"), 4, dalej(lista, "ListaStrefForm", "Button3", zWierszem),
-             wariantQel(18)},
-            {QStringLiteral("ListaQelForm"), 4, lista, wariantQel(11)},
-            {QStringLiteral("ListaQovForm"), 6, lista, wariantQel(14)},
-            {QStringLiteral("QelDodajForm"), 4, dalej(lista, "ListaQelForm", "Button1"), wariantQel(11)},
-            {QStringLiteral("QovDodajForm"), 6, dalej(lista, "ListaQovForm", "Button1"), wariantQel(14)},
-            {QStringLiteral("BiwPkForm"), 3, dalej(menu("PakietyBIW1"), "BiwForm", "PkKonfButton")},
-            {QStringLiteral("BiwLkForm"), 3, dalej(menu("PakietyBIW1"), "BiwForm", "LkKonfButton")},
-            {QStringLiteral("BekForm"), 4, dalej(jav90, "Jav90Form", "Bek1Button"), deklarujModulyJav90},
-            {QStringLiteral("BojForm"), 4, dalej(jav90, "Jav90Form", "Boj1Button"), deklarujModulyJav90},
-            {QStringLiteral("BuvForm"), 4, dalej(jav90, "Jav90Form", "BuvButton"), deklarujModulyJav90},
-            {QStringLiteral("WyjsciePkForm"), 4, dalej(wud, "WudForm", "Button1")},
-            {QStringLiteral("WejscieLkForm"), 4, dalej(wud, "WudForm", "Button2")},
-            {QStringLiteral("BohForm"), 4, dalej(wud, "WudForm", "BohButton"),
-             [] { tablicaWud[0]->ustalModulBoh(1); }},
-            {QStringLiteral("PowtNrLogicznyForm"), 4, modalnie(PowtNrLogicznyForm, [](TPowtNrLogicznyForm* f) {
-                 f->ustalNumer(12);
-                 f->ustalNazwe(QStringLiteral("QEL"));
-                 f->ustalLinie(2);
-                 f->ustalElement(17);
-             })},
-            {QStringLiteral("AboutForm"), 4, menu("Informacje")},
-            {QStringLiteral("WersjaForm"), 4, menu("Wersja1")},
-            {QStringLiteral("RaportForm"), 4, menu("Wydrukkonfiguracji2")},
-            {QStringLiteral("WydrukForm"), 4, dalej(menu("Wydrukkonfiguracji2"), "RaportForm", "WyjdzButton")},
-            {QStringLiteral("BladPlikuForm"), 4, modalnie(&podajBladPlikuForm)},
-            {QStringLiteral("ZapiszForm"), 4, modalnie(&podajZapiszForm)},
-            {QStringLiteral("PostepXMLForm"), 4, modalnie(&podajPostepXMLForm)},
-            {QStringLiteral("WyborLangForm"), 4, modalnie(&podajWyborLangForm)},
-            {QStringLiteral("WyborCentraliForm"), 4, [] { pokazWyborCentrali(MainForm); }},
-            {QStringLiteral("LaczenieForm"), 4, [] {
-                 // Searching a port of its own, idle while it is looked at.
-                 ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
-                 TLaczenieForm* f = utworzForme(LaczenieForm, static_cast<QWidget*>(MainForm));
-                 f->ustalInterwaly(3600000, 3600000);
-                 f->exec();
-                 ustalZrodloPortow(nullptr);
-             }},
-            {QStringLiteral("KonfRsForm"), 4, modalnie(KonfRsForm, [](TKonfRsForm*) {})},
-            {QStringLiteral("BladLaczeniaForm"), 4,
-             modalnie(BladLaczeniaForm, [](TBladLaczeniaForm* f) { f->ustalKomunikat(402); })},
-            {QStringLiteral("WyslKonfForm"), 4, modalnie(WyslKonfForm, [](TWyslKonfForm*) {})},
-            {QStringLiteral("IleZdarzenForm"), 4, modalnie(IleZdarzenForm, [](TIleZdarzenForm* f) { f->ustalTryb(0); })},
-            {QStringLiteral("WydrukPamieciForm"), 4, modalnie(WydrukPamieciForm, [](TWydrukPamieciForm*) {})},
-            {QStringLiteral("TransKoniecForm"), 4, [] {
-                 TTransKoniecForm f(MainForm);
-                 f.setObjectName(QStringLiteral("TransKoniecForm"));
-                 f.pokaz(0, false);
-             }},
-            {QStringLiteral("BrakKomForm"), 4, bledu(BrakKomForm)},
-            {QStringLiteral("BrakDostForm"), 4, bledu(BrakDostForm)},
-            {QStringLiteral("BladTransForm"), 4, bledu(BladTransForm)},
-            {QStringLiteral("BrakPortuForm"), 4, bledu(BrakPortuForm)},
-            {QStringLiteral("TransZakonczForm"), 4, bledu(TransZakonczForm)},
-            {QStringLiteral("BladDanychForm"), 4, [] {
-                 utworzForme(BladDanychForm, static_cast<QWidget*>(MainForm), false)->ustalElement(3);
-                 BladDanychForm->pokaz();
-             }},
-            {QStringLiteral("BladDanychPlikuForm"), 4, [] { pokazBladDanychPliku(MainForm, 3); }},
+        auto dodaj = [&o](const char* nazwa, int typ, Otwarcie otworz, std::function<void()> przygotuj = {}) {
+            o.push_back({QString::fromLatin1(nazwa), typ, std::move(otworz), std::move(przygotuj)});
+        };
+        // Through elements of other types: an undeclared one, a QEL, a detector.
+        dodaj("ElementyLinioweForm", 6, menu("Elementyliniowe1"), [] {
+            QCOMPARE(tablicaElementow[1]->ustalTyp(Qel::KOD_TYPU), 0);
+            QCOMPARE(tablicaElementow[liczbaElementowLinii - 1]->ustalTyp(1), 0);
         });
+        dodaj("KomunikatForm", 4, dalej(menu("Strefy1"), "StrefyForm", "ModyfikujButton"));
+        dodaj("ListaStrefForm", 4, lista, wariantQel(18));
+        dodaj("StrefyDodaj2Form", 4, dalej(lista, "ListaStrefForm", "Button1"), wariantQel(18));
+        dodaj("StrefyDodajForm", 4, dalej(lista, "ListaStrefForm", "Button3", zWierszem), wariantQel(18));
+        dodaj("ListaQelForm", 4, lista, wariantQel(11));
+        dodaj("ListaQovForm", 6, lista, wariantQel(14));
+        dodaj("QelDodajForm", 4, dalej(lista, "ListaQelForm", "Button1"), wariantQel(11));
+        dodaj("QovDodajForm", 6, dalej(lista, "ListaQovForm", "Button1"), wariantQel(14));
+        dodaj("BiwPkForm", 3, dalej(menu("PakietyBIW1"), "BiwForm", "PkKonfButton"));
+        dodaj("BiwLkForm", 3, dalej(menu("PakietyBIW1"), "BiwForm", "LkKonfButton"));
+        dodaj("BekForm", 4, dalej(jav90, "Jav90Form", "Bek1Button"), deklarujModulyJav90);
+        dodaj("BojForm", 4, dalej(jav90, "Jav90Form", "Boj1Button"), deklarujModulyJav90);
+        dodaj("BuvForm", 4, dalej(jav90, "Jav90Form", "BuvButton"), deklarujModulyJav90);
+        dodaj("WyjsciePkForm", 4, dalej(wud, "WudForm", "Button1"));
+        dodaj("WejscieLkForm", 4, dalej(wud, "WudForm", "Button2"));
+        dodaj("BohForm", 4, dalej(wud, "WudForm", "BohButton"), [] { tablicaWud[0]->ustalModulBoh(1); });
+        dodaj("PowtNrLogicznyForm", 4, modalnie(PowtNrLogicznyForm, [](TPowtNrLogicznyForm* f) {
+                  f->ustalNumer(12);
+                  f->ustalNazwe(QStringLiteral("QEL"));
+                  f->ustalLinie(2);
+                  f->ustalElement(17);
+              }));
+        dodaj("AboutForm", 4, menu("Informacje"));
+        dodaj("WersjaForm", 4, menu("Wersja1"));
+        dodaj("RaportForm", 4, menu("Wydrukkonfiguracji2"));
+        dodaj("WydrukForm", 4, dalej(menu("Wydrukkonfiguracji2"), "RaportForm", "WyjdzButton"));
+        dodaj("BladPlikuForm", 4, modalnie(&podajBladPlikuForm));
+        dodaj("ZapiszForm", 4, modalnie(&podajZapiszForm));
+        dodaj("PostepXMLForm", 4, modalnie(&podajPostepXMLForm));
+        dodaj("WyborLangForm", 4, modalnie(&podajWyborLangForm));
+        dodaj("WyborCentraliForm", 4, [] { pokazWyborCentrali(MainForm); });
+        dodaj("LaczenieForm", 4, [] {
+            // Searching a port of its own, idle while it is looked at.
+            ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
+            TLaczenieForm* f = utworzForme(LaczenieForm, static_cast<QWidget*>(MainForm));
+            f->ustalInterwaly(3600000, 3600000);
+            f->exec();
+            ustalZrodloPortow(nullptr);
+        });
+        dodaj("KonfRsForm", 4, modalnie(KonfRsForm, [](TKonfRsForm*) {}));
+        dodaj("BladLaczeniaForm", 4, modalnie(BladLaczeniaForm, [](TBladLaczeniaForm* f) { f->ustalKomunikat(402); }));
+        dodaj("WyslKonfForm", 4, modalnie(WyslKonfForm, [](TWyslKonfForm*) {}));
+        dodaj("IleZdarzenForm", 4, modalnie(IleZdarzenForm, [](TIleZdarzenForm* f) { f->ustalTryb(0); }));
+        dodaj("WydrukPamieciForm", 4, modalnie(WydrukPamieciForm, [](TWydrukPamieciForm*) {}));
+        dodaj("TransKoniecForm", 4, [] {
+            TTransKoniecForm f(MainForm);
+            f.setObjectName(QStringLiteral("TransKoniecForm"));
+            f.pokaz(0, false);
+        });
+        dodaj("BrakKomForm", 4, bledu(BrakKomForm));
+        dodaj("BrakDostForm", 4, bledu(BrakDostForm));
+        dodaj("BladTransForm", 4, bledu(BladTransForm));
+        dodaj("BrakPortuForm", 4, bledu(BrakPortuForm));
+        dodaj("TransZakonczForm", 4, bledu(TransZakonczForm));
+        dodaj("BladDanychForm", 4, [] {
+            utworzForme(BladDanychForm, static_cast<QWidget*>(MainForm), false)->ustalElement(3);
+            BladDanychForm->pokaz();
+        });
+        dodaj("BladDanychPlikuForm", 4, [] { pokazBladDanychPliku(MainForm, 3); });
         return o;
     }();
     return t;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "forms/program/postepxml.h"
+#include "bramki.h"
 #include "jav90.h"
 #include "kodowanie.h"
 #include "language.h"

@@ -11,6 +11,7 @@
 #include "forms/edytory/qelform.h"
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
+#include "pomoc_urzadzen.h"
 #include "ramka_testy.h"
 #include "stos.h"
 
@@ -295,6 +296,37 @@ private slots:
         QCOMPARE(kontrolka<QLineEdit>(f, "KomUszkWej1Edit")->text(), QString(32, QLatin1Char(' ')));
         kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
         QCOMPARE(f->podajNumer(), 1);
+        zamknijBezZmian(f);
+    }
+
+    // With no current element (the filter lists nothing, or a number outside
+    // the list typed) the line-element field keeps the position of the QEL
+    // shown last, while the messages blank and the data groups grey out.
+    void noElementKeepsLinePosition_data()
+    {
+        QTest::addColumn<bool>("filtr");
+        QTest::addColumn<QString>("polozenie");
+        QTest::newRow("filter, nothing declared") << true << "Nieprzypisany";
+        QTest::newRow("number 0 typed") << false << "Linia 1  Element 5";
+    }
+    void noElementKeepsLinePosition()
+    {
+        QFETCH(bool, filtr);
+        QFETCH(QString, polozenie);
+        Srodowisko s;
+        if (!filtr)
+            deklaruj(4, Qel::KOD_TYPU, 3);
+        TQelForm* f = pokaz(filtr ? 0 : 3);
+        auto* element = kontrolka<QLineEdit>(f, "ElementEdit");
+        QCOMPARE(element->text(), polozenie);
+        if (filtr)
+            kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
+        else
+            wpisz(f->podajListeNumerow(), QStringLiteral("0"));
+        QCOMPARE(f->podajNumer(), 0);
+        QCOMPARE(element->text(), polozenie);
+        QVERIFY(!kontrolka(f, "KomunikatyGroupBox")->isEnabled());
+        QCOMPARE(kontrolka<QLineEdit>(f, "KomAlmWej2Edit")->text(), QString(32, QLatin1Char(' ')));
         zamknijBezZmian(f);
     }
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -58,6 +59,8 @@ private:
                 // is off and the port closed.
                 laczeDziala = portRS && transmisja && pamiecZdarzen && czyWatekTransmisjiDziala() &&
                               !transmisja->czyTimerWlaczony() && !portRS->czyOtwarty();
+                tytulOkna = MainForm->windowTitle();
+                lokal = QLocale().name();
                 MainForm->close();
             } else if (czas.elapsed() > 180000) {
                 QCoreApplication::exit(1);  // never hang the suite
@@ -87,6 +90,8 @@ private:
 
     bool oknoWidoczne = false;
     bool laczeDziala = false;
+    // The main window's title and Qt's default locale while the program ran.
+    QString tytulOkna, lokal;
 
 private slots:
     void firstStartWritesTheDefaults()
@@ -115,6 +120,38 @@ private slots:
         // type 5, which is the root's at exit.
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
                  QByteArray("/dev") + char(folder.size()) + folder + QByteArray("\x01\x06polish\x05", 9));
+    }
+
+    // The settings name a language whose library cannot be loaded (none, or
+    // a broken one): the program runs in Polish, and the file keeps the
+    // user's choice for the next start.
+    void unusableLanguageStaysTheChoice_data()
+    {
+        QTest::addColumn<QByteArray>("jezyk");
+        QTest::addColumn<QByteArray>("biblioteka");  // empty: no file
+        QTest::newRow("missing") << QByteArray("hungary") << QByteArray();
+        QTest::newRow("broken") << QByteArray("english") << QByteArray("MZ but no library");
+    }
+    void unusableLanguageStaysTheChoice()
+    {
+        QFETCH(QByteArray, jezyk);
+        QFETCH(QByteArray, biblioteka);
+        QTemporaryDir katalog;
+        QVERIFY(katalog.isValid());
+        const QByteArray ustawienia = QByteArray("/dev\0\x01", 6) + char(jezyk.size()) + jezyk + '\x05';
+        QFile f(katalog.filePath(QStringLiteral("vardocfg.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(ustawienia);
+        f.close();
+        if (!biblioteka.isEmpty()) {
+            QFile b(katalog.filePath(QString::fromLatin1(jezyk) + QStringLiteral("_lang.dll")));
+            QVERIFY(b.open(QIODevice::WriteOnly));
+            b.write(biblioteka);
+        }
+        uruchom(katalog.path());
+        QCOMPARE(tytulOkna, QStringLiteral("Konfiguracja central systemu Vardo 7000"));
+        QCOMPARE(lokal, QStringLiteral("pl_PL"));
+        QCOMPARE(wczytaj(katalog.filePath(QStringLiteral("vardocfg.ini"))), ustawienia);
     }
 
     // SIGTERM while a start-up message box is open (the language the settings
@@ -153,8 +190,9 @@ private slots:
         QVERIFY(wyslany);
         QVERIFY(!oknoPokazane);
         QVERIFY(centrala == nullptr);
+        // The language keeps its place in the file for the next start.
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
-                 QByteArray("/dev\0\x01\x06polish\0", 14));
+                 QByteArray("/dev\0\x01\x07hungary\0", 15));
     }
 };
 

@@ -3,11 +3,14 @@
 // dialogs following the language of the language menu.
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include "pomoc_jezyk.h"
@@ -19,6 +22,9 @@
 #include "transmisjaRS.h"
 #include "forms/lacze/transmisja.h"
 #include "forms/lacze/wysylkakonfiguracji.h"
+#include "forms/listy/wyborwejsc.h"
+#include "forms/program/oknoglowne.h"
+#include "srodowisko.h"
 
 using namespace pomoc_gui;
 
@@ -32,6 +38,16 @@ QByteArray bibliotekaAngielska()
 {
     return QByteArray::fromStdString(pomoc::zbudujBiblioteke(
         {{9, 1, {{333, "All data will be lost!"}, {62002, "The assignment table is full."}, {62007, NIEPELNY_EN}}}}));
+}
+
+// The English library in the program's folder, offered by the language menu.
+void polozBibliotekeAngielska(const Program& p)
+{
+    QFile f(p.sciezka(QStringLiteral("English_lang.dll")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bibliotekaAngielska());
+    f.close();
+    MainForm->utworzMenuJezykow();
 }
 
 bool saTlumaczeniaQt()
@@ -72,6 +88,38 @@ QString notaNiepelnegoOdczytu()
     return nota;
 }
 
+// The size and date columns of a file as the main window's open dialog
+// shows them in `folder`.
+QStringList kolumnyDialoguPlikow(const QString& folder, const QString& nazwa)
+{
+    QStringList kolumny;
+    Odpowiedzi odp;
+    odp.dodaj(sprawdz(
+        [&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            d->setDirectory(folder);
+            auto* widok = znajdz<QTreeView>(d, "treeView");
+            QVERIFY(widok);
+            // The dialog's file model reads the folder on a thread of its own.
+            auto wiersz = [&] {
+                const QAbstractItemModel* m = widok->model();
+                for (int r = 0; r < m->rowCount(widok->rootIndex()); ++r)
+                    if (m->index(r, 0, widok->rootIndex()).data().toString() == nazwa)
+                        return m->index(r, 0, widok->rootIndex());
+                return QModelIndex();
+            };
+            QTRY_VERIFY(wiersz().isValid() && !wiersz().siblingAtColumn(3).data().toString().isEmpty());
+            kolumny = QStringList{wiersz().siblingAtColumn(1).data().toString(),
+                                  wiersz().siblingAtColumn(3).data().toString()};
+        },
+        anuluj()));
+    MainForm->pozycja("Otwrzzpliku1")->trigger();
+    if (!odp.wszystkie())
+        qWarning("the open dialog did not come");
+    return kolumny;
+}
+
 }  // namespace
 
 class TestTeksty : public QObject {
@@ -103,11 +151,7 @@ private slots:
     void ownMessagesAndQtDialogsFollowTheLanguageMenu()
     {
         Program p(4);
-        QFile f(p.sciezka(QStringLiteral("English_lang.dll")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bibliotekaAngielska());
-        f.close();
-        MainForm->utworzMenuJezykow();
+        polozBibliotekeAngielska(p);
 
         QCOMPARE(notaNiepelnegoOdczytu(), QStringLiteral("Odczytana konfiguracja jest niekompletna."));
         if (saTlumaczeniaQt())
@@ -126,6 +170,71 @@ private slots:
         if (!saTlumaczeniaQt())
             QSKIP("Qt's Polish translation (qt6-translations-l10n) is not installed");
         QCOMPARE(przyciskiQt(), (QStringList{QStringLiteral("&Tak"), QStringLiteral("&Nie"), QStringLiteral("Anuluj")}));
+    }
+
+    // Qt's default locale follows the language from start-up on, and with it
+    // the sizes and dates of Qt's file dialog (which Qt itself writes in the
+    // system's locale).
+    void localeAndFileDialogFollowTheLanguage()
+    {
+        Program p(4);
+        polozBibliotekeAngielska(p);
+        const QDateTime czas(QDate(2024, 3, 5), QTime(14, 7));
+        QFile wzor(p.sciezka(QStringLiteral("wzor.ctr")));
+        QVERIFY(wzor.open(QIODevice::WriteOnly));
+        wzor.write(QByteArray(2000, 'x'));
+        QVERIFY(wzor.flush());
+        QVERIFY(wzor.setFileTime(czas, QFileDevice::FileModificationTime));
+        wzor.close();
+
+        const struct {
+            const char* jezyk;  // null: the language of the start
+            const char* lokal;
+        } kolejno[] = {{nullptr, "pl_PL"}, {"English", "en_US"}, {"polish", "pl_PL"}};
+        for (const auto& k : kolejno) {
+            if (k.jezyk)
+                wybierzJezyk(QString::fromLatin1(k.jezyk));
+            const QLocale l(QString::fromLatin1(k.lokal));
+            QCOMPARE(QLocale().name(), l.name());
+            QCOMPARE(kolumnyDialoguPlikow(p.sciezka(QString()), QStringLiteral("wzor.ctr")),
+                     (QStringList{l.formattedDataSize(2000), l.toString(czas, QLocale::ShortFormat)}));
+        }
+    }
+
+    // Twin windows keep text ids of their own: each shows the captions of
+    // its own kind, never its twin's.
+    void twinPickersShowTheirOwnCaptions()
+    {
+        Srodowisko s(6);
+        QWidget wlasciciel;
+        const struct {
+            const char* okno;
+            const char* kontrolka;  // "": the window's title
+            const char* napis;
+        } przypadki[] = {
+            {"QelDodajForm", "", "Przypisywanie elementu Qel"},
+            {"QelDodajForm", "GroupBox1", "Numer QEL"},
+            {"QelDodajForm", "ElementGroupBox", "Element liniowy"},
+            {"QelDodajForm", "WejsciaGroupBox", "Wejścia"},
+            {"QovDodajForm", "", "Przypisywanie elementu Qov"},
+            {"QovDodajForm", "GroupBox1", "Numer QOV"},
+            {"QovDodajForm", "ElementGroupBox", "Element liniowy"},
+            {"QovDodajForm", "WejsciaGroupBox", "Wejścia"},
+        };
+        TWejsciaDodajForm* okna[] = {utworzForme(QelDodajForm, &wlasciciel), utworzForme(QovDodajForm, &wlasciciel)};
+        for (TWejsciaDodajForm* o : okna) {
+            o->ustalNumer(1);
+            o->show();
+        }
+        for (const auto& p : przypadki) {
+            QWidget* o = QLatin1String(p.okno) == QLatin1String("QelDodajForm") ? static_cast<QWidget*>(QelDodajForm)
+                                                                                : QovDodajForm;
+            const QString napis = *p.kontrolka ? znajdz<QGroupBox>(o, p.kontrolka)->title() : o->windowTitle();
+            QVERIFY2(napis == QString::fromUtf8(p.napis), qPrintable(QStringLiteral("%1 %2: %3").arg(
+                                                               QLatin1String(p.okno), QLatin1String(p.kontrolka), napis)));
+        }
+        delete QelDodajForm;
+        delete QovDodajForm;
     }
 
     void qtLocaleOfEachLanguageName_data()

@@ -15,6 +15,7 @@
 #include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "typelementu.h"
 

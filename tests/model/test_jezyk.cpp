@@ -247,8 +247,8 @@ TEST_P(ZlaBiblioteka, IsReportedAndThePreviousLanguageStays)
 
     poloz("english_Lang.dll", zla);
     EXPECT_EQ(language->set("english"), 0);
-    EXPECT_EQ(fake.bledy, std::vector<std::string>{"Error opening the " + sciezka("english") +
-                                                   "! (not a language library: " + powod + ")"});
+    EXPECT_EQ(fake.bledy, std::vector<std::string>{"Error opening the " + sciezka("english") + "! (" +
+                                                   zUtf8("to nie jest biblioteka językowa", 1250) + ")"});
     EXPECT_EQ(language->getName(), "polish");
     EXPECT_EQ(language->getString(366), tekstWlasny(366));
 }
@@ -259,16 +259,44 @@ INSTANTIATE_TEST_SUITE_P(Wszystkie, ZlaBiblioteka, ::testing::ValuesIn(USZKODZEN
 TEST_F(Jezyk, ALibraryThatIsNoFileIsRefusedWithoutWaiting)
 {
     // A pipe would block a plain open until someone writes to it. The message
-    // names the file found, in its own letter case, and why it was refused.
+    // names the file found, in its own letter case, and why it was refused:
+    // the system's reason or the program's own, in the code page of the
+    // language tried.
     ASSERT_EQ(mkfifo((katalog / "english_lang.dll").c_str(), 0600), 0);
     std::filesystem::create_directory(katalog / "Russian_Lang.dll");
+    poloz("Hungary_lang.dll", "");
+    std::filesystem::resize_file(katalog / "Hungary_lang.dll", (16u << 20) + 1);  // sparse
     EXPECT_EQ(language->set("english"), 0);
     EXPECT_EQ(language->set("russian"), 0);
+    EXPECT_EQ(language->set("hungary"), 0);
     EXPECT_EQ(fake.bledy, (std::vector<std::string>{
-                              "Error opening the " + (katalog / "english_lang.dll") + "! (not a regular file)",
+                              "Error opening the " + (katalog / "english_lang.dll") + "! (" +
+                                  zUtf8("to nie jest zwykły plik", 1250) + ")",
                               "Error opening the " + (katalog / "Russian_Lang.dll") + "! (" +
-                                  std::strerror(EISDIR) + ")"}));
+                                  std::strerror(EISDIR) + ")",
+                              "Error opening the " + (katalog / "Hungary_lang.dll") + "! (" +
+                                  zUtf8("plik jest większy niż 16 MB", 1250) + ")"}));
     EXPECT_EQ(language->getName(), "polish");
+}
+
+// The reasons the program adds to its file messages are texts of the
+// language: a library may translate them, the Polish text stands for one it
+// lacks.
+TEST_F(Jezyk, ReasonsOfFileMessagesFollowTheLanguage)
+{
+    ASSERT_EQ(mkfifo((katalog / "potok").c_str(), 0600), 0);
+    std::string powod;
+    EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "potok", "x", &powod));
+    EXPECT_EQ(powod, "to nie jest zwykły plik");
+    EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
+    EXPECT_EQ(powod, std::string("nie można utworzyć: ") + std::strerror(ENOENT));
+
+    poloz("English_lang.dll", pomoc::zbudujBiblioteke({{9, 1, {{62011, "not a regular file"}}}}));
+    ASSERT_EQ(language->set("english"), 1);
+    EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "potok", "x", &powod));
+    EXPECT_EQ(powod, "not a regular file");
+    EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
+    EXPECT_EQ(powod, std::string("nie można utworzyć: ") + std::strerror(ENOENT));
 }
 
 TEST_F(Jezyk, LibraryWithoutResourcesGivesThePolishTexts)

@@ -88,6 +88,24 @@ TEST(Lk, GroupAndOutputAreJudgedOnlyOnAnActiveLine)
     EXPECT_EQ(lk.czyKontrolaZadzialania(), 1);
 }
 
+TEST(Lk, WatchableOutputsAreFixedWhateverTheModel)
+{
+    struct Przypadek {
+        int grupa, nr;
+        bool dozwolone;
+    } const przypadki[] = {
+        {1, 1, false}, {1, 2, true}, {1, 16, true}, {1, 17, false},
+        {2, 0, false}, {2, 1, true}, {2, 8, true},  {2, 9, false},
+        {0, 2, false}, {3, 2, false},
+    };
+    for (int typ : {3, 6}) {
+        Srodowisko s(typ, false);
+        for (const auto& p : przypadki)
+            EXPECT_EQ(Lk::czyWyjscieDozwolone(p.grupa, p.nr), p.dozwolone)
+                << "model " << typ << " group " << p.grupa << " output " << p.nr;
+    }
+}
+
 TEST(Lk, MessagesAndTheirParts)
 {
     Srodowisko s(4, false);

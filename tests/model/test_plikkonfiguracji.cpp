@@ -9,17 +9,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "byn.h"
 #include "centrala.h"
+#include "eksportxml.h"
 #include "jav.h"
 #include "jav90.h"
+#include "kodowanie.h"
 #include "obchod.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "pomoc_plikkonfiguracji.h"
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "raport.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
@@ -29,89 +34,9 @@
 #include "wud.h"
 
 namespace fs = std::filesystem;
+using namespace pomoc_pliku;
 
 namespace {
-
-class KatalogTymczasowy {
-public:
-    KatalogTymczasowy()
-    {
-        sciezka = fs::temp_directory_path() / ("vardo_plik_" + std::to_string(getpid()) + "_" +
-                                               std::to_string(licznik++));
-        fs::create_directories(sciezka);
-    }
-    ~KatalogTymczasowy() { fs::remove_all(sciezka); }
-    std::string plik(const char* nazwa) const { return (sciezka / nazwa).string(); }
-    fs::path sciezka;
-    static inline int licznik = 0;
-};
-
-void zapiszSurowy(const std::string& sciezka, const std::string& dane)
-{
-    std::ofstream f(sciezka, std::ios::binary);
-    f << dane;
-}
-
-std::string zSuma(std::string dane)
-{
-    const uint16_t s = sumaKontrolna(dane);
-    dane += char(s >> 8);
-    dane += char(s & 0xFF);
-    return dane;
-}
-
-// Puts recognisable, valid data into a few kinds of objects and into the
-// assignment table, so that a round trip has something to lose.
-void wypelnij()
-{
-    for (int z = 1; z <= liczbaStref; z += 7) {
-        tablicaStref[z - 1]->ustalWariant(z % 17 + 1);
-        std::string k(64, ' ');
-        std::snprintf(k.data(), 65, "Strefa %d - komunikat testowy", z);
-        k.resize(64, ' ');
-        tablicaStref[z - 1]->ustalKomunikat(k.c_str());
-    }
-    // Sub-records of a JAV 9000 unit (its own, a BEK module, a BOJ and the
-    // BUV module) and a WUD device.
-    Jav90* j = tablicaJav90[0];
-    j->ustalStrefe(7);
-    j->ustalMaskeBek(0x05);
-    j->ustalMaskeBoj(0x02);
-    j->ustalMaskeBuv(0x01);
-    ASSERT_NE(j->podajModulBek(3), nullptr);
-    EXPECT_EQ(j->podajModulBek(3)->ustalStrefe(12), 0);
-    j->podajModulBek(3)->ustalKomAlm("BEK 3 alarm");
-    ASSERT_NE(j->podajModulBoj(2), nullptr);
-    j->podajModulBoj(2)->ustalKomUszkPk2("BOJ 2 PK2 usterka");
-    ASSERT_NE(j->podajModulBuv(1), nullptr);
-    j->podajModulBuv(1)->ustalKomAlmPk1("BUV PK1 alarm");
-    tablicaWud[1]->ustalKomUszkLk(2, "WUD 2 LK2 usterka");
-    // The default model keeps zone criteria in the owners' own records.
-    if (!centrala->czyRozszerzona())
-        return;
-    // Owners whose criterion keeps a zone list (others drop their rows).
-    for (int n = 1; n <= 40; ++n) {
-        ASSERT_EQ(tablicaQel[n - 1]->ustalWariant(2), 0);
-        for (int z = 1; z <= 70; ++z)   // two chunks per group
-            stos->dodajPrzypisanie(WLASCICIEL_QEL, n, 0, ZRODLO_STREFY, z, n % 4, 0);
-    }
-    ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);   // element 1, output 3
-    for (int z = 1; z <= 5; ++z)
-        stos->dodajPrzypisanie(WLASCICIEL_QAM, 1, 3, ZRODLO_STREFY, z + 3, 0, 0);
-}
-
-// A paths object of the test's own for as long as it lives.
-struct PlikTestowy : Plik {
-    Plik* stary = plik;
-    PlikTestowy() { plik = this; }
-    ~PlikTestowy() { plik = stary; }
-};
-
-std::string stanKonfiguracji()
-{
-    ustawFlagiZapisu();
-    return obrazPlikuKonfiguracji();
-}
 
 class PlikKonfiguracji : public ::testing::TestWithParam<int> {};
 
@@ -225,16 +150,26 @@ TEST(PlikKonfiguracjiWersje, QovRecordsOfAnyFirmwareOpenAfterAnyConnection)
     }
 }
 
-// The image with one byte of the first assignment-table record (QEL 1, 70
-// rows: 64 entries at position 0) set to `wartosc`; byte 0 is its length.
-std::string zmienStos(std::string obraz, size_t bajt, char wartosc)
+// The image with the assignment-table chunk of QEL `nr` at `polozenie`
+// replaced by one of group total `razem` and `n` entries (the chunk's own
+// entries as far as they go, zeros beyond them), its length byte to match.
+std::string zmienBlokQel(const std::string& obraz, int nr, int polozenie, int razem, int n)
 {
-    const std::string naglowek("\x8E\x40\x00\x00\x01\x00\x00\x00\x00\x00\x00\x46\x00\x00\x40", 15);
-    const size_t p = obraz.find(naglowek);
-    EXPECT_NE(p, std::string::npos);
-    EXPECT_EQ(obraz.find(naglowek, p + 1), std::string::npos);
-    if (p != std::string::npos)
-        obraz[p + bajt] = wartosc;
+    const std::string klucz{char(WLASCICIEL_QEL), 0, 0, char(nr), 0, 0, 0, 0, 0};
+    for (size_t p = obraz.find(klucz, 1); p != std::string::npos; p = obraz.find(klucz, p + 1)) {
+        const size_t dlugosc = uint8_t(obraz[p - 1]);
+        const int stareN = uint8_t(obraz[p + 13]);
+        if (p + 14 > obraz.size() || dlugosc != size_t(14 + 2 * stareN) ||
+            (uint8_t(obraz[p + 11]) << 8 | uint8_t(obraz[p + 12])) != polozenie)
+            continue;
+        std::string blok = obraz.substr(p, 14 + 2 * size_t(std::min(n, stareN)));
+        blok.resize(14 + 2 * size_t(n), '\0');
+        blok[9] = char(razem >> 8);
+        blok[10] = char(razem & 0xFF);
+        blok[13] = char(n);
+        return obraz.substr(0, p - 1) + char(blok.size()) + blok + obraz.substr(p + dlugosc);
+    }
+    ADD_FAILURE() << "no chunk of QEL " << nr << " at " << polozenie;
     return obraz;
 }
 
@@ -244,6 +179,15 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
     Srodowisko s(4);
     KatalogTymczasowy k;
     wypelnij();
+    // Groups in three chunks (QEL 41: 150 rows, 64 + 64 + 22), in two (QEL
+    // 42: 65 rows, 64 + 1) and in two full ones (QEL 43: 128 rows); QEL 44
+    // keeps an empty list.
+    for (const auto& [nr, wiersze] :
+         {std::pair{41, 150}, std::pair{42, 65}, std::pair{43, 128}, std::pair{44, 0}}) {
+        ASSERT_EQ(tablicaQel[nr - 1]->ustalWariant(2), 0);
+        for (int z = 1; z <= wiersze; ++z)
+            ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_QEL, nr, 0, ZRODLO_STREFY, z, z % 4, 0), 0);
+    }
     const std::string dobry = stanKonfiguracji();
     const std::string bezSumy = dobry.substr(0, dobry.size() - 2);
     struct { const char* opis; std::string dane; } przypadki[] = {
@@ -262,6 +206,19 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         {"group total below its chunk", zSuma(zmienStos(bezSumy, 11, 10))},
         {"chunk of another owner", zSuma(zmienStos(bezSumy, 4, 2))},
         {"chunk of another owner kind", zSuma(zmienStos(bezSumy, 1, 65))},
+        // A chunk must agree with its group: the total of the group's first
+        // chunk, and entries unless it is the one chunk of an empty list.
+        // Taken, a chunk without entries would empty its group, another
+        // total would end it early or pad it.
+        {"no entries, first chunk", zSuma(zmienBlokQel(bezSumy, 41, 0, 150, 0))},
+        {"no entries, middle chunk, total at its position", zSuma(zmienBlokQel(bezSumy, 41, 64, 64, 0))},
+        {"no entries, last chunk, total at its position", zSuma(zmienBlokQel(bezSumy, 41, 128, 128, 0))},
+        {"no entries, last chunk, total below its position", zSuma(zmienBlokQel(bezSumy, 41, 128, 100, 0))},
+        {"no entries, second chunk of 65", zSuma(zmienBlokQel(bezSumy, 42, 64, 64, 0))},
+        {"middle chunk, total below the group's", zSuma(zmienBlokQel(bezSumy, 41, 64, 128, 64))},
+        {"middle chunk, total above the group's", zSuma(zmienBlokQel(bezSumy, 41, 64, 200, 64))},
+        {"last chunk, total below the group's", zSuma(zmienBlokQel(bezSumy, 41, 128, 140, 12))},
+        {"last chunk, total above the group's", zSuma(zmienBlokQel(bezSumy, 41, 128, 170, 42))},
     };
     // A different configuration in memory, which a refused file must not touch.
     tablicaStref[0]->ustalWariant(17);
@@ -277,34 +234,55 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
         EXPECT_EQ(centrala->czyZmiany(), 0) << p.opis;
         EXPECT_TRUE(s.fake.pytania.empty()) << p.opis;
     }
+    // The same file unbroken, with its full last chunk of 128 rows and its
+    // empty lists, opens whole.
+    const std::string nazwa = k.plik("dobry.ctr");
+    zapiszSurowy(nazwa, dobry);
+    ASSERT_EQ(zmienBlokQel(bezSumy, 43, 64, 128, 64), bezSumy);
+    ASSERT_EQ(zmienBlokQel(bezSumy, 44, 0, 0, 0), bezSumy);
+    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+    EXPECT_TRUE(stanKonfiguracji() == dobry);
+    EXPECT_EQ(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 43, 0, 0), 128);
 }
 
 // A file that cannot be read, or a target that cannot be written, is named
-// after text 100 with its two blanks and followed by the system's reason.
+// after its message text and followed by the reason: the system's, or one of
+// the program's own in the program's language.
 TEST(PlikKonfiguracjiBledy, OpenAndSaveFailuresSayWhy)
 {
     Srodowisko s(4);
     KatalogTymczasowy k;
     fs::create_directory(k.plik("folder"));
     ASSERT_EQ(mkfifo(k.plik("potok").c_str(), 0600), 0);
-    struct { const char* nazwa; const char* powod; } przypadki[] = {
-        {"brak.ctr", "(No such file or directory)"},
-        {"folder", "(Is a directory)"},
-        {"potok", "(not a regular file)"},
+    const std::string nieZwykly = " (to nie jest zwykły plik)";
+    struct {
+        const char* opis;
+        std::function<bool()> dzialanie;
+        std::string komunikat;
+    } przypadki[] = {
+        {"missing", [&] { return otworzKonfiguracje(k.plik("brak.ctr")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("brak.ctr") + " (No such file or directory)"},
+        {"folder", [&] { return otworzKonfiguracje(k.plik("folder")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("folder") + " (Is a directory)"},
+        {"pipe", [&] { return otworzKonfiguracje(k.plik("potok")) == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + k.plik("potok") + nieZwykly},
+        {"save", [&] { return !zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")); },
+         "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
+             " (nie można utworzyć: No such file or directory)"},
+        // Files for people: the reason keeps its Polish letters.
+        {"report", [&] { return !zapiszRaport(k.plik("potok"), "x"); },
+         "Nie można zapisać pliku " + k.plik("potok") + nieZwykly},
+        {"xml", [&] { return !eksportujXML(k.plik("potok")); },
+         "Nie można zapisać pliku " + k.plik("potok") + nieZwykly},
     };
     for (const auto& p : przypadki) {
         s.fake.bledy.clear();
-        EXPECT_EQ(otworzKonfiguracje(k.plik(p.nazwa)), WynikOtwarcia::BrakPliku) << p.nazwa;
-        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.nazwa;
-        EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik(p.nazwa) + " " + p.powod);
+        centrala->ustalZmiany(1);
+        EXPECT_TRUE(p.dzialanie()) << p.opis;
+        EXPECT_EQ(centrala->czyZmiany(), 1) << p.opis;
+        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.opis;
+        EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), p.komunikat) << p.opis;
     }
-    s.fake.bledy.clear();
-    centrala->ustalZmiany(1);
-    EXPECT_FALSE(zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")));
-    EXPECT_EQ(centrala->czyZmiany(), 1);
-    ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
-                                   " (cannot create: No such file or directory)");
 }
 
 // A file far beyond any configuration is refused by its size, unread.
@@ -344,40 +322,12 @@ TEST(PlikKonfiguracjiBledy, SaveKeepsTheOldFileOnFailure)
     EXPECT_FALSE(ok);
     EXPECT_EQ(centrala->czyZmiany(), 1);
     ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + nazwa + " (cannot reserve space: " +
-                                   std::strerror(EFBIG) + "; the old file is unchanged)");
+    EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), "Nie znaleziono pliku  " + nazwa + " (nie można zarezerwować miejsca: " +
+                                                 std::strerror(EFBIG) + "; stary plik pozostał bez zmian)");
     std::string potem;
     czytajPlik(nazwa, potem);
     EXPECT_TRUE(potem == stary);
     EXPECT_EQ(std::distance(fs::directory_iterator(k.sciezka), fs::directory_iterator()), 1);
-}
-
-TEST(PlikKonfiguracjiModel, QuestionAndItsTwoAnswers)
-{
-    for (bool tak : {false, true}) {
-        KatalogTymczasowy k;
-        std::string nazwa = k.plik("v7900.ctr");
-        std::string zapisany;
-        {
-            Srodowisko s(4);
-            wypelnij();
-            ASSERT_TRUE(zapiszKonfiguracje(nazwa));
-            zapisany = stanKonfiguracji();
-        }
-        Srodowisko s(3);
-        s.fake.odpowiedz = tak;
-        const WynikOtwarcia w = otworzKonfiguracje(nazwa);
-        ASSERT_GE(s.fake.pytania.size(), 1u);
-        EXPECT_EQ(s.fake.pytania[0], language->format(478, "VARDO 7900") + "\n" + language->getString(479));
-        if (tak) {
-            EXPECT_EQ(w, WynikOtwarcia::Otwarty);
-            EXPECT_EQ(centrala->podajTyp(), 4);
-            EXPECT_TRUE(stanKonfiguracji() == zapisany);
-        } else {
-            EXPECT_EQ(w, WynikOtwarcia::BladPliku);
-            EXPECT_EQ(centrala->podajTyp(), 3);
-        }
-    }
 }
 
 // Writes the current configuration to `nazwa` as a well-formed file whose
@@ -455,85 +405,6 @@ TEST(PlikKonfiguracjiDane, LinkStaysBlockedThroughTheDataErrorDialog)
     EXPECT_EQ(l.blokady, 0);
     ustalUslugiLacza(nullptr);
     ustalInterfejsUI(&s.fake);
-}
-
-// The three ZevTelva_7x models write the same 9 bytes "zevTELVA_": a file of
-// one opened under another passes the model check but must not be read into
-// the wrong places.
-TEST(PlikKonfiguracjiModel, ZevTelvaVariantsRefuseEachOthersFiles)
-{
-    for (int zapisany : {8, 9, 10}) {
-        KatalogTymczasowy k;
-        const std::string nazwa = k.plik("zev.ctr");
-        {
-            Srodowisko s(zapisany);
-            wypelnij();
-            ASSERT_TRUE(zapiszKonfiguracje(nazwa));
-        }
-        for (int otwierany : {8, 9, 10}) {
-            if (otwierany == zapisany)
-                continue;
-            Srodowisko s(otwierany);
-            const std::string przed = stanKonfiguracji();
-            EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku) << zapisany << " " << otwierany;
-            EXPECT_TRUE(stanKonfiguracji() == przed) << zapisany << " " << otwierany;
-            EXPECT_TRUE(s.fake.pytania.empty());
-        }
-    }
-}
-
-// A file of another model is checked against that model's structure before
-// the user is asked: a file that would fail after a switch is refused with
-// no question and the configuration in force untouched.
-TEST(PlikKonfiguracjiModel, BrokenFileOfAnotherModelIsRefusedBeforeTheQuestion)
-{
-    KatalogTymczasowy k;
-    const std::string nazwa = k.plik("v7900.ctr");
-    std::string obraz;
-    {
-        Srodowisko s(4);
-        wypelnij();
-        obraz = stanKonfiguracji();
-    }
-    obraz.resize(obraz.size() - 2);
-    const std::string uszkodzone[] = {
-        zSuma(obraz.substr(0, obraz.size() - 20)),  // records missing
-        zSuma(obraz + "xyz"),                       // bytes after the last
-        zSuma(zmienStos(obraz, 4, 2)),              // chunk of another owner
-    };
-    for (const std::string& u : uszkodzone) {
-        Srodowisko s(3);
-        s.fake.odpowiedz = true;
-        tablicaStref[3]->ustalWariant(11);
-        const std::string przed = stanKonfiguracji();
-        zapiszSurowy(nazwa, u);
-        EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku);
-        EXPECT_TRUE(s.fake.pytania.empty());
-        EXPECT_EQ(centrala->podajTyp(), 3);
-        EXPECT_TRUE(stanKonfiguracji() == przed);
-        EXPECT_EQ(liczbaStref, 1024);
-        EXPECT_EQ(indeksStosu + 1, liczbaObiektow);
-    }
-}
-
-// A tag no program wrote is refused before the model question: no model
-// switch empties the configuration for a file that is refused anyway.
-TEST(PlikKonfiguracjiModel, BadTagIsRefusedBeforeTheQuestion)
-{
-    KatalogTymczasowy k;
-    const std::string nazwa = k.plik("v7900.ctr");
-    std::string obraz;
-    {
-        Srodowisko s(4);
-        obraz = stanKonfiguracji();
-    }
-    obraz.resize(obraz.size() - 2);
-    zapiszSurowy(nazwa, zSuma(obraz.substr(0, 9) + "v6.0" + obraz.substr(13)));
-    Srodowisko s(3);
-    s.fake.odpowiedz = true;
-    EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::BladPliku);
-    EXPECT_TRUE(s.fake.pytania.empty());
-    EXPECT_EQ(centrala->podajTyp(), 3);
 }
 
 // The hidden variant writes the QEL records without the fire alarm extension

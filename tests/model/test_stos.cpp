@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
 
+#include "bramki.h"
+#include "elementsystemu.h"
 #include "rodzajeprzypisan.h"
 #include "strefa.h"
 #include "test_stos_pomoc.h"
@@ -310,6 +313,17 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     obcy[13] = 6;
     EXPECT_EQ(s.dekodujBlok(obcy.data(), 14 + 12), 6);
     EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 64);
+    // Nor one of another total than the group's first chunk, nor one without
+    // entries, which would empty the group; the right one is taken.
+    for (const auto& [razem, n, wynik] : {std::tuple{64, 0, 6}, std::tuple{0, 0, 6}, std::tuple{128, 64, 6},
+                                          std::tuple{71, 7, 6}, std::tuple{70, 6, 0}}) {
+        Rekord r = dalej;
+        r[10] = uint8_t(razem);
+        r[12] = 64;
+        r[13] = uint8_t(n);
+        EXPECT_EQ(s.dekodujBlok(r.data(), 14 + 2 * n), wynik) << razem << " " << n;
+    }
+    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 70);
 
     // Capacity: a chunk that would take the table above its rows is refused.
     s.zeruj();

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "centrala.h"
+#include "kodowanie.h"
 #include "language.h"
 #include "plik.h"
 #include "pomoc_jezyk.h"
@@ -322,28 +323,69 @@ TEST_F(Start, LanguageFromTheSettings)
     EXPECT_TRUE(fake.bledy.empty());
 }
 
-TEST_F(Start, UnusableLanguageInTheSettingsKeepsPolish)
+// A language the settings name whose library cannot be loaded now (missing
+// or broken) is reported and the program works in Polish, but the file keeps
+// the user's choice: the library may be back next time. A name that is no
+// language is never a path and is not kept.
+TEST_F(Start, UnusableLanguageInTheSettingsStaysTheChoice)
 {
     const std::string cwd = std::filesystem::current_path().string();
+    pomoc::zapisz(katalog / "english_lang.dll", "not a library");
     struct Przypadek {
         std::string jezyk;
         std::vector<std::string> bledy;
+        std::string wPliku;
     };
     const Przypadek przypadki[] = {
-        {"hungary", {"Could not find " + cwd + "/hungary_Lang.dll !!!"}},
-        // Not a plain name: never a path, nothing reported.
-        {"../../etc/x", {}},
-        {"en glish", {}},
-        {"", {}},
+        {"hungary", {"Could not find " + cwd + "/hungary_Lang.dll !!!"}, "hungary"},
+        {"english",
+         {"Error opening the " + cwd + "/english_lang.dll! (" + zUtf8("to nie jest biblioteka językowa", 1250) + ")"},
+         "english"},
+        {"../../etc/x", {}, "polish"},
+        {"en glish", {}, "polish"},
+        {"", {}, "polish"},
     };
     for (const Przypadek& p : przypadki) {
         fake.bledy.clear();
         pomoc::zapisz(ini(), "/dev\0\x01"s + char(p.jezyk.size()) + p.jezyk);
         centrala->uruchomUslugi();
         EXPECT_EQ(language->getName(), "polish") << p.jezyk;
+        EXPECT_FALSE(language->czyBiblioteka()) << p.jezyk;
+        EXPECT_EQ(language->getString(366), tekstWlasny(366)) << p.jezyk;
         EXPECT_EQ(fake.bledy, p.bledy) << p.jezyk;
         zakoncz();
-        EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x06polish\0"s);
+        EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01"s + char(p.wPliku.size()) + p.wPliku + '\0') << p.jezyk;
+    }
+}
+
+// A language the user takes in the menu, the one in force included, replaces
+// the choice the settings remembered; a change that is refused or fails does
+// not.
+TEST_F(Start, ALanguageChosenInTheMenuReplacesTheRememberedOne)
+{
+    pomoc::zapisz(katalog / "Russian_lang.dll", pomoc::zbudujBiblioteke({{0x19, 1, {{366, "ЦЕНТРАЛЬ"}}}}));
+    struct Przypadek {
+        const char* wybor;
+        bool tak;
+        std::string wPliku;
+    };
+    const Przypadek przypadki[] = {
+        {"polish", false, "polish"},    // the language in force: asked nothing
+        {"russian", false, "hungary"},  // answered No
+        {"russian", true, "russian"},
+        {"german", true, "hungary"},    // no library: the language in force stays
+    };
+    for (const Przypadek& p : przypadki) {
+        pomoc::zapisz(ini(), "/dev\0\x01\x07hungary"s);
+        centrala->uruchomUslugi();
+        centrala->ustalLimity();
+        centrala->utworzKonfiguracje();
+        fake.odpowiedz = p.tak;
+        changeLanguage(p.wybor);
+        zakoncz();
+        EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01"s + char(p.wPliku.size()) + p.wPliku + '\0') << p.wybor;
+        usun(centrala);
+        centrala = new Vardo7000();
     }
 }
 

@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "elementsystemu.h"
 #include "kodowanie.h"
+#include "language.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "srodowisko.h"
-#include "wspolne.h"
 #include "wyjscie.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "kodowanie.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_jezyk.h"
@@ -141,7 +142,7 @@ TEST(Zapis, WritableFileInAReadOnlyFolderIsWrittenInPlace)
     std::string powod;
     EXPECT_TRUE(jakoUzytkownikBezFolderu(k / "ro/plik", [&](std::string& p) {
         return zapiszPlikBezpiecznie(k / "ro/plik", "nowa", &p) &&
-               !zapiszPlikBezpiecznie(k / "ro/inny", "x", &p) && p.find("cannot create") != std::string::npos;
+               !zapiszPlikBezpiecznie(k / "ro/inny", "x", &p) && p.find("nie można utworzyć: ") == 0;
     }, powod)) << powod;
     EXPECT_EQ(pomoc::wczytaj(k / "ro/plik"), "nowa");
     EXPECT_FALSE(fs::exists(k / "ro/inny"));
@@ -172,7 +173,7 @@ TEST(Zapis, OnlyARegularFileIsReplaced)
         ASSERT_EQ(::stat((k / c).c_str(), &st), 0);
         std::string powod;
         EXPECT_FALSE(zapiszPlikBezpiecznie(k / c, "nowe", &powod));
-        EXPECT_EQ(powod, "not a regular file");
+        EXPECT_EQ(powod, "to nie jest zwykły plik");
         struct stat po {};
         ASSERT_EQ(::stat((k / c).c_str(), &po), 0);
         EXPECT_EQ(po.st_mode & S_IFMT, st.st_mode & S_IFMT);
@@ -184,7 +185,7 @@ TEST(Zapis, OnlyARegularFileIsReplaced)
     Srodowisko s(4);
     EXPECT_FALSE(zapiszKonfiguracje(k / "link_fifo"));
     ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(s.fake.bledy[0], "Nie znaleziono pliku  " + (k / "link_fifo") + " (not a regular file)");
+    EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), "Nie znaleziono pliku  " + (k / "link_fifo") + " (to nie jest zwykły plik)");
     EXPECT_EQ(centrala->czyZmiany(), 0);
     EXPECT_EQ(k.nazwy(), przed);
 }
@@ -200,7 +201,7 @@ TEST(Zapis, LoopOfLinksIsReported)
     for (const char* nazwa : {"a", "sam"}) {
         std::string powod;
         EXPECT_FALSE(zapiszPlikBezpiecznie(k / nazwa, "nowe", &powod)) << nazwa;
-        EXPECT_EQ(powod, std::string("cannot open: ") + std::strerror(ELOOP)) << nazwa;
+        EXPECT_EQ(powod, std::string("nie można otworzyć: ") + std::strerror(ELOOP)) << nazwa;
     }
     EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"a", "b", "sam"}));
     EXPECT_TRUE(fs::is_symlink(k / "a") && fs::is_symlink(k / "b") && fs::is_symlink(k / "sam"));
@@ -252,15 +253,17 @@ TEST(Zapis, FullDiskLeavesTheOldFileWhole)
     pomoc::zapisz(k / "rw/plik.ctr", stary);
     zapelnij(k / "wypelniacz");
 
+    const std::string pelnyDysk =
+        "nie można zarezerwować miejsca: " + std::string(std::strerror(ENOSPC)) + "; stary plik pozostał bez zmian";
     std::string powod;
     EXPECT_FALSE(zapiszPlikBezpiecznie(k / "rw/plik.ctr", nowy, &powod));
-    EXPECT_EQ(powod, "cannot reserve space: " + std::string(std::strerror(ENOSPC)) + "; the old file is unchanged");
+    EXPECT_EQ(powod, pelnyDysk);
     EXPECT_TRUE(pomoc::wczytaj(k / "rw/plik.ctr") == stary);
     EXPECT_EQ(std::distance(fs::directory_iterator(k / "rw"), fs::directory_iterator()), 1);
 
     auto wMiejscu = [&](std::string& p) { return zapiszPlikBezpiecznie(k / "ro/plik.ctr", nowy, &p); };
     EXPECT_FALSE(jakoUzytkownikBezFolderu(k / "ro/plik.ctr", wMiejscu, powod));
-    EXPECT_EQ(powod, "cannot reserve space: " + std::string(std::strerror(ENOSPC)) + "; the old file is unchanged");
+    EXPECT_EQ(powod, pelnyDysk);
     EXPECT_TRUE(pomoc::wczytaj(k / "ro/plik.ctr") == stary);
 
     fs::remove(k / "wypelniacz");

@@ -123,9 +123,14 @@ void SymulatorCentrali::ustalUsterke(Usterka u, int ile, int pauzaMs, int po, st
 
 void SymulatorCentrali::ustalZmianeBajtu(int bajt, uint8_t wartosc)
 {
+    ustalZmianeRekordu({{bajt, wartosc}});
+}
+
+void SymulatorCentrali::ustalZmianeRekordu(ZmianyBajtow bajty, int dlugosc)
+{
     std::lock_guard<std::mutex> l(m);
-    bajtZmiany = bajt;
-    wartoscZmiany = wartosc;
+    zmianyBajtow = std::move(bajty);
+    dlugoscZmiany = dlugosc;
 }
 
 void SymulatorCentrali::ustalPamiec(int typPamieci, int liczba)
@@ -327,8 +332,11 @@ void SymulatorCentrali::obsluz(const std::vector<uint8_t>& z, Chwila poczatek)
             odp[0] ^= 0xFF;
         if (u == Usterka::ZmianaBajtu) {
             std::lock_guard<std::mutex> l(m);
-            if (size_t(bajtZmiany) < odp.size())
-                odp[size_t(bajtZmiany)] = wartoscZmiany;
+            if (dlugoscZmiany >= 0)
+                odp.resize(size_t(dlugoscZmiany), 0);
+            for (const auto& [bajt, wartosc] : zmianyBajtow)
+                if (bajt >= 0 && size_t(bajt) < odp.size())
+                    odp[size_t(bajt)] = wartosc;
         }
     } else {
         odp = {1};

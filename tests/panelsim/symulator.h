@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class SymulatorCentrali {
@@ -28,7 +29,7 @@ public:
         Podzial,      // the answer split by a pause
         Zakres,       // records the program must refuse; an event count of 0
         Spoznienie,   // the answer held back by a pause
-        ZmianaBajtu,  // one byte of the answered record changed (ustalZmianeBajtu)
+        ZmianaBajtu,  // the answered record changed (ustalZmianeBajtu, ustalZmianeRekordu)
         Odlaczenie,   // the adapter pulled out: the line hangs up for good, unanswered
     };
     using Klucz = std::vector<uint8_t>;       // read function code + identity bytes
@@ -70,6 +71,10 @@ public:
                       std::vector<uint8_t> filtr = {});
     // The byte and the value ZmianaBajtu puts into the answered record.
     void ustalZmianeBajtu(int bajt, uint8_t wartosc);
+    // The same for several bytes, after the record is cut to `dlugosc` bytes
+    // or padded with zeros to it (-1: the length kept).
+    using ZmianyBajtow = std::vector<std::pair<int, uint8_t>>;
+    void ustalZmianeRekordu(ZmianyBajtow bajty, int dlugosc = -1);
     // Records in the event memory (0) or the alarm memory (2).
     void ustalPamiec(int typPamieci, int liczba);
     // The text of record `numer` of a memory, in the panel's character set.
@@ -118,8 +123,8 @@ private:
     int pauza = 0;
     int dobrychPrzed = 0;
     std::vector<uint8_t> filtrUsterki;
-    int bajtZmiany = 0;
-    uint8_t wartoscZmiany = 0;
+    ZmianyBajtow zmianyBajtow;
+    int dlugoscZmiany = -1;
     int liczbaZdarzen[3] = {100, 0, 30};   // events, -, alarms
     Statystyka statystyka;
     Rekordy rekordy;

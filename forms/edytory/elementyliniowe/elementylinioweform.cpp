@@ -18,7 +18,7 @@
 #include "forms/edytory/elementyliniowe/listatypow.h"
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "forms/ramka/komunikatform.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/zawartosc.h"
 #include "strefa.h"
 #include "typelementu.h"
 

@@ -167,6 +167,6 @@ private:
 extern TElementyLinioweForm* ElementyLinioweForm;
 
 // The main menu's "Elementy liniowe": the first opening shows the new form
-// once and closes it as committed, as the form did when it was created
-// visible; every opening then runs it modally.
+// once and closes it as committed (no cancel question); every opening then
+// runs it modally.
 void otworzElementyLiniowe(QWidget* wlasciciel);

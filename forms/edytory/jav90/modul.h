@@ -15,8 +15,8 @@
 
 #include "forms/ramka/edytor.h"
 #include "jav90.h"
+#include "listyprzypisan.h"
 #include "moduly.h"
-#include "wspolne.h"
 
 class QAbstractButton;
 class QComboBox;
