@@ -18,6 +18,9 @@ inline void kazdyNapis(TDialogForm* okno, const std::function<void(const Napis&,
 {
     for (const Napis& n : okno->tabelaNapisow()) {
         QObject* k = n.kontrolka && *n.kontrolka ? okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka)) : okno;
-        f(n, k, !k ? QString() : n.polski ? QString::fromUtf8(n.polski) : napisUkladu(k));
+        QString wOknie;
+        if (k)
+            wOknie = n.polski ? QString::fromUtf8(n.polski) : napisUkladu(k);
+        f(n, k, wOknie);
     }
 }

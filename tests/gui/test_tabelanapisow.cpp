@@ -275,6 +275,7 @@ public:
         nazwany(new QLabel(QStringLiteral("Odczyt pamięci"), this), "Pamiec");
         nazwany(new QGroupBox(QStringLiteral("Element liniowy"), this), "ElementGroupBox");
         nazwany(new QCheckBox(QStringLiteral("Sensor ciepła"), this), "SensorCieplaCheckBox");
+        nazwany(new QLabel(QStringLiteral("Strefa"), this), "StrefyLabel");
         ustalTabeleNapisow(std::move(tabela));
     }
 };
@@ -286,8 +287,9 @@ private slots:
     // The check itself. Reported: a text that differs by an accelerator mark
     // or by blanks, a row naming no control, a listed difference whose window
     // text is not the listed one. Not reported: equal texts, the earlier of
-    // two rows of one control, an id the table has no text for, a listed
-    // difference as listed.
+    // two rows of one control, an id the table has no text for, a row whose
+    // own Polish text is the table's (whatever the control was built with),
+    // a listed difference as listed.
     void differingCaptionsAreReported()
     {
         OknoProbne okno({{"", 1001},
@@ -296,6 +298,7 @@ private slots:
                          {"ElementGroupBox", 48010},
                          {"ElementGroupBox", 4005},
                          {"SensorCieplaCheckBox", 42081},
+                         {"StrefyLabel", 1012, "Strefy"},
                          {"Strefy1", 1012}});
         QCOMPARE(rozneWierszeTabeli(&okno),
                  (QStringList{QStringLiteral("OknoProbne Strefy1 1012: no such control"),
