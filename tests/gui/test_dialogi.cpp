@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(MainForm->pozycja("Otwrzzpliku1")->text(), QStringLiteral("Read configuration from file"));
         // Texts the library lacks keep the Polish ones.
         QCOMPARE(MainForm->pozycja("Zapisdopliku2")->text(), QStringLiteral("Zapis konfiguracji do pliku"));
-        QCOMPARE(znajdz<QLabel>(BladPlikuForm, "Label1")->text(), QStringLiteral("Bad format or damaged file!"));
+        QCOMPARE(kontrolka<QLabel>(BladPlikuForm, "Label1")->text(), QStringLiteral("Bad format or damaged file!"));
 
         // Back to Polish: the Polish texts return.
         odp.dodaj(nacisnij(QMessageBox::Yes));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(odp.wszystkie());
         QCOMPARE(odp.teksty.last(), QStringLiteral("All data will be lost!"));
         QCOMPARE(MainForm->pozycja("Otwrzzpliku1")->text(), QStringLiteral("Odczyt konfiguracji z pliku"));
-        QCOMPARE(znajdz<QLabel>(BladPlikuForm, "Label1")->text(),
+        QCOMPARE(kontrolka<QLabel>(BladPlikuForm, "Label1")->text(),
                  QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"));
 
         // The settings file's name in another letter case is the same language.
@@ -129,12 +129,12 @@ private slots:
         Program p(4);
         zapiszPlik(p.sciezka(QStringLiteral("English_lang.dll")), QByteArray::fromStdString(bibliotekaAngielska()));
         Odpowiedzi odp;
-        odp.dodaj(sprawdz([](QWidget* w) { znajdz<QRadioButton>(w, "AngielskiRadioButton")->click(); },
+        odp.dodaj(sprawdz([](QWidget* w) { kontrolka<QRadioButton>(w, "AngielskiRadioButton")->click(); },
                           nacisnij("OkButton")));
         podajWyborLangForm(nullptr)->exec();
         QVERIFY(odp.wszystkie());
         QCOMPARE(QString::fromStdString(language->getName()), QStringLiteral("english"));
-        QVERIFY(!znajdz<QRadioButton>(WyborLangForm, "RosyjskiRadioButton")->isEnabled());
+        QVERIFY(!kontrolka<QRadioButton>(WyborLangForm, "RosyjskiRadioButton")->isEnabled());
     }
 
     void aboutBoxAtStartLeadsToTheConnectDialogOnce()
@@ -143,7 +143,7 @@ private slots:
         oknaLacza().polacz = [&](QWidget* w) { polaczenia += w == MainForm; };
         Odpowiedzi odp;
         QString wersja;
-        odp.dodaj(sprawdz([&](QWidget* w) { wersja = znajdz<QLabel>(w, "WersjaLabel")->text(); },
+        odp.dodaj(sprawdz([&](QWidget* w) { wersja = kontrolka<QLabel>(w, "WersjaLabel")->text(); },
                           nacisnij("OkButton")));
         Program p(4, true);
         QVERIFY(czekaj([&] { return odp.wszystkie() && !AboutForm->isVisible(); }));
@@ -177,7 +177,7 @@ private slots:
             zapiszPlik(p.sciezka(QStringLiteral("wersja.txt")), plik);
         Odpowiedzi odp;
         QString tekst;
-        odp.dodaj(sprawdz([&](QWidget* w) { tekst = znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(); },
+        odp.dodaj(sprawdz([&](QWidget* w) { tekst = kontrolka<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(); },
                           nacisnij("OkButton")));
         MainForm->pozycja("Wersja1")->trigger();
         QVERIFY(odp.wszystkie());
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(mkfifo(p.sciezka(QStringLiteral("wersja.txt")).toLocal8Bit().constData(), 0600), 0);
         TWersjaForm* w = podajWersjaForm(MainForm);
         w->wypelnij(p.sciezka(QStringLiteral("wersja.txt")).toStdString());
-        QCOMPARE(znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
+        QCOMPARE(kontrolka<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
                  QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
     }
 
@@ -227,24 +227,24 @@ private slots:
     {
         Program p(4);
         TRaportForm* r = podajRaportForm(MainForm);
-        auto* wszystkie = znajdz<QCheckBox>(r, "WszystkieCheckBox");
+        auto* wszystkie = kontrolka<QCheckBox>(r, "WszystkieCheckBox");
         wszystkie->click();
         for (QCheckBox* c : r->findChildren<QCheckBox*>())
             QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
         wszystkie->click();
         for (QCheckBox* c : r->findChildren<QCheckBox*>())
             QVERIFY(!c->isChecked());
-        znajdz<QCheckBox>(r, "StrefyCheckBox")->setChecked(true);
-        znajdz<QRadioButton>(r, "WszystkieStrefyRadioButton")->setChecked(true);
-        znajdz<QCheckBox>(r, "PkCheckBox")->setChecked(true);
+        kontrolka<QCheckBox>(r, "StrefyCheckBox")->setChecked(true);
+        kontrolka<QRadioButton>(r, "WszystkieStrefyRadioButton")->setChecked(true);
+        kontrolka<QCheckBox>(r, "PkCheckBox")->setChecked(true);
         r->ustalFlagiWydruku();
         QCOMPARE(Strefa::doWydruku.load(), 2);
         QCOMPARE(Pk::doWydruku.load(), 1);
         QCOMPARE(Ls::doWydruku.load(), 0);
         // Reopening brings the pairs back to their first button.
         r->show();
-        QVERIFY(znajdz<QRadioButton>(r, "NiepusteRadioButton")->isChecked());
-        QVERIFY(znajdz<QCheckBox>(r, "StrefyCheckBox")->isChecked());
+        QVERIFY(kontrolka<QRadioButton>(r, "NiepusteRadioButton")->isChecked());
+        QVERIFY(kontrolka<QCheckBox>(r, "StrefyCheckBox")->isChecked());
         r->hide();
     }
 
@@ -260,7 +260,7 @@ private slots:
                 for (QCheckBox* c : w->findChildren<QCheckBox*>())
                     c->setChecked(c->objectName() == QLatin1String(pole) ||
                                   c->objectName() == QLatin1String("PkCheckBox"));
-                znajdz<QRadioButton>(w, "WszystkieStrefyRadioButton")->setChecked(true);
+                kontrolka<QRadioButton>(w, "WszystkieStrefyRadioButton")->setChecked(true);
             };
         };
         // Every zone and the PK outputs; the report window prints through the print
@@ -274,7 +274,7 @@ private slots:
             },
             nacisnij("DrukujButton")));
         odp.dodaj([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });  // the print dialog
-        odp.dodaj(sprawdz([](QWidget* w) { znajdz<QCheckBox>(w, "DoPlikuCheckBox")->setChecked(true); },
+        odp.dodaj(sprawdz([](QWidget* w) { kontrolka<QCheckBox>(w, "DoPlikuCheckBox")->setChecked(true); },
                           nacisnij("DrukujButton")));
         odp.dodaj(wybierzPlik(txt));
         odp.dodaj(nacisnij("AnulujButton"));
