@@ -195,6 +195,42 @@ private slots:
                  QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
     }
 
+    // A listing's view shows its first screen at once and every line once
+    // the event loop has run; a listing shown while an earlier one is still
+    // filling replaces it, nothing of the earlier one added after.
+    void listingViewHoldsEveryLine_data()
+    {
+        QTest::addColumn<int>("linii");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one screen") << 5;
+        QTest::newRow("the largest event listing") << 40005;
+    }
+
+    void listingViewHoldsEveryLine()
+    {
+        QFETCH(int, linii);
+        auto lista = [](int n, const QString& p) {
+            QStringList l;
+            for (int i = 1; i <= n; ++i)
+                l << p + QString::number(i);
+            return l;
+        };
+        QPlainTextEdit pole;
+        pole.setReadOnly(true);
+        pokazWiersze(&pole, lista(20000, QStringLiteral("wcześniejszy ")));
+        QCoreApplication::processEvents();
+        const QStringList w = lista(linii, QStringLiteral("wiersz "));
+        pokazWiersze(&pole, w);
+        const QString ekran = w.mid(0, 60).join(u'\n');
+        QVERIFY(pole.toPlainText().startsWith(ekran));
+        QCOMPARE(pole.textCursor().position(), 0);
+        QTRY_COMPARE(pole.document()->blockCount(), std::max(linii, 1));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(pole.toPlainText(), w.join(u'\n'));
+        QCOMPARE(pole.textCursor().position(), 0);
+    }
+
     void pageArithmetic()
     {
         // 10 pt at 600 dpi: h = 83 * 1.4 = 116.
