@@ -53,6 +53,17 @@ bool zastosujBramkiOprogramowania()
     return true;
 }
 
+void ustalDomyslny(QPushButton* domyslny, bool fokus)
+{
+    QWidget* okno = domyslny->window();
+    for (QPushButton* b : okno->findChildren<QPushButton*>())
+        if (b->window() == okno)
+            b->setAutoDefault(true);
+    domyslny->setDefault(true);
+    if (fokus)
+        domyslny->setFocus();
+}
+
 void zmienCentraleBezczynnie(int typ)
 {
     if (transmisja)

@@ -143,7 +143,7 @@ void TWydrukPamieciForm::showEvent(QShowEvent* e)
                     {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
                     {"AnulujButton", 40004, "&Anuluj"},
                     {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
-    findChild<QPushButton*>(QStringLiteral("AnulujButton"))->setFocus();
+    ustalDomyslny(findChild<QPushButton*>(QStringLiteral("AnulujButton")));
 }
 
 bool TWydrukPamieciForm::drukujNa(QPrinter& drukarka)
