@@ -43,7 +43,7 @@
 #include "pamieczdarzen.h"
 #include "pomiar.h"
 #include "pomoc_okna.h"
-#include "symulator.h"
+#include "rekordy_pamieci.h"
 #include "transmisjaRS.h"
 #include "uslugilacza.h"
 #include "wiersze_stosu.h"
@@ -195,18 +195,7 @@ void zbudujModel()
     dodajWierszeStref(WIERSZY_TABELI - stos->podajLiczbeWierszy());
     roboczy.kopiujZ(*stos);
 
-    const uint8_t liczba[] = {0, 0, 0, uint8_t(10000 >> 8), uint8_t(10000 & 0xFF)};
-    pamiecZdarzen->ustalLiczbeZdarzen(liczba, 5);
-    pamiecZdarzen->ustalTypPamieci(0);
-    pamiecZdarzen->ustalPierwsze(1);
-    pamiecZdarzen->ustalLiczbeOdczytanych(0);
-    for (int nr = 1; nr <= 10000; ++nr) {
-        const std::string t = SymulatorCentrali::tekstZdarzenia(0, nr);
-        std::vector<uint8_t> r = {0, uint8_t(nr >> 8), uint8_t(nr), 0, 0};
-        r.insert(r.end(), t.begin(), t.end());
-        r.push_back(0);
-        pamiecZdarzen->dodajZdarzenie(r.data(), int(r.size()));
-    }
+    wypelnijPamiecZdarzen();
 }
 
 WlascicielStref wlascicielStref(int nr)
