@@ -7,6 +7,9 @@
 // window has painted itself; then it is closed. Prints, per window, the
 // first opening and the median of the later ones, marked when over 100 ms.
 //
+// With a name as argument each window is also saved, at its first opening,
+// as a PNG file starting with that name.
+//
 // Runs offscreen unless QT_QPA_PLATFORM names a platform, so that under
 //   xvfb-run -a -s "-screen 0 1366x768x24" env QT_QPA_PLATFORM=xcb bench_okno_otwarcia
 // it times the windows on an X server.
@@ -52,6 +55,8 @@
 namespace {
 
 constexpr int RUND = 5;
+QString przedrostekPng;  // empty: no PNG files
+QStringList zapisane;
 constexpr int WIERSZY_WLASCICIELA = Stos::MAKS_WIERSZY_GRUPY;
 constexpr int WIERSZY_TABELI = 119000;  // room left for the pickers' "Dodaj"
 
@@ -104,6 +109,10 @@ protected:
                 p->ms = double(p->zegar.nsecsElapsed()) / 1e6;
                 p->okno = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                     : w->objectName();
+                if (!przedrostekPng.isEmpty() && !zapisane.contains(p->okno)) {
+                    zapisane << p->okno;
+                    w->grab().save(przedrostekPng + QLatin1Char('-') + p->okno + QStringLiteral(".png"));
+                }
                 if (p->wewnatrz)
                     p->wewnatrz(w);
                 if (!p->zamknij)
@@ -305,6 +314,8 @@ int main(int argc, char** argv)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Otwarcia o;
     otwarcia = &o;
+    if (argc > 1)
+        przedrostekPng = QString::fromLocal8Bit(argv[1]);
     const int model = najwiekszyModel();
     // The link's services start with the root, as in the program.
     OprawaQt oprawa;
