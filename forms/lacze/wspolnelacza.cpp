@@ -55,10 +55,6 @@ bool zastosujBramkiOprogramowania()
 
 void ustalDomyslny(QPushButton* domyslny, bool fokus)
 {
-    QWidget* okno = domyslny->window();
-    for (QPushButton* b : okno->findChildren<QPushButton*>())
-        if (b->window() == okno)
-            b->setAutoDefault(true);
     domyslny->setDefault(true);
     if (fokus)
         domyslny->setFocus();

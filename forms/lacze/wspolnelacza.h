@@ -26,10 +26,10 @@ void zatrzymajWymiane();
 // version. Returns true when JAV 9000 stays included.
 bool zastosujBramkiOprogramowania();
 
-// Enter in a link window: it presses the button that has the focus, and
-// `domyslny` while the focus is on another control (a field, a list). With
-// `fokus`, `domyslny` takes the focus too. Called as the window is about to
-// show, once its buttons are shown or hidden.
+// The button a link window opens with: Enter presses it while the focus is
+// on a control other than a button (a field, a list; a focused button takes
+// Enter itself). With `fokus` it takes the focus too. Called as the window
+// is about to show, once its buttons are shown or hidden.
 void ustalDomyslny(QPushButton* domyslny, bool fokus = true);
 
 // Switches the root to the model of type code `typ` with polling stopped and

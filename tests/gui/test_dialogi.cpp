@@ -23,6 +23,7 @@
 #include "forms/program/wyborraportu.h"
 #include "forms/program/wersja.h"
 #include "forms/program/wydrukraportu.h"
+#include "forms/program/zapiszzmiany.h"
 #include "pomoc_gui.h"
 #include "pomoc_okna.h"
 #include "strefa.h"
@@ -193,6 +194,47 @@ private slots:
         w->wypelnij(p.sciezka(QStringLiteral("wersja.txt")).toStdString());
         QCOMPARE(znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
                  QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
+    }
+
+    // In the main window's dialogs of more than one button Enter presses the
+    // button that has the focus, and the default button from another control.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("save prompt, as it opens") << "zapisz" << "" << "ZapiszButton";
+        QTest::newRow("save prompt, Bez zapisu") << "zapisz" << "BezZapisuButton" << "BezZapisuButton";
+        QTest::newRow("save prompt, Anuluj") << "zapisz" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report choice, a class box") << "Wydrukkonfiguracji2" << "StrefyCheckBox" << "WyjdzButton";
+        QTest::newRow("report choice, Anuluj") << "Wydrukkonfiguracji2" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report window, Anuluj") << "raport" << "AnulujButton" << "AnulujButton";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, polecenie);
+        QFETCH(QString, pole);
+        QFETCH(QString, przycisk);
+        Program p(4);
+        const QByteArray nazwa = pole.toLatin1();
+        QString nacisniety;
+        auto enter = [&](QWidget* w) { nacisniety = enterWOknie(w, nazwa.isEmpty() ? nullptr : nazwa.constData()); };
+        Odpowiedzi odp;
+        if (polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("WyjdzButton"));   // the report window comes from the choice
+        odp.dodaj(enter);
+        if (przycisk == QStringLiteral("WyjdzButton"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the report window it opened
+        if (przycisk == QStringLiteral("WyjdzButton") || polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the choice, open behind the report window
+        if (polecenie == QStringLiteral("zapisz"))
+            podajZapiszForm(MainForm)->exec();
+        else
+            MainForm->pozycja("Wydrukkonfiguracji2")->trigger();
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.nieoczekiwane, 0);
+        QCOMPARE(nacisniety, przycisk);
     }
 
     // A listing's view shows its first screen at once and every line once

@@ -66,28 +66,6 @@ pomoc_gui::Odpowiedzi::Dzialanie kliknijGdyAktywny(const char* przycisk)
     };
 }
 
-// Presses Enter in window `w` on the control `pole` (reached with Tab
-// first, as a user would) or, without one, on the control that has the
-// focus; returns the name of the button it pressed (empty: none).
-QString enterWOknie(QWidget* w, const char* pole = nullptr)
-{
-    QObject straz;
-    QString nacisniety;
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (b->window() == w)
-            QObject::connect(b, &QPushButton::clicked, &straz, [&nacisniety, b] { nacisniety = b->objectName(); });
-    QWidget* cel = pole ? w->findChild<QWidget*>(QString::fromLatin1(pole)) : w->focusWidget();
-    if (pole && cel) {
-        cel->clearFocus();
-        cel->setFocus(Qt::TabFocusReason);
-    }
-    QTest::keyClick(cel ? cel : w, Qt::Key_Return);
-    // A window Enter left open is closed, so that the test goes on.
-    if (nacisniety.isEmpty() && w->isVisible())
-        static_cast<QDialog*>(w)->done(0);
-    return nacisniety;
-}
-
 // The event memory's count as the link test brought it, shown in the
 // event-read dialog `w`.
 bool liczbaZdarzenZnana(QWidget* w)
@@ -635,7 +613,7 @@ void TestLaczeOkna::enterNaciskaPrzyciskOkna()
                 port = QString::fromStdString(s.sym.nazwaPortu());
                 w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(port);
             }
-            nacisniety = enterWOknie(w, p.pole);
+            nacisniety = pomoc_gui::enterWOknie(w, p.pole);
         });
         // What the pressed button leads to is closed as the user would.
         if (okno == QStringLiteral("KonfRsForm"))
