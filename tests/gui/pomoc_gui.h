@@ -386,6 +386,28 @@ inline Odpowiedz sprawdz(std::function<void(QWidget*)> co, Odpowiedz potem)
     };
 }
 
+// Presses Enter in window `w` on the control `pole` (reached with Tab
+// first, as a user would) or, without one, on the control that has the
+// focus; returns the name of the button it pressed (empty: none, and the
+// window is closed so that the test goes on).
+inline QString enterWOknie(QWidget* w, const char* pole = nullptr)
+{
+    QObject straz;
+    QString nacisniety;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w)
+            QObject::connect(b, &QAbstractButton::clicked, &straz, [&nacisniety, b] { nacisniety = b->objectName(); });
+    QWidget* cel = pole ? w->findChild<QWidget*>(QString::fromLatin1(pole)) : w->focusWidget();
+    if (pole && cel) {
+        cel->clearFocus();
+        cel->setFocus(Qt::TabFocusReason);
+    }
+    QTest::keyClick(cel ? cel : w, Qt::Key_Return);
+    if (nacisniety.isEmpty() && w->isVisible())
+        static_cast<QDialog*>(w)->done(0);
+    return nacisniety;
+}
+
 // Waits until `warunek` holds or the time is up; returns whether it held.
 inline bool czekaj(const std::function<bool()>& warunek, int ms = 5000)
 {

@@ -23,6 +23,7 @@
 #include "forms/program/wyborraportu.h"
 #include "forms/program/wersja.h"
 #include "forms/program/wydrukraportu.h"
+#include "forms/program/zapiszzmiany.h"
 #include "pomoc_gui.h"
 #include "pomoc_okna.h"
 #include "strefa.h"
@@ -193,6 +194,83 @@ private slots:
         w->wypelnij(p.sciezka(QStringLiteral("wersja.txt")).toStdString());
         QCOMPARE(kontrolka<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
                  QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
+    }
+
+    // In the main window's dialogs of more than one button Enter presses the
+    // button that has the focus, and the default button from another control.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("save prompt, as it opens") << "zapisz" << "" << "ZapiszButton";
+        QTest::newRow("save prompt, Bez zapisu") << "zapisz" << "BezZapisuButton" << "BezZapisuButton";
+        QTest::newRow("save prompt, Anuluj") << "zapisz" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report choice, a class box") << "Wydrukkonfiguracji2" << "StrefyCheckBox" << "WyjdzButton";
+        QTest::newRow("report choice, Anuluj") << "Wydrukkonfiguracji2" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report window, Anuluj") << "raport" << "AnulujButton" << "AnulujButton";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, polecenie);
+        QFETCH(QString, pole);
+        QFETCH(QString, przycisk);
+        Program p(4);
+        const QByteArray nazwa = pole.toLatin1();
+        QString nacisniety;
+        auto enter = [&](QWidget* w) { nacisniety = enterWOknie(w, nazwa.isEmpty() ? nullptr : nazwa.constData()); };
+        Odpowiedzi odp;
+        if (polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("WyjdzButton"));   // the report window comes from the choice
+        odp.dodaj(enter);
+        if (przycisk == QStringLiteral("WyjdzButton"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the report window it opened
+        if (przycisk == QStringLiteral("WyjdzButton") || polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the choice, open behind the report window
+        if (polecenie == QStringLiteral("zapisz"))
+            podajZapiszForm(MainForm)->exec();
+        else
+            MainForm->pozycja("Wydrukkonfiguracji2")->trigger();
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.nieoczekiwane, 0);
+        QCOMPARE(nacisniety, przycisk);
+    }
+
+    // A listing's view shows its first screen at once and every line once
+    // the event loop has run; a listing shown while an earlier one is still
+    // filling replaces it, nothing of the earlier one added after.
+    void listingViewHoldsEveryLine_data()
+    {
+        QTest::addColumn<int>("linii");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one screen") << 5;
+        QTest::newRow("the largest event listing") << 40005;
+    }
+
+    void listingViewHoldsEveryLine()
+    {
+        QFETCH(int, linii);
+        auto lista = [](int n, const QString& p) {
+            QStringList l;
+            for (int i = 1; i <= n; ++i)
+                l << p + QString::number(i);
+            return l;
+        };
+        QPlainTextEdit pole;
+        pole.setReadOnly(true);
+        pokazWiersze(&pole, lista(20000, QStringLiteral("wcześniejszy ")));
+        QCoreApplication::processEvents();
+        const QStringList w = lista(linii, QStringLiteral("wiersz "));
+        pokazWiersze(&pole, w);
+        const QString ekran = w.mid(0, 60).join(u'\n');
+        QVERIFY(pole.toPlainText().startsWith(ekran));
+        QCOMPARE(pole.textCursor().position(), 0);
+        QTRY_COMPARE(pole.document()->blockCount(), std::max(linii, 1));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(pole.toPlainText(), w.join(u'\n'));
+        QCOMPARE(pole.textCursor().position(), 0);
     }
 
     void pageArithmetic()

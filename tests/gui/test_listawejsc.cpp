@@ -121,8 +121,8 @@ private slots:
         o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         QCOMPARE(f->windowTitle(), tytul);
-        QCOMPARE(siatka(f)->columnCount(), kolumn);
-        QCOMPARE(siatka(f)->rowCount(), TListaWejscForm::WIERSZY_MIN);
+        QCOMPARE(kolumnySiatki(f), kolumn);
+        QCOMPARE(wierszeSiatki(f), TListaWejscForm::WIERSZY_MIN);
         QCOMPARE(komorka(f, 0, 1), QStringLiteral("7"));
         QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, ile)), QStringLiteral("1"));
         QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("2"));
@@ -137,13 +137,13 @@ private slots:
         wybierzWPickerze(picker, 5, 0b11);
         kontrolka<QAbstractButton>(f, "Button1")->click();
         // Modyfikuj on a chosen element keeps the counts; Usuń drops element 7.
-        siatka(f)->setCurrentCell(0, 1);
+        ustawKomorke(f, 0, 1);
         QCOMPARE(komorka(f, 0, 1), QStringLiteral("5"));
         wybierzWPickerze(picker, 5, 0b01, &zestawPrzed);
         kontrolka<QAbstractButton>(f, "Button3")->click();
         QCOMPARE(zestawPrzed, 0b11);
         QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("4"));
-        siatka(f)->setCurrentCell(1, 1);
+        ustawKomorke(f, 1, 1);
         QCOMPARE(komorka(f, 1, 1), QStringLiteral("7"));
         kontrolka<QAbstractButton>(f, "Button2")->click();
         QCOMPARE(komorka(f, 0, 4), QStringLiteral("TAK"));
@@ -231,11 +231,11 @@ private slots:
         for (int nr = 1; nr <= 30; ++nr)
             f->dodajElement(nr, 1);
         f->pokazListe();
-        QCOMPARE(siatka(f)->rowCount(), 30);
+        QCOMPARE(wierszeSiatki(f), 30);
         QCOMPARE(komorka(f, 29, 1), QStringLiteral("30"));
         kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
-        QCOMPARE(siatka(f)->rowCount(), TListaWejscForm::WIERSZY_MIN);
-        for (int w = 0; w < siatka(f)->rowCount(); ++w)
+        QCOMPARE(wierszeSiatki(f), TListaWejscForm::WIERSZY_MIN);
+        for (int w = 0; w < wierszeSiatki(f); ++w)
             QCOMPARE(komorka(f, w, 1), QString());
         QVERIFY(!kontrolka(f, "Button2")->isEnabled());
         f->close();
@@ -287,7 +287,7 @@ private slots:
         kontrolka<QAbstractButton>(f, "Button1")->click();
         QVERIFY(tekst.contains(QStringLiteral("pełny")));
         QVERIFY(!QelDodajForm || !QelDodajForm->isVisible());
-        siatka(f)->setCurrentCell(0, 1);
+        ustawKomorke(f, 0, 1);
         wybierzWPickerze(QStringLiteral("QelDodajForm"), 2, 3);
         kontrolka<QAbstractButton>(f, "Button3")->click();
         QCOMPARE(f->podajWejscia(2), 3);
