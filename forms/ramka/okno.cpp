@@ -55,7 +55,8 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)
 {
     auto* p = new QPushButton(napis, rodzic);
     p->setObjectName(QString::fromLatin1(nazwa));
-    p->setAutoDefault(false);
+    // Enter presses it while it has the focus, as Space does.
+    p->setAutoDefault(true);
     return p;
 }
 

@@ -17,7 +17,8 @@ class QScrollArea;
 class QPlainTextEdit;
 class QWidget;
 
-// A push button with its object name and caption.
+// A push button with its object name and caption; Enter presses it while it
+// has the focus.
 QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis);
 // Adds the buttons to `uklad` as one row: centred, or at its right end.
 enum class Wyrownanie { Srodek, Prawo };

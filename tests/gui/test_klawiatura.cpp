@@ -433,7 +433,8 @@ private slots:
         kolko(pole, -120);
         QCOMPARE(pole->currentIndex(), 1);
         const int drugi = naLiczbe(pole->currentText());
-        auto* ok = kontrolka<QAbstractButton>(f, "OkButton");
+        // The editor commits with OkButton, or with WyjdzButton where it has no OK.
+        auto* ok = f->findChild<QAbstractButton*>(QStringLiteral("OkButton"));
         (ok ? ok : kontrolka<QAbstractButton>(f, "WyjdzButton"))->click();
         QVERIFY(!f->isVisible());
         QCOMPARE(e.zModelu(), drugi);

@@ -47,7 +47,7 @@ void TestLaczePrzerwania::utraconyPortKonczyOdczyt()
           [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
         .gdy(QStringLiteral("BrakPortuForm"),
              [&](QWidget* w) {
-                 opis = tekstKontrolki(w, "Label3");
+                 opis = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "Label3"));
                  pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
              })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"))

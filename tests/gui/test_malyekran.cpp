@@ -15,7 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -256,7 +256,7 @@ const std::vector<Okno>& okna()
         const Otwarcie lista = dalej(menu("ElementyQEL1"), "QelForm", "StrefyButton");
         const Otwarcie jav90 = menu("JAV90001");
         const Otwarcie wud = menu("CentraleWUD1");
-        auto zWierszem = [](QWidget* w) { w->findChild<QTableWidget*>()->setCurrentCell(0, 1); };
+        auto zWierszem = [](QWidget* w) { kontrolka<QTableView>(w, "ListaStringGrid")->selectRow(0); };
         auto dodaj = [&o](const char* nazwa, int typ, Otwarcie otworz, std::function<void()> przygotuj = {}) {
             o.push_back({QString::fromLatin1(nazwa), typ, std::move(otworz), std::move(przygotuj)});
         };
