@@ -179,7 +179,8 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie()
         .odpowiedz(QMessageBox::Ok)
         .gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {
             fokus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
-            pola = tekstKontrolki(w, "PierwszeEdit") + QLatin1Char('/') + tekstKontrolki(w, "OstatnieEdit");
+            pola = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "PierwszeEdit")) + QLatin1Char('/') +
+                   pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "OstatnieEdit"));
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("AnulujButton"));
         });
     pokazIleZdarzen(nullptr, tryb);
