@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"

@@ -17,6 +17,8 @@
 #include "forms/listy/listaprzypisan.h"
 #include "forms/listy/podgladstrefy.h"
 #include "forms/listy/zakresstref.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 
