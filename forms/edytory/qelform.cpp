@@ -19,6 +19,7 @@
 #include "forms/listy/listawejsc.h"
 #include "forms/listy/wyborwejsc.h"
 #include "forms/ramka/okno.h"
+#include "forms/ramka/wiersze.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 

@@ -15,6 +15,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/ramka/poleczasu.h"
+#include "forms/ramka/kontrolki.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 

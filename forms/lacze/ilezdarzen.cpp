@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "pamieczdarzen.h"
 #include "transmisjaRS.h"
 

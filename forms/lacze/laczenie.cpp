@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "forms/ramka/edytor.h"
 #include "forms/lacze/bledytransmisji.h"
 #include "centrala.h"
 #include "kodowanie.h"

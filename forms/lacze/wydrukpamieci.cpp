@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "forms/ramka/drukwierszy.h"
 #include "kodowanie.h"

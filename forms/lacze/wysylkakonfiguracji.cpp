@@ -10,7 +10,6 @@
 
 #include <atomic>
 
-#include "forms/ramka/edytor.h"
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"

@@ -19,6 +19,8 @@
 #include "forms/listy/podgladstrefy.h"
 #include "forms/listy/siatkastref.h"
 #include "forms/listy/zakresstref.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 

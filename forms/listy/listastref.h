@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/listy/listaprzypisan.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,6 +1,6 @@
 // Small pieces every form uses: push buttons and their rows, and the placing
 // of a window as it opens (size, place, Tab order). The window frame itself
-// is TDialogForm (edytor.h).
+// is TDialogForm (dialogform.h).
 #pragma once
 
 #include <QBoxLayout>

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/napisy.h"
 
 // Runs f(row, control, text) for each row of the window's caption table. The

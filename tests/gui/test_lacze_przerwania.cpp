@@ -13,7 +13,6 @@
 #include "forms/lacze/bledytransmisji.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/transmisja.h"
-#include "forms/ramka/edytor.h"
 #include "pomoc_konfiguracji.h"
 #include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"

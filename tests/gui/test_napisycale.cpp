@@ -13,7 +13,7 @@
 #include <set>
 
 #include "pomoc_jezyk.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/edytory/menu.h"
 #include "forms/ramka/napisy.h"
 #include "pomoc_edytorow.h"

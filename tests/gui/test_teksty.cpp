@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include "pomoc_jezyk.h"
-#include "forms/ramka/edytor.h"
 #include "language.h"
 #include "forms/ramka/napisy.h"
 #include "pomoc_gui.h"

@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "forms/ramka/edytor.h"
 #include "forms/edytory/menu.h"
 #include "forms/ramka/komunikatform.h"
 #include "forms/ramka/okno.h"

@@ -18,6 +18,9 @@
 #include "forms/edytory/elementyliniowe/listatypow.h"
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/strefy.h"
+#include "forms/ramka/teksty.h"
 #include "forms/ramka/zawartosc.h"
 #include "strefa.h"
 #include "typelementu.h"
@@ -453,25 +456,15 @@ void TElementyLinioweForm::typWybrany()
     pokazDane();
 }
 
-void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
-{
-    if (strefa >= 1 && strefa <= liczbaStref && tablicaStref[strefa - 1]) {
-        Strefa* s = tablicaStref[strefa - 1];
-        pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
-    } else {
-        wyczyscPodglad(KomunikatMemo);
-    }
-}
-
 void TElementyLinioweForm::strefaWybrana()
 {
     const int z = naLiczbe(StrefaComboBox->currentText());
     if (z >= 1 && z <= liczbaStref && typ()->ustalPrzypisanie(z) == 0) {
-        pokazKomunikatStrefy(z);
+        pokazKomunikatStrefy(KomunikatMemo, z);
         return;
     }
     wybierzPozycje(StrefaComboBox, -1);
-    pokazKomunikatStrefy(0);
+    pokazKomunikatStrefy(KomunikatMemo, 0);
 }
 
 int TElementyLinioweForm::sprawdzNumerLogiczny()
