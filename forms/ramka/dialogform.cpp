@@ -16,8 +16,8 @@
 #include <QTextEdit>
 
 #include "forms/ramka/okno.h"
-#include "forms/ramka/teksty.h"
 #include "forms/ramka/zawartosc.h"
+#include "forms/ramka/teksty.h"
 
 TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
     : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor)
