@@ -20,7 +20,7 @@ Strefa::Strefa(int n) : numer(n)
     nrFunkcjiZapisu = FUNKCJA_ZAPISU;
     nrFunkcjiOdczytu = FUNKCJA_ODCZYTU;
     // Every field is set, also for a number outside the configuration.
-    wariant = centrala && centrala->podajTyp() == 3 && n >= 1 && n <= 4 ? 15 : 2;
+    wariant = centrala && centrala->czyStrefaKoincydencji(n) ? 15 : 2;
     komunikat.ustal(formatJezyka(ID_KOMUNIKATU, n));
     nazwa = tekstJezyka(ID_NAZWY) + std::to_string(n);
 }

@@ -31,7 +31,6 @@ int otworzListeStref(QWidget* wlasciciel, WlascicielStref w)
 namespace {
 
 constexpr int WIERSZY_MIN = 25;
-constexpr int TYP_BEZ_SIECI = 5;  // panel type that works alone
 
 }  // namespace
 
@@ -219,7 +218,7 @@ void TListaStrefForm::usunStrefe(int z, int p)
 void TListaStrefForm::pokazListe()
 {
     const int n = podajLiczbeStref();
-    if (centrala && centrala->podajTyp() == TYP_BEZ_SIECI) {
+    if (centrala && !centrala->czyPracaWSieci()) {
         SiecCheckBox->setChecked(false);
         SiecCheckBox->hide();
     } else {

@@ -186,7 +186,7 @@ void TElementyLinioweForm::przyOtwarciu()
     LiniaComboBox->setCurrentIndex(nrLinii - 1);
     wypelnijListeElementow(nrLinii);
     // The type list follows the panel model and the language of this opening.
-    const QStringList typy = listaTypowElementu(centrala ? centrala->podajTyp() : 0);
+    const QStringList typy = listaTypowElementu(centrala && centrala->czyDlugaListaTypow());
     TypWyborComboBox->clear();
     TypWyborComboBox->addItems(typy);
     TypWyborComboBox->setMaxVisibleItems(int(typy.size()));
