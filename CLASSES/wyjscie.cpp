@@ -6,15 +6,6 @@
 #include "language.h"
 #include "wspolne.h"
 
-namespace {
-
-int maksWariant(int typ)
-{
-    return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
-}
-
-}  // namespace
-
 Wyjscie::Wyjscie(int rodzaj_, int numer_, int kodPrzypisania_, int idNazwy)
     : rodzaj(rodzaj_), numer(numer_), kodPrzypisania(kodPrzypisania_)
 {
@@ -26,6 +17,11 @@ Wyjscie::Wyjscie(int rodzaj_, int numer_, int kodPrzypisania_, int idNazwy)
 }
 
 Wyjscie::~Wyjscie() = default;
+
+int Wyjscie::maksWariant(int typ)
+{
+    return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
+}
 
 int Wyjscie::ustalMinutyOpoznienia(int m)
 {

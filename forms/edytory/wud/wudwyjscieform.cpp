@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "forms/listy/listastref.h"
+#include "kryteria.h"
 #include "stos.h"
 
 TWyjsciePkForm* WyjsciePkForm = nullptr;
@@ -18,15 +19,11 @@ TBohForm* BohForm = nullptr;
 
 namespace {
 
-// Types an output of a WUD device takes, and the variants of a type.
+// Types an output of a WUD device takes.
 const QStringList& typyWyjscia()
 {
     static const QStringList t = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3")};
     return t;
-}
-int liczbaWariantow(int typ)
-{
-    return typ == 1 ? 2 : typ == 3 ? 8 : 0;
 }
 
 const OpisWyjsciaWud& opisPk()
@@ -152,7 +149,7 @@ TWyjscieWudForm::TWyjscieWudForm(QWidget* wlasciciel, const OpisWyjsciaWud& o)
 int TWyjscieWudForm::wypelnijWarianty(int typ)
 {
     WariantComboBox->clear();
-    const int n = liczbaWariantow(typ);
+    const int n = wyjscieAlarmowe::najwyzszyWariant(typ);
     WariantComboBox->addItems(liczby(1, n));
     return n ? typ : 0;
 }
