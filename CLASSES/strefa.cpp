@@ -31,7 +31,7 @@ int Strefa::dekodujBlok(const uint8_t* r, int dlugosc)
         return 1;
     // Another zone's record is refused: storing its number would make this
     // object a second copy of that zone.
-    if (rekord::czytaj16(r) != numer || numer < 1 || numer > liczbaStref)
+    if (rekord::czytaj16(r) != numer || !czyNumerStrefy(numer))
         return 1;
     if (r[2] < 1 || r[2] > MAKS_WARIANT)
         return 2;

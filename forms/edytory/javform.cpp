@@ -184,8 +184,8 @@ void TJavForm::pokazBrak()
 void TJavForm::pokazKomunikatStrefy(int z)
 {
     // A zone number indexes the zones only once it is known to be one of them.
-    if (z >= 1 && z <= liczbaStref && tablicaStref[z - 1])
-        pokazKomunikat(KomunikatMemo, tablicaStref[z - 1]->podajKomunikat(1), tablicaStref[z - 1]->podajKomunikat(2));
+    if (Strefa* s = strefaONumerze(z))
+        pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
     else
         wyczyscPodglad(KomunikatMemo);
 }
@@ -213,7 +213,7 @@ void TJavForm::strefaWybrana()
     // Only a zone of 0 (none) .. the zone count is taken; the memo shows its
     // message, or blanks.
     const std::optional<int> z = liczbaPola(StrefaComboBox);
-    const bool wZakresie = z && *z >= 0 && *z <= liczbaStref;
+    const bool wZakresie = z && czyNumerStrefy(*z, true);
     przyjete(StrefaComboBox, wZakresie ? kopieJav(numer)->ustalStrefe(*z) : 1);
     pokazKomunikatStrefy(wZakresie ? *z : 0);
 }

@@ -287,7 +287,7 @@ void TListaStrefForm::dodaj()
         return;
     }
     int z = zBiezacegoWiersza(1);
-    if (z == 0 || z > liczbaStref)
+    if (!czyNumerStrefy(z))
         z = 1;
     utworzForme(StrefyDodaj2Form, this)->ustalListe(this);
     StrefyDodaj2Form->ustalNumerOd(z);
@@ -320,7 +320,7 @@ void TListaStrefForm::usunZaznaczone()
 void TListaStrefForm::pokaz()
 {
     const int z = zBiezacegoWiersza(1);
-    if (z < 1 || z > liczbaStref)
+    if (!czyNumerStrefy(z))
         return;
     utworzForme(StrefyDodajForm, this)->ustalNumer(z);
     otworzPodrzedny(StrefyDodajForm);

@@ -472,8 +472,7 @@ void TElementyLinioweForm::typWybrany()
 
 void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
 {
-    if (strefa >= 1 && strefa <= liczbaStref && tablicaStref[strefa - 1]) {
-        Strefa* s = tablicaStref[strefa - 1];
+    if (Strefa* s = strefaONumerze(strefa)) {
         pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
     } else {
         wyczyscPodglad(KomunikatMemo);
@@ -483,7 +482,7 @@ void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
 void TElementyLinioweForm::strefaWybrana()
 {
     const int z = naLiczbe(StrefaComboBox->currentText());
-    if (z >= 1 && z <= liczbaStref && typ()->ustalPrzypisanie(z) == 0) {
+    if (czyNumerStrefy(z) && typ()->ustalPrzypisanie(z) == 0) {
         pokazKomunikatStrefy(z);
         return;
     }

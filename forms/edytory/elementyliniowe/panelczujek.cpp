@@ -193,7 +193,7 @@ void TElementyLinioweForm::pokazCzujke(const TypElementu* t)
     TypCzujkaPanel->setEnabled(true);
     // A zone outside the model's zones (a damaged file) shows as blank.
     const int z = t->podajPrzypisanie();
-    wybierz(StrefaComboBox, z >= 1 && z <= liczbaStref ? z - 1 : -1);
+    wybierz(StrefaComboBox, czyNumerStrefy(z) ? z - 1 : -1);
     pokazKomunikatStrefy(z);
     GrupaRG.wybierz(t->podajGrupe());
     if (t->czyKlasaCiepla())

@@ -34,7 +34,7 @@ void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
 {
     pokazWartosc(pole, z);
     // The message of the zone as stored, not as a zone editor may hold it.
-    Strefa* s = z >= 1 && z <= liczbaStref ? tablicaStref[z - 1] : nullptr;
+    Strefa* s = strefaONumerze(z);
     if (s)
         pokazKomunikat(podglad, s->podajKomunikat(1), s->podajKomunikat(2));
     else
