@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "centrala.h"
-#include "wspolne.h"
+#include "identyfikator.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 // Slots shared by the four classes: no zone, no printout, fixed record length.
 class ObiektBiw : public ElementSystemu {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "centrala.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "tekstjezyka.h"
 #include "typelementu.h"
-#include "wspolne.h"
 
 namespace {
 

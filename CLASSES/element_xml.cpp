@@ -4,6 +4,7 @@
 // JAV 9000 unit.
 #include "centrala.h"
 #include "element.h"
+#include "identyfikator.h"
 #include "jav.h"
 #include "jav90.h"
 #include "language.h"
@@ -12,7 +13,7 @@
 #include "qov.h"
 #include "sygnalizator.h"
 #include "typelementu.h"
-#include "wspolne.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -2,6 +2,14 @@
 // transfer engine, the configuration file, the XML export and the printout
 // treat every object alike, plus the panel character set and the two printout
 // formatters for zone and input assignments.
+//
+// Conventions every configuration class follows:
+// - Text operations take (std::string* tekst, int value): value 0 stands for
+//   the object's own value, a null pointer asks only for the value; the text
+//   is replaced, and is empty when the value has no text. They return the
+//   value used.
+// - Record decoders take (const uint8_t* rekord, int dlugosc) and refuse a
+//   record shorter than their own; encoders write exactly their length.
 #pragma once
 
 #include <atomic>

@@ -4,7 +4,13 @@
 #include <cstring>
 
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "listyprzypisan.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

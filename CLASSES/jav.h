@@ -5,10 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "elementsystemu.h"
 #include "moduly.h"
-#include "wspolne.h"
 
 class Jav : public ElementSystemu, public FlagiKlasy<Jav, 1, 1> {
 public:

@@ -5,7 +5,14 @@
 #include <cstring>
 
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "listyprzypisan.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

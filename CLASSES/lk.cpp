@@ -2,7 +2,10 @@
 #include "lk.h"
 
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Lk : public ElementSystemu, public FlagiKlasy<Lk, 1, 1> {
 public:

@@ -3,6 +3,7 @@
 #include "moduly.h"
 
 #include "centrala.h"
+#include "tekstjezyka.h"
 
 // Every module relay has the criteria of a control unit's relay.
 int WyjscieModulu::ustalWariant(int v)

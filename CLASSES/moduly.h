@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "wspolne.h"
+#include "komunikat.h"
+#include "kryteria.h"
 
 // One relay output of a control unit or module: activation variant, k of a
 // k-of-n zone criterion and the two 32-character messages the panel shows for

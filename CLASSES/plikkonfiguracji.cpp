@@ -7,6 +7,7 @@
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"
+#include "elementsystemu.h"
 #include "interfejs.h"
 #include "jav.h"
 #include "jav90.h"
@@ -22,7 +23,7 @@
 #include "stos.h"
 #include "strefa.h"
 #include "sygnalizator.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 #include "wud.h"
 #include "wyjscie.h"
 

@@ -3,10 +3,16 @@
 // the outputs pass and its printout block.
 #include "qam.h"
 
+#include "bramki.h"
 #include "centrala.h"
 #include "language.h"
+#include "listyprzypisan.h"
+#include "mapastref.h"
 #include "matryca.h"
-#include "wspolne.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "kryteria.h"
+#include "rodzajeprzypisan.h"
 
 class MatrycaStref78_64;
 

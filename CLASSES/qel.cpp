@@ -3,9 +3,17 @@
 // and its printout block.
 #include "qel.h"
 
+#include "bramki.h"
 #include "centrala.h"
+#include "identyfikator.h"
 #include "language.h"
+#include "listyprzypisan.h"
+#include "mapastref.h"
 #include "matryca.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
+#include "kryteria.h"
+#include "rodzajeprzypisan.h"
 
 class MatrycaStref78;
 

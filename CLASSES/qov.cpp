@@ -2,8 +2,14 @@
 // (74 bytes, 42 on old firmware), XML in the inputs pass and its printout row.
 #include "qov.h"
 
+#include "bramki.h"
 #include "centrala.h"
+#include "kryteria.h"
 #include "language.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

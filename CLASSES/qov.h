@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Qov : public ElementSystemu, public FlagiKlasy<Qov, 1, 1> {
 public:

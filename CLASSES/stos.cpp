@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "bramki.h"
 #include "rekord.h"
-#include "wspolne.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
 
 namespace {
 

@@ -5,9 +5,10 @@
 #include "jav90.h"
 #include "qam.h"
 #include "qel.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "sygnalizator.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 #include "wud.h"
 #include "wyjscie.h"
 

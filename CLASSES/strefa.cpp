@@ -3,6 +3,9 @@
 #include "strefa.h"
 
 #include "centrala.h"
+#include "language.h"
+#include "rekord.h"
+#include "tekstjezyka.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 // One member of a zone as the editors list it: the line element that carries
 // it, the input of a QEL, QOV or WUD device (0 for a whole element), and the

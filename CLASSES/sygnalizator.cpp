@@ -3,10 +3,18 @@
 
 #include <cstring>
 
+#include "bramki.h"
 #include "centrala.h"
+#include "identyfikator.h"
+#include "kryteria.h"
 #include "language.h"
+#include "listyprzypisan.h"
+#include "mapastref.h"
 #include "matryca.h"
-#include "wspolne.h"
+#include "nosiciel.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

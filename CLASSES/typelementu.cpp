@@ -4,9 +4,9 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "tekstjezyka.h"
 #include "typelementu_czujki.h"
 #include "typelementu_moduly.h"
-#include "wspolne.h"
 
 // ---------------------------------------------------------------------------
 // TypElementu

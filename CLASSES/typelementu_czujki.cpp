@@ -2,10 +2,11 @@
 // zone devices.
 #include "typelementu_czujki.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "language.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 
 // Text of the devices whose mode has no description.
 constexpr int ID_NIE_DOTYCZY = 284;

@@ -5,7 +5,7 @@
 
 #include "centrala.h"
 #include "language.h"
-#include "wspolne.h"
+#include "tekstjezyka.h"
 
 namespace {
 

@@ -6,6 +6,14 @@
 #include <cstring>
 
 #include "centrala.h"
+#include "identyfikator.h"
+#include "kryteria.h"
+#include "listyprzypisan.h"
+#include "nosiciel.h"
+#include "rekord.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elementsystemu.h"
-#include "wspolne.h"
+#include "komunikat.h"
 
 class Wud : public ElementSystemu, public FlagiKlasy<Wud, 0, 1> {
 public:

@@ -2,9 +2,16 @@
 // in both layouts, XML element and printout rows.
 #include "wyjscie.h"
 
+#include "bramki.h"
 #include "centrala.h"
+#include "identyfikator.h"
+#include "kryteria.h"
 #include "language.h"
-#include "wspolne.h"
+#include "listyprzypisan.h"
+#include "mapastref.h"
+#include "rodzajeprzypisan.h"
+#include "tekstjezyka.h"
+#include "wydrukxml.h"
 
 Wyjscie::Wyjscie(int rodzaj_, int numer_, int kodPrzypisania_, int idNazwy)
     : rodzaj(rodzaj_), numer(numer_), kodPrzypisania(kodPrzypisania_)

@@ -16,8 +16,8 @@
 #include "centrala.h"
 #include "forms/edytory/strefyform.h"
 #include "forms/listy/listastref.h"
-#include "forms/ramka/edytor.h"
 #include "pomiar.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "strefa.h"
 

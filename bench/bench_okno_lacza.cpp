@@ -26,6 +26,7 @@
 #include "pamieczdarzen.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_gui.h"
+#include "rekordy_pamieci.h"
 #include "portrs.h"
 #include "stos.h"
 #include "symulator.h"
@@ -132,18 +133,7 @@ double okna(int typ, int ostatni)
 
 void pamiec()
 {
-    const uint8_t liczba[] = {0, 0, 0, uint8_t(10000 >> 8), uint8_t(10000 & 0xFF)};
-    pamiecZdarzen->ustalLiczbeZdarzen(liczba, 5);
-    pamiecZdarzen->ustalTypPamieci(0);
-    pamiecZdarzen->ustalPierwsze(1);
-    pamiecZdarzen->ustalLiczbeOdczytanych(0);
-    for (int nr = 1; nr <= 10000; ++nr) {
-        const std::string t = SymulatorCentrali::tekstZdarzenia(0, nr);
-        std::vector<uint8_t> r = {0, uint8_t(nr >> 8), uint8_t(nr), 0, 0};
-        r.insert(r.end(), t.begin(), t.end());
-        r.push_back(0);
-        pamiecZdarzen->dodajZdarzenie(r.data(), int(r.size()));
-    }
+    wypelnijPamiecZdarzen();
     TWydrukPamieciForm okno(nullptr);
     QElapsedTimer t;
     t.start();

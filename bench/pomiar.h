@@ -15,7 +15,7 @@
 #include "srodowisko.h"
 
 // The application on the offscreen platform, so that the window benchmarks
-// need no display.
+// need no display; a platform named in QT_QPA_PLATFORM is kept.
 class AplikacjaBezEkranu : public QApplication {
 public:
     AplikacjaBezEkranu(int& argc, char** argv) : QApplication(bezEkranu(argc), argv) {}
@@ -23,7 +23,8 @@ public:
 private:
     static int& bezEkranu(int& argc)
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         return argc;
     }
 };

@@ -2,7 +2,8 @@
 // no packs: sets line 1 and line 2 to loop or radial in the Byn object.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
+#include "forms/ramka/wiersze.h"
 
 class TBuqForm : public TDialogForm {
     Q_OBJECT

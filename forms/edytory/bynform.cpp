@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "forms/edytory/buqform.h"
+#include "forms/ramka/teksty.h"
 #include "centrala.h"
 #include "byn.h"
 

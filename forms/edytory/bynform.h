@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
+#include "forms/ramka/wiersze.h"
 
 class QRadioButton;
 

@@ -14,6 +14,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/strefy.h"
 #include "stos.h"
 #include "strefa.h"
 
@@ -168,7 +169,7 @@ void TJavForm::pokazObiekt()
     if (strefy)
         IlePrzypLabel->setText(QString::number(stosRoboczy->podajLiczbePrzypisan(Jav::RODZAJ, numer, 0, 0)));
     pokazWartosc(StrefaComboBox, c->podajStrefe());
-    pokazKomunikatStrefy(c->podajStrefe());
+    pokazKomunikatStrefy(KomunikatMemo, c->podajStrefe());
 }
 
 void TJavForm::pokazBrak()
@@ -179,15 +180,6 @@ void TJavForm::pokazBrak()
     WariantRichEdit->clear();
     WariantComboBox->setCurrentIndex(-1);
     WariantComboBox->setEditText(QString());
-}
-
-void TJavForm::pokazKomunikatStrefy(int z)
-{
-    // A zone number indexes the zones only once it is known to be one of them.
-    if (Strefa* s = strefaONumerze(z))
-        pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
-    else
-        wyczyscPodglad(KomunikatMemo);
 }
 
 void TJavForm::komunikatWpisany(int i)
@@ -215,5 +207,5 @@ void TJavForm::strefaWybrana()
     const std::optional<int> z = liczbaPola(StrefaComboBox);
     const bool wZakresie = z && czyNumerStrefy(*z, true);
     przyjete(StrefaComboBox, wZakresie ? kopieJav(numer)->ustalStrefe(*z) : 1);
-    pokazKomunikatStrefy(wZakresie ? *z : 0);
+    pokazKomunikatStrefy(KomunikatMemo, wZakresie ? *z : 0);
 }

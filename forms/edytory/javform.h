@@ -7,6 +7,7 @@
 
 #include "forms/edytory/urzadzenie.h"
 #include "forms/edytory/wierszewariantow.h"
+#include "forms/ramka/kopierobocze.h"
 #include "jav.h"
 
 class QLabel;
@@ -36,7 +37,6 @@ private:
     void komunikatWpisany(int i);
     void wariantWybrany();
     void strefaWybrana();
-    void pokazKomunikatStrefy(int z);
 
     KopieRobocze<Jav> kopieJav;
     std::array<QLineEdit*, KOMUNIKATOW> komunikaty{};

@@ -15,6 +15,7 @@
 
 #include "forms/edytory/wyjscieform.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/kontrolki.h"
 
 TLkForm* LkForm = nullptr;
 

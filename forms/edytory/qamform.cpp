@@ -1,4 +1,5 @@
 #include "forms/edytory/qamform.h"
+#include "forms/ramka/wiersze.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -7,6 +7,7 @@
 
 #include "forms/edytory/urzadzenie.h"
 #include "forms/edytory/wierszewariantow.h"
+#include "forms/ramka/kopierobocze.h"
 #include "qam.h"
 
 class QPushButton;

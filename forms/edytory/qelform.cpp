@@ -18,6 +18,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/listy/wyborwejsc.h"
+#include "forms/ramka/wiersze.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 

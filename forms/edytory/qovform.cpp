@@ -1,4 +1,5 @@
 #include "forms/edytory/qovform.h"
+#include "forms/ramka/wiersze.h"
 
 #include <QComboBox>
 #include <QFontDatabase>

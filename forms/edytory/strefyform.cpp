@@ -16,6 +16,9 @@
 
 #include "centrala.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
+#include "forms/ramka/strefy.h"
 #include "strefa.h"
 
 TStrefyForm* StrefyForm = nullptr;
@@ -146,60 +149,6 @@ void TStrefyForm::pokazBrak()
     WariantComboBox->setEditText(QString());
     ElementyListBox->clear();
     IloscEdit->clear();
-}
-
-QGroupBox* utworzRamkeWariantu(QWidget* rodzic, QWidget* pole, QTextEdit*& opis)
-{
-    auto* ramka = new QGroupBox(QStringLiteral("Wariant alarmowania"), rodzic);
-    ramka->setObjectName(QStringLiteral("WariantGroupBox"));
-    pole->setParent(ramka);
-    opis = new QTextEdit(ramka);
-    opis->setObjectName(QStringLiteral("WariantRichEdit"));
-    opis->setReadOnly(true);
-    opis->setFixedHeight(opis->fontMetrics().lineSpacing() * 4 + 12);
-    auto* uklad = new QHBoxLayout(ramka);
-    uklad->addWidget(pole, 0, Qt::AlignTop);
-    uklad->addWidget(opis, 1);
-    return ramka;
-}
-
-QGroupBox* utworzRamkeCzlonkow(QWidget* rodzic, QListWidget*& lista, QLineEdit*& ilosc)
-{
-    auto* ramka = new QGroupBox(QStringLiteral("Elementy w strefie"), rodzic);
-    ramka->setObjectName(QStringLiteral("ElementyGroupBox"));
-    lista = new QListWidget(ramka);
-    lista->setObjectName(QStringLiteral("ElementyListBox"));
-    lista->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto* Label1 = new QLabel(QStringLiteral("Ilość elementów:"), ramka);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ilosc = new QLineEdit(ramka);
-    ilosc->setObjectName(QStringLiteral("IloscEdit"));
-    ilosc->setReadOnly(true);
-    ilosc->setMaximumWidth(80);
-    auto* uklad = new QGridLayout(ramka);
-    uklad->addWidget(lista, 0, 0, 1, 3);
-    uklad->addWidget(Label1, 1, 0);
-    uklad->addWidget(ilosc, 1, 1);
-    uklad->setColumnStretch(2, 1);
-    return ramka;
-}
-
-int pokazCzlonkowStrefy(const Strefa* s, bool pelna, QListWidget* lista, QLineEdit* ilosc)
-{
-    lista->clear();
-    const std::vector<CzlonekStrefy> czlonkowie = s ? s->podajCzlonkow(pelna) : std::vector<CzlonekStrefy>{};
-    QStringList pozycje;
-    pozycje.reserve(qsizetype(czlonkowie.size()));
-    for (const CzlonekStrefy& c : czlonkowie) {
-        const QString nazwa = doEkranu(c.nazwaTypu);
-        pozycje << (c.wejscie ? tekstFormatu(538, QStringLiteral("Linia %d  Element %d  Wej. %d  %s"),
-                                             {c.linia, c.element, c.wejscie, nazwa})
-                              : tekstFormatu(387, QStringLiteral("Linia %d  Element %d  %s"),
-                                             {c.linia, c.element, nazwa}));
-    }
-    lista->addItems(pozycje);
-    ilosc->setText(QString::number(pozycje.size()));
-    return int(pozycje.size());
 }
 
 int TStrefyForm::pokazElementyStrefy(int z)

@@ -54,12 +54,4 @@ private:
 
 extern TStrefyForm* StrefyForm;
 
-// The frames the zone editor and the zone view share: "Wariant alarmowania"
-// (the variant field `pole` and the description) and "Elementy w strefie"
-// (the member list and its count).
-QGroupBox* utworzRamkeWariantu(QWidget* rodzic, QWidget* pole, QTextEdit*& opis);
-QGroupBox* utworzRamkeCzlonkow(QWidget* rodzic, QListWidget*& lista, QLineEdit*& ilosc);
-// Lists the members of zone s (the full list or the short one, see
-// Strefa::podajCzlonkow) with their count; returns the count.
-int pokazCzlonkowStrefy(const Strefa* s, bool pelna, QListWidget* lista, QLineEdit* ilosc);
 void otworzStrefy(QWidget* wlasciciel);

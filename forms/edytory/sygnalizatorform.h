@@ -7,6 +7,7 @@
 
 #include "forms/edytory/wierszewariantow.h"
 #include "forms/edytory/urzadzenie.h"
+#include "forms/ramka/kopierobocze.h"
 #include "sygnalizator.h"
 
 class QLabel;

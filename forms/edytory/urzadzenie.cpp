@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "forms/ramka/okno.h"
+#include "forms/ramka/wiersze.h"
 
 TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, const QString& tytul,
                                  const QString& tytulNumeru, int kodOd_, int kodDo_, const char* nazwaOk,

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "forms/listy/listastref.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 #include "forms/ramka/edytor.h"
 
 class QCheckBox;

@@ -1,4 +1,7 @@
 #include "forms/edytory/wierszewariantow.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
+#include "forms/ramka/wiersze.h"
 
 #include <QComboBox>
 #include <QGroupBox>

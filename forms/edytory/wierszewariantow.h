@@ -7,12 +7,12 @@
 #include <string>
 
 #include "centrala.h"
-#include "forms/ramka/edytor.h"
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QTextEdit;
+class QWidget;
 
 // Row k of a variant family shows variant v with its text / shows nothing.
 struct WierszWariantu;

@@ -15,8 +15,9 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/ramka/poleczasu.h"
+#include "forms/ramka/kontrolki.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
-#include "wspolne.h"
 
 TPkForm* PkForm = nullptr;
 TLsForm* LsForm = nullptr;

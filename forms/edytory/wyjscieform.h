@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/teksty.h"
 #include "wyjscie.h"
 
 class QCheckBox;

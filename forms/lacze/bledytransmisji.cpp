@@ -49,11 +49,11 @@ TOknoBleduForm::TOknoBleduForm(QWidget* rodzic, const char* nazwa, std::vector<T
 
 void TOknoBleduForm::przedPokazaniem()
 {
-    // The retry button has the focus wherever there is one.
+    // The retry button has the focus and takes Enter wherever there is one.
     if (auto* b = findChild<QPushButton*>(QStringLiteral("PonowButton")))
-        b->setFocus();
+        ustalDomyslny(b);
     else if (auto* z = findChild<QPushButton*>(QStringLiteral("ZakonczButton")))
-        z->setFocus();
+        ustalDomyslny(z);
 }
 
 void TOknoBleduForm::reject()
@@ -175,8 +175,5 @@ void TBladDanychForm::przedPokazaniem()
     ElementEdit->setText(t);
     auto* ponow = findChild<QPushButton*>(QStringLiteral("PonowButton"));
     ponow->setVisible(!trybPliku);
-    if (trybPliku)
-        findChild<QPushButton*>(QStringLiteral("PominButton"))->setFocus();
-    else
-        ponow->setFocus();
+    ustalDomyslny(trybPliku ? findChild<QPushButton*>(QStringLiteral("PominButton")) : ponow);
 }

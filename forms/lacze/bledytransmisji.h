@@ -5,7 +5,7 @@
 // user chose; the transfer window carries it out.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include <vector>
 
 class QLineEdit;

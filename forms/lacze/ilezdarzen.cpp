@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "forms/ramka/edytor.h"
+#include <algorithm>
+
 #include "centrala.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "pamieczdarzen.h"
 #include "transmisjaRS.h"
 
@@ -54,6 +56,7 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
     connect(Timer1, &QTimer::timeout, this, &TIleZdarzenForm::tik);
     connect(OdczytButton, &QPushButton::clicked, this, &TIleZdarzenForm::odczyt);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+    ustalDomyslny(OdczytButton, false);
 }
 
 void TIleZdarzenForm::showEvent(QShowEvent* e)
@@ -115,22 +118,30 @@ void TIleZdarzenForm::odczyt()
     const int c = IleLabel->text().toInt();
     const int p = PierwszeEdit->text().toInt(&okP);
     const int o = OstatnieEdit->text().toInt(&okO);
-    if (!okP) {
-        PierwszeEdit->setFocus();
+    const int najwiekszy = std::max(c, 1);
+    // Nothing is read; the user is told why, the field at fault has the focus.
+    auto odmowa = [this](QLineEdit* pole, const QString& powod) {
+        komunikatOstrzezenia(this, powod);
+        pole->setFocus();
+        pole->selectAll();
+    };
+    if (!okP || !okO) {
+        odmowa(!okP ? PierwszeEdit : OstatnieEdit,
+               tekstFormatu(62021, QString::fromUtf8("Wpisz numer zdarzenia: liczbę od 1 do %d."), {najwiekszy}));
         return;
     }
-    if (!okO) {
-        OstatnieEdit->setFocus();
-        return;
-    }
-    // Events are numbered back from the newest record; alarms from the first.
+    const QString zakres = tekstFormatu(
+        62022, QString::fromUtf8("Numery zdarzeń do odczytu: od 1 do %d, pierwszy nie większy od ostatniego."),
+        {najwiekszy});
+    // Events are numbered back from the newest record, so there the first
+    // record read comes from the last number typed; alarms from the first.
     const bool alarmy = tryb == 2;
     if (pamiecZdarzen->ustalPierwsze(alarmy ? p - 1 : c + 1 - o) != 0) {
-        PierwszeEdit->setFocus();
+        odmowa(alarmy ? PierwszeEdit : OstatnieEdit, zakres);
         return;
     }
     if (pamiecZdarzen->ustalOstatnie(alarmy ? o - 1 : c + 1 - p) != 0) {
-        OstatnieEdit->setFocus();
+        odmowa(alarmy ? OstatnieEdit : PierwszeEdit, zakres);
         return;
     }
     accept();

@@ -2,7 +2,7 @@
 // (or alarm) memory holds, lets the user choose the range and starts the read.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QLabel;
 class QLineEdit;

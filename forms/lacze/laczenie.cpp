@@ -14,7 +14,6 @@
 
 #include <algorithm>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"
@@ -166,7 +165,7 @@ void TLaczenieForm::showEvent(QShowEvent* e)
     klatka = 0;
     LaczTimer->start();
     RysujTimer->start();
-    OffLineButton->setFocus();
+    ustalDomyslny(OffLineButton);
     ::ustalNapisy(this, {{nullptr, 23001, "Łączenie z centralą"},
                     {"MonitorowaneGroupBox", 23003, "Monitorowane porty szeregowe"},
                     {"Label1", 23004, "Łączenie z centralą..."},
@@ -367,7 +366,7 @@ void TBladLaczeniaForm::ustalKomunikat(int id, const QString& powod)
     ::ustalNapisy(this, {{nullptr, 14001, "Błąd komunikacji"},
                     {"PonowButton", 1028, "&Połącz z centralą"},
                     {"ZakonczButton", 23005, "Praca bez centrali"}});
-    findChild<QPushButton*>(QStringLiteral("PonowButton"))->setFocus();
+    ustalDomyslny(findChild<QPushButton*>(QStringLiteral("PonowButton")));
 }
 
 // --- panel choice ----------------------------------------------------------------
@@ -400,6 +399,7 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Ro
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(grupa);
     uklad->addWidget(ok, 0, Qt::AlignHCenter);
+    ustalDomyslny(ok, false);
     connect(ok, &QPushButton::clicked, this, [this, przyciski] {
         const int i = std::max(0, przyciski->checkedId());
         zmienCentraleBezczynnie(MODELE[i].typ);

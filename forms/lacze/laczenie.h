@@ -4,7 +4,7 @@
 // nothing; the panel choice for working without a panel.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include <QStringList>
 #include <functional>
 

@@ -2,7 +2,6 @@
 // dialog, the engine back to the link test, the save of a read configuration
 // (or the configuration put back), the event listing.
 #include "forms/lacze/otwieranieokien.h"
-#include "forms/ramka/edytor.h"
 
 #include "forms/lacze/rejestrokien.h"
 

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "forms/ramka/edytor.h"
 #include "forms/lacze/bledytransmisji.h"
 #include "centrala.h"
 #include "kodowanie.h"
@@ -99,7 +98,7 @@ void TTransmisjaForm::rozpocznijTransmisje()
     PostepEdit->clear();
     pokazPostep(0);
     ZakonczButton->setEnabled(true);
-    ZakonczButton->setFocus();
+    ustalDomyslny(ZakonczButton);
     const bool port = portRS && portRS->czyOtwarty();
     if (port) {
         portRS->ustalReadIntervalTimeout(transmisja && transmisja->podajTypTransmisji() == Transmisja::ZAPIS ? 30
@@ -304,7 +303,8 @@ void TTransKoniecForm::pokaz(int typ, bool ukonczona)
     OkButton->setVisible(!odczyt);
     if (transmisja)
         transmisja->ustalZapis(0);
-    QWidget* fokus = !odczyt ? OkButton : (niepelnyOdczyt ? ZakonczButton : ZapisButton);
+    QPushButton* fokus = !odczyt ? OkButton : (niepelnyOdczyt ? ZakonczButton : ZapisButton);
+    ustalDomyslny(fokus, false);
     QTimer::singleShot(0, fokus, [fokus] { fokus->setFocus(); });
     adjustSize();
     exec();

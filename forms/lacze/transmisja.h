@@ -3,7 +3,7 @@
 // opens the dialog of an error kind; and the end dialog that follows it.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QLabel;
 class QLineEdit;

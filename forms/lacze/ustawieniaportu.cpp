@@ -25,6 +25,9 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     RSCBox->setObjectName(QStringLiteral("RSCBox"));
     RSCBox->setEditable(true);
     RSCBox->setInsertPolicy(QComboBox::NoInsert);
+    // No completion as the name is typed: with the name selected, Enter would
+    // take a listed port's name in its place instead of pressing OK.
+    RSCBox->setCompleter(nullptr);
     RSCBox->setMinimumWidth(160);
     SpeedComboBox->setObjectName(QStringLiteral("SpeedComboBox"));
     SpeedComboBox->addItems({QStringLiteral("9600"), QStringLiteral("19200")});
@@ -40,7 +43,7 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     (new QVBoxLayout(g2))->addWidget(SpeedComboBox);
     QPushButton* ok = przycisk(this, "OkButton", "OK");
     QPushButton* anuluj = przycisk(this, "AnulujButton", "Anuluj");
-    ok->setDefault(true);
+    ustalDomyslny(ok, false);
     auto* uklad = new QVBoxLayout(this);
     uklad->addWidget(g1);
     uklad->addWidget(g2);

@@ -2,7 +2,7 @@
 // port (from the system's list, or typed as a device name) and one speed.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QComboBox;
 

@@ -53,6 +53,13 @@ bool zastosujBramkiOprogramowania()
     return true;
 }
 
+void ustalDomyslny(QPushButton* domyslny, bool fokus)
+{
+    domyslny->setDefault(true);
+    if (fokus)
+        domyslny->setFocus();
+}
+
 void zmienCentraleBezczynnie(int typ)
 {
     if (transmisja)

@@ -26,6 +26,12 @@ void zatrzymajWymiane();
 // version. Returns true when JAV 9000 stays included.
 bool zastosujBramkiOprogramowania();
 
+// The button a link window opens with: Enter presses it while the focus is
+// on a control other than a button (a field, a list; a focused button takes
+// Enter itself). With `fokus` it takes the focus too. Called as the window
+// is about to show, once its buttons are shown or hidden.
+void ustalDomyslny(QPushButton* domyslny, bool fokus = true);
+
 // Switches the root to the model of type code `typ` with polling stopped and
 // the worker idle; polling stays off (the caller restarts it when connected).
 void zmienCentraleBezczynnie(int typ);

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "forms/ramka/edytor.h"
 #include "centrala.h"
 #include "forms/ramka/drukwierszy.h"
 #include "kodowanie.h"
@@ -63,11 +62,12 @@ QStringList wierszePamieci(const QDateTime& chwila)
         // Each piece up to a LF is one line (of the first 512 characters);
         // what follows the last LF is not a line.
         tekst.resize(std::min<size_t>(tekst.size(), 512));
-        size_t od = 0;
-        for (size_t lf = tekst.find('\n'); lf != std::string::npos; lf = tekst.find('\n', od)) {
-            w << QString::fromStdString(doUtf8(tekst.substr(od, lf - od)));
-            od = lf + 1;
-        }
+        const size_t koniec = tekst.rfind('\n');
+        if (koniec == std::string::npos)
+            return;
+        // One conversion per record (the line breaks pass it unchanged).
+        tekst.resize(koniec);
+        w << QString::fromStdString(doUtf8(tekst)).split(QLatin1Char('\n'));
     });
     return w;
 }
@@ -136,13 +136,13 @@ void TWydrukPamieciForm::showEvent(QShowEvent* e)
 {
     TDialogForm::showEvent(e);
     wiersze = wierszePamieci(QDateTime::currentDateTime());
-    WydrukRichEdit->setPlainText(wiersze.join(QLatin1Char('\n')));
+    pokazWiersze(WydrukRichEdit, wiersze);
     ::ustalNapisy(this, {{nullptr, 40001, "centrala"},
                     {"DrukujButton", 40002, "&Drukuj"},
                     {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
                     {"AnulujButton", 40004, "&Anuluj"},
                     {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
-    findChild<QPushButton*>(QStringLiteral("AnulujButton"))->setFocus();
+    ustalDomyslny(findChild<QPushButton*>(QStringLiteral("AnulujButton")));
 }
 
 bool TWydrukPamieciForm::drukujNa(QPrinter& drukarka)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QDateTime>
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include <QStringList>
 #include <string>
 

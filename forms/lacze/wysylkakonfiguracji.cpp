@@ -10,7 +10,6 @@
 
 #include <atomic>
 
-#include "forms/ramka/edytor.h"
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"
@@ -77,7 +76,6 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
     auto* pytanie = new QLabel(QString::fromUtf8("Czy chcesz przesłać konfigurację do centrali?"), this);
     pytanie->setObjectName(QStringLiteral("PytanieLabel"));
     QPushButton* anuluj = przycisk(this, "AnulujButton", "&Nie");
-    OKButton->setDefault(true);
     WysylkaGroupBox->setObjectName(QStringLiteral("WysylkaGroupBox"));
     WszystkieCheckBox->setObjectName(QStringLiteral("WszystkieCheckBox"));
     auto* siatka = new QGridLayout(WysylkaGroupBox);
@@ -128,7 +126,7 @@ void TWyslKonfForm::showEvent(QShowEvent* e)
     for (int i = 0; i < LICZBA_KLAS; ++i)
         if (KLASY[i].id)
             ::ustalNapisy(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});
-    OKButton->setFocus();
+    ustalDomyslny(OKButton);
 }
 
 void TWyslKonfForm::odswiezOk()

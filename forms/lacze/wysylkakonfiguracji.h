@@ -3,7 +3,7 @@
 // sub-record cursors and starts the write in the transfer window.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include <vector>
 
 class QCheckBox;

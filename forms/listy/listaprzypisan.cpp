@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/teksty.h"
 
 QLineEdit* poleLicznika(QWidget* rodzic, const char* nazwa)
 {

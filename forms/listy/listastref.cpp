@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QItemSelectionModel>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -16,7 +17,10 @@
 #include "centrala.h"
 #include "forms/listy/listaprzypisan.h"
 #include "forms/listy/podgladstrefy.h"
+#include "forms/listy/siatkastref.h"
 #include "forms/listy/zakresstref.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
 
@@ -41,8 +45,10 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
 
     auto* StrefyGroupBox = new QGroupBox(QStringLiteral("Strefy"), this);
     StrefyGroupBox->setObjectName(QStringLiteral("StrefyGroupBox"));
-    ListaStringGrid = new QTableWidget(WIERSZY_MIN, 3, StrefyGroupBox);
+    ListaStringGrid = new QTableView(StrefyGroupBox);
     ListaStringGrid->setObjectName(QStringLiteral("ListaStringGrid"));
+    siatka = new ModelSiatkiStref(ListaStringGrid);
+    ListaStringGrid->setModel(siatka);
     ListaStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListaStringGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -78,6 +84,12 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     StrefyKComboBox = new QComboBox(IleGroupBox);
     StrefyKComboBox->setObjectName(QStringLiteral("StrefyKComboBox"));
     ustalPoleLiczbowe(StrefyKComboBox);
+    liczbyK = new ModelLiczb(StrefyKComboBox);
+    StrefyKComboBox->setModel(liczbyK);
+    // Wide enough for the largest k; measuring every item would take long
+    // with tens of thousands of them.
+    StrefyKComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    StrefyKComboBox->setMinimumContentsLength(int(QString::number(PANELI * STREF).size()) + 1);
     auto* ileUklad = new QGridLayout(IleGroupBox);
     ileUklad->addWidget(StrefyNLabel, 0, 0);
     ileUklad->addWidget(IleStrefEdit, 0, 1);
@@ -224,28 +236,23 @@ void TListaStrefForm::pokazListe()
     } else {
         SiecCheckBox->show();
     }
-    ListaStringGrid->clearContents();
-    ListaStringGrid->setRowCount(std::max(n, WIERSZY_MIN));
-    ListaStringGrid->setHorizontalHeaderLabels({tekst(336, QStringLiteral("Lp.")),
-                                                tekst(359, QStringLiteral("Sterfa")),
-                                                tekst(360, QStringLiteral("Centrala"))});
     Button2->setEnabled(n > 0);
     Button3->setEnabled(n > 0);
-    const QString wszystkie = tekst(391, QStringLiteral("WSZYSTKIE"));
-    const QString grupa = SiecCheckBox->isChecked() ? tekst(392, QStringLiteral("  Wszystkie w grupie"))
-                                                    : QStringLiteral("          ---       ");
-    int i = 0;
+    std::vector<ModelSiatkiStref::Strefa> strefy;
+    strefy.reserve(size_t(n));
     for (int p = 0; p <= liczbaCentral && p < PANELI; ++p)
-        for (int z = 0; z <= liczbaStref && z < STREF; ++z) {
-            if (!flaga(z, p))
-                continue;
-            ListaStringGrid->setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
-            ListaStringGrid->setItem(i, 1, new QTableWidgetItem(z ? QString::number(z) : wszystkie));
-            ListaStringGrid->setItem(i, 2, new QTableWidgetItem(p ? QString::number(p) : grupa));
-            ++i;
-        }
-    StrefyKComboBox->clear();
-    StrefyKComboBox->addItems(liczby(1, n));
+        for (int z = 0; z <= liczbaStref && z < STREF; ++z)
+            if (flaga(z, p))
+                strefy.push_back({uint16_t(z), uint16_t(p)});
+    siatka->ustal(std::move(strefy), WIERSZY_MIN, tekst(391, QStringLiteral("WSZYSTKIE")),
+                  SiecCheckBox->isChecked() ? tekst(392, QStringLiteral("  Wszystkie w grupie"))
+                                            : QStringLiteral("          ---       "),
+                  {tekst(336, QStringLiteral("Lp.")), tekst(359, QStringLiteral("Sterfa")),
+                   tekst(360, QStringLiteral("Centrala"))});
+    // k counts zones of the list: with fewer zones left, k is their count,
+    // so the field always shows the k that "Ok" stores.
+    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
+    liczbyK->ustal(n);
     pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));
     przypisania.pokazMiejsce(n);
@@ -266,9 +273,7 @@ void TListaStrefForm::przyOtwarciu()
 
 int TListaStrefForm::zBiezacegoWiersza(int kolumna) const
 {
-    const int w = ListaStringGrid->currentRow();
-    const QTableWidgetItem* it = w >= 0 ? ListaStringGrid->item(w, kolumna) : nullptr;
-    return it ? naLiczbe(it->text()) : 0;
+    return naLiczbe(siatka->tekst(ListaStringGrid->currentIndex().row(), kolumna));
 }
 
 void TListaStrefForm::kWybrane()
@@ -302,15 +307,12 @@ void TListaStrefForm::dodaj()
 void TListaStrefForm::usunZaznaczone()
 {
     std::set<int> wiersze;
-    for (const QTableWidgetSelectionRange& r : ListaStringGrid->selectedRanges())
-        for (int w = r.topRow(); w <= r.bottomRow(); ++w)
+    for (const QItemSelectionRange& r : ListaStringGrid->selectionModel()->selection())
+        for (int w = r.top(); w <= r.bottom(); ++w)
             wiersze.insert(w);
-    if (wiersze.empty() && ListaStringGrid->currentRow() >= 0)
-        wiersze.insert(ListaStringGrid->currentRow());
-    auto komorka = [this](int w, int k) {
-        const QTableWidgetItem* it = ListaStringGrid->item(w, k);
-        return it ? naLiczbe(it->text()) : 0;
-    };
+    if (wiersze.empty() && ListaStringGrid->currentIndex().row() >= 0)
+        wiersze.insert(ListaStringGrid->currentIndex().row());
+    auto komorka = [this](int w, int k) { return naLiczbe(siatka->tekst(w, k)); };
     for (int w : wiersze)
         if (komorka(w, 0) != 0)
             usunStrefe(komorka(w, 1), komorka(w, 2));

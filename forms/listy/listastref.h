@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "forms/listy/listaprzypisan.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -18,7 +18,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+class ModelLiczb;
+class ModelSiatkiStref;
 class Stos;
 
 struct WlascicielStref {
@@ -82,7 +84,9 @@ private:
     PrzypisaniaWlasciciela przypisania;
     int liczbaStrefK = 1;
 
-    QTableWidget* ListaStringGrid;
+    QTableView* ListaStringGrid;
+    ModelSiatkiStref* siatka;
+    ModelLiczb* liczbyK;
     QLineEdit* IleStrefEdit;
     QLabel* StrefyKLabel;
     QComboBox* StrefyKComboBox;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "forms/listy/listaprzypisan.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "rodzajeprzypisan.h"
 
 class QWidget;

@@ -14,8 +14,9 @@
 #include <QVBoxLayout>
 
 #include "centrala.h"
-#include "forms/edytory/strefyform.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/teksty.h"
+#include "forms/ramka/strefy.h"
 #include "strefa.h"
 
 TStrefyDodajForm* StrefyDodajForm = nullptr;

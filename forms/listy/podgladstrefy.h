@@ -2,7 +2,7 @@
 // alarm variant with the description and the elements assigned to it.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QLineEdit;
 class QListWidget;

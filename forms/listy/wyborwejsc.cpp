@@ -17,6 +17,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/okno.h"
+#include "forms/ramka/wiersze.h"
 #include "qel.h"
 #include "qov.h"
 

@@ -10,6 +10,8 @@
 
 #include "forms/listy/listawejsc.h"
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 
 class QCheckBox;
 class QScrollArea;

@@ -11,6 +11,8 @@
 
 #include "centrala.h"
 #include "forms/listy/listastref.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 
 TStrefyDodaj2Form* StrefyDodaj2Form = nullptr;
 

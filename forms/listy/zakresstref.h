@@ -2,7 +2,7 @@
 // zone criteria list, when they fit the free rows of the assignment table.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QComboBox;
 class QGroupBox;

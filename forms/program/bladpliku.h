@@ -1,7 +1,7 @@
 // The file error box: a configuration file with a wrong sum, model or version.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 
 class TBladPlikuForm : public TDialogForm {

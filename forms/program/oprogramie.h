@@ -2,7 +2,7 @@
 // connect dialog (the main window does that after the box ends).
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 
 class TAboutForm : public TDialogForm {

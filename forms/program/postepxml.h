@@ -1,7 +1,7 @@
 // Progress of the XML export: a borderless window with a percentage bar.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // wersja.txt in the program folder.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // library present): seven languages, those without a library disabled.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class TWyborLangForm : public TDialogForm {
     Q_OBJECT

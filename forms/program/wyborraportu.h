@@ -1,7 +1,7 @@
 // Choice of the classes the configuration printout holds.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 
 class TRaportForm : public TDialogForm {

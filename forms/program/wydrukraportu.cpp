@@ -77,8 +77,7 @@ void TWydrukForm::wypelnij()
     t.truncate(koniec < 0 ? 0 : koniec);
     if (koniec >= 0)
         linie = t.split(u'\n');
-    edycja->setPlainText(t);
-    edycja->moveCursor(QTextCursor::Start);
+    pokazWiersze(edycja, linie);
 }
 
 void TWydrukForm::przyOtwarciu() { wypelnij(); }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "forms/ramka/drukwierszy.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 #include <QFont>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // The unsaved-data prompt on quitting: save, quit without saving, or cancel.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/ramka/okno.h"
 
 #include <functional>

@@ -2,12 +2,33 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPrinter>
+#include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+constexpr int PIERWSZA_PORCJA = 300;   // more than a screen holds
+constexpr int PORCJA = 2000;           // a few milliseconds of building
+const char* const WYPELNIENIE = "vardoWypelnienie";
+
+// Appends lines [od, od + PORCJA) of `wiersze` to `pole` and schedules the
+// next portion, while the view is still being filled by call `nr`.
+void dopiszPorcje(QPlainTextEdit* pole, const QStringList& wiersze, qsizetype od, int nr)
+{
+    if (pole->property(WYPELNIENIE).toInt() != nr)
+        return;
+    const qsizetype n = std::min<qsizetype>(PORCJA, wiersze.size() - od);
+    QTextCursor k(pole->document());
+    k.movePosition(QTextCursor::End);
+    k.insertText(QLatin1Char('\n') + wiersze.mid(od, n).join(QLatin1Char('\n')));
+    if (od + n < wiersze.size())
+        QTimer::singleShot(0, pole, [pole, wiersze, od, n, nr] { dopiszPorcje(pole, wiersze, od + n, nr); });
+}
 
 double punktyCzcionki(const QFont& f) { return f.pointSizeF() > 0 ? f.pointSizeF() : 10.0; }
 
@@ -77,4 +98,15 @@ int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& c
         [&](int i, int y) { p.drawText(0, y + wznies, wiersze[i]); });
     p.end();
     return strony;
+}
+
+void pokazWiersze(QPlainTextEdit* pole, const QStringList& wiersze)
+{
+    const int nr = pole->property(WYPELNIENIE).toInt() + 1;
+    pole->setProperty(WYPELNIENIE, nr);
+    pole->document()->setUndoRedoEnabled(false);
+    pole->setPlainText(wiersze.mid(0, PIERWSZA_PORCJA).join(QLatin1Char('\n')));
+    pole->moveCursor(QTextCursor::Start);
+    if (wiersze.size() > PIERWSZA_PORCJA)
+        QTimer::singleShot(0, pole, [pole, wiersze, nr] { dopiszPorcje(pole, wiersze, PIERWSZA_PORCJA, nr); });
 }

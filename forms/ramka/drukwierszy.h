@@ -1,4 +1,5 @@
-// Printing a listing of lines on a printer (or into a PDF): a fixed-pitch
+// Showing a listing of lines in a window, and printing it on a printer (or
+// into a PDF). Printing: a fixed-pitch
 // font at its own size, or smaller where the widest line would not fit the
 // printable width; a line height of 1.4 times the font's height in printer
 // dots; the first page starts at line 3, every later one at line 2, and four
@@ -8,7 +9,15 @@
 #include <QFont>
 #include <QStringList>
 
+class QPlainTextEdit;
 class QPrinter;
+
+// Shows `wiersze` in the read-only text view `pole`: the first screenful at
+// once, the rest in portions from the event loop, so that a listing of tens
+// of thousands of lines (which a text document takes long to build) appears
+// at once and the window answers while it fills. The cursor stays at the
+// start. A later call drops the portions the earlier one has not shown yet.
+void pokazWiersze(QPlainTextEdit* pole, const QStringList& wiersze);
 
 // Page arithmetic: line height h from the font size in points and the
 // printer's vertical resolution (rounded, x 1.4), and the lines a page holds

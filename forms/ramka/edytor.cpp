@@ -1,182 +1,18 @@
 #include "forms/ramka/edytor.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
-#include <QShowEvent>
-#include <QStatusBar>
-#include <QStatusTipEvent>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "centrala.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 #include "stos.h"
-
-// ---------------------------------------------------------------------------
-// Dialog frame
-
-TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
-    : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor)
-{
-    if (rodzaj == Rodzaj::Edytor)
-        setModal(true);
-    // A language change re-captions every form that exists.
-    zarejestrujNapisy(this, [this] { ustalNapisy(); });
-}
-
-void TDialogForm::ustalNapisy()
-{
-    ::ustalNapisy(this, std::span<const Napis>(napisy));
-}
-
-void TDialogForm::ustalPrzyciski(QAbstractButton* ok, QAbstractButton* anuluj)
-{
-    okButton = ok;
-    anulujButton = anuluj;
-    if (ok)
-        connect(ok, &QAbstractButton::clicked, this, [this] { zatwierdz(); });
-    if (anuluj)
-        connect(anuluj, &QAbstractButton::clicked, this, [this] { reject(); });
-}
-
-QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& anuluj, const char* nazwaOk)
-{
-    auto* przyciski = new QDialogButtonBox(this);
-    QPushButton* okB = nullptr;
-    if (!ok.isEmpty()) {
-        okB = przyciski->addButton(ok, QDialogButtonBox::AcceptRole);
-        okB->setObjectName(QString::fromLatin1(nazwaOk));
-    }
-    QPushButton* anulujB = przyciski->addButton(anuluj, QDialogButtonBox::RejectRole);
-    anulujB->setObjectName(QStringLiteral("AnulujButton"));
-    ustalPrzyciski(okB, anulujB);
-    return przyciski;
-}
-
-void TDialogForm::showEvent(QShowEvent* e)
-{
-    if (!e->spontaneous()) {
-        // In an editor Enter confirms the field it is typed in and never
-        // closes the form.
-        if (rodzaj == Rodzaj::Edytor)
-            for (QPushButton* b : findChildren<QPushButton*>()) {
-                b->setAutoDefault(false);
-                b->setDefault(false);
-            }
-        zatwierdzone = false;
-        przyOtwarciu();
-        ustalNapisy();
-        aktywuj();
-        if (rodzaj != Rodzaj::OknoWlasne)
-            przygotujOkno(this);
-        if (anulujButton)
-            anulujButton->setFocus();
-    }
-    QDialog::showEvent(e);
-}
-
-void TDialogForm::zatwierdz()
-{
-    zakonczEdycje();
-    zapisz();
-    zatwierdzone = true;
-    accept();
-}
-
-void TDialogForm::reject()
-{
-    // QDialog routes Esc and the close box here as well.
-    if (!isVisible())
-        return;
-    if (pytajPrzyZamknieciu && !zatwierdzone && !pytanieAnulowania(this))
-        return;
-    QDialog::reject();
-}
-
-void TDialogForm::done(int wynik)
-{
-    przyZamknieciu();
-    QDialog::done(wynik);
-}
-
-bool TDialogForm::przyjete(QWidget* pole, int wynikSettera)
-{
-    if (wynikSettera == 0)
-        return true;
-    if (auto* e = qobject_cast<QLineEdit*>(pole)) {
-        e->clear();
-    } else if (auto* c = qobject_cast<QComboBox*>(pole)) {
-        c->setCurrentIndex(-1);
-        if (c->isEditable())
-            c->setEditText(QString());
-    } else if (auto* s = qobject_cast<QAbstractSpinBox*>(pole)) {
-        s->clear();
-    }
-    return false;
-}
-
-bool TDialogForm::czyWpisano(const QLineEdit* pole)
-{
-    return pole->isModified();
-}
-
-void TDialogForm::przyjetoWpisane(QLineEdit* pole)
-{
-    pole->setModified(false);
-}
-
-void TDialogForm::zakonczEdycje(QObject* pomin)
-{
-    // A handler run from here may ask for it again (a combo box's own
-    // completion on editingFinished picks the typed item): once is enough.
-    if (konczenieEdycji)
-        return;
-    konczenieEdycji = true;
-    for (QLineEdit* e : polaWpisywane) {
-        if (e == pomin || e->parent() == pomin || !e->isModified())
-            continue;
-        emit e->editingFinished();
-        e->setModified(false);
-    }
-    konczenieEdycji = false;
-}
-
-QStatusBar* TDialogForm::dodajPasekPodpowiedzi(QLayout* uklad)
-{
-    pasekPodpowiedzi = new QStatusBar(this);
-    pasekPodpowiedzi->setObjectName(QStringLiteral("StatusBar1"));
-    pasekPodpowiedzi->setSizeGripEnabled(false);
-    uklad->addWidget(pasekPodpowiedzi);
-    return pasekPodpowiedzi;
-}
-
-bool TDialogForm::event(QEvent* e)
-{
-    if (e->type() == QEvent::StatusTip && pasekPodpowiedzi) {
-        pasekPodpowiedzi->showMessage(static_cast<QStatusTipEvent*>(e)->tip());
-        return true;
-    }
-    return QDialog::event(e);
-}
-
-int TDialogForm::otworzPodrzedny(QDialog* dialog)
-{
-    const int wynik = dialog->exec();
-    aktywuj();
-    if (anulujButton)
-        anulujButton->setFocus();
-    return wynik;
-}
-
-// ---------------------------------------------------------------------------
-// Editor frame
 
 TEdytorForm::TEdytorForm(QWidget* wlasciciel, TEdytorForm* rodzic)
     : TDialogForm(wlasciciel), rodzicEdytora(rodzic)
@@ -193,16 +29,30 @@ void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
     if (numery) {
         ustalPoleLiczbowe(numery);
         connect(numery, &QComboBox::activated, this,
-                [this](int i) { numerWpisany(numery->itemText(i)); });
+                [this](int i) { zFokusem([this, i] { numerWpisany(numery->itemText(i)); }); });
         connect(numery->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& t) { numerWpisany(t); });
+                [this](const QString& t) { zFokusem([this, t] { numerWpisany(t); }); });
     }
     if (nastepny)
-        connect(nastepny, &QAbstractButton::clicked, this, [this] { przejdz(1); });
+        connect(nastepny, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(1); }); });
     if (poprzedni)
-        connect(poprzedni, &QAbstractButton::clicked, this, [this] { przejdz(-1); });
+        connect(poprzedni, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(-1); }); });
     if (filtr)
-        connect(filtr, &QAbstractButton::clicked, this, [this] { filtrKlikniety(); });
+        connect(filtr, &QAbstractButton::clicked, this, [this] { zFokusem([this] { filtrKlikniety(); }); });
+}
+
+void TEdytorForm::zFokusem(const std::function<void()>& ruch)
+{
+    // Showing another object may hide or disable the control that has the
+    // focus (a settings panel of another type); Qt then hands the focus on
+    // down the chain, as far as OK, where the next Space would commit.
+    const QPointer<QWidget> fokus = focusWidget();
+    ruch();
+    if (!fokus || !isVisible())
+        return;
+    QWidget* cel = fokus->isVisibleTo(this) && fokus->isEnabled() ? fokus.data() : numery;
+    if (cel && focusWidget() != cel)
+        cel->setFocus(Qt::OtherFocusReason);
 }
 
 void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)

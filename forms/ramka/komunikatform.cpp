@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "forms/ramka/teksty.h"
 #include "language.h"
 
 TKomunikatForm* KomunikatForm = nullptr;

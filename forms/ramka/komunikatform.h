@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QLineEdit;
 class QPlainTextEdit;

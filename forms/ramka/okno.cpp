@@ -1,5 +1,7 @@
 #include "forms/ramka/okno.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,7 +54,8 @@ QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis)
 {
     auto* p = new QPushButton(napis, rodzic);
     p->setObjectName(QString::fromLatin1(nazwa));
-    p->setAutoDefault(false);
+    // Enter presses it while it has the focus, as Space does.
+    p->setAutoDefault(true);
     return p;
 }
 
@@ -155,6 +159,10 @@ void zbierzPrzystanki(QWidget* kontener, std::vector<QWidget*>& przystanki)
             continue;
         if (czyTylkoDoOdczytu(w))
             w->setFocusPolicy(Qt::NoFocus);
+        // A grid the user only reads is one stop: Tab leaves it at once
+        // instead of walking its cells.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            v->setTabKeyNavigation(false);
         if (w->focusPolicy() & Qt::TabFocus)
             przystanki.push_back(w);
         if (!czyZlozona(w))
@@ -181,6 +189,68 @@ void ustalKolejnoscTab(QWidget* okno)
     for (auto [a, b] : odlozone)
         if (b->nextInFocusChain() != a)
             QWidget::setTabOrder(a, b);
+}
+
+QWidget* przystanekTab(QWidget* okno, bool naprzod)
+{
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(okno, p);
+    // The stop that holds the focus: the focus widget or the control it is
+    // part of (a hidden one still counts for its place).
+    auto biezacy = p.end();
+    for (QWidget* w = okno->focusWidget(); w && w != okno && biezacy == p.end(); w = w->parentWidget())
+        biezacy = std::find(p.begin(), p.end(), w);
+    const auto n = std::ptrdiff_t(p.size());
+    const std::ptrdiff_t od = biezacy != p.end() ? biezacy - p.begin() : (naprzod ? n - 1 : 0);
+    for (std::ptrdiff_t krok = 1; krok < n + (biezacy == p.end() ? 1 : 0); ++krok) {
+        QWidget* w = p[size_t(((od + (naprzod ? krok : -krok)) % n + n) % n)];
+        // A control whose focus goes to another (a button box's to its
+        // button) is no stop of its own; the other is.
+        if (w->isVisibleTo(okno) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Keeps the wheel from a value box without the focus: ignored, the event
+// goes on to the scrolling area around it.
+class KolkoZFokusem : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(o)->hasFocus())
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+void kolkoTylkoZFokusem(QWidget* okno)
+{
+    static QPointer<KolkoZFokusem> filtr;
+    if (!filtr)
+        filtr = new KolkoZFokusem(qApp);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !(qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
+            continue;
+        bool przewijany = false;
+        for (QWidget* r = w->parentWidget(); r && r != okno && !przewijany; r = r->parentWidget())
+            przewijany = qobject_cast<QScrollArea*>(r) != nullptr;
+        if (!przewijany)
+            continue;
+        // The wheel over the box no longer gives it the focus.
+        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(filtr);
+    }
 }
 
 // ---------------------------------------------------------------------------

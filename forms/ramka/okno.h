@@ -1,6 +1,6 @@
 // Small pieces every form uses: push buttons and their rows, and the placing
 // of a window as it opens (size, place, Tab order). The window frame itself
-// is TDialogForm (edytor.h).
+// is TDialogForm (dialogform.h).
 #pragma once
 
 #include <QBoxLayout>
@@ -16,7 +16,8 @@ class QScrollArea;
 class QPlainTextEdit;
 class QWidget;
 
-// A push button with its object name and caption.
+// A push button with its object name and caption; Enter presses it while it
+// has the focus.
 QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& napis);
 // Adds the buttons to `uklad` as one row: centred, or at its right end.
 enum class Wyrownanie { Srodek, Prawo };
@@ -41,6 +42,15 @@ void przygotujOkno(QWidget* okno);
 void ustalKolejnoscTab(QWidget* okno);
 // A text box the user cannot edit: it takes no Tab stop.
 bool czyTylkoDoOdczytu(const QWidget* w);
+// Where Tab (naprzod) or Shift+Tab takes the focus from the window's focus
+// widget: the next stop of the chain ustalKolejnoscTab sets that is shown and
+// enabled, round the window, so both keys walk one chain both ways; null
+// when there is no other. A read-only grid is one stop: Tab leaves it.
+QWidget* przystanekTab(QWidget* okno, bool naprzod);
+// Value boxes (lists, spin boxes, sliders) inside a scrolling area take the
+// mouse wheel only while they have the focus; otherwise the wheel scrolls
+// the area, so a user who scrolls never changes a value by the way.
+void kolkoTylkoZFokusem(QWidget* okno);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept

@@ -14,6 +14,10 @@
 #include "pomoc_gui.h"
 #include "srodowisko.h"
 
+// The editor tests find controls and read fields unqualified.
+using pomoc_gui::kontrolka;
+using pomoc_gui::tekstPola;
+
 // The helpers below answer windows through pomoc_gui::modalne(): at any
 // time, for the test function that calls them.
 
@@ -41,7 +45,7 @@ inline void wOknie(const QString& nazwa, std::function<void(QWidget*)> akcja)
 inline void nacisnijW(const QString& okno, const QString& przycisk)
 {
     wOknie(okno, [przycisk](QWidget* m) {
-        if (auto* b = m->findChild<QAbstractButton*>(przycisk))
+        if (auto* b = kontrolka<QAbstractButton>(m, przycisk))
             b->click();
     });
 }
@@ -82,16 +86,6 @@ inline void wpisz(QWidget* pole, const QString& tekst, bool potwierdz = true)
         QTest::keyClick(e, Qt::Key_Return);
 }
 
-// The text a field shows.
-inline QString tekstPola(QWidget* pole)
-{
-    if (auto* c = qobject_cast<QComboBox*>(pole))
-        return c->currentText();
-    if (auto* e = qobject_cast<QLineEdit*>(pole))
-        return e->text();
-    return {};
-}
-
 // Picks item `i` of a combo box as a user does (activated is emitted).
 inline void wybierz(QComboBox* c, int i)
 {
@@ -119,11 +113,4 @@ T* pokazEdytor(T*& global, int nr)
     T* f = utworzForme(global, static_cast<QWidget*>(nullptr));
     pokazEdytor(static_cast<TEdytorForm*>(f), nr);
     return f;
-}
-
-// A control of a form by its object name.
-template <class T = QWidget>
-T* kontrolka(QWidget* forma, const char* nazwa)
-{
-    return forma->findChild<T*>(QString::fromLatin1(nazwa));
 }

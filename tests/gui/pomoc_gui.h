@@ -1,6 +1,6 @@
 // Widget test helpers: answering modal windows (message boxes, file dialogs,
-// the program's own dialogs) the moment they appear, and finding controls by
-// object name.
+// the program's own dialogs) the moment they appear, finding controls by
+// object name and reading what a field shows.
 //
 //   pomoc_gui::Odpowiedzi odp;
 //   odp.dodaj(pomoc_gui::nacisnij("ZapiszButton"));         // the program's dialog
@@ -15,7 +15,10 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -46,6 +49,45 @@ inline QString nazwaOkna(QWidget* w)
     if (qobject_cast<QFileDialog*>(w))
         return QStringLiteral("QFileDialog");
     return w->objectName();
+}
+
+// The control of this object name and type in a window. A missing one fails
+// the test with a message naming the window and the control; the null
+// returned then stops the caller at its first use.
+template <class T = QWidget>
+T* kontrolka(const QObject* okno, const QString& nazwa)
+{
+    T* k = okno->findChild<T*>(nazwa);
+    if (!k) {
+        const QString w = okno->objectName().isEmpty() ? QString::fromLatin1(okno->metaObject()->className())
+                                                       : okno->objectName();
+        const QString opis = QStringLiteral("no %1 \"%2\" in window %3")
+                                 .arg(QLatin1String(T::staticMetaObject.className()), nazwa, w);
+        QTest::qFail(qPrintable(opis), __FILE__, __LINE__);
+    }
+    return k;
+}
+
+// What a field shows, as text: a line edit's (a time field is one) or a
+// label's text, a combo box's current text, a spin box's text, a check box
+// as "1" (checked) or "0". Any other control fails the test.
+inline QString tekstPola(const QWidget* pole)
+{
+    if (auto* c = qobject_cast<const QComboBox*>(pole))
+        return c->currentText();
+    if (auto* e = qobject_cast<const QLineEdit*>(pole))
+        return e->text();
+    if (auto* s = qobject_cast<const QAbstractSpinBox*>(pole))
+        return s->text();
+    if (auto* b = qobject_cast<const QCheckBox*>(pole))
+        return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (auto* l = qobject_cast<const QLabel*>(pole))
+        return l->text();
+    const QString opis = pole ? QStringLiteral("%1 \"%2\" is no field with a text")
+                                    .arg(QLatin1String(pole->metaObject()->className()), pole->objectName())
+                              : QStringLiteral("no field to read");
+    QTest::qFail(qPrintable(opis), __FILE__, __LINE__);
+    return {};
 }
 
 // How a step of Odpowiedzi waits for its window (see there).
@@ -145,7 +187,7 @@ public:
     // own nested loop carries it out).
     static void klik(QWidget* okno, const QString& przycisk)
     {
-        if (auto* b = okno->findChild<QAbstractButton*>(przycisk))
+        if (auto* b = kontrolka<QAbstractButton>(okno, przycisk))
             QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
     }
 
@@ -290,9 +332,8 @@ inline void gdyModalne(Pasuje pasuje, Odpowiedz akcja)
 inline Odpowiedz nacisnij(const char* nazwa)
 {
     return [n = QString::fromLatin1(nazwa)](QWidget* w) {
-        auto* b = w->findChild<QAbstractButton*>(n);
-        QVERIFY2(b, qPrintable(QStringLiteral("no button ") + n + QStringLiteral(" in ") + w->objectName()));
-        b->click();
+        if (auto* b = kontrolka<QAbstractButton>(w, n))
+            b->click();
     };
 }
 
@@ -345,14 +386,26 @@ inline Odpowiedz sprawdz(std::function<void(QWidget*)> co, Odpowiedz potem)
     };
 }
 
-// The child of this object name and type; fails the test when there is none.
-template <class T>
-T* znajdz(const QObject* okno, const char* nazwa)
+// Presses Enter in window `w` on the control `pole` (reached with Tab
+// first, as a user would) or, without one, on the control that has the
+// focus; returns the name of the button it pressed (empty: none, and the
+// window is closed so that the test goes on).
+inline QString enterWOknie(QWidget* w, const char* pole = nullptr)
 {
-    T* k = okno->findChild<T*>(QString::fromLatin1(nazwa));
-    if (!k)
-        qWarning("no control %s", nazwa);
-    return k;
+    QObject straz;
+    QString nacisniety;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->window() == w)
+            QObject::connect(b, &QAbstractButton::clicked, &straz, [&nacisniety, b] { nacisniety = b->objectName(); });
+    QWidget* cel = pole ? w->findChild<QWidget*>(QString::fromLatin1(pole)) : w->focusWidget();
+    if (pole && cel) {
+        cel->clearFocus();
+        cel->setFocus(Qt::TabFocusReason);
+    }
+    QTest::keyClick(cel ? cel : w, Qt::Key_Return);
+    if (nacisniety.isEmpty() && w->isVisible())
+        static_cast<QDialog*>(w)->done(0);
+    return nacisniety;
 }
 
 // Waits until `warunek` holds or the time is up; returns whether it held.

@@ -1,18 +1,33 @@
 // Helpers of the criteria list tests: the list's grid and its cells.
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
 
 #include "pomoc_edytorow.h"
 
-inline QTableWidget* siatka(QWidget* f)
+inline QTableView* siatka(QWidget* f)
 {
-    return kontrolka<QTableWidget>(f, "ListaStringGrid");
+    return kontrolka<QTableView>(f, "ListaStringGrid");
 }
 
-// The text of cell (w, k); empty where the grid has no item.
+// The grid's rows and columns.
+inline int wierszeSiatki(QWidget* f)
+{
+    return siatka(f)->model()->rowCount();
+}
+inline int kolumnySiatki(QWidget* f)
+{
+    return siatka(f)->model()->columnCount();
+}
+
+// The text of cell (w, k); empty where the grid shows nothing.
 inline QString komorka(QWidget* f, int w, int k)
 {
-    const QTableWidgetItem* it = siatka(f)->item(w, k);
-    return it ? it->text() : QString();
+    return siatka(f)->model()->index(w, k).data().toString();
+}
+
+// Makes cell (w, k) the grid's current cell.
+inline void ustawKomorke(QWidget* f, int w, int k)
+{
+    siatka(f)->setCurrentIndex(siatka(f)->model()->index(w, k));
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "forms/edytory/menu.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "pomoc_edytorow.h"
 
 // Opens the menu editor `e` from `otwierajacy`, runs `sprawdz` on it once it

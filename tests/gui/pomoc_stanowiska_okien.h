@@ -3,8 +3,6 @@
 // back (the configuration as a file holds it, a control's text).
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
@@ -51,16 +49,6 @@ inline std::string obraz()
 {
     ustawFlagiZapisu();
     return obrazPlikuKonfiguracji();
-}
-
-inline QString tekstKontrolki(QWidget* okno, const char* nazwa)
-{
-    QWidget* w = okno->findChild<QWidget*>(QString::fromLatin1(nazwa));
-    if (auto* l = qobject_cast<QLabel*>(w))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    return {};
 }
 
 

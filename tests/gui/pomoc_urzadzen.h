@@ -10,7 +10,7 @@
 
 #include "centrala.h"
 #include "element.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "stos.h"

@@ -43,11 +43,9 @@ struct OpisEdytora {
     std::function<QString(int)> zModelu;
     std::function<QString(int)> zKopii;
     // For a field that is not typed into (a list picked from, a check box):
-    // how the checks enter a value and read what the field shows (with no
-    // object shown it reads ""). Unset, the value is typed (and confirmed
-    // with Enter) and the field's text read.
+    // how the checks enter a value. Unset, the value is typed (and confirmed
+    // with Enter). What the field shows is read by tekstPola.
     std::function<void(QWidget* pole, const QString& wartosc)> wprowadz;
-    std::function<QString(QWidget* pole)> odczytaj;
     // With no value the field refuses, leave `zla` empty: that check is skipped.
     // An editor whose number list is picked from, not typed into: how the
     // checks show object nr. With it (or with no next / previous buttons,
@@ -113,11 +111,6 @@ inline void wprowadz(const OpisEdytora& o, QWidget* pole, const QString& v)
         o.wprowadz(pole, v);
     else
         wpisz(pole, v);
-}
-
-inline QString odczytaj(const OpisEdytora& o, QWidget* pole)
-{
-    return o.odczytaj ? o.odczytaj(pole) : tekstPola(pole);
 }
 
 inline void wybierzNumer(TEdytorForm* f, int nr)
@@ -349,7 +342,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
                               [&](QWidget*) {
                                   TEdytorForm* f = o.forma();
                                   wybierzNumer(o, f, o.numer);
-                                  widziane = odczytaj(o, kontrolka(f, o.pole));
+                                  widziane = tekstPola(kontrolka(f, o.pole));
                                   zamknij(o, f, PrzypadekRamki::AnulujPyta, QMessageBox::Ok,
                                           &pytanie);
                               });
@@ -381,7 +374,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
             QTRY_COMPARE(pytanie, tekst51001);
             QVERIFY(f->isVisible());
             QCOMPARE(f->podajNumer(), o.numer);
-            QCOMPARE(odczytaj(o, kontrolka(f, o.pole)), o.dobra);
+            QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.dobra);
             QCOMPARE(o.zKopii(o.numer), o.dobra);
         }
         QCOMPARE(o.zModelu(o.numer), przed);
@@ -395,7 +388,7 @@ inline void sprawdzRamke(const OpisEdytora& o)
             QSKIP("the editor has no field that refuses a value");
         TEdytorForm* f = pokaz(o, o.numer);
         wprowadz(o, kontrolka(f, o.pole), o.zla);
-        QCOMPARE(odczytaj(o, kontrolka(f, o.pole)), o.poOdmowie);
+        QCOMPARE(tekstPola(kontrolka(f, o.pole)), o.poOdmowie);
         QCOMPARE(o.zKopii(o.numer), przed);
         QCOMPARE(f->podajNumer(), o.numer);
         odpowiedz(QMessageBox::Ok);
@@ -444,12 +437,12 @@ inline void sprawdzRamke(const OpisEdytora& o)
             // number typed but the last digit.
             if (o.zachowujeBezObiektu && t.size() > 1)
                 wpisz(lista, t.chopped(1), false);
-            const QString widziany = odczytaj(o, pole);
+            const QString widziany = tekstPola(pole);
             wpisz(lista, t, false);
             QCOMPARE(f->podajNumer(), 0);
             QCOMPARE(lista->currentText(), QString());
             QVERIFY(!pole->isEnabled());
-            QCOMPARE(odczytaj(o, pole), o.zachowujeBezObiektu ? widziany : o.bezObiektu);
+            QCOMPARE(tekstPola(pole), o.zachowujeBezObiektu ? widziany : o.bezObiektu);
             // With no object the edit handlers do nothing.
             wprowadz(o, pole, o.dobra);
             QCOMPARE(o.zKopii(o.numer), przed);

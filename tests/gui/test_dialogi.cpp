@@ -23,6 +23,7 @@
 #include "forms/program/wyborraportu.h"
 #include "forms/program/wersja.h"
 #include "forms/program/wydrukraportu.h"
+#include "forms/program/zapiszzmiany.h"
 #include "pomoc_gui.h"
 #include "pomoc_okna.h"
 #include "strefa.h"
@@ -107,7 +108,7 @@ private slots:
         QCOMPARE(MainForm->pozycja("Otwrzzpliku1")->text(), QStringLiteral("Read configuration from file"));
         // Texts the library lacks keep the Polish ones.
         QCOMPARE(MainForm->pozycja("Zapisdopliku2")->text(), QStringLiteral("Zapis konfiguracji do pliku"));
-        QCOMPARE(znajdz<QLabel>(BladPlikuForm, "Label1")->text(), QStringLiteral("Bad format or damaged file!"));
+        QCOMPARE(kontrolka<QLabel>(BladPlikuForm, "Label1")->text(), QStringLiteral("Bad format or damaged file!"));
 
         // Back to Polish: the Polish texts return.
         odp.dodaj(nacisnij(QMessageBox::Yes));
@@ -115,7 +116,7 @@ private slots:
         QVERIFY(odp.wszystkie());
         QCOMPARE(odp.teksty.last(), QStringLiteral("All data will be lost!"));
         QCOMPARE(MainForm->pozycja("Otwrzzpliku1")->text(), QStringLiteral("Odczyt konfiguracji z pliku"));
-        QCOMPARE(znajdz<QLabel>(BladPlikuForm, "Label1")->text(),
+        QCOMPARE(kontrolka<QLabel>(BladPlikuForm, "Label1")->text(),
                  QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"));
 
         // The settings file's name in another letter case is the same language.
@@ -129,12 +130,12 @@ private slots:
         Program p(4);
         zapiszPlik(p.sciezka(QStringLiteral("English_lang.dll")), QByteArray::fromStdString(bibliotekaAngielska()));
         Odpowiedzi odp;
-        odp.dodaj(sprawdz([](QWidget* w) { znajdz<QRadioButton>(w, "AngielskiRadioButton")->click(); },
+        odp.dodaj(sprawdz([](QWidget* w) { kontrolka<QRadioButton>(w, "AngielskiRadioButton")->click(); },
                           nacisnij("OkButton")));
         podajWyborLangForm(nullptr)->exec();
         QVERIFY(odp.wszystkie());
         QCOMPARE(QString::fromStdString(language->getName()), QStringLiteral("english"));
-        QVERIFY(!znajdz<QRadioButton>(WyborLangForm, "RosyjskiRadioButton")->isEnabled());
+        QVERIFY(!kontrolka<QRadioButton>(WyborLangForm, "RosyjskiRadioButton")->isEnabled());
     }
 
     void aboutBoxAtStartLeadsToTheConnectDialogOnce()
@@ -143,7 +144,7 @@ private slots:
         oknaLacza().polacz = [&](QWidget* w) { polaczenia += w == MainForm; };
         Odpowiedzi odp;
         QString wersja;
-        odp.dodaj(sprawdz([&](QWidget* w) { wersja = znajdz<QLabel>(w, "WersjaLabel")->text(); },
+        odp.dodaj(sprawdz([&](QWidget* w) { wersja = kontrolka<QLabel>(w, "WersjaLabel")->text(); },
                           nacisnij("OkButton")));
         Program p(4, true);
         QVERIFY(czekaj([&] { return odp.wszystkie() && !AboutForm->isVisible(); }));
@@ -177,7 +178,7 @@ private slots:
             zapiszPlik(p.sciezka(QStringLiteral("wersja.txt")), plik);
         Odpowiedzi odp;
         QString tekst;
-        odp.dodaj(sprawdz([&](QWidget* w) { tekst = znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(); },
+        odp.dodaj(sprawdz([&](QWidget* w) { tekst = kontrolka<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(); },
                           nacisnij("OkButton")));
         MainForm->pozycja("Wersja1")->trigger();
         QVERIFY(odp.wszystkie());
@@ -191,8 +192,85 @@ private slots:
         QCOMPARE(mkfifo(p.sciezka(QStringLiteral("wersja.txt")).toLocal8Bit().constData(), 0600), 0);
         TWersjaForm* w = podajWersjaForm(MainForm);
         w->wypelnij(p.sciezka(QStringLiteral("wersja.txt")).toStdString());
-        QCOMPARE(znajdz<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
+        QCOMPARE(kontrolka<QPlainTextEdit>(w, "WersjaRichEdit")->toPlainText(),
                  QStringLiteral("Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt"));
+    }
+
+    // In the main window's dialogs of more than one button Enter presses the
+    // button that has the focus, and the default button from another control.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("polecenie");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("przycisk");
+        QTest::newRow("save prompt, as it opens") << "zapisz" << "" << "ZapiszButton";
+        QTest::newRow("save prompt, Bez zapisu") << "zapisz" << "BezZapisuButton" << "BezZapisuButton";
+        QTest::newRow("save prompt, Anuluj") << "zapisz" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report choice, a class box") << "Wydrukkonfiguracji2" << "StrefyCheckBox" << "WyjdzButton";
+        QTest::newRow("report choice, Anuluj") << "Wydrukkonfiguracji2" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("report window, Anuluj") << "raport" << "AnulujButton" << "AnulujButton";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, polecenie);
+        QFETCH(QString, pole);
+        QFETCH(QString, przycisk);
+        Program p(4);
+        const QByteArray nazwa = pole.toLatin1();
+        QString nacisniety;
+        auto enter = [&](QWidget* w) { nacisniety = enterWOknie(w, nazwa.isEmpty() ? nullptr : nazwa.constData()); };
+        Odpowiedzi odp;
+        if (polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("WyjdzButton"));   // the report window comes from the choice
+        odp.dodaj(enter);
+        if (przycisk == QStringLiteral("WyjdzButton"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the report window it opened
+        if (przycisk == QStringLiteral("WyjdzButton") || polecenie == QStringLiteral("raport"))
+            odp.dodaj(nacisnij("AnulujButton"));   // the choice, open behind the report window
+        if (polecenie == QStringLiteral("zapisz"))
+            podajZapiszForm(MainForm)->exec();
+        else
+            MainForm->pozycja("Wydrukkonfiguracji2")->trigger();
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.nieoczekiwane, 0);
+        QCOMPARE(nacisniety, przycisk);
+    }
+
+    // A listing's view shows its first screen at once and every line once
+    // the event loop has run; a listing shown while an earlier one is still
+    // filling replaces it, nothing of the earlier one added after.
+    void listingViewHoldsEveryLine_data()
+    {
+        QTest::addColumn<int>("linii");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one screen") << 5;
+        QTest::newRow("the largest event listing") << 40005;
+    }
+
+    void listingViewHoldsEveryLine()
+    {
+        QFETCH(int, linii);
+        auto lista = [](int n, const QString& p) {
+            QStringList l;
+            for (int i = 1; i <= n; ++i)
+                l << p + QString::number(i);
+            return l;
+        };
+        QPlainTextEdit pole;
+        pole.setReadOnly(true);
+        pokazWiersze(&pole, lista(20000, QStringLiteral("wcześniejszy ")));
+        QCoreApplication::processEvents();
+        const QStringList w = lista(linii, QStringLiteral("wiersz "));
+        pokazWiersze(&pole, w);
+        const QString ekran = w.mid(0, 60).join(u'\n');
+        QVERIFY(pole.toPlainText().startsWith(ekran));
+        QCOMPARE(pole.textCursor().position(), 0);
+        QTRY_COMPARE(pole.document()->blockCount(), std::max(linii, 1));
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(pole.toPlainText(), w.join(u'\n'));
+        QCOMPARE(pole.textCursor().position(), 0);
     }
 
     void pageArithmetic()
@@ -227,24 +305,24 @@ private slots:
     {
         Program p(4);
         TRaportForm* r = podajRaportForm(MainForm);
-        auto* wszystkie = znajdz<QCheckBox>(r, "WszystkieCheckBox");
+        auto* wszystkie = kontrolka<QCheckBox>(r, "WszystkieCheckBox");
         wszystkie->click();
         for (QCheckBox* c : r->findChildren<QCheckBox*>())
             QVERIFY2(c->isChecked(), qPrintable(c->objectName()));
         wszystkie->click();
         for (QCheckBox* c : r->findChildren<QCheckBox*>())
             QVERIFY(!c->isChecked());
-        znajdz<QCheckBox>(r, "StrefyCheckBox")->setChecked(true);
-        znajdz<QRadioButton>(r, "WszystkieStrefyRadioButton")->setChecked(true);
-        znajdz<QCheckBox>(r, "PkCheckBox")->setChecked(true);
+        kontrolka<QCheckBox>(r, "StrefyCheckBox")->setChecked(true);
+        kontrolka<QRadioButton>(r, "WszystkieStrefyRadioButton")->setChecked(true);
+        kontrolka<QCheckBox>(r, "PkCheckBox")->setChecked(true);
         r->ustalFlagiWydruku();
         QCOMPARE(Strefa::doWydruku.load(), 2);
         QCOMPARE(Pk::doWydruku.load(), 1);
         QCOMPARE(Ls::doWydruku.load(), 0);
         // Reopening brings the pairs back to their first button.
         r->show();
-        QVERIFY(znajdz<QRadioButton>(r, "NiepusteRadioButton")->isChecked());
-        QVERIFY(znajdz<QCheckBox>(r, "StrefyCheckBox")->isChecked());
+        QVERIFY(kontrolka<QRadioButton>(r, "NiepusteRadioButton")->isChecked());
+        QVERIFY(kontrolka<QCheckBox>(r, "StrefyCheckBox")->isChecked());
         r->hide();
     }
 
@@ -260,7 +338,7 @@ private slots:
                 for (QCheckBox* c : w->findChildren<QCheckBox*>())
                     c->setChecked(c->objectName() == QLatin1String(pole) ||
                                   c->objectName() == QLatin1String("PkCheckBox"));
-                znajdz<QRadioButton>(w, "WszystkieStrefyRadioButton")->setChecked(true);
+                kontrolka<QRadioButton>(w, "WszystkieStrefyRadioButton")->setChecked(true);
             };
         };
         // Every zone and the PK outputs; the report window prints through the print
@@ -274,7 +352,7 @@ private slots:
             },
             nacisnij("DrukujButton")));
         odp.dodaj([](QWidget* w) { static_cast<QDialog*>(w)->accept(); });  // the print dialog
-        odp.dodaj(sprawdz([](QWidget* w) { znajdz<QCheckBox>(w, "DoPlikuCheckBox")->setChecked(true); },
+        odp.dodaj(sprawdz([](QWidget* w) { kontrolka<QCheckBox>(w, "DoPlikuCheckBox")->setChecked(true); },
                           nacisnij("DrukujButton")));
         odp.dodaj(wybierzPlik(txt));
         odp.dodaj(nacisnij("AnulujButton"));

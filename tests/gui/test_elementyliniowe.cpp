@@ -273,6 +273,51 @@ private slots:
         }
     }
 
+    // Alt+N / Alt+P from a settings field: the focus stays on that field
+    // when the next element shows it too, else it goes to the element list;
+    // never on OK, where the next Space would commit and close.
+    void focusAfterAMoveStaysOnItsFieldOrTheList_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("potem");
+        const auto lista = QStringLiteral("ElementyComboBox");
+        // Line 1: detectors at 2 and 3, QEL 1 and 2 at 4 and 5, nothing at 6.
+        QTest::newRow("detector zone, next detector") << "StrefaComboBox" << int(Qt::Key_N) << "StrefaComboBox";
+        QTest::newRow("detector group, next detector") << "GrupaRG_1" << int(Qt::Key_N) << "GrupaRG_1";
+        QTest::newRow("detector zone, next a QEL") << "StrefaComboBox@3" << int(Qt::Key_N) << lista;
+        QTest::newRow("QEL option, next QEL") << "Wej1KontrComboBox@4" << int(Qt::Key_N) << "Wej1KontrComboBox";
+        QTest::newRow("QEL number, next undeclared") << "NrLogicznyQelComboBox@5" << int(Qt::Key_N) << lista;
+        QTest::newRow("QEL number, previous detector") << "NrLogicznyQelComboBox@4" << int(Qt::Key_P) << lista;
+        QTest::newRow("detector zone, previous undeclared") << "StrefaComboBox" << int(Qt::Key_P) << lista;
+    }
+    void focusAfterAMoveStaysOnItsFieldOrTheList()
+    {
+        QFETCH(QString, pole);
+        QFETCH(int, klawisz);
+        QFETCH(QString, potem);
+        Edytor e(4, [] {
+            deklaruj(1, 2, 1);
+            deklaruj(1, 3, 1);
+            deklaruj(1, 4, Qel::KOD_TYPU, 1);
+            deklaruj(1, 5, Qel::KOD_TYPU, 2);
+        });
+        e.f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.f));
+        const QStringList czesci = pole.split(QLatin1Char('@'));
+        e.idz(1, czesci.size() > 1 ? czesci[1].toInt() : 2);
+        QWidget* w = e.k(qPrintable(czesci[0]));
+        QVERIFY(w && w->isVisible());
+        w->setFocus();
+        QVERIFY(w->hasFocus());
+        const int przed = e.f->podajNumer();
+        // The shortcut clicks its button a moment later, as a user sees it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(klawisz), Qt::AltModifier);
+        QTRY_COMPARE(e.f->podajNumer(), przed + (klawisz == Qt::Key_N ? 1 : -1));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), potem);
+    }
+
     void okWritesEveryLineBack()
     {
         Edytor e(5, [] { deklaruj(3, 5, 1, 2); });

@@ -53,7 +53,9 @@ std::vector<uint8_t> rekordObiektu(ElementSystemu* o)
 pomoc_gui::Odpowiedzi::Dzialanie kliknijGdyAktywny(const char* przycisk)
 {
     return [przycisk](QWidget* w) {
-        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(przycisk));
+        auto* b = pomoc_gui::kontrolka<QPushButton>(w, przycisk);
+        if (!b)
+            return;
         auto* z = new QTimer(w);
         QObject::connect(z, &QTimer::timeout, w, [b, z] {
             if (b->isEnabled()) {
@@ -246,7 +248,7 @@ void TestLaczeOkna::rodzajeBledow()
         pomoc_gui::Odpowiedzi::klik(w, przycisk);
     });
     o.gdy(QStringLiteral("TransKoniecForm"), [&](QWidget* w) {
-        etykieta = tekstKontrolki(w, "Label1");
+        etykieta = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "Label1"));
         pomoc_gui::Odpowiedzi::klik(
             w, odczyt ? QStringLiteral("ZakonczButton") : QStringLiteral("OkButton"));
     });
@@ -294,11 +296,10 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
     QString nazwa;
     pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
-            nazwa = tekstKontrolki(w, "ElementEdit");
-            s.sym.ustalUsterke(Usterka::Brak, 0);
-            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
-        })
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
+         nazwa = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "ElementEdit"));
+         s.sym.ustalUsterke(Usterka::Brak, 0);
+         pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
+     }).kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
     QVERIFY(pokazTransmisje(nullptr, 2001));
     QVERIFY(o.wszystkie());
     int pominiete = 0;
@@ -331,12 +332,11 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
              QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
          });
          z->start(20);
-     })
-        .gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
-            zdarzenie = tekstKontrolki(w, "ElementEdit");
-            s.sym.ustalUsterke(Usterka::Brak, 0);
-            pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
-        })
+     }).gdy(QStringLiteral("BladDanychForm"), [&](QWidget* w) {
+           zdarzenie = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "ElementEdit"));
+           s.sym.ustalUsterke(Usterka::Brak, 0);
+           pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PominButton"));
+       })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
         .kliknij(QStringLiteral("WydrukPamieciForm"), QStringLiteral("AnulujButton"));
     pokazIleZdarzen(nullptr, 0);
@@ -408,7 +408,7 @@ void TestLaczeOkna::szukanieBezCentrali()
     o.gdy(QStringLiteral("BladLaczeniaForm"), [&](QWidget* w) {
          porazki = LaczenieForm->podajPorazki();
          komunikat = static_cast<TBladLaczeniaForm*>(w)->podajKomunikat();
-         powod = tekstKontrolki(w, "Label2");
+         powod = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "Label2"));
          pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
      }).gdy(QStringLiteral("WyborCentraliForm"), [](QWidget* w) { w->close(); });
     pokazLaczenie(nullptr);
@@ -470,7 +470,7 @@ void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
     pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
-            podpowiedz = tekstKontrolki(w, "PodpowiedzLabel");
+            podpowiedz = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "PodpowiedzLabel"));
             w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(dluga);
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton"));
         })

@@ -13,7 +13,6 @@
 #include "forms/lacze/bledytransmisji.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/transmisja.h"
-#include "forms/ramka/edytor.h"
 #include "pomoc_konfiguracji.h"
 #include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
@@ -47,7 +46,7 @@ void TestLaczePrzerwania::utraconyPortKonczyOdczyt()
           [&](QWidget*) { s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 40); })
         .gdy(QStringLiteral("BrakPortuForm"),
              [&](QWidget* w) {
-                 opis = tekstKontrolki(w, "Label3");
+                 opis = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "Label3"));
                  pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZakonczButton"));
              })
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"))

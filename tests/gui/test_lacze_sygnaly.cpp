@@ -56,8 +56,9 @@ QString nazwaOkna(QWidget* w)
 
 void kliknij(QWidget* okno, const char* przycisk)
 {
-    auto* b = okno->findChild<QAbstractButton*>(QString::fromLatin1(przycisk));
-    QVERIFY2(b, przycisk);
+    auto* b = kontrolka<QAbstractButton>(okno, przycisk);
+    if (!b)
+        return;
     QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
 }
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 #include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
@@ -73,7 +72,7 @@ private slots:
         Wlasciciel o;
         o.tabela.dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, 5, 0, 0);  // another owner's row
         TListaStrefForm* f = otworz(o, o.kontekst());
-        QCOMPARE(siatka(f)->rowCount(), 25);
+        QCOMPARE(wierszeSiatki(f), 25);
         QCOMPARE(kontrolka<QLineEdit>(f, "IleStrefEdit")->text(), QStringLiteral("0"));
         QVERIFY(!kontrolka(f, "Button2")->isEnabled());
         QVERIFY(!kontrolka(f, "Button3")->isEnabled());
@@ -81,7 +80,7 @@ private slots:
         QCOMPARE(kontrolka<QLineEdit>(f, "WolneEdit")->text(), QStringLiteral("119999"));
         QVERIFY(!kontrolka(f, "ZachowaneLabel")->isVisible());
         QCOMPARE(f->windowTitle(), QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr 3"));
-        QCOMPARE(siatka(f)->horizontalHeaderItem(1)->text(), QStringLiteral("Sterfa"));
+        QCOMPARE(siatka(f)->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Sterfa"));
         kontrolka<QAbstractButton>(f, "AnulujButton")->click();
         QVERIFY(!f->isVisible());
         QCOMPARE(o.odswiezenia, 1);
@@ -113,6 +112,39 @@ private slots:
         kontrolka<QAbstractButton>(f, "Button4")->click();
         QCOMPARE(o.wiersze(), (std::vector<std::pair<int, int>>{{7, 0}}));
         kontrolka<QCheckBox>(f, "SiecCheckBox")->click();
+    }
+
+    // The most rows an owner may have: every row and every k is there, and
+    // removing a block of rows renumbers the rest.
+    void largestOwnerShownRemovedAndWritten()
+    {
+        Srodowisko s;
+        Wlasciciel o;
+        for (int p = 1; p <= 31; ++p)
+            for (int z = 1; z <= 1024; ++z)
+                o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, p, 0);
+        o.k = 31744;
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        QCOMPARE(wierszeSiatki(f), 31744);
+        QCOMPARE((QStringList{komorka(f, 31743, 0), komorka(f, 31743, 1), komorka(f, 31743, 2)}),
+                 (QStringList{"31744", "1024", "31"}));
+        auto* k = kontrolka<QComboBox>(f, "StrefyKComboBox");
+        QCOMPARE(k->count(), 31744);
+        QCOMPARE(k->currentText(), QStringLiteral("31744"));
+        // The rows of panel 1 selected and removed.
+        siatka(f)->selectionModel()->select(
+            QItemSelection(siatka(f)->model()->index(0, 0), siatka(f)->model()->index(1023, 2)),
+            QItemSelectionModel::Select);
+        kontrolka<QAbstractButton>(f, "Button2")->click();
+        QCOMPARE(wierszeSiatki(f), 30720);
+        QCOMPARE((QStringList{komorka(f, 0, 0), komorka(f, 0, 1), komorka(f, 0, 2)}), (QStringList{"1", "1", "2"}));
+        QCOMPARE(komorka(f, 30720, 1), QString());
+        QCOMPARE(k->count(), 30720);
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        const auto w = o.wiersze();
+        QCOMPARE(int(w.size()), 30720);
+        QCOMPARE(w.front(), (std::pair<int, int>{1, 2}));
+        QCOMPARE(w.back(), (std::pair<int, int>{1024, 31}));
     }
 
     // Rows whose zone or panel lies outside the matrix are counted under the
@@ -256,6 +288,68 @@ private slots:
         QCOMPARE(o.wiersze().size(), size_t(1));
     }
 
+    // The grid is read only: one Tab (or Shift+Tab) leaves it, whichever
+    // cell is current.
+    void oneTabLeavesTheGrid_data()
+    {
+        QTest::addColumn<int>("klawisz");
+        QTest::addColumn<QString>("cel");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "Button1";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "AnulujButton";
+    }
+    void oneTabLeavesTheGrid()
+    {
+        QFETCH(int, klawisz);
+        QFETCH(QString, cel);
+        Srodowisko s;
+        Wlasciciel o;
+        for (int z : {3, 4, 5})
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTableView* g = siatka(f);
+        g->setFocus();
+        ustawKomorke(f, 1, 1);
+        QVERIFY(g->hasFocus());
+        QTest::keyClick(g, Qt::Key(klawisz), klawisz == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), cel);
+        QCOMPARE(g->currentIndex().row(), 1);
+    }
+
+    // The k field shows what "Ok" stores: rows removed until n < k, or a
+    // stored k above the owner's zone count, leave k at n.
+    void kFieldShowsTheKOkStores_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("usun");  // rows removed through the grid
+        QTest::addColumn<QString>("pokazane");
+        QTest::newRow("k 4 of 5, three rows removed") << 4 << 3 << "2";
+        QTest::newRow("k 4 of 5, one row removed") << 4 << 1 << "4";
+        QTest::newRow("k 5 of 5, all rows removed") << 5 << 5 << "1";
+        QTest::newRow("stored k 7 of 5") << 7 << 0 << "5";
+    }
+    void kFieldShowsTheKOkStores()
+    {
+        QFETCH(int, k);
+        QFETCH(int, usun);
+        QFETCH(QString, pokazane);
+        Srodowisko s;
+        Wlasciciel o;
+        o.k = k;
+        for (int z = 1; z <= 5; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        for (int i = 0; i < usun; ++i) {
+            siatka(f)->selectRow(0);
+            kontrolka<QAbstractButton>(f, "Button2")->click();
+        }
+        QCOMPARE(f->podajLiczbeStref(), 5 - usun);
+        QCOMPARE(kontrolka<QComboBox>(f, "StrefyKComboBox")->currentText(), pokazane);
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(QString::number(o.k), pokazane);
+    }
+
     void titlesOfOwnerKinds()
     {
         Srodowisko s;
@@ -366,7 +460,7 @@ private slots:
         o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 12, 0, 0);
         QCOMPARE(tablicaStref[11]->ustalWariant(9), 0);
         TListaStrefForm* f = otworz(o, o.kontekst());
-        siatka(f)->setCurrentCell(0, 1);
+        ustawKomorke(f, 0, 1);
         QString tytul, wariant, ilosc, komunikat;
         wOknie(QStringLiteral("StrefyDodajForm"), [&](QWidget* d) {
             tytul = d->windowTitle();

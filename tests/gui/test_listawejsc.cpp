@@ -43,8 +43,6 @@ struct Wlasciciel {
     }
 };
 
-QString pole(QWidget* f, const char* nazwa) { return kontrolka<QLineEdit>(f, nazwa)->text(); }
-
 TListaWejscForm* otworz(RodzajWejsc r, const WlascicielWejsc& w)
 {
     TListaWejscForm* f = listaWejsc(nullptr, r);
@@ -123,29 +121,29 @@ private slots:
         o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         QCOMPARE(f->windowTitle(), tytul);
-        QCOMPARE(siatka(f)->columnCount(), kolumn);
-        QCOMPARE(siatka(f)->rowCount(), TListaWejscForm::WIERSZY_MIN);
+        QCOMPARE(kolumnySiatki(f), kolumn);
+        QCOMPARE(wierszeSiatki(f), TListaWejscForm::WIERSZY_MIN);
         QCOMPARE(komorka(f, 0, 1), QStringLiteral("7"));
-        QCOMPARE(pole(f, ile.toLatin1()), QStringLiteral("1"));
-        QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("2"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, ile)), QStringLiteral("1"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("2"));
 
         // Dodaj offers all inputs ticked; the new element lowers the free room by one.
         int zestawPrzed = -1;
         wybierzWPickerze(picker, 9, 0b10, &zestawPrzed);
         kontrolka<QAbstractButton>(f, "Button1")->click();
         QCOMPARE(zestawPrzed, pelny);
-        QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("3"));
-        QCOMPARE(pole(f, "WolneEdit"), QStringLiteral("119997"));  // 120000 - 3 rows in use
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("3"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "WolneEdit")), QStringLiteral("119997"));  // 120000 - 3 rows in use
         wybierzWPickerze(picker, 5, 0b11);
         kontrolka<QAbstractButton>(f, "Button1")->click();
         // Modyfikuj on a chosen element keeps the counts; Usuń drops element 7.
-        siatka(f)->setCurrentCell(0, 1);
+        ustawKomorke(f, 0, 1);
         QCOMPARE(komorka(f, 0, 1), QStringLiteral("5"));
         wybierzWPickerze(picker, 5, 0b01, &zestawPrzed);
         kontrolka<QAbstractButton>(f, "Button3")->click();
         QCOMPARE(zestawPrzed, 0b11);
-        QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("4"));
-        siatka(f)->setCurrentCell(1, 1);
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("4"));
+        ustawKomorke(f, 1, 1);
         QCOMPARE(komorka(f, 1, 1), QStringLiteral("7"));
         kontrolka<QAbstractButton>(f, "Button2")->click();
         QCOMPARE(komorka(f, 0, 4), QStringLiteral("TAK"));
@@ -199,8 +197,8 @@ private slots:
         QCOMPARE(f->ustalWlasciciela(o.kontekst()), 5);
         f->show();
         QCOMPARE(f->podajLiczbeElementow(), 1);
-        QCOMPARE(pole(f, ile.toLatin1()), QStringLiteral("1"));
-        QCOMPARE(pole(f, "ZajeteEdit"), QStringLiteral("4"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, ile)), QStringLiteral("1"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(f, "ZajeteEdit")), QStringLiteral("4"));
         QVERIFY(kontrolka<QLabel>(f, "ZachowaneLabel")->text().contains(QStringLiteral(": 3 ")));
         QVERIFY(!f->czyElement(0));
         QVERIFY(!f->czyElement(45));
@@ -233,11 +231,11 @@ private slots:
         for (int nr = 1; nr <= 30; ++nr)
             f->dodajElement(nr, 1);
         f->pokazListe();
-        QCOMPARE(siatka(f)->rowCount(), 30);
+        QCOMPARE(wierszeSiatki(f), 30);
         QCOMPARE(komorka(f, 29, 1), QStringLiteral("30"));
         kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
-        QCOMPARE(siatka(f)->rowCount(), TListaWejscForm::WIERSZY_MIN);
-        for (int w = 0; w < siatka(f)->rowCount(); ++w)
+        QCOMPARE(wierszeSiatki(f), TListaWejscForm::WIERSZY_MIN);
+        for (int w = 0; w < wierszeSiatki(f); ++w)
             QCOMPARE(komorka(f, w, 1), QString());
         QVERIFY(!kontrolka(f, "Button2")->isEnabled());
         f->close();
@@ -289,7 +287,7 @@ private slots:
         kontrolka<QAbstractButton>(f, "Button1")->click();
         QVERIFY(tekst.contains(QStringLiteral("pełny")));
         QVERIFY(!QelDodajForm || !QelDodajForm->isVisible());
-        siatka(f)->setCurrentCell(0, 1);
+        ustawKomorke(f, 0, 1);
         wybierzWPickerze(QStringLiteral("QelDodajForm"), 2, 3);
         kontrolka<QAbstractButton>(f, "Button3")->click();
         QCOMPARE(f->podajWejscia(2), 3);
@@ -306,14 +304,14 @@ private slots:
         Wlasciciel o;
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         TWejsciaDodajForm* p = pokazWybor(f, 3, 0, 10);
-        QCOMPARE(pole(p, "ElementEdit"), QStringLiteral("Nieprzypisany"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(p, "ElementEdit")), QStringLiteral("Nieprzypisany"));
         wpisz(kontrolka<QComboBox>(p, "NumerComboBox"), QStringLiteral("0"), false);
         QCOMPARE(p->podajNumer(), 0);
         QVERIFY(!kontrolka(p, "WyjdzButton")->isEnabled());
         p->zatwierdz();
         QVERIFY(p->isVisible());
         QCOMPARE(f->podajLiczbeElementow(), 0);
-        QCOMPARE(pole(p, "ElementEdit"), QString());
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(p, "ElementEdit")), QString());
         kontrolka<QAbstractButton>(p, "AnulujButton")->click();
         QVERIFY(!p->isVisible());
         f->close();
@@ -331,13 +329,13 @@ private slots:
         QCOMPARE(tablicaQel[6]->ustalWariant(10), 0);
         TListaWejscForm* f = otworz(RodzajWejsc::Qel, o.kontekst());
         TWejsciaDodajForm* p = pokazWybor(f, 7, 0, 10);
-        QCOMPARE(pole(p, "ElementEdit"), QStringLiteral("Linia 1  Element 5"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(p, "ElementEdit")), QStringLiteral("Linia 1  Element 5"));
         QVERIFY(!p->czySzczegoly());
         kontrolka<QAbstractButton>(p, "SzczegolyButton")->click();
         QVERIFY(p->czySzczegoly());
         QCOMPARE(kontrolka<QAbstractButton>(p, "SzczegolyButton")->text(), QStringLiteral("<< Ukryj szczegóły"));
-        QCOMPARE(pole(p, "KomAlmWej2Edit").trimmed(), QStringLiteral("ALARM Z WEJSCIA DWA"));
-        QCOMPARE(pole(p, "WariantEdit"), QStringLiteral("10"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(p, "KomAlmWej2Edit")).trimmed(), QStringLiteral("ALARM Z WEJSCIA DWA"));
+        QCOMPARE(tekstPola(kontrolka<QLineEdit>(p, "WariantEdit")), QStringLiteral("10"));
         // "Tylko zadeklarowane" lists only element 7.
         kontrolka<QCheckBox>(p, "PrzypisaneBox")->click();
         QCOMPARE(kontrolka<QComboBox>(p, "NumerComboBox")->count(), 1);

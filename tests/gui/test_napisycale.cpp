@@ -13,11 +13,12 @@
 #include <set>
 
 #include "pomoc_jezyk.h"
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 #include "forms/edytory/menu.h"
 #include "forms/ramka/napisy.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_menu.h"
+#include "pomoc_napisy.h"
 
 namespace {
 
@@ -87,18 +88,6 @@ std::string dluzszy(const QString& polski)
 
 const char* const JEZYK = "hungary";
 
-// Runs `f(id, text shown)` for each entry of the window's caption table whose
-// control shows a text.
-void kazdyNapis(TDialogForm* okno, const std::function<void(int, const QString&)>& f)
-{
-    for (const Napis& n : okno->tabelaNapisow()) {
-        QObject* k = n.kontrolka && *n.kontrolka ? okno->findChild<QObject*>(QString::fromLatin1(n.kontrolka)) : okno;
-        const QString t = k ? napisUkladu(k) : QString();
-        if (!t.isEmpty())
-            f(n.id, t);
-    }
-}
-
 }  // namespace
 
 class TestNapisyCale : public QObject {
@@ -156,9 +145,9 @@ private slots:
         const bool jest = wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
             const QStringList bledy = nieMieszczaceSie(okno);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("Polish: ") + bledy.join(QStringLiteral("; "))));
-            kazdyNapis(okno, [&](int id, const QString& polski) {
-                if (teksty.size() < 8)
-                    teksty.emplace_back(id, dluzszy(polski));
+            kazdyNapis(okno, [&](const Napis& n, QObject*, const QString& polski) {
+                if (!polski.isEmpty() && teksty.size() < 8)
+                    teksty.emplace_back(n.id, dluzszy(polski));
             });
         });
         if (!jest)
@@ -176,9 +165,9 @@ private slots:
         wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
             const QStringList bledy = nieMieszczaceSie(okno);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("longer texts: ") + bledy.join(QStringLiteral("; "))));
-            kazdyNapis(okno, [&](int id, const QString&) {
-                if (tekst(id).endsWith(QStringLiteral("(tekst dłuższy)")))
-                    dluzsze.insert(id);
+            kazdyNapis(okno, [&](const Napis& n, QObject*, const QString& polski) {
+                if (!polski.isEmpty() && tekst(n.id).endsWith(QStringLiteral("(tekst dłuższy)")))
+                    dluzsze.insert(n.id);
             });
         });
         language->ustalNazwe("polish");

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "forms/program/postepxml.h"
+#include "bramki.h"
 #include "jav90.h"
 #include "kodowanie.h"
 #include "language.h"
@@ -35,14 +36,14 @@ using namespace pomoc_gui;
 
 namespace {
 
-QString panel(const char* nazwa) { return znajdz<QLabel>(MainForm, nazwa)->text(); }
+QString panel(const char* nazwa) { return tekstPola(kontrolka<QLabel>(MainForm, nazwa)); }
 
 // Whether the first status panel shows its whole text with the main window
 // at its smallest.
 bool statusCaly()
 {
     MainForm->resize(1, 1);
-    auto* p = znajdz<QLabel>(MainForm, "StatusBar1Panel0");
+    auto* p = kontrolka<QLabel>(MainForm, "StatusBar1Panel0");
     const int potrzeba = p->fontMetrics().horizontalAdvance(p->text());
     QElapsedTimer czas;
     czas.start();
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(obraz.data(), qint64(obraz.size()));
         f.close();
-        QCOMPARE(znajdz<QLabel>(MainForm, "NazwaPanel")->text(), QStringLiteral("VARDO 7900"));
+        QCOMPARE(kontrolka<QLabel>(MainForm, "NazwaPanel")->text(), QStringLiteral("VARDO 7900"));
         QVERIFY(!MainForm->pozycja("PakietyBIW1")->isVisible());
         Odpowiedzi odp;
         odp.dodaj(wybierzPlik(ctr));
@@ -120,10 +121,10 @@ private slots:
         QVERIFY(odp.teksty[0].contains(QStringLiteral("Ten plik był stworzony w centrali VARDO 7500.")));
         QCOMPARE(centrala->podajTyp(), 3);
         QCOMPARE(panel("NazwaPanel"), QStringLiteral("VARDO 7500"));
-        QCOMPARE(znajdz<QLabel>(MainForm, "NazwaPanel")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
+        QCOMPARE(kontrolka<QLabel>(MainForm, "NazwaPanel")->palette().color(QPalette::WindowText), QColor(0, 128, 128));
         QVERIFY(MainForm->pozycja("PakietyBIW1")->isVisible());
         QCOMPARE(panel("StatusBar2Panel0"), QStringLiteral(" ") + ctr);
-        QVERIFY(znajdz<QStatusBar>(MainForm, "StatusBar2")->isVisible());
+        QVERIFY(kontrolka<QStatusBar>(MainForm, "StatusBar2")->isVisible());
         QCOMPARE(MainForm->podajBiezacyPlik(), ctr);
         QCOMPARE(int(centrala->czyZmiany()), 1);
     }
@@ -149,12 +150,12 @@ private slots:
         MainForm->pozycja("Otwrzzpliku1")->trigger();
         QVERIFY(odp.wszystkie());
         QCOMPARE(okno, QStringLiteral("BladPlikuForm"));
-        QCOMPARE(znajdz<QLabel>(BladPlikuFormOkno(), "Label1")->text(),
+        QCOMPARE(kontrolka<QLabel>(BladPlikuFormOkno(), "Label1")->text(),
                  QStringLiteral("Nieprawidłowy format lub uszkodzony plik !"));
         QVERIFY(obrazPlikuKonfiguracji() == przed);
         QCOMPARE(int(centrala->czyZmiany()), 0);
         QVERIFY(MainForm->podajBiezacyPlik().isEmpty());
-        QVERIFY(!znajdz<QStatusBar>(MainForm, "StatusBar2")->isVisible());
+        QVERIFY(!kontrolka<QStatusBar>(MainForm, "StatusBar2")->isVisible());
     }
 
     void saveWritesTheFileAndClearsTheModifiedFlag()
@@ -392,7 +393,7 @@ private slots:
         QFETCH(bool, zmien);
         QFETCH(QString, byn);
         Program p(typ);
-        auto* n = znajdz<QLabel>(MainForm, "NazwaPanel");
+        auto* n = kontrolka<QLabel>(MainForm, "NazwaPanel");
         QCOMPARE(n->text(), nazwa);
         QCOMPARE(n->palette().color(QPalette::WindowText), kolor);
         QCOMPARE(MainForm->pozycja("PakietyBIW1")->isVisible(), biw);

@@ -255,7 +255,7 @@ private slots:
 
         TWyjscieForm* l = pokazWyjscia(true, 1);
         QVERIFY(kontrolka(l, "TypComboBox")->isEnabled());
-        QVERIFY(!kontrolka(l, "KontrolaCiaglosciLiniiCheckBox"));
+        QVERIFY(!l->findChild<QWidget*>(QStringLiteral("KontrolaCiaglosciLiniiCheckBox")));
         wpisz(kontrolka(l, "TypComboBox"), QStringLiteral("5"));
         QCOMPARE(LsForm->kopia(1)->podajTyp(), 5);
         QCOMPARE(kontrolka<QComboBox>(l, "WariantComboBox")->count(), 5);

@@ -5,6 +5,8 @@
 
 #include "biw.h"
 #include "forms/ramka/poleczasu.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/napisy.h"
 #include "wyjscie.h"
 
 class TestPoleCzasu : public QObject {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/teksty.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
 #include "element.h"

@@ -9,6 +9,7 @@
 #include "element.h"
 #include "forms/edytory/strefyform.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/teksty.h"
 #include "pomoc_edytorow.h"
 #include "qel.h"
 #include "qov.h"

@@ -14,7 +14,6 @@
 #include <QtTest>
 
 #include "pomoc_jezyk.h"
-#include "forms/ramka/edytor.h"
 #include "language.h"
 #include "forms/ramka/napisy.h"
 #include "pomoc_gui.h"
@@ -81,7 +80,7 @@ QString notaNiepelnegoOdczytu()
 {
     QString nota;
     Odpowiedzi odp;
-    odp.dodaj(sprawdz([&](QWidget* w) { nota = znajdz<QLabel>(w, "Label2")->text(); }, nacisnij("ZakonczButton")));
+    odp.dodaj(sprawdz([&](QWidget* w) { nota = kontrolka<QLabel>(w, "Label2")->text(); }, nacisnij("ZakonczButton")));
     TTransKoniecForm f(MainForm);
     f.setObjectName(QStringLiteral("TransKoniecForm"));
     f.pokaz(Transmisja::ODCZYT, false);
@@ -99,7 +98,7 @@ QStringList kolumnyDialoguPlikow(const QString& folder, const QString& nazwa)
             auto* d = qobject_cast<QFileDialog*>(w);
             QVERIFY(d);
             d->setDirectory(folder);
-            auto* widok = znajdz<QTreeView>(d, "treeView");
+            auto* widok = kontrolka<QTreeView>(d, "treeView");
             QVERIFY(widok);
             // The dialog's file model reads the folder on a thread of its own.
             auto wiersz = [&] {
@@ -143,8 +142,8 @@ private slots:
         TWyslKonfForm f(MainForm);
         f.show();
         QCOMPARE(f.windowTitle(), QStringLiteral("Zapis konfiguracji"));
-        QCOMPARE(znajdz<QCheckBox>(&f, "JavCheckBox")->text(), QStringLiteral("Elementy JAV"));
-        QCOMPARE(znajdz<QCheckBox>(&f, "HibCheckBox")->text(), QStringLiteral("Elementy HIB/HOF"));
+        QCOMPARE(kontrolka<QCheckBox>(&f, "JavCheckBox")->text(), QStringLiteral("Elementy JAV"));
+        QCOMPARE(kontrolka<QCheckBox>(&f, "HibCheckBox")->text(), QStringLiteral("Elementy HIB/HOF"));
         f.hide();
     }
 
@@ -229,7 +228,7 @@ private slots:
         for (const auto& p : przypadki) {
             QWidget* o = QLatin1String(p.okno) == QLatin1String("QelDodajForm") ? static_cast<QWidget*>(QelDodajForm)
                                                                                 : QovDodajForm;
-            const QString napis = *p.kontrolka ? znajdz<QGroupBox>(o, p.kontrolka)->title() : o->windowTitle();
+            const QString napis = *p.kontrolka ? kontrolka<QGroupBox>(o, p.kontrolka)->title() : o->windowTitle();
             QVERIFY2(napis == QString::fromUtf8(p.napis), qPrintable(QStringLiteral("%1 %2: %3").arg(
                                                                QLatin1String(p.okno), QLatin1String(p.kontrolka), napis)));
         }

@@ -15,6 +15,7 @@
 #include "forms/listy/listastref.h"
 #include "pomoc_edytorow.h"
 #include "ramka_testy.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "typelementu.h"
 
@@ -36,7 +37,6 @@ OpisEdytora opisWud()
         if (b->isChecked() != (v == QStringLiteral("1")))
             b->click();
     };
-    o.odczytaj = [](QWidget* pole) { return QString::number(static_cast<QCheckBox*>(pole)->isChecked() ? 1 : 0); };
     o.zachowujeBezObiektu = true;  // no device: the display keeps what it showed
     o.zModelu = [](int nr) { return QString::number(tablicaWud[nr - 1]->podajTypPu()); };
     o.zKopii = [](int nr) {

@@ -11,7 +11,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "forms/ramka/edytor.h"
 #include "forms/edytory/menu.h"
 #include "forms/ramka/komunikatform.h"
 #include "forms/ramka/okno.h"
@@ -24,17 +23,16 @@
 
 namespace {
 
-// The controls Tab stops on, in the order of the window's focus chain,
-// starting after `od`.
+// The controls Tab stops on, in the order Tab visits them from the focus.
 QList<QWidget*> przystankiTab(QWidget* okno)
 {
     QList<QWidget*> wynik;
-    for (QWidget* w = okno->nextInFocusChain(); w != okno; w = w->nextInFocusChain()) {
-        if (w->window() != okno || w->focusProxy() || !w->isVisibleTo(okno) || !w->isEnabled() ||
-            !(w->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (!wynik.contains(w))
-            wynik << w;
+    if (!QTest::qWaitForWindowActive(okno))
+        return wynik;
+    for (QWidget* w = QApplication::focusWidget(); w && w->window() == okno && !wynik.contains(w);
+         w = QApplication::focusWidget()) {
+        wynik << w;
+        QTest::keyClick(w, Qt::Key_Tab);
     }
     return wynik;
 }

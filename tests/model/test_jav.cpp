@@ -185,27 +185,18 @@ TEST(Jav, EncodeKeepsZoneListOnlyForZoneVariants)
     }
 }
 
-TEST(Jav, IdentifierAndPrintModeFollowTheCarrier)
+TEST(Jav, IdentifierFollowsTheCarrier)
 {
     Srodowisko s(4);
     Jav& j = *tablicaJav[2];  // unit 3
     EXPECT_EQ(j.podajIdentyfikator(), 0x00006003u);
     EXPECT_EQ(j.podajNrLinii(), 0);
-    Jav::ustalDoWydruku(1);
-    EXPECT_EQ(j.czyDoWydruku(), 0);
-    Jav::ustalDoWydruku(2);
-    EXPECT_NE(j.czyDoWydruku(), 0);
     // Line 2, element 6; a later carrier of the same number does not count.
     ustawNosiciela(liczbaElementowLinii + 5, 96, 3);
     ustawNosiciela(2 * liczbaElementowLinii + 9, 96, 3);
     EXPECT_EQ(j.podajNrLinii(), 2);
     EXPECT_EQ(j.podajNrElementu(), 6);
     EXPECT_EQ(j.podajIdentyfikator(), 0x02066003u);
-    Jav::ustalDoWydruku(1);
-    EXPECT_NE(j.czyDoWydruku(), 0);
-    Jav::ustalDoWydruku(0);
-    EXPECT_EQ(j.czyDoWydruku(), 0);
-    Jav::ustalDoWydruku(1);
 }
 
 TEST(Jav, XmlOfTheThreeRelays)

@@ -5,13 +5,15 @@
 
 #include "centrala.h"
 #include "element.h"
+#include "elementsystemu.h"
 #include "jav90.h"
 #include "language.h"
 #include "pomoc_jav.h"
+#include "rekord.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "srodowisko.h"
 #include "typelementu.h"
-#include "wspolne.h"
 
 namespace {
 
@@ -574,30 +576,6 @@ TEST_F(Jav90Test, PrintoutOfABojModule)
     EXPECT_EQ(w[5].substr(0, 37), "|     |     |        |     PK2 |   0 ");
     for (const std::string& l : w)
         EXPECT_EQ(l.size(), 115u) << l;
-}
-
-TEST_F(Jav90Test, PrintModes)
-{
-    Jav90& j = *tablicaJav90[6];
-    struct Przypadek {
-        int tryb;
-        bool naLinii;
-        int wynik;
-    };
-    const Przypadek przypadki[] = {{0, true, 0}, {1, false, 0}, {1, true, 1}, {2, false, 1}};
-    for (const Przypadek& p : przypadki) {
-        if (p.naLinii)
-            polozNaLinii(97, 7, 10);
-        else
-            tablicaElementow[9]->ustalTyp(0);
-        Jav90::ustalDoWydruku(p.tryb);
-        EXPECT_EQ(j.czyDoWydruku(), p.wynik) << p.tryb << p.naLinii;
-    }
-    Jav90::ustalDoWydruku(1);
-    Jav90::ustalDoTransmisji(0);
-    EXPECT_EQ(j.czyDoTransmisji(), 0);
-    Jav90::ustalDoTransmisji(1);
-    EXPECT_EQ(j.czyDoTransmisji(), 1);
 }
 
 }  // namespace

@@ -277,19 +277,6 @@ TEST(QamTest, PrintoutRows)
     EXPECT_EQ(t, "| 12  |   3   | 0   |  0     |     1     |              ---               |\n" + KRESKA);
 }
 
-TEST(QamTest, PrintMode)
-{
-    Srodowisko s(4);
-    postawNosiciela(1, 1, Qam::KOD_TYPU, 2);
-    const struct { int tryb; int naLinii, poza; } przypadki[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}};
-    for (const auto& p : przypadki) {
-        Qam::ustalDoWydruku(p.tryb);
-        EXPECT_EQ(qam(2, 5)->czyDoWydruku(), p.naLinii) << p.tryb;
-        EXPECT_EQ(qam(3, 1)->czyDoWydruku(), p.poza) << p.tryb;
-    }
-    Qam::ustalDoWydruku(1);
-}
-
 TEST(QamTest, RecordsOfAnyLengthAndContent)
 {
     for (int typ : {0, 4}) {

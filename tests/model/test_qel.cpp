@@ -481,23 +481,6 @@ TEST(QelTest, PrintoutCellsOverflowIntoContinuationLines)
     }
 }
 
-TEST(QelTest, PrintModeAndTransferFlag)
-{
-    Srodowisko s(4);
-    postawNosiciela(1, 1, 64, 2);
-    const struct { int tryb; int naLinii, poza; } przypadki[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}};
-    for (const auto& p : przypadki) {
-        Qel::ustalDoWydruku(p.tryb);
-        EXPECT_EQ(tablicaQel[1]->czyDoWydruku(), p.naLinii) << p.tryb;
-        EXPECT_EQ(tablicaQel[2]->czyDoWydruku(), p.poza) << p.tryb;
-    }
-    Qel::ustalDoWydruku(1);
-    Qel::ustalDoTransmisji(0);
-    EXPECT_EQ(tablicaQel[0]->czyDoTransmisji(), 0);
-    Qel::ustalDoTransmisji(1);
-    EXPECT_EQ(tablicaQel[0]->czyDoTransmisji(), 1);
-}
-
 TEST(QelTest, RecordsOfAnyLengthAndContent)
 {
     for (int typ : {0, 4}) {

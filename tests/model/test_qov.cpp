@@ -288,19 +288,6 @@ TEST(QovTest, PrintoutRows)
     }
 }
 
-TEST(QovTest, PrintMode)
-{
-    Srodowisko s(4);
-    postawNosiciela(1, 1, 66, 2);
-    const struct { int tryb; int naLinii, poza; } przypadki[] = {{0, 0, 0}, {1, 1, 0}, {2, 1, 1}};
-    for (const auto& p : przypadki) {
-        Qov::ustalDoWydruku(p.tryb);
-        EXPECT_EQ(qov(2, 8)->czyDoWydruku(), p.naLinii) << p.tryb;
-        EXPECT_EQ(qov(3, 1)->czyDoWydruku(), p.poza) << p.tryb;
-    }
-    Qov::ustalDoWydruku(1);
-}
-
 TEST(QovTest, RecordsOfAnyLengthAndContent)
 {
     for (int wersja : {13, 40}) {

@@ -3,6 +3,8 @@
 #include <random>
 #include <tuple>
 
+#include "bramki.h"
+#include "elementsystemu.h"
 #include "rodzajeprzypisan.h"
 #include "strefa.h"
 #include "test_stos_pomoc.h"

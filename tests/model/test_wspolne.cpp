@@ -7,14 +7,23 @@
 #include <cstring>
 #include <memory>
 
+#include "bramki.h"
 #include "element.h"
+#include "identyfikator.h"
 #include "kodowanie.h"
+#include "komunikat.h"
+#include "kryteria.h"
+#include "language.h"
+#include "listyprzypisan.h"
+#include "mapastref.h"
 #include "matryca.h"
+#include "nosiciel.h"
 #include "qam.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "srodowisko.h"
 #include "typelementu.h"
-#include "wspolne.h"
+#include "wydrukxml.h"
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "elementsystemu.h"
 #include "kodowanie.h"
+#include "language.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "srodowisko.h"
-#include "wspolne.h"
 #include "wyjscie.h"
 
 namespace {

@@ -1,15 +1,18 @@
 // Test helpers for the language service and the settings file: a temporary
 // folder, a working-directory switch, and real language libraries built from
-// UTF-8 resource scripts with the MinGW resource compiler and linker.
+// UTF-8 resource scripts with the MinGW resource compiler and linker. A
+// helper that cannot do its work throws std::runtime_error: GoogleTest fails
+// the calling test with its text, Qt Test fails it and ends the run.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,7 +65,8 @@ inline void zapisz(const std::string& sciezka, const std::string& dane)
 {
     std::ofstream f(sciezka, std::ios::binary | std::ios::trunc);
     f.write(dane.data(), std::streamsize(dane.size()));
-    ASSERT_TRUE(f.good()) << sciezka;
+    if (!f.good())
+        throw std::runtime_error("cannot write " + sciezka);
 }
 
 inline std::string wczytaj(const std::string& sciezka)
@@ -78,7 +82,7 @@ struct Tablica {
 };
 
 // Builds a language library (a 32-bit PE DLL holding only resources) from the
-// tables and returns its bytes; fails the test when the tools fail.
+// tables and returns its bytes; throws when the tools fail.
 inline std::string zbudujBiblioteke(const std::vector<Tablica>& tablice)
 {
     KatalogTymczasowy k;
@@ -95,8 +99,8 @@ inline std::string zbudujBiblioteke(const std::vector<Tablica>& tablice)
         "cd '" + k.sciezka() + "' && i686-w64-mingw32-windres --preprocessor=cpp -c 65001 "
         "teksty.rc -O coff -o teksty.res && i686-w64-mingw32-ld --dll -e 0 -s -o teksty.dll "
         "teksty.res";
-    const int wynik = std::system(polecenie.c_str());
-    EXPECT_EQ(wynik, 0) << "resource tools failed: " << polecenie;
+    if (std::system(polecenie.c_str()) != 0)
+        throw std::runtime_error("resource tools failed: " + polecenie);
     return wczytaj(k / "teksty.dll");
 }
 

@@ -10,6 +10,7 @@
 
 #include "biw.h"
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/wiersze.h"
 
 class QComboBox;
 class QRadioButton;

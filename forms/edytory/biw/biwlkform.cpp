@@ -9,6 +9,7 @@
 
 #include "biw.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/wiersze.h"
 
 TBiwLkForm* BiwLkForm = nullptr;
 

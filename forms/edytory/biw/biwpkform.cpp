@@ -1,4 +1,5 @@
 #include "forms/edytory/biw/biwpkform.h"
+#include "forms/ramka/wiersze.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QComboBox;
 class QGridLayout;

@@ -18,6 +18,9 @@
 #include "forms/edytory/elementyliniowe/listatypow.h"
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
+#include "forms/ramka/strefy.h"
 #include "strefa.h"
 #include "typelementu.h"
 
@@ -470,24 +473,15 @@ void TElementyLinioweForm::typWybrany()
     pokazDane();
 }
 
-void TElementyLinioweForm::pokazKomunikatStrefy(int strefa)
-{
-    if (Strefa* s = strefaONumerze(strefa)) {
-        pokazKomunikat(KomunikatMemo, s->podajKomunikat(1), s->podajKomunikat(2));
-    } else {
-        wyczyscPodglad(KomunikatMemo);
-    }
-}
-
 void TElementyLinioweForm::strefaWybrana()
 {
     const int z = naLiczbe(StrefaComboBox->currentText());
     if (czyNumerStrefy(z) && typ()->ustalPrzypisanie(z) == 0) {
-        pokazKomunikatStrefy(z);
+        pokazKomunikatStrefy(KomunikatMemo, z);
         return;
     }
     wybierzPozycje(StrefaComboBox, -1);
-    pokazKomunikatStrefy(0);
+    pokazKomunikatStrefy(KomunikatMemo, 0);
 }
 
 int TElementyLinioweForm::sprawdzNumerLogiczny()

@@ -12,6 +12,7 @@
 #include "centrala.h"
 #include "element.h"
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/wiersze.h"
 
 class QCheckBox;
 class QComboBox;
@@ -86,7 +87,6 @@ private:
     void numerFabrycznyZmieniony();
     void typWybrany();
     void strefaWybrana();
-    void pokazKomunikatStrefy(int strefa);
 
     // --- settings panels (panelczujek.cpp, panelemodulow.cpp)
     // Build the panels into `uklad`; return their caption tables.

@@ -16,6 +16,8 @@
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "forms/edytory/elementyliniowe/panele.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/teksty.h"
+#include "forms/ramka/strefy.h"
 #include "typelementu.h"
 
 using namespace panele;
@@ -194,7 +196,7 @@ void TElementyLinioweForm::pokazCzujke(const TypElementu* t)
     // A zone outside the model's zones (a damaged file) shows as blank.
     const int z = t->podajPrzypisanie();
     wybierz(StrefaComboBox, czyNumerStrefy(z) ? z - 1 : -1);
-    pokazKomunikatStrefy(z);
+    pokazKomunikatStrefy(KomunikatMemo, z);
     GrupaRG.wybierz(t->podajGrupe());
     if (t->czyKlasaCiepla())
         pokazTrybKyl90(t);

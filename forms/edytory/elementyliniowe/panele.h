@@ -8,7 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/kontrolki.h"
 #include "forms/ramka/napisy.h"
 
 namespace panele {

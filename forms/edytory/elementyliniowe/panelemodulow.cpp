@@ -15,6 +15,7 @@
 #include "centrala.h"
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "forms/edytory/elementyliniowe/panele.h"
+#include "forms/ramka/teksty.h"
 #include "qel.h"
 #include "typelementu.h"
 

@@ -3,7 +3,7 @@
 // that element, Anuluj (or any other way of closing) keeps both and stays.
 #pragma once
 
-#include "forms/ramka/edytor.h"
+#include "forms/ramka/dialogform.h"
 
 class QLabel;
 

@@ -13,6 +13,7 @@
 #include <array>
 
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/strefy.h"
 
 TBekForm* BekForm = nullptr;
 

@@ -16,6 +16,8 @@
 #include "forms/edytory/jav90/buvbojform.h"
 #include "forms/edytory/jav90/modul.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/wiersze.h"
+#include "forms/ramka/strefy.h"
 
 TJav90Form* Jav90Form = nullptr;
 

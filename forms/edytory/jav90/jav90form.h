@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/teksty.h"
 #include "jav90.h"
 
 class QCheckBox;

@@ -21,53 +21,6 @@
 #include "strefa.h"
 #include "stos.h"
 
-// ---------------------------------------------------------------------------
-// Zone field
-
-void wypelnijStrefy(QComboBox* pole)
-{
-    pole->clear();
-    pole->addItems(liczby(0, liczbaStref));
-}
-
-void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
-{
-    pokazWartosc(pole, z);
-    // The message of the zone as stored, not as a zone editor may hold it.
-    Strefa* s = strefaONumerze(z);
-    if (s)
-        pokazKomunikat(podglad, s->podajKomunikat(1), s->podajKomunikat(2));
-    else
-        pokazKomunikat(podglad, std::string(TKomunikatForm::ZNAKOW_LINII, ' '),
-                       std::string(TKomunikatForm::ZNAKOW_LINII, ' '));
-}
-
-void odrzucStrefe(QComboBox* pole, QPlainTextEdit* podglad)
-{
-    pole->setCurrentIndex(-1);
-    pole->setEditText(QString());
-    pokazKomunikat(podglad, std::string(TKomunikatForm::ZNAKOW_LINII, ' '),
-                   std::string(TKomunikatForm::ZNAKOW_LINII, ' '));
-}
-
-QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& pole, QPlainTextEdit*& podglad)
-{
-    auto* ramka = new QGroupBox(tytul, rodzic);
-    ramka->setObjectName(QStringLiteral("BifGroupBox"));
-    auto* StrefaLabel = new QLabel(QStringLiteral("Numer strefy"), ramka);
-    StrefaLabel->setObjectName(QStringLiteral("StrefaLabel"));
-    pole = new QComboBox(ramka);
-    pole->setObjectName(QStringLiteral("StrefaComboBox"));
-    ustalPoleLiczbowe(pole);
-    podglad = utworzPodgladKomunikatu(ramka, "KomunikatMemo");
-    auto* uklad = new QGridLayout(ramka);
-    uklad->addWidget(StrefaLabel, 0, 0);
-    uklad->addWidget(pole, 1, 0, Qt::AlignTop);
-    uklad->addWidget(podglad, 0, 1, 2, 1);
-    uklad->setColumnStretch(2, 1);
-    return ramka;
-}
-
 QString polozenieJednostki(const Jav90& j)
 {
     return tekstPolozenia(j.podajNrLinii(), j.podajNrElementu());

@@ -14,9 +14,10 @@
 #include <functional>
 
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/kontrolki.h"
 #include "jav90.h"
+#include "listyprzypisan.h"
 #include "moduly.h"
-#include "wspolne.h"
 
 class QAbstractButton;
 class QComboBox;
@@ -28,19 +29,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
 class TJav90Form;
-
-// --- zone field: items 0..liczbaStref (item index = zone), editable.
-
-void wypelnijStrefy(QComboBox* pole);
-// Selects zone z and shows the stored message of zone z (two blank lines
-// for zone 0 or a zone outside the configuration).
-void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z);
-// A refused zone: the field empty, the preview two blank lines.
-void odrzucStrefe(QComboBox* pole, QPlainTextEdit* podglad);
-
-// The zone frame: its label, the zone field and the zone's message preview.
-QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& pole, QPlainTextEdit*& podglad);
-
 
 // "Linia %d  Element %d" of the unit's place on the lines, or "Nieprzypisany".
 QString polozenieJednostki(const Jav90& j);

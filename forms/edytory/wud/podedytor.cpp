@@ -10,6 +10,7 @@
 
 #include "centrala.h"
 #include "forms/edytory/wud/wudform.h"
+#include "forms/ramka/teksty.h"
 #include "stos.h"
 
 void ustalSzerokoscPola(QComboBox* pole, int znakow)

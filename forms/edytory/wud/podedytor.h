@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "forms/ramka/edytor.h"
+#include "forms/ramka/kontrolki.h"
 #include "wud.h"
 
 class QComboBox;

@@ -13,6 +13,7 @@
 #include "centrala.h"
 #include "forms/edytory/wud/wudlkform.h"
 #include "forms/edytory/wud/wudwyjscieform.h"
+#include "forms/ramka/teksty.h"
 
 TWudForm* WudForm = nullptr;
 

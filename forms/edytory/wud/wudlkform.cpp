@@ -12,6 +12,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/komunikatform.h"
+#include "forms/ramka/teksty.h"
 
 TWejscieLkForm* WejscieLkForm = nullptr;
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "forms/listy/listastref.h"
+#include "forms/ramka/teksty.h"
 #include "kryteria.h"
 #include "stos.h"
 

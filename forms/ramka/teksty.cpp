@@ -1,0 +1,73 @@
+#include "forms/ramka/teksty.h"
+
+#include <QMessageBox>
+
+#include <set>
+#include <string>
+
+#include "centrala.h"
+#include "forms/ramka/kontrolki.h"
+#include "language.h"
+#include "nosiciel.h"
+
+const char* stalaNazwa(const QString& nazwa)
+{
+    static std::set<std::string> nazwy;
+    return nazwy.insert(nazwa.toStdString()).first->c_str();
+}
+
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun)
+{
+    qsizetype n = t.size();
+    while (n > 0 && (t[n - 1] == QLatin1Char(' ') || (usun == KoncoweZnaki::SpacjeIZera && t[n - 1] == QChar(0))))
+        --n;
+    return t.left(n);
+}
+
+QStringList liczby(int od, int doLiczby)
+{
+    QStringList l;
+    l.reserve(qMax(0, doLiczby - od + 1));
+    for (int i = od; i <= doLiczby; ++i)
+        l << liczba(i);
+    return l;
+}
+
+int naLiczbe(const QString& tekst)
+{
+    return liczbaZTekstu(tekst).value_or(0);
+}
+
+QString tekstPolozenia(int linia, int element)
+{
+    if (linia == 0)
+        return tekst(109, QStringLiteral("Nieprzypisany"));
+    return tekstFormatu(108, QStringLiteral("Linia %d  Element %d"), {linia, element});
+}
+
+QString tekstNosiciela(int kodOd, int kodDo, int numer)
+{
+    const Polozenie p = polozenieNosiciela(kodOd, kodDo, numer);
+    return tekstPolozenia(p.linia, p.element);
+}
+
+bool czyZadeklarowany(int kodOd, int kodDo, int numer)
+{
+    return znajdzNosiciela(kodOd, kodDo, numer, false) != nullptr;
+}
+
+bool pytanieAnulowania(QWidget* rodzic)
+{
+    QMessageBox pytanie(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
+                        tekst(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
+                        QMessageBox::Ok | QMessageBox::Cancel, rodzic);
+    pytanie.setDefaultButton(QMessageBox::Cancel);
+    return pytanie.exec() == QMessageBox::Ok;
+}
+
+void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst)
+{
+    QMessageBox m(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(), tekst,
+                  QMessageBox::Ok, rodzic);
+    m.exec();
+}

@@ -1,0 +1,51 @@
+// Texts of the windows: model text to the screen and back, numbers as the
+// number lists show them, where a device sits on the lines, and the
+// question 51001 and the warning box.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <string>
+
+#include "forms/ramka/napisy.h"
+
+class QWidget;
+
+// Model text to the screen and back (naEkran, zEkranu), a text id in the
+// current language (tekst, tekstFormatu) and the caption tables (Napis,
+// ustalNapisy) are the program's one caption unit.
+inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
+// A name that lives as long as the program, for names built at run time in
+// a caption table (the table keeps the pointer).
+const char* stalaNazwa(const QString& nazwa);
+// Which trailing characters of a model message are not shown: blanks, or
+// blanks and zero bytes (a record read from a file or the panel may end in
+// either).
+enum class KoncoweZnaki {
+    Spacje,
+    SpacjeIZera
+};
+// The text without its trailing characters of kind `usun`.
+QString bezKoncowychSpacji(const QString& t, KoncoweZnaki usun);
+// A number as the number lists show it ("%d").
+inline QString liczba(int n) { return QString::number(n); }
+// The numbers od..doLiczby as the items of a number list (none when doLiczby < od).
+QStringList liczby(int od, int doLiczby);
+// The text as an integer; 0 when it is no number.
+int naLiczbe(const QString& tekst);
+
+// Where a device sits on the detection lines: text 108 "Linia %d  Element %d"
+// with the line and element of the first line element of a type kodOd..kodDo
+// whose assignment is `numer`, or text 109 "Nieprzypisany" when there is none.
+QString tekstNosiciela(int kodOd, int kodDo, int numer);
+// The same text for a given line and element: 108, or 109 when line is 0.
+QString tekstPolozenia(int linia, int element);
+// The "Tylko zadeklarowane" test of the device editors: some line element of
+// a type kodOd..kodDo carries device `numer`.
+bool czyZadeklarowany(int kodOd, int kodDo, int numer);
+
+// The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
+// true when the user answered OK.
+bool pytanieAnulowania(QWidget* rodzic);
+// A message box with one OK button (warnings of the dialogs).
+void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst);

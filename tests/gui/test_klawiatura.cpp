@@ -1,0 +1,445 @@
+// The keyboard and the wheel in every window of the frame. Tab and Shift+Tab
+// walk one chain, each the other's way back, through every control a user
+// works with (every menu editor and every window its buttons open, the
+// criteria lists, and the program's and the link's windows that open without
+// a transfer); a value box inside a scrolling area takes the wheel only while
+// it has the focus.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
+#include "forms/edytory/javform.h"
+#include "forms/edytory/menu.h"
+#include "forms/edytory/qamform.h"
+#include "forms/edytory/qovform.h"
+#include "forms/edytory/sygnalizatorform.h"
+#include "forms/lacze/bledytransmisji.h"
+#include "forms/lacze/laczenie.h"
+#include "forms/lacze/transmisja.h"
+#include "forms/lacze/ustawieniaportu.h"
+#include "forms/lacze/wydrukpamieci.h"
+#include "forms/lacze/wysylkakonfiguracji.h"
+#include "forms/listy/listastref.h"
+#include "forms/listy/listawejsc.h"
+#include "forms/listy/podgladstrefy.h"
+#include "forms/program/bladpliku.h"
+#include "forms/program/oprogramie.h"
+#include "forms/program/wersja.h"
+#include "forms/program/wyborjezyka.h"
+#include "forms/program/wyborraportu.h"
+#include "forms/program/wydrukraportu.h"
+#include "forms/program/zapiszzmiany.h"
+#include "pomoc_edytorow.h"
+#include "pomoc_menu.h"
+#include "pomoc_urzadzen.h"
+#include "rodzajeprzypisan.h"
+#include "stos.h"
+#include "wud.h"
+
+namespace {
+
+QString nazwa(const QWidget* w)
+{
+    return w ? (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName())
+             : QStringLiteral("(none)");
+}
+
+// The controls of a window a user works with: shown, enabled, reached by
+// Tab, none read-only, none a part of another control (a list's edit or
+// viewport) and none that hands its focus on to another.
+std::set<QWidget*> kontrolkiUzytkownika(QWidget* okno)
+{
+    std::set<QWidget*> k;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->window() != okno || !w->isVisibleTo(okno) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) ||
+            w->focusProxy())
+            continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isReadOnly())
+            continue;
+        if (auto* t = qobject_cast<QTextEdit*>(w); t && t->isReadOnly())
+            continue;
+        if (auto* t = qobject_cast<QPlainTextEdit*>(w); t && t->isReadOnly())
+            continue;
+        bool czesc = false;
+        for (QWidget* r = w->parentWidget(); r && r != okno; r = r->parentWidget())
+            czesc = czesc || qobject_cast<QComboBox*>(r) || qobject_cast<QAbstractSpinBox*>(r) ||
+                    (qobject_cast<QAbstractScrollArea*>(r) && !qobject_cast<QScrollArea*>(r));
+        if (!czesc)
+            k.insert(w);
+    }
+    return k;
+}
+
+// The controls one key visits from the focus until it is back there.
+QList<QWidget*> obchod(QWidget* okno, bool naprzod, int limit)
+{
+    QWidget* start = QApplication::focusWidget();
+    QList<QWidget*> droga;
+    for (int i = 0; i < limit; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), naprzod ? Qt::Key_Tab : Qt::Key_Backtab,
+                        naprzod ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* w = QApplication::focusWidget();
+        if (!w || w == start || w->window() != okno)
+            break;
+        droga << w;
+    }
+    return droga;
+}
+
+QString lista(const QList<QWidget*>& l)
+{
+    QStringList n;
+    for (QWidget* w : l)
+        n << nazwa(w);
+    return n.join(u' ');
+}
+
+// What is wrong with the Tab chain of a shown, active window; empty when
+// nothing is.
+QString bladTab(QWidget* okno)
+{
+    QWidget* start = QApplication::focusWidget();
+    if (!start || start->window() != okno)
+        return kontrolkiUzytkownika(okno).empty() ? QString() : QStringLiteral("no focus in the window");
+    const int limit = int(kontrolkiUzytkownika(okno).size()) + 3;
+    const QList<QWidget*> naprzod = obchod(okno, true, limit);
+    if (QApplication::focusWidget() != start)
+        return QStringLiteral("Tab does not come round to %1: %2").arg(nazwa(start), lista(naprzod));
+    const QList<QWidget*> wstecz = obchod(okno, false, limit);
+    if (QApplication::focusWidget() != start)
+        return QStringLiteral("Shift+Tab does not come round to %1: %2").arg(nazwa(start), lista(wstecz));
+    QList<QWidget*> odwrotnie(naprzod.rbegin(), naprzod.rend());
+    if (wstecz != odwrotnie)
+        return QStringLiteral("Tab: %1 %2; Shift+Tab: %1 %3").arg(nazwa(start), lista(naprzod), lista(wstecz));
+    // A group of radio buttons is one stop, the button that last had the
+    // focus (the arrows move within the group), as everywhere in Qt: the
+    // controls are counted once Tab has been round.
+    const std::set<QWidget*> kontrolki = kontrolkiUzytkownika(okno);
+    std::set<QWidget*> odwiedzone(naprzod.begin(), naprzod.end());
+    odwiedzone.insert(start);
+    if (odwiedzone.size() != size_t(naprzod.size()) + 1)
+        return QStringLiteral("Tab visits a control twice: %1 %2").arg(nazwa(start), lista(naprzod));
+    QList<QWidget*> pominiete;
+    for (QWidget* w : kontrolki)
+        if (!odwiedzone.count(w))
+            pominiete << w;
+    for (QWidget* w : odwiedzone)
+        if (!kontrolki.count(w))
+            return QStringLiteral("Tab stops on %1, no control to work with").arg(nazwa(w));
+    if (!pominiete.isEmpty())
+        return QStringLiteral("Tab never reaches %1 (%2 %3)").arg(lista(pominiete), nazwa(start), lista(naprzod));
+    return {};
+}
+
+// Checks the Tab chain of every window of the frame a user reaches from one
+// window: the window itself, then, window by window, what each of its push
+// buttons opens (to three levels). A window is checked once; message boxes
+// are dismissed.
+class Zwiad {
+public:
+    QStringList bledy;
+    QStringList sprawdzone;
+
+    void zbadaj(QWidget* okno, int poziom)
+    {
+        if (!QTest::qWaitForWindowActive(okno)) {
+            bledy << nazwa(okno) + QStringLiteral(": not active");
+            return;
+        }
+        sprawdzone << nazwa(okno);
+        if (const QString b = bladTab(okno); !b.isEmpty())
+            bledy << nazwa(okno) + QStringLiteral(": ") + b;
+        if (poziom >= 3)
+            return;
+        otwarte.insert(okno);
+        QList<QPointer<QPushButton>> przyciski;
+        for (QPushButton* b : okno->findChildren<QPushButton*>())
+            if (b->window() == okno && b->isVisibleTo(okno) && !POMIJANE.contains(b->objectName()))
+                przyciski << b;
+        for (const QPointer<QPushButton>& b : przyciski) {
+            if (!okno->isVisible())
+                break;
+            if (b && b->isEnabled())
+                kliknij(b, poziom);
+        }
+        otwarte.erase(okno);
+    }
+
+private:
+    // Buttons that close their window or move to another object.
+    inline static const QStringList POMIJANE = {
+        QStringLiteral("OkButton"),         QStringLiteral("OKButton"),       QStringLiteral("WyjdzButton"),
+        QStringLiteral("AnulujButton"),     QStringLiteral("Button4"),        QStringLiteral("NastepnaButton"),
+        QStringLiteral("PoprzedniaButton"), QStringLiteral("NastepnyButton"), QStringLiteral("PoprzedniButton")};
+
+    void kliknij(QPushButton* b, int poziom)
+    {
+        auto czynne = std::make_shared<bool>(true);
+        const pomoc_gui::OpcjeKroku zawsze{false, true, true};
+        pomoc_gui::modalne().krok(
+            [this, czynne](QWidget* m) {
+                return *czynne && qobject_cast<TDialogForm*>(m) && !otwarte.count(m) &&
+                       !sprawdzone.contains(nazwa(m));
+            },
+            [this, poziom](QWidget* m) {
+                zbadaj(m, poziom + 1);
+                static_cast<QDialog*>(m)->done(QDialog::Rejected);
+            },
+            zawsze);
+        // Windows already checked and message boxes are closed unchanged.
+        pomoc_gui::modalne().krok(
+            [this, czynne](QWidget* m) {
+                return *czynne && !otwarte.count(m) &&
+                       (qobject_cast<QMessageBox*>(m) || sprawdzone.contains(nazwa(m)));
+            },
+            [](QWidget* m) { static_cast<QDialog*>(m)->done(QDialog::Rejected); }, zawsze);
+        b->click();
+        *czynne = false;
+    }
+
+    std::set<QWidget*> otwarte;
+};
+
+// The criteria lists as their openers show them: the zone list of a k-of-n
+// owner with rows, its zone view, the QEL and the QOV input lists; the crawl
+// reaches the range dialog and the pickers from them.
+Stos& tabelaList()
+{
+    static Stos t;
+    return t;
+}
+
+const std::vector<EdytorMenu>& listyKryteriow()
+{
+    static const std::vector<EdytorMenu> l = {
+        {"zone list",
+         [](QWidget* w) {
+             tabelaList().zerujWiersze();
+             for (int z : {2, 3})
+                 tabelaList().dodajPrzypisanie(WLASCICIEL_JAV, 1, 0, ZRODLO_STREFY, z, 0, 0);
+             WlascicielStref o;
+             o.rodzaj = WLASCICIEL_JAV;
+             o.nr = 1;
+             o.stos = &tabelaList();
+             o.kzN = true;
+             o.podajK = [] { return 1; };
+             utworzForme(ListaStrefForm, w)->ustalWlasciciela(std::move(o));
+             ListaStrefForm->exec();
+         }},
+        {"zone view",
+         [](QWidget* w) {
+             utworzForme(StrefyDodajForm, w)->ustalNumer(2);
+             StrefyDodajForm->exec();
+         }},
+        {"QEL input list", [](QWidget* w) { otworzListeWejsc(w, RodzajWejsc::Qel, {129, 1, &tabelaList(), {}}); }},
+        {"QOV input list", [](QWidget* w) { otworzListeWejsc(w, RodzajWejsc::Qov, {129, 1, &tabelaList(), {}}); }},
+    };
+    return l;
+}
+
+// The program's and the link's windows, each shown on its own.
+struct OknoProgramu {
+    const char* nazwa;
+    std::function<TDialogForm*(QWidget*)> utworz;
+};
+
+template <class T, class... A>
+std::function<TDialogForm*(QWidget*)> forma(T*& global, A... a)
+{
+    return [&global, a...](QWidget* w) { return utworzForme(global, w, a...); };
+}
+
+const std::vector<OknoProgramu>& oknaProgramu()
+{
+    static const std::vector<OknoProgramu> okna = {
+        {"about box", forma(AboutForm)},
+        {"version", forma(WersjaForm)},
+        {"report choice", forma(RaportForm)},
+        {"report printout", forma(WydrukForm)},
+        {"save question", forma(ZapiszForm)},
+        {"file error", forma(BladPlikuForm)},
+        {"language choice", forma(WyborLangForm)},
+        {"duplicate logical number", forma(PowtNrLogicznyForm)},
+        {"no answer", forma(BrakKomForm)},
+        {"no access", forma(BrakDostForm)},
+        {"transfer error", forma(BladTransForm)},
+        {"data error", forma(BladDanychForm, false)},
+        {"data error in a file", forma(BladDanychPlikuForm, true)},
+        {"no port", forma(BrakPortuForm)},
+        {"transfer ended", forma(TransZakonczForm)},
+        {"transfer end", forma(TransKoniecForm)},
+        {"port settings", forma(KonfRsForm)},
+        {"connect error", forma(BladLaczeniaForm)},
+        {"panel choice", forma(WyborCentraliForm)},
+        {"configuration send", forma(WyslKonfForm)},
+        {"event memory printout", forma(WydrukPamieciForm)},
+    };
+    return okna;
+}
+
+// The device editors whose rows may scroll: a variant box of device 1 and
+// the variant it stores.
+struct EdytorUrzadzen {
+    const char* nazwa;
+    std::function<TEdytorForm*(QWidget*)> utworz;
+    const char* wariant;
+    std::function<int()> zModelu;
+    std::function<void()> przygotuj;  // a type with variants
+};
+
+const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
+{
+    static const std::vector<EdytorUrzadzen> e = {
+        {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox",
+         [] { return tablicaQov[1]->podajWariant(); }, {}},
+        {"QAM output 2", [](QWidget* w) { return utworzForme(QamForm, w); }, "Wariant2ComboBox",
+         [] { return tablicaQam[1]->podajWariant(); }, {}},
+        {"HUP", [](QWidget* w) { return utworzForme(HupForm, w); }, "WariantComboBox",
+         [] { return tablicaHup[0]->podajWariant(); }, [] { QCOMPARE(tablicaHup[0]->ustalTyp(3), 0); }},
+        {"HIB", [](QWidget* w) { return utworzForme(HibForm, w); }, "WariantComboBox",
+         [] { return tablicaHib[0]->podajWariant(); }, [] { QCOMPARE(tablicaHib[0]->ustalTyp(1), 0); }},
+        {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox",
+         [] { return tablicaJav[0]->podajWariant(); }, {}},
+    };
+    return e;
+}
+
+// Shows a window and waits until it is the active one (keys go to it).
+bool pokazAktywne(QWidget* okno)
+{
+    okno->show();
+    okno->activateWindow();
+    return QTest::qWaitForWindowActive(okno);
+}
+
+void kolko(QWidget* w, int krok)
+{
+    const QPointF p(4, 4);
+    QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, krok), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+class TestKlawiatura : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every menu editor on every panel type, and the criteria lists, with
+    // every window their buttons open.
+    void editorsAndTheirWindows_data()
+    {
+        QTest::addColumn<bool>("lista");
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<int>("typ");
+        for (int i = 0; i < int(edytoryMenu().size()); ++i)
+            for (int typ : {3, 4, 5, 6})
+                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << false << i << typ;
+        for (int i = 0; i < int(listyKryteriow().size()); ++i)
+            QTest::newRow(listyKryteriow()[size_t(i)].pozycja) << true << i << 4;
+    }
+    void editorsAndTheirWindows()
+    {
+        QFETCH(bool, lista);
+        QFETCH(int, indeks);
+        QFETCH(int, typ);
+        Srodowisko s(typ);
+        // A WUD device with its BOH module, so that its button opens it.
+        if (liczbaWud > 0)
+            tablicaWud[0]->ustalModulBoh(1);
+        QWidget otwierajacy;
+        otwierajacy.show();
+        Zwiad z;
+        const EdytorMenu& e = (lista ? listyKryteriow() : edytoryMenu())[size_t(indeks)];
+        if (!wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* f) { z.zbadaj(f, 1); }))
+            QSKIP("no such objects in this configuration");
+        qInfo("%s", qPrintable(z.sprawdzone.join(u' ')));
+        QVERIFY2(z.bledy.isEmpty(), qPrintable(z.bledy.join(u'\n')));
+    }
+
+    void programAndLinkWindows_data()
+    {
+        QTest::addColumn<int>("indeks");
+        for (int i = 0; i < int(oknaProgramu().size()); ++i)
+            QTest::newRow(oknaProgramu()[size_t(i)].nazwa) << i;
+    }
+    void programAndLinkWindows()
+    {
+        QFETCH(int, indeks);
+        Srodowisko s;
+        QWidget otwierajacy;
+        otwierajacy.show();
+        TDialogForm* f = oknaProgramu()[size_t(indeks)].utworz(&otwierajacy);
+        QVERIFY(pokazAktywne(f));
+        const QString b = bladTab(f);
+        f->hide();
+        QVERIFY2(b.isEmpty(), qPrintable(b));
+    }
+
+    // Where the rows scroll, the wheel over a variant box without the focus
+    // leaves the variant (the rows take the wheel); with the focus it steps
+    // the variant, which OK then stores.
+    void wheelChangesAVariantOnlyWithTheFocus_data()
+    {
+        QTest::addColumn<int>("indeks");
+        for (int i = 0; i < int(edytoryUrzadzen().size()); ++i)
+            QTest::newRow(edytoryUrzadzen()[size_t(i)].nazwa) << i;
+    }
+    void wheelChangesAVariantOnlyWithTheFocus()
+    {
+        QFETCH(int, indeks);
+        const EdytorUrzadzen& e = edytoryUrzadzen()[size_t(indeks)];
+        Srodowisko s(6);
+        if (e.przygotuj)
+            e.przygotuj();
+        QWidget otwierajacy;
+        TEdytorForm* f = e.utworz(&otwierajacy);
+        f->ustalNumer(1);
+        QVERIFY(pokazAktywne(f));
+        auto* pole = kontrolka<QComboBox>(f, e.wariant);
+        QVERIFY(pole);
+        bool przewijany = false;
+        for (QWidget* r = pole->parentWidget(); r && r != f; r = r->parentWidget())
+            przewijany = przewijany || qobject_cast<QScrollArea*>(r);
+        if (!przewijany) {
+            f->done(QDialog::Rejected);
+            QSKIP("its rows do not scroll");
+        }
+        QVERIFY(pole->isEnabled() && pole->count() >= 2);
+        // The first variant, picked as a user does; the focus elsewhere.
+        wybierz(pole, 0);
+        kontrolka(f, "AnulujButton")->setFocus();
+        for (int krok : {-120, 120, -120})
+            kolko(pole, krok);
+        QVERIFY(!pole->hasFocus());
+        QCOMPARE(pole->currentIndex(), 0);
+        // With the focus the wheel steps to the next variant.
+        pole->setFocus();
+        kolko(pole, -120);
+        QCOMPARE(pole->currentIndex(), 1);
+        const int drugi = naLiczbe(pole->currentText());
+        // The editor commits with OkButton, or with WyjdzButton where it has no OK.
+        auto* ok = f->findChild<QAbstractButton*>(QStringLiteral("OkButton"));
+        (ok ? ok : kontrolka<QAbstractButton>(f, "WyjdzButton"))->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(e.zModelu(), drugi);
+    }
+};
+
+QTEST_MAIN(TestKlawiatura)
+#include "test_klawiatura.moc"
