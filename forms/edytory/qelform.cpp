@@ -18,6 +18,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/listy/wyborwejsc.h"
+#include "forms/ramka/okno.h"
 #include "forms/ramka/wiersze.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
@@ -140,13 +141,15 @@ TQelForm::TQelForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 
     auto* przyciski = dodajPrzyciski(QStringLiteral("OK"), QStringLiteral("&Anuluj"), "WyjdzButton");
 
+    // The window keeps its size from element to element: what an element
+    // does not show leaves room at the foot.
     auto* uklad = new QVBoxLayout(this);
-    uklad->setSizeConstraint(QLayout::SetFixedSize);  // the form follows the layout
     uklad->addWidget(r.numer.ramka);
     uklad->addWidget(r.element);
     uklad->addWidget(KomunikatyGroupBox);
     uklad->addWidget(WariantGroupBox);
     uklad->addWidget(GroupBox2);
+    uklad->addStretch(1);
     uklad->addWidget(przyciski);
     GroupBox2->hide();
 
@@ -282,6 +285,8 @@ void TQelForm::zapytajOOpcje()
         if (Qel* k = kopieQel(n))
             k->ustalOpcjePozarowa(1);
     pokazDane();
+    // The input modes now show: the window is sized for them.
+    ulozOkno(this);
 }
 
 void TQelForm::pokazObiekt()

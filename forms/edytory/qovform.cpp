@@ -56,6 +56,8 @@ TQovForm::Wejscie TQovForm::utworzWejscie(QWidget* panel, int k)
     Wejscie w;
     w.w = utworzWierszWariantu(panel, k, nazwaEtykietyWiersza(k, "Label3"), QStringLiteral("Wejście %1").arg(k),
                                nazwaRamkiWiersza(k), QStringLiteral("Wariant kontroli wejścia"), MAKS_WARIANT);
+    // The texts of the input variants are short: room for 40 characters.
+    w.w.opis->setMinimumWidth(w.w.opis->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
     w.komunikat = new QGroupBox(QStringLiteral("Komunikat alarmu technicznego"), panel);
     w.komunikat->setObjectName(nazwaWiersza("Komunikat%1GroupBox", k));
     w.tekst = new QLineEdit(w.komunikat);

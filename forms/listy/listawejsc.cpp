@@ -58,6 +58,19 @@ const OpisListyWejsc OPIS_QOV = {
     [](QWidget* w) -> TWejsciaDodajForm* { return utworzForme(QovDodajForm, w); },
 };
 
+// A grid that asks for a given size and makes do with less.
+class SiatkaListy : public QTableWidget {
+public:
+    SiatkaListy(int wiersze, int kolumny, QSize rozmiar, QWidget* rodzic)
+        : QTableWidget(wiersze, kolumny, rodzic), rozmiar(rozmiar)
+    {
+    }
+    QSize sizeHint() const override { return rozmiar; }
+
+private:
+    QSize rozmiar;
+};
+
 }  // namespace
 
 TListaQelForm::TListaQelForm(QWidget* wlasciciel) : TListaWejscForm(wlasciciel, OPIS_QEL) {}
@@ -82,13 +95,15 @@ TListaWejscForm::TListaWejscForm(QWidget* wlasciciel, const OpisListyWejsc& o)
 {
     setObjectName(QString::fromLatin1(opis.nazwaFormy));
 
-    ListaStringGrid = new QTableWidget(WIERSZY_MIN, KOLUMNA_WEJSCIA1 + opis.wejsc, this);
+    // Room for every column where the screen has it; a narrower window
+    // scrolls the grid.
+    ListaStringGrid = new SiatkaListy(WIERSZY_MIN, KOLUMNA_WEJSCIA1 + opis.wejsc,
+                                      QSize(opis.wejsc > 2 ? 720 : 520, 380), this);
     ListaStringGrid->setObjectName(QStringLiteral("ListaStringGrid"));
     ListaStringGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListaStringGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListaStringGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     ListaStringGrid->verticalHeader()->setVisible(false);
-    ListaStringGrid->setMinimumSize(opis.wejsc > 2 ? 720 : 520, 380);
 
     auto* Button1 = przyciskListy(this, "Button1", QStringLiteral("Dodaj"));
     Button2 = przyciskListy(this, "Button2", QStringLiteral("Usuń"));

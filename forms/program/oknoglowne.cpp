@@ -20,6 +20,7 @@
 #include "forms/program/wyborjezyka.h"
 #include "forms/program/zapiszzmiany.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/okno.h"
 #include "language.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -73,6 +74,17 @@ QAction* dodaj(QMenu* menu, const char* nazwa, const char* napis)
     a->setObjectName(QString::fromLatin1(nazwa));
     return a;
 }
+
+// A status panel: its own width where the window has room for it, and no
+// less than its text where the window is narrower.
+class PanelStatusu : public QLabel {
+public:
+    PanelStatusu(int szerokosc, QWidget* rodzic) : QLabel(rodzic), szerokosc(szerokosc) {}
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(QSize(szerokosc, 0)); }
+
+private:
+    int szerokosc;
+};
 
 QMenu* podmenu(QWidget* rodzic, const char* nazwa, const char* napis)
 {
@@ -234,9 +246,8 @@ void TMainForm::zbudujOkno()
     const Qt::Alignment wyrownanie[5] = {Qt::AlignLeft, Qt::AlignCenter, Qt::AlignCenter,
                                          Qt::AlignRight, Qt::AlignRight};
     for (int i = 0; i < 5; ++i) {
-        panele[i] = new QLabel(StatusBar1);
+        panele[i] = new PanelStatusu(szerokosci[i], StatusBar1);
         panele[i]->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
-        panele[i]->setMinimumWidth(szerokosci[i]);
         panele[i]->setAlignment(wyrownanie[i] | Qt::AlignVCenter);
         StatusBar1->addWidget(panele[i], i == 0 ? 1 : 0);
     }
@@ -403,6 +414,8 @@ void TMainForm::showEvent(QShowEvent* e)
     const bool pierwszy = !e->spontaneous() && !property("pokazane").toBool();
     if (pierwszy) {
         setProperty("pokazane", true);
+        // No larger than the screen it opens on.
+        resize(size().boundedTo(najwiekszyRozmiar(this)));
         ustalNazwePanelu();
         SerwisLabel->setText(QString());
         utworzMenuJezykow();

@@ -16,6 +16,7 @@
 #include <QTextEdit>
 
 #include "forms/ramka/okno.h"
+#include "forms/ramka/zawartosc.h"
 #include "forms/ramka/teksty.h"
 
 TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
@@ -77,6 +78,18 @@ void TDialogForm::showEvent(QShowEvent* e)
             anulujButton->setFocus();
     }
     QDialog::showEvent(e);
+}
+
+void TDialogForm::setVisible(bool widoczne)
+{
+    // A window the frame sizes scrolls what the screen cannot hold, its
+    // number frame and buttons always in view; a link window keeps the
+    // layout it has.
+    if (widoczne && !zawartoscUlozona && rodzaj != Rodzaj::OknoWlasne) {
+        zawartoscUlozona = true;
+        przewijanaZawartosc(this, {okButton, anulujButton}, naglowek);
+    }
+    QDialog::setVisible(widoczne);
 }
 
 void TDialogForm::zatwierdz()

@@ -53,6 +53,10 @@ public:
     // committed (for dialogs that ask); only its OK closes the dialog.
     void reject() override;
     void done(int wynik) override;
+    // Before the window first shows, the frame puts its contents between an
+    // editor's number frame and the buttons into a scrolling area
+    // (przewijanaZawartosc).
+    void setVisible(bool widoczne) override;
 
 protected:
     // Form show: called before the dialog appears, every opening.
@@ -76,6 +80,10 @@ protected:
     void ustalTabeleNapisow(std::vector<Napis> tabela) { napisy = std::move(tabela); }
     // Whether a close without OK asks 51001 (editors do; shared sub-dialogs don't).
     void ustalPytanie(bool pytaj) { pytajPrzyZamknieciu = pytaj; }
+    // The control (an editor's number list) whose row of the layout stays in
+    // view above the contents when they scroll; the frame's number list is
+    // set by ustalListeNumerow.
+    void ustalNaglowek(const QWidget* w) { naglowek = w; }
 
     // An edit handler on a user-intent signal (activated, textEdited,
     // clicked, idClicked, ...). `f` takes no arguments and reads its control;
@@ -147,6 +155,8 @@ private:
     Rodzaj rodzaj;
     bool konczenieEdycji = false;
     bool pytajPrzyZamknieciu = true;
+    bool zawartoscUlozona = false;
+    const QWidget* naglowek = nullptr;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
 

@@ -27,6 +27,7 @@ void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
     numery = lista;
     filtr = f;
     if (numery) {
+        ustalNaglowek(numery);
         ustalPoleLiczbowe(numery);
         connect(numery, &QComboBox::activated, this,
                 [this](int i) { zFokusem([this, i] { numerWpisany(numery->itemText(i)); }); });

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/zawartosc.h"
 
 QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap ikona,
                        const char* nazwa, const QString& tekst)
@@ -293,11 +294,17 @@ int szerokoscTytulu(const QWidget* okno)
 
 }  // namespace
 
-int wysokoscNaEkranie(const QWidget* okno)
+QSize najwiekszyRozmiar(const QWidget* okno)
 {
     const QMargins m = ramkaOkna(okno);
     QScreen* e = ekranOkna(okno);
-    return (e ? e->availableGeometry().height() : 600) - m.top() - m.bottom();
+    const QRect pole = e ? e->availableGeometry() : QRect(0, 0, 800, 600);
+    return {pole.width() - m.left() - m.right(), pole.height() - m.top() - m.bottom()};
+}
+
+int wysokoscNaEkranie(const QWidget* okno)
+{
+    return najwiekszyRozmiar(okno).height();
 }
 
 void ulozOkno(QWidget* okno, bool wysrodkuj)
@@ -305,18 +312,21 @@ void ulozOkno(QWidget* okno, bool wysrodkuj)
     QScreen* e = ekranOkna(okno);
     if (!e)
         return;
-    // Sizes are known once the style has polished every control.
+    // Sizes are known once the style has polished every control, and the
+    // contents of a scrolling area have been filled.
     okno->ensurePolished();
+    zmierzZawartosc(okno);
     if (QLayout* l = okno->layout())
         l->activate();
     const QRect pole = e->availableGeometry();
     const QMargins m = ramkaOkna(okno);
-    const QSize najwiekszy(pole.width() - m.left() - m.right(), pole.height() - m.top() - m.bottom());
+    const QSize najwiekszy = najwiekszyRozmiar(okno);
     if (wysrodkuj) {
         // Each opening starts at the size the contents ask for.
         QSize rozmiar = okno->sizeHint().expandedTo(okno->minimumSizeHint()).expandedTo(okno->minimumSize());
         rozmiar.setWidth(std::max(rozmiar.width(), szerokoscTytulu(okno)));
         okno->resize(rozmiar.boundedTo(najwiekszy));
+        okno->resize((okno->size() + miejsceNaPaski(okno)).boundedTo(najwiekszy));
     } else if (okno->width() > najwiekszy.width() || okno->height() > najwiekszy.height()) {
         okno->resize(okno->size().boundedTo(najwiekszy));
     }

@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <QStyle>
 
@@ -54,10 +55,14 @@ void kolkoTylkoZFokusem(QWidget* okno);
 // Sizes the window for its title and the screen it opens on (never taller or
 // wider than the screen's free area, frame included) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept
-// inside the screen either way.
+// inside the screen either way. Where the screen cannot hold the contents of
+// a window's scrolling area (przewijanaZawartosc, zawartosc.h), the window
+// leaves room for its scroll bar.
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
-// The height a window's contents may take on the screen it opens on (the
+// The largest size a window may take on the screen it opens on (the
 // screen's free area less the window frame).
+QSize najwiekszyRozmiar(const QWidget* okno);
+// The height a window's contents may take on the screen it opens on.
 int wysokoscNaEkranie(const QWidget* okno);
 // `zawartosc` in a frameless vertical scroll area that asks for the
 // contents' whole size: it scrolls only where the screen cannot hold the

@@ -201,6 +201,7 @@ TBiwForm::TBiwForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     ustalTabeleNapisow(std::move(tabela));
 
     naEdycje(NumerComboBox, &QComboBox::activated, [this] { pakietWybrany(NumerComboBox->currentIndex()); });
+    ustalNaglowek(NumerComboBox);
     naEdycje(ZadeklarowanyRadioButton, &QRadioButton::clicked,
              [this] { kopiaBiw(1)->ustalZadeklarowany(numer, 1); });
     naEdycje(NiezadeklarowanyRadioButton, &QRadioButton::clicked,

@@ -21,6 +21,7 @@
 #include "forms/ramka/kontrolki.h"
 #include "forms/ramka/teksty.h"
 #include "forms/ramka/strefy.h"
+#include "forms/ramka/zawartosc.h"
 #include "strefa.h"
 #include "typelementu.h"
 
@@ -112,8 +113,12 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
 
     auto* uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
-    std::vector<Napis> napisyPaneli = zbudujCzujke(uklad);
-    const std::vector<Napis> napisyModulow = zbudujModuly(uklad);
+    // The settings panels of the element types: the window asks for the room
+    // of the largest, so it keeps its size and its buttons their places.
+    QVBoxLayout* panele = nullptr;
+    uklad->addWidget(polePaneli(this, panele));
+    std::vector<Napis> napisyPaneli = zbudujCzujke(panele);
+    const std::vector<Napis> napisyModulow = zbudujModuly(panele);
     napisyPaneli.insert(napisyPaneli.end(), napisyModulow.begin(), napisyModulow.end());
     uklad->addWidget(przyciski);
 
@@ -390,28 +395,6 @@ void TElementyLinioweForm::pokazNiezadeklarowany(bool jest)
     TypWyborComboBox->setEnabled(jest);
     FabrycznyCheckBox->setEnabled(jest);
     NrFabrycznyMaskEdit->setEnabled(jest && FabrycznyCheckBox->isChecked());
-}
-
-void TElementyLinioweForm::pokazDane()
-{
-    TEdytorForm::pokazDane();
-    if (!paneleWyrownane) {
-        // Every settings panel takes the room of the largest, so the window
-        // and its buttons keep their size and places across element types.
-        ensurePolished();
-        auto* uklad = qobject_cast<QBoxLayout*>(layout());
-        std::vector<QWidget*> panele;
-        QSize najwiekszy;
-        for (int i = 1; uklad && i + 1 < uklad->count(); ++i)
-            if (QWidget* w = uklad->itemAt(i)->widget()) {
-                panele.push_back(w);
-                najwiekszy = najwiekszy.expandedTo(w->sizeHint());
-            }
-        for (QWidget* w : panele)
-            w->setMinimumSize(najwiekszy);
-        paneleWyrownane = true;
-    }
-    adjustSize();
 }
 
 void TElementyLinioweForm::pokazObiekt()

@@ -44,8 +44,6 @@ public:
     int sprawdzNumerLogiczny();
     // OK runs the duplicate check before the commit.
     void zatwierdz() override;
-    // Shows the current element with the panels of its type.
-    void pokazDane() override;
     // The caption table, then the items of the option lists.
     void ustalNapisy() override;
 
@@ -91,7 +89,6 @@ private:
     // --- settings panels (panelczujek.cpp, panelemodulow.cpp)
     // Build the panels into `uklad`; return their caption tables.
     std::vector<Napis> zbudujCzujke(QVBoxLayout* uklad);
-    bool paneleWyrownane = false;  // the panels share the largest one's size
     std::vector<Napis> zbudujModuly(QVBoxLayout* uklad);
     void ukryjPanele();
     void pokazCzujke(const TypElementu* t);

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ QLineEdit* utworzPoleKomunikatu(QWidget* rodzic, const char* nazwa)
     e->setObjectName(QString::fromLatin1(nazwa));
     e->setMaxLength(TKomunikatForm::ZNAKOW_LINII);
     // Room for 32 characters of a fixed-pitch font.
+    e->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(TKomunikatForm::ZNAKOW_LINII + 2, QLatin1Char('W'))));
     return e;
 }
