@@ -163,9 +163,10 @@ void Vardo7000::ustalLimity()
     ustalLiczby(31, 127, 8, 4, 512, 16, 8, 8, 250, 64, 64, 250, 250, 100, 100, 100);
 }
 
-CentralaRozszerzona::CentralaRozszerzona(int t, const char* n, int id) : idNazwy(id)
+CentralaRozszerzona::CentralaRozszerzona(int t, const char* n, int id, const ZasadyModelu& z) : idNazwy(id)
 {
     typ = t;
+    zasady = z;
     wersja = 40;
     nazwa = n;
     rozszerzona = 1;
@@ -205,14 +206,37 @@ void CentralaRozszerzona::ustalLimity()
     BiwPar::ustalDoTransmisji(biwWTransmisji);
 }
 
-Vardo7500::Vardo7500() : CentralaRozszerzona(3, "VARDO7500", 367) {}
-Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366) {}
-Vardo7300::Vardo7300() : CentralaRozszerzona(5, "VARDO7300", 369) {}
-Vardo7100::Vardo7100() : CentralaRozszerzona(6, "VARDO7100", 370) {}
-ZevTelva::ZevTelva() : CentralaRozszerzona(7, "zevTELVA", 437) {}
-ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8, "zevTELVA_79", 464) {}
-ZevTelva_76::ZevTelva_76() : CentralaRozszerzona(9, "zevTELVA_76", 465) {}
-ZevTelva_71::ZevTelva_71() : CentralaRozszerzona(10, "zevTELVA_71", 466) {}
+Vardo7500::Vardo7500()
+    : CentralaRozszerzona(3, "VARDO7500", 367,
+                          {.edycjaBiw = true, .drugiPakietLiniowy = false, .strefKoincydencji = 4})
+{
+}
+Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366, {}) {}
+Vardo7300::Vardo7300()
+    : CentralaRozszerzona(5, "VARDO7300", 369,
+                          {.drugiPakietLiniowy = false, .pracaWSieci = false, .dlugaListaTypow = true})
+{
+}
+Vardo7100::Vardo7100()
+    : CentralaRozszerzona(6, "VARDO7100", 370,
+                          {.deklaracjaLinii = true, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
+{
+}
+ZevTelva::ZevTelva()
+    : CentralaRozszerzona(7, "zevTELVA", 437,
+                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
+{
+}
+ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8, "zevTELVA_79", 464, {.zmianaModelu = false}) {}
+ZevTelva_76::ZevTelva_76()
+    : CentralaRozszerzona(9, "zevTELVA_76", 465, {.zmianaModelu = false, .drugiPakietLiniowy = false})
+{
+}
+ZevTelva_71::ZevTelva_71()
+    : CentralaRozszerzona(10, "zevTELVA_71", 466,
+                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
+{
+}
 
 Centrala* utworzCentrale(int t)
 {

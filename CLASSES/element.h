@@ -60,6 +60,8 @@ public:
     TypElementu* podajTypElementu() const { return typ; }
     TypElementu* podajTyp() const { return typ; }
     int podajKodTypu() const;
+    // False while the address holds no device (type code 0).
+    bool czyZadeklarowany() const { return podajKodTypu() != 0; }
 
     // Common slots.
     uint32_t podajIdentyfikator() const override;

@@ -141,7 +141,7 @@ int zmienCentrale(int t)
     // question below runs its own event loop.
     BlokadaLacza blokada;
     if (t != centrala->podajTyp()) {
-        if (centrala->podajTyp() == 0) {
+        if (!centrala->czyModelWybrany()) {
             zastapCentrale(t);
         } else if (ui().pytanie(language ? language->getString(371) : tekstWlasny(371))) {
             zastapCentrale(t);

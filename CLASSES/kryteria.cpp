@@ -169,6 +169,12 @@ bool czyWariant(int typ, int wariant)
     return t && t->znajdz(wariant) != nullptr;
 }
 
+int najwyzszyWariant(int typ)
+{
+    const TabelaKryteriow* t = kryteria(typ);
+    return t ? t->najwyzszyWariant() : 0;
+}
+
 int rodzajZrodla(int typ, int wariant)
 {
     const TabelaKryteriow* t = kryteria(typ);

@@ -119,6 +119,9 @@ bool czyTyp(int typ);
 const TabelaKryteriow* kryteria(int typ);
 // True when variant v is one of the type's variants (never for type 0).
 bool czyWariant(int typ, int wariant);
+// The type's highest variant: 2 for type 1, 8 for type 3, 0 for a type
+// without variants.
+int najwyzszyWariant(int typ);
 // 128 (zones) for type 1 variant 2 and type 3 variants 5..8, else 0.
 int rodzajZrodla(int typ, int wariant);
 // Criterion text of variant v under the type into *tekst when not null (text

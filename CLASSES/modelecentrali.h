@@ -5,6 +5,18 @@
 #include <cstdint>
 #include <string>
 
+// What a model offers besides its counts. The windows and the objects ask the
+// root these questions by name instead of comparing type codes.
+struct ZasadyModelu {
+    bool edycjaBiw = false;          // the main window offers the BIW pack editor
+    bool zmianaModelu = true;        // the user may switch the root to another model
+    bool deklaracjaLinii = false;    // two detection lines declared loop or radial, no line packs
+    bool drugiPakietLiniowy = true;  // a second BYN line pack
+    bool pracaWSieci = true;         // the panel works in a network of panels
+    int strefKoincydencji = 0;       // zones 1..n offer only the coincidence variants
+    bool dlugaListaTypow = false;    // the element types include the 7043, 9043 and 5001/5006 variants
+};
+
 // The panel root: which model the configuration is for, the firmware version
 // the panel reported and whether there are unsaved changes.
 class Centrala {
@@ -25,6 +37,9 @@ public:
     static int podajWersjePliku(const char* tekst);
 
     int podajTyp() const { return typ; }
+    // False for the start root (type 0), which any chosen model replaces
+    // without a question.
+    bool czyModelWybrany() const { return typ != 0; }
     int czyRozszerzona() const { return rozszerzona ? 1 : 0; }
     int podajTypWykryty() const { return typWykryty.load(); }
     void ustalTypWykryty(int t) { typWykryty.store(t); }
@@ -38,6 +53,16 @@ public:
 
     int czyNazwa(const std::string& tekst) const { return tekst == nazwa ? 1 : 0; }
     std::string podajNazwe() const { return nazwa; }
+
+    bool czyEdycjaBiw() const { return zasady.edycjaBiw; }
+    bool czyZmianaModelu() const { return zasady.zmianaModelu; }
+    bool czyDeklaracjaLinii() const { return zasady.deklaracjaLinii; }
+    bool czyDrugiPakietLiniowy() const { return zasady.drugiPakietLiniowy; }
+    bool czyPracaWSieci() const { return zasady.pracaWSieci; }
+    // True for a zone that offers only the coincidence variants (and starts
+    // with one of them).
+    bool czyStrefaKoincydencji(int numer) const { return numer >= 1 && numer <= zasady.strefKoincydencji; }
+    bool czyDlugaListaTypow() const { return zasady.dlugaListaTypow; }
 
     void ustalZmiany(uint8_t z) { zmiany = z; }
     uint8_t czyZmiany() const { return zmiany; }
@@ -65,6 +90,7 @@ protected:
     std::atomic<int> typWykryty{0};
     uint8_t zmiany = 0;
     std::string nazwa;
+    ZasadyModelu zasady;
     bool skonfigurowana = false;
 };
 
@@ -75,15 +101,15 @@ public:
     std::string podajNazweWyswietlana() const override { return {}; }
 };
 
-// The remaining models differ only in their counts, display name and whether
-// they carry the extinguishing packs.
+// The remaining models differ only in their counts, display name, whether
+// they carry the extinguishing packs and their rules.
 class CentralaRozszerzona : public Centrala {
 public:
     void ustalLimity() override;
     std::string podajNazweWyswietlana() const override;
 
 protected:
-    CentralaRozszerzona(int typ, const char* nazwa, int idNazwy);
+    CentralaRozszerzona(int typ, const char* nazwa, int idNazwy, const ZasadyModelu& zasady);
     int idNazwy;
 };
 

@@ -26,7 +26,7 @@ ModulBek::ModulBek(int n, int nrJ)
 
 int ModulBek::ustalStrefe(int z)
 {
-    if (z < 0 || z > liczbaStref)
+    if (!czyNumerStrefy(z, true))
         return 1;
     strefa = uint32_t(z);
     return 0;

@@ -112,7 +112,7 @@ int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
         return 2;
     grupa = r[B_GRUPA_STREFA] > 127 ? 1 : 0;
     const int z = (r[B_GRUPA_STREFA] & 0x7F) << 8 | r[B_STREFA];
-    if (z < 1 || z > liczbaStref)
+    if (!czyNumerStrefy(z))
         return 1;
     strefa = z;
     komAlm.czytaj(r + B_KOM_ALM);

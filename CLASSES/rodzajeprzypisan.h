@@ -12,10 +12,17 @@ constexpr int ZRODLO_STREFY = 128; // zones with their panel number
 constexpr int WLASCICIEL_QEL = 64;
 constexpr int WLASCICIEL_QAM = 65;
 constexpr int WLASCICIEL_HUP = 80;
-constexpr int WLASCICIEL_HIB = 81;
+constexpr int WLASCICIEL_HIB = 81;      // 81..88: one kind per HIB/HOF carrier type
+constexpr int WLASCICIEL_HIB_OSTATNI = 88;
 constexpr int WLASCICIEL_JAV = 96;
 constexpr int WLASCICIEL_WUD = 103;
 constexpr int WLASCICIEL_BEK = 113;
 constexpr int WLASCICIEL_PRZEKAZNIK_JAV90 = 114;
 constexpr int WLASCICIEL_PK = 129;
 constexpr int WLASCICIEL_LS = 130;
+
+// True for an owner kind of a HIB/HOF sounder output.
+constexpr bool czyWlascicielHib(int rodzaj)
+{
+    return rodzaj >= WLASCICIEL_HIB && rodzaj <= WLASCICIEL_HIB_OSTATNI;
+}

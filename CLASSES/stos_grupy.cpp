@@ -117,7 +117,7 @@ int Stos::rodzajZrodlaWlasciciela(int rodzaj, int nr, int podindeks, int podinde
         return ZRODLO_BRAK;
     default:
         // Every type of the HIB/HOF family has its own kind 81..88.
-        if (rodzaj >= WLASCICIEL_HIB && rodzaj <= WLASCICIEL_HIB + 7)
+        if (czyWlascicielHib(rodzaj))
             if (Hib* h = obiekt(tablicaHib, liczbaHib, nr))
                 return h->podajRodzajZrodla();
         return ZRODLO_BRAK;

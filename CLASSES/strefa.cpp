@@ -23,7 +23,7 @@ Strefa::Strefa(int n) : numer(n)
     nrFunkcjiZapisu = FUNKCJA_ZAPISU;
     nrFunkcjiOdczytu = FUNKCJA_ODCZYTU;
     // Every field is set, also for a number outside the configuration.
-    wariant = centrala && centrala->podajTyp() == 3 && n >= 1 && n <= 4 ? 15 : 2;
+    wariant = centrala && centrala->czyStrefaKoincydencji(n) ? 15 : 2;
     komunikat.ustal(formatJezyka(ID_KOMUNIKATU, n));
     nazwa = tekstJezyka(ID_NAZWY) + std::to_string(n);
 }
@@ -34,7 +34,7 @@ int Strefa::dekodujBlok(const uint8_t* r, int dlugosc)
         return 1;
     // Another zone's record is refused: storing its number would make this
     // object a second copy of that zone.
-    if (rekord::czytaj16(r) != numer || numer < 1 || numer > liczbaStref)
+    if (rekord::czytaj16(r) != numer || !czyNumerStrefy(numer))
         return 1;
     if (r[2] < 1 || r[2] > MAKS_WARIANT)
         return 2;

@@ -62,3 +62,15 @@ extern Jav90* tablicaJav90[100];
 extern Wud* tablicaWud[100];
 extern Stos* stos;
 extern ElementSystemu* obiekty[ROZMIAR_TABLICY_OBIEKTOW];
+
+// True for a zone number of the current model, 1..liczbaStref; with zZerem
+// also 0 (no zone, or every zone, as the field means it).
+inline bool czyNumerStrefy(int n, bool zZerem = false)
+{
+    return n >= (zZerem ? 0 : 1) && n <= liczbaStref;
+}
+// The zone of number n; null outside 1..liczbaStref.
+inline Strefa* strefaONumerze(int n)
+{
+    return czyNumerStrefy(n) ? tablicaStref[n - 1] : nullptr;
+}

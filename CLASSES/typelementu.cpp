@@ -82,7 +82,7 @@ TypOstrzegacz::TypOstrzegacz(int kodTypu, int domyslnyTryb, int strefaDomyslna)
 
 int TypOstrzegacz::ustalPrzypisanie(int n)
 {
-    if (n < 1 || n > liczbaStref)
+    if (!czyNumerStrefy(n))
         return 1;
     przypisanie = n;
     return 0;
@@ -117,7 +117,7 @@ TypBRAK::TypBRAK(int nrLinii)
 
 int TypBRAK::ustalPrzypisanie(int n)
 {
-    if (n < 0 || n > liczbaStref)
+    if (!czyNumerStrefy(n, true))
         return 1;
     przypisanie = n;
     return 0;

@@ -13,6 +13,9 @@
 
 #include <string>
 
+// The kind of system object whose logical number a module type holds.
+enum class ObiektSystemowy { Brak, Qel, Qam, Qov, Hup, Hib, Jav, Jav90, Wud };
+
 class TypElementu {
 public:
     virtual ~TypElementu() = default;
@@ -49,6 +52,13 @@ public:
     virtual void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                              const std::string& numerFabryczny) const = 0;
 
+    // --- module types (logical numbers) ------------------------------------
+    // The kind of object the assignment numbers; Brak for a zone device and
+    // an undeclared element.
+    virtual ObiektSystemowy podajObiektSystemowy() const { return ObiektSystemowy::Brak; }
+    // Highest logical number of that kind on the current model; 0 for Brak.
+    virtual int liczbaNumerow() const { return 0; }
+
     // --- QEL control module and QOV input module (mode bits) --------------
     virtual bool czyKontrolaCiaglosci() const { return false; }
     virtual int podajOpoznieniePrzekaznika() const { return 0; }
@@ -63,6 +73,8 @@ public:
     virtual int ustalSposobDzialaniaWejscia(int k, int v) { (void)k; (void)v; return 0; }
 
     // --- sounders HUP and HIB/HOF -----------------------------------------
+    // A HOF sounder has no battery and always checks its external supply.
+    virtual bool czyHof() const { return false; }
     virtual int ustalWzorDzwieku(int indeks) { (void)indeks; return 0; }
     virtual int ustalKontroleZasilaniaZewnetrznego(int v) { (void)v; return 0; }
     virtual int ustalKontroleZasilaniaBateryjnego(int v) { (void)v; return 0; }
@@ -82,6 +94,12 @@ public:
     virtual int podajGlosnosc() const { return 0; }
 
     // --- multi-sensor detectors (option bits) ------------------------------
+    // Mode bits of the sensors the device has (bit 0 UV smoke, 1 IR smoke,
+    // 2 heat, 3 CO); 0 for a device without option bits.
+    virtual int podajSensory() const { return 0; }
+    // True when the option bits hold a heat class (bits 2-4) and a one-bit
+    // sensitivity instead of heat and CO sensors.
+    virtual bool czyKlasaCiepla() const { return false; }
     // The "podajOpisSensora" operations write "TAK" or "NIE" and return 1 or 0.
     virtual bool czySensorIr() const { return false; }
     virtual int podajOpisSensoraIr(std::string* tekst) const { (void)tekst; return 0; }

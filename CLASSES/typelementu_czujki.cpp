@@ -2,6 +2,7 @@
 // zone devices.
 #include "typelementu_czujki.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "language.h"
@@ -120,6 +121,16 @@ int ZSensorami<Baza>::opisSensora(std::string* tekst, int b) const
     return w;
 }
 
+template <class Baza>
+int ZSensorami<Baza>::podajSensory() const
+{
+    const OpisSensorow& s = sensory();
+    int bity = 0b0011;  // UV and IR smoke
+    for (int b : {s.bitCiepla, s.bitCo})
+        if (b >= 0)
+            bity |= 1 << b;
+    return bity;
+}
 template <class Baza>
 bool ZSensorami<Baza>::czySensorIr() const { return bit(1); }
 template <class Baza>

@@ -91,6 +91,8 @@ public:
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
 
+    int podajSensory() const override;
+    bool czyKlasaCiepla() const override { return sensory().klasaCiepla; }
     bool czySensorIr() const override;
     int podajOpisSensoraIr(std::string* tekst) const override;
     bool czySensorUv() const override;

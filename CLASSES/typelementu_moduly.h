@@ -20,11 +20,10 @@ public:
     // One row: line, element, name, factory number, logical number.
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
+    int liczbaNumerow() const override = 0;
 
 protected:
     TypModulu(int kodTypu, int domyslnyTryb);
-    // Highest logical number of the kind on the current model.
-    virtual int liczbaNumerow() const = 0;
     bool bit(int b) const { return (tryb >> b) & 1; }
     int ustalBit(int b, int v);
     // Fills a multi-line printout format whose first line takes line,
@@ -39,6 +38,8 @@ protected:
 class TypQEL : public TypModulu {
 public:
     explicit TypQEL(const TypElementu* stary);
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Qel; }
+    int liczbaNumerow() const override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
     bool czyKontrolaCiaglosci() const override { return bit(7); }
@@ -51,33 +52,28 @@ public:
     int ustalKontroleWejscia1(int v) override;
     int ustalKontroleWejscia2(int v) override { return ustalBit(2, v); }
     int ustalSposobDzialaniaWejscia(int k, int v) override;
-
-protected:
-    int liczbaNumerow() const override;
 };
 
 // Output module: the mode byte has no meaning of its own.
 class TypQAM : public TypModulu {
 public:
     explicit TypQAM(const TypElementu* stary);
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Qam; }
+    int liczbaNumerow() const override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
-
-protected:
-    int liczbaNumerow() const override;
 };
 
 // Input module: contact of eight inputs (bit k-1 = input k, 1 NC).
 class TypQOV : public TypModulu {
 public:
     explicit TypQOV(const TypElementu* stary);
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Qov; }
+    int liczbaNumerow() const override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
     bool podajSposobDzialaniaWejscia(int k) const override;
     int ustalSposobDzialaniaWejscia(int k, int v) override;
-
-protected:
-    int liczbaNumerow() const override;
 };
 
 // Sounders: battery (bit 6) and external (bit 7) supply monitoring.
@@ -98,20 +94,21 @@ protected:
 class TypHUP : public TypSygnalizatora {
 public:
     explicit TypHUP(const TypElementu* stary);
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Hup; }
+    int liczbaNumerow() const override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
     int ustalWzorDzwieku(int indeks) override;
     int podajWzorDzwieku() const override;
     int podajOpisWzoruDzwieku(std::string* tekst) const override;
-
-protected:
-    int liczbaNumerow() const override;
 };
 
 // Sounder with a sequence (bits 0-3) and a volume level 1..3 (bits 4-5).
 class TypHIB : public TypSygnalizatora {
 public:
     explicit TypHIB(const TypElementu* stary);
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Hib; }
+    int liczbaNumerow() const override;
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,
                      const std::string& numerFabryczny) const override;
     int ustalSekwencje(int indeks) override;  // 0..15, else refused
@@ -120,18 +117,22 @@ public:
     int podajGlosnosc() const override { return ((tryb >> 4) & 3) - 1; }
     int podajOpisSekwencji(std::string* tekst) const override;
     int podajOpisGlosnosci(std::string* tekst) const override;
+};
 
-protected:
-    int liczbaNumerow() const override;
+// The HIB sounder without a battery.
+class TypHOF : public TypHIB {
+public:
+    using TypHIB::TypHIB;
+    bool czyHof() const override { return true; }
 };
 
 using TypHIB_9006 = WariantTypu<82, TypHIB>;
-using TypHOF_9001 = WariantTypu<83, TypHIB>;
-using TypHOF_9006 = WariantTypu<84, TypHIB>;
+using TypHOF_9001 = WariantTypu<83, TypHOF>;
+using TypHOF_9006 = WariantTypu<84, TypHOF>;
 using TypHIB_5001 = WariantTypu<85, TypHIB>;
 using TypHIB_5006 = WariantTypu<86, TypHIB>;
-using TypHOF_5001 = WariantTypu<87, TypHIB>;
-using TypHOF_5006 = WariantTypu<88, TypHIB>;
+using TypHOF_5001 = WariantTypu<87, TypHOF>;
+using TypHOF_5006 = WariantTypu<88, TypHOF>;
 
 // Control units and the WUD device: no mode of their own; the description
 // ignores its argument and reports 0.
@@ -146,7 +147,7 @@ protected:
 class TypJAV_7000 : public TypJednostki {
 public:
     explicit TypJAV_7000(const TypElementu* stary);
-protected:
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Jav; }
     int liczbaNumerow() const override;
 };
 
@@ -154,13 +155,13 @@ protected:
 class TypJAV_9000 : public TypJednostki {
 public:
     explicit TypJAV_9000(const TypElementu* stary);
-protected:
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Jav90; }
     int liczbaNumerow() const override;
 };
 
 class TypWUD_9000 : public TypJednostki {
 public:
     explicit TypWUD_9000(const TypElementu* stary);
-protected:
+    ObiektSystemowy podajObiektSystemowy() const override { return ObiektSystemowy::Wud; }
     int liczbaNumerow() const override;
 };

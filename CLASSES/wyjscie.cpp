@@ -13,15 +13,6 @@
 #include "tekstjezyka.h"
 #include "wydrukxml.h"
 
-namespace {
-
-int maksWariant(int typ)
-{
-    return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
-}
-
-}  // namespace
-
 Wyjscie::Wyjscie(int rodzaj_, int numer_, int kodPrzypisania_, int idNazwy)
     : rodzaj(rodzaj_), numer(numer_), kodPrzypisania(kodPrzypisania_)
 {
@@ -33,6 +24,11 @@ Wyjscie::Wyjscie(int rodzaj_, int numer_, int kodPrzypisania_, int idNazwy)
 }
 
 Wyjscie::~Wyjscie() = default;
+
+int Wyjscie::maksWariant(int typ)
+{
+    return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
+}
 
 int Wyjscie::ustalMinutyOpoznienia(int m)
 {

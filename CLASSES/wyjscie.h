@@ -41,6 +41,8 @@ public:
     int podajMinutyOpoznienia() const { return minuty; }
     int podajSekundyOpoznienia() const { return sekundy; }
     int podajNrCentrali() const { return nrCentrali; }
+    // The highest variant of output type t, 0 for a type without variants.
+    static int maksWariant(int t);
     // 1 when the type has an activation delay (3 and 4).
     int czyOpoznienie() const { return typ == 3 || typ == 4 ? 1 : 0; }
     // Zone flags of the default model; null on the extended models.

@@ -17,14 +17,6 @@ TBynForm* BynForm = nullptr;
 
 namespace {
 
-constexpr int TYP_LINII_DOZOROWYCH = 6;  // panel type with two lines and no packs
-
-// Panel types without the second pack.
-bool bezDrugiegoPakietu(int typ)
-{
-    return typ == 3 || typ == 5 || typ == 6 || typ == 7 || typ == 9 || typ == 10;
-}
-
 int trybLinii1(int i) { return byn ? byn->podajTrybLinii1(i) : 0; }
 int trybLinii2(int i) { return byn ? byn->podajTrybLinii2(i) : 0; }
 
@@ -32,7 +24,7 @@ int trybLinii2(int i) { return byn ? byn->podajTrybLinii2(i) : 0; }
 
 void otworzPakietyLiniowe(QWidget* wlasciciel)
 {
-    if (centrala && centrala->podajTyp() == TYP_LINII_DOZOROWYCH)
+    if (centrala && centrala->czyDeklaracjaLinii())
         otworzEdytor(BuqForm, wlasciciel);
     else
         otworzEdytor(BynForm, wlasciciel);
@@ -115,7 +107,7 @@ void TBynForm::pokazPakiet(Pakiet& p, int zadeklarowany, int (*tryb)(int))
 
 void TBynForm::przyOtwarciu()
 {
-    const bool drugi = !(centrala && bezDrugiegoPakietu(centrala->podajTyp()));
+    const bool drugi = !centrala || centrala->czyDrugiPakietLiniowy();
     pakiety[1].ramka->setEnabled(drugi);
     pakiety[1].ramka->setVisible(drugi);
     pokazPakiet(pakiety[0], byn ? byn->podajZadeklarowany1() : 0, trybLinii1);

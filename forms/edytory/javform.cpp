@@ -205,7 +205,7 @@ void TJavForm::strefaWybrana()
     // Only a zone of 0 (none) .. the zone count is taken; the memo shows its
     // message, or blanks.
     const std::optional<int> z = liczbaPola(StrefaComboBox);
-    const bool wZakresie = z && *z >= 0 && *z <= liczbaStref;
+    const bool wZakresie = z && czyNumerStrefy(*z, true);
     przyjete(StrefaComboBox, wZakresie ? kopieJav(numer)->ustalStrefe(*z) : 1);
     pokazKomunikatStrefy(KomunikatMemo, wZakresie ? *z : 0);
 }

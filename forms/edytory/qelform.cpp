@@ -364,7 +364,7 @@ void TQelForm::strefaWybrana(int i)
 {
     QComboBox* c = wejscia[size_t(i - 1)].strefa;
     const int z = naLiczbe(c->currentText());
-    if (przyjete(c, z >= 1 && z <= liczbaStref ? 0 : 1))
+    if (przyjete(c, czyNumerStrefy(z) ? 0 : 1))
         ustalStrefeWejscia(kopieQel(numer), i, z);
 }
 

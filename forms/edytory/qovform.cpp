@@ -155,7 +155,7 @@ void TQovForm::strefaWybrana(int k)
     // the field and the input keeps its zone.
     QComboBox* pole = wejscia[size_t(k - 1)].strefy;
     const std::optional<int> z = liczbaPola(pole);
-    if (przyjete(pole, z && *z >= 1 && *z <= liczbaStref ? 0 : 1)) {
+    if (przyjete(pole, z && czyNumerStrefy(*z) ? 0 : 1)) {
         kopia(numer, k)->ustalStrefe(*z);
         pokazDane();
     }

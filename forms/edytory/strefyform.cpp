@@ -28,14 +28,6 @@ void otworzStrefy(QWidget* wlasciciel)
     otworzEdytor(StrefyForm, wlasciciel);
 }
 
-namespace {
-
-// Panel type whose first four zones take only the variants 13 to 16.
-constexpr int TYP_STREF_SPECJALNYCH = 3;
-constexpr int STREF_SPECJALNYCH = 4;
-
-}  // namespace
-
 TStrefyForm::TStrefyForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
 {
     setObjectName(QStringLiteral("StrefyForm"));
@@ -131,9 +123,9 @@ void TStrefyForm::aktywuj()
 
 void TStrefyForm::wypelnijListeWariantow()
 {
-    const bool specjalna = centrala && centrala->podajTyp() == TYP_STREF_SPECJALNYCH && numer <= STREF_SPECJALNYCH;
+    const bool koincydencja = centrala && centrala->czyStrefaKoincydencji(numer);
     WariantComboBox->clear();
-    WariantComboBox->addItems(specjalna ? liczby(13, 16) : liczby(1, Strefa::MAKS_WARIANT));
+    WariantComboBox->addItems(koincydencja ? liczby(13, 16) : liczby(1, Strefa::MAKS_WARIANT));
 }
 
 void TStrefyForm::pokazObiekt()

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "centrala.h"
+#include "kryteria.h"
 #include "stos.h"
 
 THupForm* HupForm = nullptr;
@@ -29,19 +30,6 @@ namespace {
 
 constexpr OpisEdytoraSygnalizatora OPIS_HUP = {"HupForm", "HUP", 36001};
 constexpr OpisEdytoraSygnalizatora OPIS_HIB = {"HibForm", "HIB", 49001};
-
-// The variants each output type offers.
-int wariantowTypu(int typ)
-{
-    switch (typ) {
-    case 1:
-        return 2;
-    case 3:
-        return 8;
-    default:
-        return 0;
-    }
-}
 
 TUrzadzenieForm::IdNapisow idNapisow(int b)
 {
@@ -112,7 +100,7 @@ void TSygnalizatorForm::pokazObiekt()
     pokazWartosc(TypComboBox, typ);
     TypRichEdit->setPlainText(doEkranu(opis));
 
-    const int wariantow = wariantowTypu(typ);
+    const int wariantow = wyjscieAlarmowe::najwyzszyWariant(typ);
     WariantComboBox->clear();
     WariantComboBox->addItems(liczby(1, wariantow));
     if (wariantow == 0) {

@@ -37,12 +37,6 @@ namespace {
 constexpr int KONTROLA = Pk::KONTROLA_CIAGLOSCI;  // bit 7 of the PK variant byte
 constexpr int TYP_STALY = 7;                      // type text of the fixed fault relay
 
-// The highest variant of an output type (0 for a type without variants).
-int maksWariant(int typ)
-{
-    return typ >= 1 && typ <= 5 ? maksWariantWyjscia[typ] : 0;
-}
-
 }  // namespace
 
 QGroupBox* ramkaPolaZOpisem(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* nazwaPola,
@@ -135,7 +129,7 @@ TWyjscieForm::TWyjscieForm(QWidget* wlasciciel, OpisWyjsc opis_, std::unique_ptr
 
 int TWyjscieForm::wypelnijListeWariantow(int typ)
 {
-    const int m = maksWariant(typ);
+    const int m = Wyjscie::maksWariant(typ);
     if (WariantComboBox->count() != m) {
         WariantComboBox->clear();
         WariantComboBox->addItems(liczby(1, m));
@@ -250,7 +244,7 @@ void TWyjscieForm::wariantWybrany()
     const int rodzajPrzed = c->podajTypPrzypisania();
     // Only 1..the type's maximum reaches the setter: a larger number would
     // carry bit 7, which the relay reads as its continuity flag.
-    const int wynik = v < 1 || v > maksWariant(c->podajTyp())
+    const int wynik = v < 1 || v > Wyjscie::maksWariant(c->podajTyp())
                           ? 1
                           : c->ustalWariant(opis.kontrolaCiaglosci ? (c->podajWariant() & KONTROLA) | v : v);
     przyjete(WariantComboBox, wynik);

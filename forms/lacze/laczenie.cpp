@@ -302,12 +302,12 @@ void TLaczenieForm::przyZamknieciu()
         zmienCentraleBezczynnie(centrala->podajTypWykryty());
         transmisja->timerPonowieniaOn();
     } else {
-        if (centrala->podajTyp() == 0) {
+        if (!centrala->czyModelWybrany()) {
             if (centrala->podajTypDomyslny() != 0) {
                 zmienCentraleBezczynnie(centrala->podajTypDomyslny());
             } else {
                 pokazWyborCentrali(this);
-                if (centrala->podajTyp() == 0)
+                if (!centrala->czyModelWybrany())
                     zmienCentraleBezczynnie(4);
             }
         }

@@ -35,7 +35,6 @@ int otworzListeStref(QWidget* wlasciciel, WlascicielStref w)
 namespace {
 
 constexpr int WIERSZY_MIN = 25;
-constexpr int TYP_BEZ_SIECI = 5;  // panel type that works alone
 
 }  // namespace
 
@@ -136,33 +135,33 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
 
 QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int podindeks2)
 {
-    switch (rodzaj) {
-    case 64:
-        return tekstFormatu(34001, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QEL nr %d"), {nr});
-    case 65:
-        return tekstFormatu(34015, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QAM nr %d"), {nr});
-    case 80:
-        return tekstFormatu(34016, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HUP nr %d"), {nr});
-    case 81: case 82: case 83: case 84: case 85: case 86: case 87: case 88:
+    if (czyWlascicielHib(rodzaj))
         return tekstFormatu(34017, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr %d"), {nr});
-    case 96:
+    switch (rodzaj) {
+    case WLASCICIEL_QEL:
+        return tekstFormatu(34001, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QEL nr %d"), {nr});
+    case WLASCICIEL_QAM:
+        return tekstFormatu(34015, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia QAM nr %d"), {nr});
+    case WLASCICIEL_HUP:
+        return tekstFormatu(34016, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HUP nr %d"), {nr});
+    case WLASCICIEL_JAV:
         return tekstFormatu(34018, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr %d"), {nr});
-    case 103:
+    case WLASCICIEL_WUD:
         if (podindeks == 2)
             return tekstFormatu(34027, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia PK."), {nr});
         if (podindeks >= 3 && podindeks <= 6)
             return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."), {nr, podindeks - 2});
         return {};
-    case 113:
+    case WLASCICIEL_BEK:
         return tekstFormatu(34019, QStringLiteral("JAV: %d, BEK nr %d. Strefy przypisane do wyjścia PK."), {nr, podindeks2});
-    case 114:
+    case WLASCICIEL_PRZEKAZNIK_JAV90:
         if (podindeks2 == 5)
             return tekstFormatu(34021, QStringLiteral("JAV: %d, BUV. Strefy przypisane do wyjścia PK%d."), {nr, podindeks});
         return tekstFormatu(34020, QStringLiteral("JAV: %d, BOJ nr %d. Strefy przypisane do wyjścia PK%d."),
                             {nr, podindeks2, podindeks});
-    case 129:
+    case WLASCICIEL_PK:
         return tekstFormatu(34002, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia PK nr %d"), {nr});
-    case 130:
+    case WLASCICIEL_LS:
         return tekstFormatu(34003, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia LS nr %d"), {nr});
     default:
         return {};
@@ -231,7 +230,7 @@ void TListaStrefForm::usunStrefe(int z, int p)
 void TListaStrefForm::pokazListe()
 {
     const int n = podajLiczbeStref();
-    if (centrala && centrala->podajTyp() == TYP_BEZ_SIECI) {
+    if (centrala && !centrala->czyPracaWSieci()) {
         SiecCheckBox->setChecked(false);
         SiecCheckBox->hide();
     } else {
@@ -293,7 +292,7 @@ void TListaStrefForm::dodaj()
         return;
     }
     int z = zBiezacegoWiersza(1);
-    if (z == 0 || z > liczbaStref)
+    if (!czyNumerStrefy(z))
         z = 1;
     utworzForme(StrefyDodaj2Form, this)->ustalListe(this);
     StrefyDodaj2Form->ustalNumerOd(z);
@@ -323,7 +322,7 @@ void TListaStrefForm::usunZaznaczone()
 void TListaStrefForm::pokaz()
 {
     const int z = zBiezacegoWiersza(1);
-    if (z < 1 || z > liczbaStref)
+    if (!czyNumerStrefy(z))
         return;
     utworzForme(StrefyDodajForm, this)->ustalNumer(z);
     otworzPodrzedny(StrefyDodajForm);

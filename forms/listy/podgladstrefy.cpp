@@ -62,7 +62,7 @@ void TStrefyDodajForm::przyOtwarciu()
 
 void TStrefyDodajForm::pokazDane()
 {
-    const Strefa* s = numer >= 1 && numer <= liczbaStref ? tablicaStref[numer - 1] : nullptr;
+    const Strefa* s = strefaONumerze(numer);
     if (!s) {
         KomunikatMemo->clear();
         WariantEdit->clear();

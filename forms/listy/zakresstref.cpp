@@ -152,9 +152,9 @@ void TStrefyDodaj2Form::aktywuj()
         c->clear();
         c->addItems(pozycje);
     }
-    if (numerOd < 0 || numerOd > liczbaStref)
+    if (!czyNumerStrefy(numerOd, true))
         numerOd = 0;
-    if (numerDo < 0 || numerDo > liczbaStref)
+    if (!czyNumerStrefy(numerDo, true))
         numerDo = 0;
     if (liczbaStref > 0) {
         NumerOdComboBox->setCurrentIndex(numerOd);

@@ -297,9 +297,9 @@ void TMainForm::ustalNazwePanelu()
         NazwaPanel->setPalette(p);
     }
     NazwaPanel->setText(napis);
-    pozycja("PakietyBIW1")->setVisible(typ == 3);
-    pozycja("ZmienCentrale")->setVisible(typ < 7 || typ > 10);
-    // The line-pack item names the line declaration on type 6.
+    pozycja("PakietyBIW1")->setVisible(centrala && centrala->czyEdycjaBiw());
+    pozycja("ZmienCentrale")->setVisible(!centrala || centrala->czyZmianaModelu());
+    // The line-pack item names the line declaration where the model has one.
     ustalNapisy();
 }
 
@@ -315,8 +315,8 @@ void TMainForm::ustalNapisy()
     napisUkladu(xml);
     ustalNapis(xml, tekst(1006, napisUkladu(pozycja("Zapisdopliku2"))) + QStringLiteral(" XML"));
     QAction* byn = pozycja("PakietylinioweBYN1");
-    const bool typ6 = centrala && centrala->podajTyp() == 6;
-    ustalNapis(byn, typ6 ? tekst(1047, QStringLiteral("Deklaracja linii dozorowych"))
+    const bool deklaracja = centrala && centrala->czyDeklaracjaLinii();
+    ustalNapis(byn, deklaracja ? tekst(1047, QStringLiteral("Deklaracja linii dozorowych"))
                          : tekst(1009, napisUkladu(byn)));
 }
 

@@ -39,7 +39,7 @@ std::optional<int> liczbaPola(const QComboBox* pole)
 int strefaZTekstu(const QString& tekst)
 {
     const std::optional<int> z = liczbaZTekstu(tekst);
-    return z && *z >= 0 && *z <= liczbaStref ? *z : -1;
+    return z && czyNumerStrefy(*z, true) ? *z : -1;
 }
 
 RamkaNumeru utworzRamkeNumeru(QWidget* rodzic, const char* nazwa, const QString& tytul,

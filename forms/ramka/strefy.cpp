@@ -31,7 +31,7 @@ void pokazStrefe(QComboBox* pole, QPlainTextEdit* podglad, int z)
 {
     pokazWartosc(pole, z);
     // The message of the zone as stored, not as a zone editor may hold it.
-    Strefa* s = z >= 1 && z <= liczbaStref ? tablicaStref[z - 1] : nullptr;
+    Strefa* s = strefaONumerze(z);
     if (s)
         pokazKomunikat(podglad, s->podajKomunikat(1), s->podajKomunikat(2));
     else
@@ -68,8 +68,8 @@ QGroupBox* utworzRamkeStrefy(QWidget* rodzic, const QString& tytul, QComboBox*& 
 void pokazKomunikatStrefy(QPlainTextEdit* podglad, int z)
 {
     // A zone number indexes the zones only once it is known to be one of them.
-    if (z >= 1 && z <= liczbaStref && tablicaStref[z - 1])
-        pokazKomunikat(podglad, tablicaStref[z - 1]->podajKomunikat(1), tablicaStref[z - 1]->podajKomunikat(2));
+    if (Strefa* s = strefaONumerze(z))
+        pokazKomunikat(podglad, s->podajKomunikat(1), s->podajKomunikat(2));
     else
         wyczyscPodglad(podglad);
 }

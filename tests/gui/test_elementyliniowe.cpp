@@ -488,6 +488,32 @@ private slots:
         QVERIFY(e.k("TypQelPanel")->isVisible());
     }
 
+    void modeListShowsTheStoredMode_data()
+    {
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("tryb");
+        QTest::addColumn<QString>("pokazany");
+        QTest::newRow("KEB-7046 3") << 1 << 3 << "3";
+        QTest::newRow("RYF-7046 3") << 3 << 3 << "3";
+        QTest::newRow("RYF-7046 5, after the missing 4") << 3 << 5 << "5";
+        QTest::newRow("RYF-9043 9") << 37 << 9 << "9";
+        QTest::newRow("VUX-7001 10") << 16 << 10 << "10";
+        QTest::newRow("KEF-9046 7, not in its list") << 8 << 7 << "";
+    }
+    void modeListShowsTheStoredMode()
+    {
+        QFETCH(int, kod);
+        QFETCH(int, tryb);
+        QFETCH(QString, pokazany);
+        Edytor e(5, [kod, tryb] {
+            deklaruj(1, 1, kod);
+            QCOMPARE(tablicaElementow[0]->podajTyp()->ustalTryb(tryb), 0);
+        });
+        e.idz(1, 1);
+        QVERIFY(e.k("TrybOgolnyPanel")->isVisible());
+        QCOMPARE(e.k<QComboBox>("TrybComboBox")->currentText(), pokazany);
+    }
+
     void sensorPanels()
     {
         Edytor e(5, [] {

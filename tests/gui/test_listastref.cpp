@@ -359,8 +359,13 @@ private slots:
         QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 5, 0), QStringLiteral("WUD: 4, Strefy przypisane do wyjścia LS 3."));
         QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 2, 0), QStringLiteral("WUD: 4, Strefy przypisane do wyjścia PK."));
         QCOMPARE(TListaStrefForm::tytulWlasciciela(103, 4, 9, 0), QString());
-        QCOMPARE(TListaStrefForm::tytulWlasciciela(85, 2, 0, 0),
-                 QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr 2"));
+        // Every HIB/HOF owner kind, 81 to 88, and nothing past it.
+        for (int rodzaj : {81, 85, 88})
+            QCOMPARE(TListaStrefForm::tytulWlasciciela(rodzaj, 2, 0, 0),
+                     QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HIB/HOF nr 2"));
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(89, 2, 0, 0), QString());
+        QCOMPARE(TListaStrefForm::tytulWlasciciela(80, 2, 0, 0),
+                 QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia HUP nr 2"));
         QCOMPARE(TListaStrefForm::tytulWlasciciela(7, 2, 0, 0), QString());
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "biw.h"
 #include "byn.h"
 #include "centrala.h"
@@ -178,6 +180,41 @@ TEST_P(Modele, PackClassFlags)
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, Modele, ::testing::ValuesIn(MODELE),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+// What each model offers besides its counts, asked by name.
+TEST(Centrala, ModelRules)
+{
+    struct Zasady {
+        int typ;
+        bool wybrany, edycjaBiw, zmianaModelu, deklaracjaLinii, drugiPakiet, siec, dlugaLista;
+        int strefKoincydencji;
+    };
+    const Zasady przypadki[] = {
+        //    chosen BIW   change decl.  pack 2 network long   coincidence zones
+        {0, false, false, true, false, true, true, false, 0},
+        {3, true, true, true, false, false, true, false, 4},
+        {4, true, false, true, false, true, true, false, 0},
+        {5, true, false, true, false, false, false, true, 0},
+        {6, true, false, true, true, false, true, true, 0},
+        {7, true, false, false, false, false, true, true, 0},
+        {8, true, false, false, false, true, true, false, 0},
+        {9, true, false, false, false, false, true, false, 0},
+        {10, true, false, false, false, false, true, true, 0},
+    };
+    for (const Zasady& z : przypadki) {
+        const std::unique_ptr<Centrala> c(utworzCentrale(z.typ));
+        ASSERT_NE(c, nullptr) << z.typ;
+        EXPECT_EQ(c->czyModelWybrany(), z.wybrany) << z.typ;
+        EXPECT_EQ(c->czyEdycjaBiw(), z.edycjaBiw) << z.typ;
+        EXPECT_EQ(c->czyZmianaModelu(), z.zmianaModelu) << z.typ;
+        EXPECT_EQ(c->czyDeklaracjaLinii(), z.deklaracjaLinii) << z.typ;
+        EXPECT_EQ(c->czyDrugiPakietLiniowy(), z.drugiPakiet) << z.typ;
+        EXPECT_EQ(c->czyPracaWSieci(), z.siec) << z.typ;
+        EXPECT_EQ(c->czyDlugaListaTypow(), z.dlugaLista) << z.typ;
+        for (int n : {-1, 0, 1, 4, 5, 1024})
+            EXPECT_EQ(c->czyStrefaKoincydencji(n), n >= 1 && n <= z.strefKoincydencji) << z.typ << " zone " << n;
+    }
+}
 
 TEST(Centrala, SmallModelHasNoPacksButOneBiw)
 {

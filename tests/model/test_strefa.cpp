@@ -56,6 +56,26 @@ TEST(Strefa, DefaultsByModel)
     EXPECT_EQ(tablicaStref[1023]->podajKomunikat(2), wiersz("DOZOROWEJ NR 1024"));
 }
 
+// The one zone range every editor and decoder asks, on a large and a small model.
+TEST(Strefa, NumberRangeOfTheModel)
+{
+    for (int typ : {4, 6}) {
+        Srodowisko s(typ);
+        const int n = liczbaStref;
+        ASSERT_GT(n, 1);
+        const struct {
+            int numer;
+            bool strefa, zZerem;
+        } przypadki[] = {{-1, false, false}, {0, false, true}, {1, true, true}, {n, true, true}, {n + 1, false, false}};
+        for (const auto& p : przypadki) {
+            EXPECT_EQ(czyNumerStrefy(p.numer), p.strefa) << typ << " " << p.numer;
+            EXPECT_EQ(czyNumerStrefy(p.numer, true), p.zZerem) << typ << " " << p.numer;
+            EXPECT_EQ(strefaONumerze(p.numer), p.strefa ? tablicaStref[p.numer - 1] : nullptr) << typ << " " << p.numer;
+        }
+        EXPECT_EQ(strefaONumerze(n)->podajNumer(), n);
+    }
+}
+
 TEST(Strefa, OutOfRangeNumberIsFullyInitialisedAndTakesNoRecord)
 {
     Srodowisko s(6);  // 128 zones

@@ -4,9 +4,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "centrala.h"
+#include "kryteria.h"
 #include "language.h"
 #include "matryca.h"
 #include "pomoc_jav.h"
@@ -338,6 +340,17 @@ TEST_P(Sygnalizatory, PrintoutRowsAndMode)
 
 INSTANTIATE_TEST_SUITE_P(Blizniaki, Sygnalizatory, ::testing::ValuesIn(BLIZNIACY),
                          [](const auto& i) { return std::string(i.param.nazwa); });
+
+// The variant list an editor offers for a type is exactly what the setters take.
+TEST(Sygnalizator, HighestVariantOfEachAlarmOutputType)
+{
+    const std::pair<int, int> przypadki[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 0}, {3, 8}, {4, 0}, {7, 0}};
+    for (auto [typ, najwyzszy] : przypadki) {
+        EXPECT_EQ(wyjscieAlarmowe::najwyzszyWariant(typ), najwyzszy) << typ;
+        for (int v = -1; v <= 10; ++v)
+            EXPECT_EQ(wyjscieAlarmowe::czyWariant(typ, v), v >= 1 && v <= najwyzszy) << typ << "/" << v;
+    }
+}
 
 TEST(Sygnalizator, HibCarriersAreTypes81To88)
 {

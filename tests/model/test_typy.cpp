@@ -2,6 +2,7 @@
 // of settings on a type change, option bits and printout rows.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -104,6 +105,58 @@ TEST(TypKatalog, EveryCodeHasItsClassNameDefaultsAndList)
         EXPECT_EQ(lista, ile ? k->lista : "x") << kod;
     }
     EXPECT_EQ(liczba, int(std::size(KATALOG)));
+}
+
+// What the line element editor asks a type instead of comparing its code:
+// every catalogue code not listed here answers no sensors, no heat class, no
+// HOF, no system object and no logical numbers.
+TEST(TypKatalog, FamiliesAskedByName)
+{
+    Srodowisko s(4);
+    using O = ObiektSystemowy;
+    struct Rodzina {
+        int kod, sensory;
+        bool klasaCiepla, hof;
+        O obiekt;
+        int numerow;
+    } const RODZINY[] = {
+        {12, 0b0011, true, false, O::Brak, 0},  {44, 0b0011, true, false, O::Brak, 0},
+        {17, 0b0011, false, false, O::Brak, 0}, {18, 0b0011, false, false, O::Brak, 0},
+        {23, 0b0011, false, false, O::Brak, 0}, {39, 0b0011, false, false, O::Brak, 0},
+        {20, 0b1111, false, false, O::Brak, 0}, {24, 0b0111, false, false, O::Brak, 0},
+        {64, 0, false, false, O::Qel, 11},      {65, 0, false, false, O::Qam, 12},
+        {66, 0, false, false, O::Qov, 13},      {80, 0, false, false, O::Hup, 14},
+        {81, 0, false, false, O::Hib, 15},      {82, 0, false, false, O::Hib, 15},
+        {83, 0, false, true, O::Hib, 15},       {84, 0, false, true, O::Hib, 15},
+        {85, 0, false, false, O::Hib, 15},      {86, 0, false, false, O::Hib, 15},
+        {87, 0, false, true, O::Hib, 15},       {88, 0, false, true, O::Hib, 15},
+        {96, 0, false, false, O::Jav, 16},      {97, 0, false, false, O::Jav90, 17},
+        {103, 0, false, false, O::Wud, 18},
+    };
+    // Counts that differ from each other, so that each kind shows its own.
+    int* const liczby[] = {&liczbaQel, &liczbaQam, &liczbaQov, &liczbaHup,
+                           &liczbaHib, &liczbaJav, &liczbaJav90, &liczbaWud};
+    int stare[std::size(liczby)];
+    for (size_t i = 0; i < std::size(liczby); ++i) {
+        stare[i] = *liczby[i];
+        *liczby[i] = 11 + int(i);
+    }
+    for (const Katalog& k : KATALOG) {
+        Rodzina r{k.kod, 0, false, false, O::Brak, 0};
+        for (const Rodzina& w : RODZINY)
+            if (w.kod == k.kod)
+                r = w;
+        auto t = typ(k.kod);
+        EXPECT_EQ(t->podajSensory(), r.sensory) << k.kod;
+        EXPECT_EQ(t->czyKlasaCiepla(), r.klasaCiepla) << k.kod;
+        EXPECT_EQ(t->czyHof(), r.hof) << k.kod;
+        EXPECT_EQ(t->podajObiektSystemowy(), r.obiekt) << k.kod;
+        EXPECT_EQ(t->liczbaNumerow(), r.numerow) << k.kod;
+        // A system object kind is exactly a system type code.
+        EXPECT_EQ(r.obiekt != O::Brak, czyTypSystemowy(k.kod)) << k.kod;
+    }
+    for (size_t i = 0; i < std::size(liczby); ++i)
+        *liczby[i] = stare[i];
 }
 
 struct Tryb {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "elementsystemu.h"
@@ -152,6 +153,21 @@ TEST(Wyjscie, TypeVariantAndContinuityRules)
     EXPECT_EQ(pk.ustalNrCentrali(32), 1);
     EXPECT_EQ(pk.ustalNrCentrali(-1), 1);
     EXPECT_EQ(pk.podajNrCentrali(), 31);
+}
+
+TEST(Wyjscie, HighestVariantOfEachType)
+{
+    Srodowisko s(4, false);
+    const std::pair<int, int> przypadki[] = {{-1, 0}, {0, 0}, {1, 2}, {2, 2}, {3, 8}, {4, 22}, {5, 5}, {6, 0}, {7, 0}};
+    for (auto [typ, najwyzszy] : przypadki)
+        EXPECT_EQ(Wyjscie::maksWariant(typ), najwyzszy) << typ;
+    // An LS of a type with variants takes 1..the highest and nothing above.
+    for (int typ = 1; typ <= 5; ++typ) {
+        Ls ls(1);
+        ASSERT_EQ(ls.ustalTyp(typ), 0);
+        EXPECT_EQ(ls.ustalWariant(Wyjscie::maksWariant(typ)), 0) << typ;
+        EXPECT_EQ(ls.ustalWariant(Wyjscie::maksWariant(typ) + 1), 1) << typ;
+    }
 }
 
 TEST(Wyjscie, SourceKindAndCriterionTexts)

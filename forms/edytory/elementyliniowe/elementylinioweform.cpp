@@ -194,7 +194,7 @@ void TElementyLinioweForm::przyOtwarciu()
     LiniaComboBox->setCurrentIndex(nrLinii - 1);
     wypelnijListeElementow(nrLinii);
     // The type list follows the panel model and the language of this opening.
-    const QStringList typy = listaTypowElementu(centrala ? centrala->podajTyp() : 0);
+    const QStringList typy = listaTypowElementu(centrala && centrala->czyDlugaListaTypow());
     TypWyborComboBox->clear();
     TypWyborComboBox->addItems(typy);
     TypWyborComboBox->setMaxVisibleItems(int(typy.size()));
@@ -218,7 +218,7 @@ int TElementyLinioweForm::wypelnijListeElementow(int linia)
         const int baza = (linia - 1) * liczbaElementowLinii;
         for (int e = 1; e <= liczbaElementowLinii; ++e) {
             const Element* k = kopieElementow(baza + e);
-            if (!filtruj || (k && k->podajKodTypu() != 0))
+            if (!filtruj || (k && k->czyZadeklarowany()))
                 pozycje << QString::number(e);
         }
     }
@@ -413,7 +413,7 @@ void TElementyLinioweForm::pokazObiekt()
     NrFabrycznyMaskEdit->setText(QString::fromStdString(kopieElementow(podajIndeks())->podajNumerSeryjny()));
     if (t->czyOstrzegacz()) {
         pokazCzujke(t);
-    } else if (!pokazModul(t->podajKod())) {
+    } else if (!pokazModul(t)) {
         // A type with no settings of its own.
         const QString numerFabryczny = NrFabrycznyMaskEdit->text();
         pokazNiezadeklarowany(true);
@@ -459,7 +459,7 @@ void TElementyLinioweForm::typWybrany()
 void TElementyLinioweForm::strefaWybrana()
 {
     const int z = naLiczbe(StrefaComboBox->currentText());
-    if (z >= 1 && z <= liczbaStref && typ()->ustalPrzypisanie(z) == 0) {
+    if (czyNumerStrefy(z) && typ()->ustalPrzypisanie(z) == 0) {
         pokazKomunikatStrefy(KomunikatMemo, z);
         return;
     }
@@ -475,15 +475,14 @@ int TElementyLinioweForm::sprawdzNumerLogiczny()
     Element* biezacy = kopieElementow(indeks);
     if (!biezacy)
         return 2;
-    const int kod = biezacy->podajKodTypu();
+    const ObiektSystemowy obiekt = biezacy->podajTyp()->podajObiektSystemowy();
     const int nr = biezacy->podajTyp()->podajPrzypisanie();
-    if (!czyTypSystemowy(kod) || nr == 0)
+    if (obiekt == ObiektSystemowy::Brak || nr == 0)
         return 1;
     // A check asked for while its warning is open (a field left as the
     // warning takes the focus) waits for that one: stay.
     if (PowtNrLogicznyForm && PowtNrLogicznyForm->isVisible())
         return 2;
-    auto hibHof = [](int k) { return k >= 81 && k <= 88; };
     for (int i = 1; i <= liczbaElementow; ++i) {
         Element* inny = kopieElementow(i);
         if (i == indeks || !inny)
@@ -491,8 +490,8 @@ int TElementyLinioweForm::sprawdzNumerLogiczny()
         TypElementu* t = inny->podajTyp();
         if (t->podajPrzypisanie() != nr)
             continue;
-        const int kodInnego = t->podajKod();
-        if (kodInnego != kod && !(hibHof(kod) && hibHof(kodInnego)))
+        // Every HIB and HOF type numbers the same sounders.
+        if (t->podajObiektSystemowy() != obiekt)
             continue;
         std::string nazwa;
         t->podajNazweTypu(&nazwa);

@@ -95,7 +95,7 @@ private:
     void pokazTrybOgolny(const TypElementu* t);
     void pokazTrybKag(const TypElementu* t);
     void pokazTrybKyl90(const TypElementu* t);
-    bool pokazModul(int kod);
+    bool pokazModul(const TypElementu* t);
     void pokazUstawieniaQel();
     void pokazUstawieniaQov();
     void pokazUstawieniaHup();

@@ -41,14 +41,8 @@ constexpr PozycjaListy ROZPOZNAWANE[] = {
 
 }  // namespace
 
-bool czyDlugaListaTypow(int typCentrali)
+QStringList listaTypowElementu(bool dluga)
 {
-    return typCentrali == 5 || typCentrali == 6 || typCentrali == 7 || typCentrali == 10;
-}
-
-QStringList listaTypowElementu(int typCentrali)
-{
-    const bool dluga = czyDlugaListaTypow(typCentrali);
     QStringList nazwy;
     nazwy.reserve(qsizetype(std::size(LISTA)));
     for (const PozycjaListy& p : LISTA)

@@ -7,12 +7,10 @@
 #include <QString>
 #include <QStringList>
 
-// True when the panel type offers the long list (the 7043, 9043 and
-// 5001/5006 variants as well).
-bool czyDlugaListaTypow(int typCentrali);
-// The names of the list for the panel type, in display order; the first is
-// "Niezadeklarowany".
-QStringList listaTypowElementu(int typCentrali);
+// The names of the list, in display order; the first is "Niezadeklarowany".
+// The long list (the model's choice) has the 7043, 9043 and 5001/5006
+// variants as well.
+QStringList listaTypowElementu(bool dluga);
 // The type code of a shown name; 0 when the name is none of the known device
 // names ("Niezadeklarowany" included).
 int kodTypuZNazwy(const QString& nazwa);

@@ -24,20 +24,6 @@ using namespace panele;
 
 namespace {
 
-bool czyRyf(int kod) { return kod == 3 || kod == 19 || kod == 35 || kod == 37; }
-bool czyKyl90(int kod) { return kod == 12 || kod == 44; }
-bool czyKag(int kod) { return kod == 20 || kod == 24 || kod == 17 || kod == 18 || kod == 23 || kod == 39; }
-
-// The mode bits of the sensors a multi-sensor type has.
-int sensoryTypu(int kod)
-{
-    if (kod == 20)
-        return 0b1111;  // UV, IR, heat, CO
-    if (kod == 24)
-        return 0b0111;  // UV, IR, heat
-    return 0b0011;      // UV, IR
-}
-
 const QStringList CZULOSC_KAG{QStringLiteral("Normal"), QStringLiteral(" +20% "), QStringLiteral(" -20% "),
                               QStringLiteral(" -40% ")};
 const QStringList CZULOSC_KYL{QStringLiteral("Normal"), QStringLiteral(" -20% ")};
@@ -209,13 +195,12 @@ void TElementyLinioweForm::pokazCzujke(const TypElementu* t)
     TypCzujkaPanel->setEnabled(true);
     // A zone outside the model's zones (a damaged file) shows as blank.
     const int z = t->podajPrzypisanie();
-    wybierz(StrefaComboBox, z >= 1 && z <= liczbaStref ? z - 1 : -1);
+    wybierz(StrefaComboBox, czyNumerStrefy(z) ? z - 1 : -1);
     pokazKomunikatStrefy(KomunikatMemo, z);
     GrupaRG.wybierz(t->podajGrupe());
-    const int kod = t->podajKod();
-    if (czyKyl90(kod))
+    if (t->czyKlasaCiepla())
         pokazTrybKyl90(t);
-    else if (czyKag(kod))
+    else if (t->podajSensory() != 0)
         pokazTrybKag(t);
     else
         pokazTrybOgolny(t);
@@ -234,8 +219,8 @@ void TElementyLinioweForm::pokazTrybOgolny(const TypElementu* t)
     TrybComboBox->addItems(pozycje);
     std::string opis;
     const int tryb = t->podajOpisTrybu(&opis, 0);
-    // The RYF option lists have no mode 3.
-    wybierz(TrybComboBox, czyRyf(t->podajKod()) && tryb > 3 ? tryb - 2 : tryb - 1);
+    // A list may skip a mode (RYF has no 4): the item that shows the mode.
+    wybierz(TrybComboBox, int(pozycje.indexOf(QString::number(tryb))));
     TrybRichEdit->setPlainText(doEkranu(opis));
 }
 
@@ -244,7 +229,7 @@ void TElementyLinioweForm::pokazTrybKag(const TypElementu* t)
     TrybKagPanel->show();
     TrybKagPanel->setEnabled(true);
     const int tryb = t->podajTryb();
-    const int ma = sensoryTypu(t->podajKod());
+    const int ma = t->podajSensory();
     int wlaczone = 0;
     for (int b = 0; b < 4; ++b) {
         const bool jest = (ma >> b) & 1;

@@ -43,37 +43,22 @@ const OpisModulu MODULY[TElementyLinioweForm::LICZBA_MODULOW] = {
     {"TypWudPanel", "NrLogicznyWudGroupBox", "NrLogicznyWudComboBox", "Numer logiczny WUD", 0},
 };
 
-// The module panel of a type code; -1 for a code without one.
-int modulTypu(int kod)
+// The module panel of a type; -1 for a type without one.
+int modulTypu(const TypElementu& t)
 {
-    switch (kod) {
-    case 64: return TElementyLinioweForm::QEL;
-    case 65: return TElementyLinioweForm::QAM;
-    case 66: return TElementyLinioweForm::QOV;
-    case 80: return TElementyLinioweForm::HUP;
-    case 96:
-    case 97: return TElementyLinioweForm::JAV;
-    case 103: return TElementyLinioweForm::WUD;
-    default: return kod >= 81 && kod <= 88 ? TElementyLinioweForm::HIB : -1;
+    switch (t.podajObiektSystemowy()) {
+    case ObiektSystemowy::Qel: return TElementyLinioweForm::QEL;
+    case ObiektSystemowy::Qam: return TElementyLinioweForm::QAM;
+    case ObiektSystemowy::Qov: return TElementyLinioweForm::QOV;
+    case ObiektSystemowy::Hup: return TElementyLinioweForm::HUP;
+    case ObiektSystemowy::Hib: return TElementyLinioweForm::HIB;
+    case ObiektSystemowy::Jav:
+    case ObiektSystemowy::Jav90: return TElementyLinioweForm::JAV;
+    case ObiektSystemowy::Wud: return TElementyLinioweForm::WUD;
+    case ObiektSystemowy::Brak: break;
     }
+    return -1;
 }
-
-// Highest logical number of a type code's kind.
-int liczbaNumerow(int kod)
-{
-    switch (kod) {
-    case 64: return liczbaQel;
-    case 65: return liczbaQam;
-    case 66: return liczbaQov;
-    case 80: return liczbaHup;
-    case 96: return liczbaJav;
-    case 97: return liczbaJav90;
-    case 103: return liczbaWud;
-    default: return kod >= 81 && kod <= 88 ? liczbaHib : 0;
-    }
-}
-
-bool czyHof(int kod) { return kod == 83 || kod == 84 || kod == 87 || kod == 88; }
 
 QStringList tekstyListy(std::initializer_list<const char*> t)
 {
@@ -311,15 +296,15 @@ void TElementyLinioweForm::ukryjPanele()
     }
 }
 
-bool TElementyLinioweForm::pokazModul(int kod)
+bool TElementyLinioweForm::pokazModul(const TypElementu* t)
 {
-    const int m = modulTypu(kod);
+    const int m = modulTypu(*t);
     if (m < 0)
         return false;
     panele[size_t(m)]->show();
     panele[size_t(m)]->setEnabled(true);
     const int nr = typ()->podajPrzypisanie();
-    wybierz(numeryLogiczne[size_t(m)], nr >= 0 && nr <= liczbaNumerow(kod) ? nr : -1);
+    wybierz(numeryLogiczne[size_t(m)], nr >= 0 && nr <= t->liczbaNumerow() ? nr : -1);
     switch (m) {
     case QEL:
         pokazKomunikatyQel(nr);
@@ -379,7 +364,7 @@ void TElementyLinioweForm::pokazUstawieniaHib()
     wybierz(GlosnoscComboBox, t->podajGlosnosc());
     // A HOF sounder has no battery and always checks its external supply;
     // its mode bits stay as they are.
-    const bool hof = czyHof(t->podajKod());
+    const bool hof = t->czyHof();
     zasilanieHib[0]->setVisible(!hof);
     zasilanieHib[0]->setChecked(!hof && t->czyKontrolaZasBat());
     zasilanieHib[1]->setEnabled(!hof);
@@ -392,7 +377,7 @@ void TElementyLinioweForm::numerLogicznyWybrany(Modul m)
     const int nr = naLiczbe(c->currentText());
     if (m == QEL)
         pokazKomunikatyQel(0);
-    if (nr < 1 || nr > liczbaNumerow(typ()->podajKod()) || typ()->ustalPrzypisanie(nr) != 0) {
+    if (nr < 1 || nr > typ()->liczbaNumerow() || typ()->ustalPrzypisanie(nr) != 0) {
         wybierz(c, -1);
         return;
     }

@@ -159,7 +159,7 @@ void TWejscieLkForm::wariantWybrany()
 void TWejscieLkForm::strefaWybrana()
 {
     const std::optional<int> z = liczbaPola(StrefaComboBox);
-    if (!z || *z < 1 || *z > liczbaStref) {
+    if (!z || !czyNumerStrefy(*z)) {
         przyjete(StrefaComboBox, 1);
         return;
     }

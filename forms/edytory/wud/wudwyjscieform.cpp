@@ -12,6 +12,7 @@
 
 #include "forms/listy/listastref.h"
 #include "forms/ramka/teksty.h"
+#include "kryteria.h"
 #include "stos.h"
 
 TWyjsciePkForm* WyjsciePkForm = nullptr;
@@ -19,15 +20,11 @@ TBohForm* BohForm = nullptr;
 
 namespace {
 
-// Types an output of a WUD device takes, and the variants of a type.
+// Types an output of a WUD device takes.
 const QStringList& typyWyjscia()
 {
     static const QStringList t = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("3")};
     return t;
-}
-int liczbaWariantow(int typ)
-{
-    return typ == 1 ? 2 : typ == 3 ? 8 : 0;
 }
 
 const OpisWyjsciaWud& opisPk()
@@ -153,7 +150,7 @@ TWyjscieWudForm::TWyjscieWudForm(QWidget* wlasciciel, const OpisWyjsciaWud& o)
 int TWyjscieWudForm::wypelnijWarianty(int typ)
 {
     WariantComboBox->clear();
-    const int n = liczbaWariantow(typ);
+    const int n = wyjscieAlarmowe::najwyzszyWariant(typ);
     WariantComboBox->addItems(liczby(1, n));
     return n ? typ : 0;
 }
