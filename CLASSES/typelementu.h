@@ -14,7 +14,17 @@
 #include <string>
 
 // The kind of system object whose logical number a module type holds.
-enum class ObiektSystemowy { Brak, Qel, Qam, Qov, Hup, Hib, Jav, Jav90, Wud };
+enum class ObiektSystemowy {
+    Brak,
+    Qel,
+    Qam,
+    Qov,
+    Hup,
+    Hib,
+    Jav,
+    Jav90,
+    Wud
+};
 
 class TypElementu {
 public:

@@ -157,9 +157,18 @@ QString TListaWejscForm::tytulWlasciciela(int rodzaj, int nr) const
     int i = 0;
     const char* wyjscie = nullptr;
     switch (rodzaj) {
-    case WLASCICIEL_QEL: i = 0; wyjscie = "QEL"; break;
-    case WLASCICIEL_PK: i = 1; wyjscie = "PK"; break;
-    case WLASCICIEL_LS: i = 2; wyjscie = "LS"; break;
+    case WLASCICIEL_QEL:
+        i = 0;
+        wyjscie = "QEL";
+        break;
+    case WLASCICIEL_PK:
+        i = 1;
+        wyjscie = "PK";
+        break;
+    case WLASCICIEL_LS:
+        i = 2;
+        wyjscie = "LS";
+        break;
     default: return {};
     }
     const QString polski = QStringLiteral("Elementy %1 wybrane jako kryterium zadziałania wyjścia %2 nr %d")

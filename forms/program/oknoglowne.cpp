@@ -317,7 +317,7 @@ void TMainForm::ustalNapisy()
     QAction* byn = pozycja("PakietylinioweBYN1");
     const bool deklaracja = centrala && centrala->czyDeklaracjaLinii();
     ustalNapis(byn, deklaracja ? tekst(1047, QStringLiteral("Deklaracja linii dozorowych"))
-                         : tekst(1009, napisUkladu(byn)));
+                               : tekst(1009, napisUkladu(byn)));
 }
 
 namespace {
