@@ -92,12 +92,31 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
     return w;
 }
 
-namespace {
-
-std::string powodSystemu(int e)
+std::string powodBledu(int e)
 {
+    // The reasons a user meets with files, in texts of the program's own that
+    // a language library may translate; EPERM reads the same as EACCES.
+    static const struct {
+        int blad, id;
+    } POWODY[] = {
+        {ENOENT, 62101},
+        {EACCES, 62102},
+        {EPERM, 62102},
+        {EISDIR, 62103},
+        {ELOOP, 62104},
+        {EROFS, 62105},
+        {ENOSPC, 62106},
+        {EDQUOT, 62107},
+        {ENAMETOOLONG, 62108},
+        {EIO, 62109},
+    };
+    for (const auto& p : POWODY)
+        if (p.blad == e)
+            return tekstJezykaUtf8(p.id);
     return std::strerror(e);
 }
+
+namespace {
 
 // Reasons of the program's own, in the UI language (UTF-8, like the system's).
 enum PowodWlasny {
@@ -109,6 +128,7 @@ enum PowodWlasny {
     NIE_ZASTAPIC = 62018,
     STARY_NIETKNIETY = 62019,
     STARY_NIEPRZYWROCONY = 62020,
+    TYLKO_DO_ODCZYTU = 62110,
 };
 
 std::string powodWlasny(PowodWlasny id) { return tekstJezykaUtf8(id); }
@@ -122,12 +142,12 @@ int otworzDoCzytania(const std::string& sciezka, struct stat& st, std::string* p
     const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (powod)
-            *powod = powodSystemu(errno);
+            *powod = powodBledu(errno);
         return -1;
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (powod)
-            *powod = S_ISDIR(st.st_mode) ? powodSystemu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
+            *powod = S_ISDIR(st.st_mode) ? powodBledu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
         ::close(fd);
         return -1;
     }
@@ -149,7 +169,7 @@ bool czytajKawalkami(int fd, std::string* powod, F&& kawalek)
             continue;
         if (n < 0) {
             if (powod)
-                *powod = powodSystemu(errno);
+                *powod = powodBledu(errno);
             return false;
         }
         if (n == 0 || !kawalek(bufor, size_t(n)))
@@ -244,7 +264,7 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
 {
     auto blad = [&](PowodWlasny co, int e, const std::string& dopisek) {
         if (powod)
-            *powod = powodWlasny(co) + ": " + powodSystemu(e) + dopisek;
+            *powod = powodWlasny(co) + ": " + powodBledu(e) + dopisek;
         return false;
     };
     int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
@@ -273,7 +293,8 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
         ::close(fd);
         return blad(NIE_ZAREZERWOWAC, e, cofniety ? powodWlasny(STARY_NIETKNIETY) : "");
     }
-    ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR | S_IWUSR);  // readable by its owner again
+    if ((st.st_mode & S_IRUSR) == 0)
+        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);  // readable by its owner again
     if (zapiszWszystko(fd, zawartosc) && ::ftruncate(fd, off_t(zawartosc.size())) == 0 &&
         ::fsync(fd) == 0) {
         if (::close(fd) != 0)
@@ -359,11 +380,12 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
 {
     struct stat stary {};
     bool jestStary = false;
-    auto blad = [&](PowodWlasny co, int e) {
+    auto bladZPowodem = [&](PowodWlasny co, const std::string& dlaczego) {
         if (powod)
-            *powod = powodWlasny(co) + ": " + powodSystemu(e) + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
+            *powod = powodWlasny(co) + ": " + dlaczego + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
         return false;
     };
+    auto blad = [&](PowodWlasny co, int e) { return bladZPowodem(co, powodBledu(e)); };
     std::string cel;
     if (const int e = celZapisu(sciezka, cel))
         return blad(NIE_OTWORZYC, e);
@@ -373,9 +395,17 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
     if (jestStary && !S_ISREG(stary.st_mode)) {
         jestStary = false;
         if (powod)
-            *powod = S_ISDIR(stary.st_mode) ? powodSystemu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
+            *powod = S_ISDIR(stary.st_mode) ? powodBledu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
         return false;
     }
+    // A file protected against writing stays as it is: the rename below asks
+    // only the folder's permission, so the file's own is checked here. A mode
+    // that lets nobody write the file protects it from root as well, who may
+    // write any file, as a desktop user expects of a read-only file.
+    if (jestStary && (stary.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return bladZPowodem(NIE_ZASTAPIC, powodWlasny(TYLKO_DO_ODCZYTU));
+    if (jestStary && ::faccessat(AT_FDCWD, cel.c_str(), W_OK, AT_EACCESS) != 0)
+        return blad(NIE_ZASTAPIC, errno);
     const size_t ukosnik = cel.find_last_of('/');
     const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : cel.substr(0, ukosnik);
     const std::string nazwa = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
@@ -396,6 +426,22 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
             return zapiszWMiejscu(cel, zawartosc, powod);
         return blad(NIE_UTWORZYC, e);
     }
+    // The new file takes the owner and group of the one it replaces. Where the
+    // user cannot give them (another user's file the user may write), the file
+    // is rewritten in place instead, so that it stays its owner's.
+    struct stat nowy {};
+    if (jestStary && ::fstat(fd, &nowy) == 0 && (nowy.st_uid != stary.st_uid || nowy.st_gid != stary.st_gid) &&
+        ::fchown(fd, stary.st_uid, stary.st_gid) != 0) {
+        ::close(fd);
+        ::unlinkat(dfd, tymczasowy.c_str(), 0);
+        ::close(dfd);
+        return zapiszWMiejscu(cel, zawartosc, powod);
+    }
+    // It keeps the permissions of the one it replaces, set before anything is
+    // written (and after its owner, whose change clears the set-id bits), and
+    // its owner can always read it again.
+    if (jestStary)
+        ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR);
     auto porzuc = [&](PowodWlasny co) {
         const int e = errno;
         ::close(fd);
@@ -407,10 +453,6 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         return porzuc(NIE_ZAREZERWOWAC);
     if (!zapiszWszystko(fd, zawartosc))
         return porzuc(NIE_ZAPISAC);
-    // The new file keeps the permissions of the one it replaces, and its
-    // owner can always read and write it again.
-    if (jestStary)
-        ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR | S_IWUSR);
     if (::fsync(fd) != 0)
         return porzuc(NIE_ZAPISAC);
     if (::close(fd) != 0) {

@@ -53,8 +53,12 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
 // links is refused); only a regular file is replaced, never a pipe, device or
 // folder; a writable file in a folder where no temporary file can be made is
 // rewritten in place after its new size is reserved, its old contents put
-// back when writing fails. On failure the old file stays and the reason is
-// returned in `powod`. The owner can always read a file written.
+// back when writing fails. A file the user may not write, and one whose
+// permissions let nobody write it (even for root, who may write any file), is
+// refused. A file replaced keeps its permissions, owner and group; where the
+// owner or group cannot be kept, the file is rewritten in place. On failure
+// the old file stays and the reason is returned in `powod`. The owner can
+// always read a file written.
 bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX,
                 std::string* powod = nullptr);
 // Reads a whole regular file of at most `maks` bytes, its size checked before
@@ -64,6 +68,10 @@ int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t ma
                    std::string* powod = nullptr);
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
                            std::string* powod = nullptr);
+// The reason for the system's error `e` as a file message gives it (UTF-8):
+// a text of the language for the errors a user meets, the system's own text
+// for any other.
+std::string powodBledu(int e);
 
 // Configuration file checksum trailer.
 bool appendFileChecksum(const std::string& nazwa);

@@ -273,7 +273,7 @@ TEST_F(Jezyk, ALibraryThatIsNoFileIsRefusedWithoutWaiting)
                               "Error opening the " + (katalog / "english_lang.dll") + "! (" +
                                   zUtf8("to nie jest zwykły plik", 1250) + ")",
                               "Error opening the " + (katalog / "Russian_Lang.dll") + "! (" +
-                                  std::strerror(EISDIR) + ")",
+                                  zUtf8("to jest folder", 1250) + ")",
                               "Error opening the " + (katalog / "Hungary_lang.dll") + "! (" +
                                   zUtf8("plik jest większy niż 16 MB", 1250) + ")"}));
     EXPECT_EQ(language->getName(), "polish");
@@ -289,14 +289,15 @@ TEST_F(Jezyk, ReasonsOfFileMessagesFollowTheLanguage)
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "potok", "x", &powod));
     EXPECT_EQ(powod, "to nie jest zwykły plik");
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
-    EXPECT_EQ(powod, std::string("nie można utworzyć: ") + std::strerror(ENOENT));
+    EXPECT_EQ(powod, "nie można utworzyć: nie ma takiego pliku lub folderu");
 
-    poloz("English_lang.dll", pomoc::zbudujBiblioteke({{9, 1, {{62011, "not a regular file"}}}}));
+    poloz("English_lang.dll",
+          pomoc::zbudujBiblioteke({{9, 1, {{62011, "not a regular file"}, {62101, "no such file"}}}}));
     ASSERT_EQ(language->set("english"), 1);
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "potok", "x", &powod));
     EXPECT_EQ(powod, "not a regular file");
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
-    EXPECT_EQ(powod, std::string("nie można utworzyć: ") + std::strerror(ENOENT));
+    EXPECT_EQ(powod, "nie można utworzyć: no such file");
 }
 
 TEST_F(Jezyk, LibraryWithoutResourcesGivesThePolishTexts)

@@ -261,14 +261,14 @@ TEST(PlikKonfiguracjiBledy, OpenAndSaveFailuresSayWhy)
         std::string komunikat;
     } przypadki[] = {
         {"missing", [&] { return otworzKonfiguracje(k.plik("brak.ctr")) == WynikOtwarcia::BrakPliku; },
-         "Nie znaleziono pliku  " + k.plik("brak.ctr") + " (No such file or directory)"},
+         "Nie znaleziono pliku  " + k.plik("brak.ctr") + " (nie ma takiego pliku lub folderu)"},
         {"folder", [&] { return otworzKonfiguracje(k.plik("folder")) == WynikOtwarcia::BrakPliku; },
-         "Nie znaleziono pliku  " + k.plik("folder") + " (Is a directory)"},
+         "Nie znaleziono pliku  " + k.plik("folder") + " (to jest folder)"},
         {"pipe", [&] { return otworzKonfiguracje(k.plik("potok")) == WynikOtwarcia::BrakPliku; },
          "Nie znaleziono pliku  " + k.plik("potok") + nieZwykly},
         {"save", [&] { return !zapiszKonfiguracje(k.plik("brak/katalogu/x.ctr")); },
          "Nie znaleziono pliku  " + k.plik("brak/katalogu/x.ctr") +
-             " (nie można utworzyć: No such file or directory)"},
+             " (nie można utworzyć: nie ma takiego pliku lub folderu)"},
         // Files for people: the reason keeps its Polish letters.
         {"report", [&] { return !zapiszRaport(k.plik("potok"), "x"); },
          "Nie można zapisać pliku " + k.plik("potok") + nieZwykly},

@@ -169,9 +169,9 @@ TEST(Plik, WholeFileReadChecksTheSizeFirst)
     EXPECT_TRUE(z.empty());
     EXPECT_EQ(czytajCalyPlik(k / "duzy", z, 1 << 20, &powod), 1);
     EXPECT_EQ(czytajCalyPlik(k / "brak", z, 10, &powod), 2);
-    EXPECT_EQ(powod, "No such file or directory");
+    EXPECT_EQ(powod, "nie ma takiego pliku lub folderu");
     EXPECT_EQ(czytajCalyPlik(k.sciezka(), z, 10, &powod), 2);
-    EXPECT_EQ(powod, "Is a directory");
+    EXPECT_EQ(powod, "to jest folder");
 }
 
 // Start-up and shutdown of the services on the default root, in a temporary
@@ -266,19 +266,39 @@ TEST_F(Start, UnreadableSettingsAreReportedAndNotOverwritten)
     }
 }
 
-// A settings file written at exit can always be read again by its owner,
-// whatever the permissions of the file it replaces.
-TEST_F(Start, WrittenSettingsAreReadableByTheOwner)
+// A settings file written at exit keeps its permissions and can always be
+// read again by its owner; one whose permissions let nobody write it is left
+// as it was, for root as well.
+TEST_F(Start, WrittenSettingsKeepTheirPermissionsOrStayProtected)
 {
-    namespace fs = std::filesystem;
-    pomoc::zapisz(ini(), "/dev\0\x01\x06polish\x04"s);
-    centrala->uruchomUslugi();
-    fs::permissions(ini(), fs::perms::none);
-    zakoncz();
-    const fs::perms p = fs::status(ini()).permissions();
-    EXPECT_NE(p & fs::perms::owner_read, fs::perms::none);
-    EXPECT_NE(p & fs::perms::owner_write, fs::perms::none);
-    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x06polish\0"s);
+    const std::string stare = "/dev\0\x01\x06polish\x04"s, nowe = "/dev\0\x01\x06polish\0"s;
+    struct {
+        mode_t przed, po;
+        bool zapisany;
+    } przypadki[] = {
+        {0000, 0000, false},
+        {0444, 0444, false},
+        {0400, 0400, false},
+        {0200, 0600, true},
+        {0600, 0600, true},
+        {0640, 0640, true},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.przed);
+        pomoc::zapisz(ini(), stare);
+        centrala->uruchomUslugi();
+        ASSERT_EQ(::chmod(ini().c_str(), p.przed), 0);
+        zakoncz();
+        struct stat st {};
+        ASSERT_EQ(::stat(ini().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, p.po);
+        ASSERT_EQ(::chmod(ini().c_str(), 0600), 0);
+        EXPECT_EQ(pomoc::wczytaj(ini()), p.zapisany ? nowe : stare);
+        EXPECT_TRUE(fake.bledy.empty());
+        std::filesystem::remove(ini());
+        usun(centrala);
+        centrala = new Vardo7000();
+    }
 }
 
 TEST_F(Start, SettingsAreReadAndWrittenBack)

@@ -1,11 +1,14 @@
-// Saving a whole file: what a save may replace (only a regular file), names
-// the system accepts at their longest, a loop of links, and a full disk, both
-// through the temporary file and in place. The full disk needs a small tmpfs
+// Saving a whole file: what a save may replace (only a regular file, never
+// one protected against writing), the permissions, owner and group a replaced
+// file keeps, names the system accepts at their longest, a loop of links, and
+// a full disk, both through the temporary file and in place; the reasons the
+// messages give. The full disk needs a small tmpfs
 // of its own (VARDO_TEST_TMPFS, mounted by scripts/test where it can); the
 // other cases run there too when it is given, else in the temporary folder.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
@@ -20,9 +23,11 @@
 #include <filesystem>
 #include <functional>
 
+#include "eksportxml.h"
 #include "kodowanie.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "raport.h"
 #include "pomoc_jezyk.h"
 #include "srodowisko.h"
 
@@ -78,30 +83,20 @@ public:
     std::string sciezka;
 };
 
-// Runs `zapis` as a user who may write the file `plik` but not its folder:
-// root may write any folder, so root runs it in a child as "nobody", owner of
-// the file; anyone else loses the write permission of the folder meanwhile.
-// The save's result and reason come back from the child through a pipe.
-bool jakoUzytkownikBezFolderu(const std::string& plik, const std::function<bool(std::string&)>& zapis,
-                              std::string& powod)
+const uid_t NIKT = 65534;
+
+// Runs `zapis` in a child as the user "nobody"; its result and reason come
+// back through a pipe.
+bool jakoNikt(const std::function<bool(std::string&)>& zapis, std::string& powod)
 {
-    const std::string folder = fs::path(plik).parent_path().string();
-    if (geteuid() != 0) {
-        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-        const bool ok = zapis(powod);
-        fs::permissions(folder, fs::perms::owner_all);
-        return ok;
-    }
-    const uid_t nikt = 65534;
-    EXPECT_EQ(chown(plik.c_str(), nikt, nikt), 0);
-    fs::permissions(fs::path(folder).parent_path(), fs::perms::all);
+    const uid_t nikt = NIKT;
     int rura[2];
     EXPECT_EQ(pipe(rura), 0);
     const pid_t dziecko = fork();
     if (dziecko == 0) {
         ::close(rura[0]);
         std::string p;
-        const bool ok = setgid(nikt) == 0 && setuid(nikt) == 0 && zapis(p);
+        const bool ok = setgroups(0, nullptr) == 0 && setgid(nikt) == 0 && setuid(nikt) == 0 && zapis(p);
         (void)!::write(rura[1], p.data(), p.size());
         _exit(ok ? 0 : 1);
     }
@@ -114,6 +109,46 @@ bool jakoUzytkownikBezFolderu(const std::string& plik, const std::function<bool(
     int status = 0;
     EXPECT_EQ(waitpid(dziecko, &status, 0), dziecko);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs `zapis` as a user who may write the file `plik` but not its folder:
+// root may write any folder, so root runs it in a child as "nobody", owner of
+// the file; anyone else loses the write permission of the folder meanwhile.
+bool jakoUzytkownikBezFolderu(const std::string& plik, const std::function<bool(std::string&)>& zapis,
+                              std::string& powod)
+{
+    const std::string folder = fs::path(plik).parent_path().string();
+    if (geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        const bool ok = zapis(powod);
+        fs::permissions(folder, fs::perms::owner_all);
+        return ok;
+    }
+    EXPECT_EQ(chown(plik.c_str(), NIKT, NIKT), 0);
+    fs::permissions(fs::path(folder).parent_path(), fs::perms::all);
+    return jakoNikt(zapis, powod);
+}
+
+// Permission bits and identity of a file.
+struct Stan {
+    mode_t tryb = 0;
+    uid_t wlasciciel = 0;
+    gid_t grupa = 0;
+    ino_t wezel = 0;
+    bool operator==(const Stan&) const = default;
+};
+Stan stan(const std::string& sciezka)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(sciezka.c_str(), &st), 0) << sciezka;
+    return {mode_t(st.st_mode & 07777), st.st_uid, st.st_gid, st.st_ino};
+}
+
+// Writes `tresc` to a file of mode `tryb` (umask aside).
+void plikOTrybie(const std::string& sciezka, const std::string& tresc, mode_t tryb)
+{
+    pomoc::zapisz(sciezka, tresc);
+    ASSERT_EQ(::chmod(sciezka.c_str(), tryb), 0);
 }
 
 // Fills the file system of `sciezka` up to its last byte with the file `sciezka`.
@@ -190,8 +225,7 @@ TEST(Zapis, OnlyARegularFileIsReplaced)
     EXPECT_EQ(k.nazwy(), przed);
 }
 
-// A loop of symbolic links is reported with the system's reason and both
-// links stay.
+// A loop of symbolic links is reported with its reason and both links stay.
 TEST(Zapis, LoopOfLinksIsReported)
 {
     Katalog k;
@@ -201,7 +235,7 @@ TEST(Zapis, LoopOfLinksIsReported)
     for (const char* nazwa : {"a", "sam"}) {
         std::string powod;
         EXPECT_FALSE(zapiszPlikBezpiecznie(k / nazwa, "nowe", &powod)) << nazwa;
-        EXPECT_EQ(powod, std::string("nie można otworzyć: ") + std::strerror(ELOOP)) << nazwa;
+        EXPECT_EQ(powod, "nie można otworzyć: zbyt wiele poziomów dowiązań symbolicznych") << nazwa;
     }
     EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"a", "b", "sam"}));
     EXPECT_TRUE(fs::is_symlink(k / "a") && fs::is_symlink(k / "b") && fs::is_symlink(k / "sam"));
@@ -254,7 +288,7 @@ TEST(Zapis, FullDiskLeavesTheOldFileWhole)
     zapelnij(k / "wypelniacz");
 
     const std::string pelnyDysk =
-        "nie można zarezerwować miejsca: " + std::string(std::strerror(ENOSPC)) + "; stary plik pozostał bez zmian";
+        std::string("nie można zarezerwować miejsca: brak miejsca na dysku; stary plik pozostał bez zmian");
     std::string powod;
     EXPECT_FALSE(zapiszPlikBezpiecznie(k / "rw/plik.ctr", nowy, &powod));
     EXPECT_EQ(powod, pelnyDysk);
@@ -271,4 +305,187 @@ TEST(Zapis, FullDiskLeavesTheOldFileWhole)
     EXPECT_TRUE(pomoc::wczytaj(k / "rw/plik.ctr") == nowy);
     EXPECT_TRUE(jakoUzytkownikBezFolderu(k / "ro/plik.ctr", wMiejscu, powod)) << powod;
     EXPECT_TRUE(pomoc::wczytaj(k / "ro/plik.ctr") == nowy);
+}
+
+// The system's reasons a user meets read in the program's language; any
+// other keeps the system's own text.
+TEST(Zapis, SystemReasonsAreTextsOfTheLanguage)
+{
+    const std::pair<int, const char*> polskie[] = {
+        {ENOENT, "nie ma takiego pliku lub folderu"},
+        {EACCES, "brak uprawnień"},
+        {EPERM, "brak uprawnień"},
+        {EISDIR, "to jest folder"},
+        {ELOOP, "zbyt wiele poziomów dowiązań symbolicznych"},
+        {EROFS, "system plików tylko do odczytu"},
+        {ENOSPC, "brak miejsca na dysku"},
+        {EDQUOT, "przekroczony limit miejsca na dysku (quota)"},
+        {ENAMETOOLONG, "zbyt długa nazwa pliku lub ścieżki"},
+        {EIO, "błąd wejścia/wyjścia"},
+    };
+    for (const auto& [e, tekst] : polskie)
+        EXPECT_EQ(powodBledu(e), tekst) << e;
+    for (int e : {EFBIG, EBUSY, ETXTBSY, EINVAL, EMFILE, EXDEV})
+        EXPECT_EQ(powodBledu(e), std::strerror(e)) << e;
+}
+
+// The failures of real saves and opens give those reasons in their messages.
+TEST(Zapis, MessagesOfFailedSavesAndOpensGiveTheReasonInPolish)
+{
+    Srodowisko s(4);
+    Katalog k;
+    fs::create_symlink("petla", k / "petla");
+    fs::create_directory(k / "folder");
+    const std::string dlugaNazwa = k / (std::string(256, 'n') + ".ctr");
+    struct {
+        const char* opis;
+        std::function<bool()> nieUdany;
+        std::string komunikat;
+    } przypadki[] = {
+        {"save, name too long", [&] { return !zapiszKonfiguracje(dlugaNazwa); },
+         "Nie znaleziono pliku  " + dlugaNazwa + " (nie można otworzyć: zbyt długa nazwa pliku lub ścieżki)"},
+        {"save into a missing folder", [&] { return !zapiszKonfiguracje(k / "brak/x.ctr"); },
+         "Nie znaleziono pliku  " + (k / "brak/x.ctr") + " (nie można utworzyć: nie ma takiego pliku lub folderu)"},
+        {"open, loop of links",
+         [&] { return otworzKonfiguracje(k / "petla") == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + (k / "petla") + " (zbyt wiele poziomów dowiązań symbolicznych)"},
+        {"xml onto a loop of links", [&] { return !eksportujXML(k / "petla"); },
+         "Nie można zapisać pliku " + (k / "petla") + " (nie można otworzyć: zbyt wiele poziomów dowiązań symbolicznych)"},
+        {"report onto a folder", [&] { return !zapiszRaport(k / "folder", "x"); },
+         "Nie można zapisać pliku " + (k / "folder") + " (to jest folder)"},
+    };
+    for (const auto& p : przypadki) {
+        s.fake.bledy.clear();
+        EXPECT_TRUE(p.nieUdany()) << p.opis;
+        ASSERT_EQ(s.fake.bledy.size(), 1u) << p.opis;
+        EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), p.komunikat) << p.opis;
+    }
+}
+
+// A file whose permissions let nobody write it is never replaced, by any
+// writer and for any user, root included: its contents, permissions and inode
+// stay, and the message says why.
+TEST(Zapis, WriteProtectedFileIsNeverReplaced)
+{
+    Srodowisko s(4);
+    Katalog k;
+    struct {
+        const char* opis;
+        std::function<bool(const std::string&)> zapisz;
+        std::string poczatek;  // of the message, before the file's name
+    } pisarze[] = {
+        {"raw", [](const std::string& p) { return zapiszPlikBezpiecznie(p, "nowe"); }, ""},
+        {"configuration", [](const std::string& p) { return zapiszKonfiguracje(p); }, "Nie znaleziono pliku  "},
+        {"xml", [](const std::string& p) { return eksportujXML(p); }, "Nie można zapisać pliku "},
+        {"report", [](const std::string& p) { return zapiszRaport(p, "nowy raport"); }, "Nie można zapisać pliku "},
+    };
+    const std::string powod = "nie można zastąpić: plik jest tylko do odczytu; stary plik pozostał bez zmian";
+    for (const mode_t tryb : {0444, 0400, 0440, 0555, 0000})
+        for (const auto& w : pisarze) {
+            SCOPED_TRACE(std::string(w.opis) + " " + std::to_string(tryb));
+            const std::string cel = k / "chroniony.ctr";
+            plikOTrybie(cel, "stare", tryb);
+            const Stan przed = stan(cel);
+            s.fake.bledy.clear();
+            centrala->ustalZmiany(1);
+            EXPECT_FALSE(w.zapisz(cel));
+            if (!w.poczatek.empty()) {
+                ASSERT_EQ(s.fake.bledy.size(), 1u);
+                EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), w.poczatek + cel + " (" + powod + ")");
+            } else {
+                std::string p;
+                EXPECT_FALSE(zapiszPlikBezpiecznie(cel, "nowe", &p));
+                EXPECT_EQ(p, powod);
+            }
+            EXPECT_EQ(centrala->czyZmiany(), 1);
+            EXPECT_EQ(stan(cel), przed);
+            ASSERT_EQ(::chmod(cel.c_str(), 0600), 0);
+            EXPECT_EQ(pomoc::wczytaj(cel), "stare");
+            EXPECT_EQ(k.nazwy(), std::vector<std::string>{"chroniony.ctr"});
+            fs::remove(cel);
+        }
+}
+
+// A file the user may not write is refused with the system's reason, though
+// the folder would let a new file take its place: for root a file of root's
+// that "nobody" saves, for anyone else a file of the user's own whose owner
+// bits forbid writing (the group's would allow it).
+TEST(Zapis, FileTheUserMayNotWriteIsRefused)
+{
+    Katalog k;
+    fs::permissions(k.sciezka, fs::perms::all);
+    const std::string cel = k / "cudzy";
+    plikOTrybie(cel, "stare", 0464);
+    const Stan przed = stan(cel);
+    std::string powod;
+    auto zapis = [&](std::string& p) { return zapiszPlikBezpiecznie(cel, "nowe", &p); };
+    EXPECT_FALSE(geteuid() == 0 ? jakoNikt(zapis, powod) : zapis(powod));
+    EXPECT_EQ(powod, "nie można zastąpić: brak uprawnień; stary plik pozostał bez zmian");
+    EXPECT_EQ(stan(cel), przed);
+    EXPECT_EQ(pomoc::wczytaj(cel), "stare");
+    EXPECT_EQ(k.nazwy(), std::vector<std::string>{"cudzy"});
+}
+
+// A replaced file keeps its permission bits; a file its owner could not read
+// becomes readable by the owner. Root may also save a file whose owner bits
+// forbid writing while its group's allow it: its bits stay as well.
+TEST(Zapis, ReplacedFileKeepsItsPermissions)
+{
+    Katalog k;
+    std::vector<std::pair<mode_t, mode_t>> przypadki = {
+        {0600, 0600},
+        {0640, 0640},
+        {0644, 0644},
+        {0660, 0660},
+        {0664, 0664},
+        {0606, 0606},
+        {0620, 0620},
+        {0700, 0700},
+        {0200, 0600},
+        {0220, 0620},
+    };
+    if (geteuid() == 0)
+        przypadki.insert(przypadki.end(), {{0464, 0464}, {0064, 0464}, {0022, 0422}});
+    for (const auto& [przed, po] : przypadki) {
+        SCOPED_TRACE(przed);
+        const std::string cel = k / "plik.ctr";
+        plikOTrybie(cel, "stara treść", przed);
+        std::string powod;
+        EXPECT_TRUE(zapiszPlikBezpiecznie(cel, "nowa", &powod)) << powod;
+        EXPECT_EQ(stan(cel).tryb, po);
+        EXPECT_EQ(pomoc::wczytaj(cel), "nowa");
+        EXPECT_EQ(k.nazwy(), std::vector<std::string>{"plik.ctr"});
+        fs::remove(cel);
+    }
+}
+
+// A replaced file keeps its owner and group: root saving the file of another
+// user gives the new file to that user; a user who may write a file of
+// another's but cannot give a file away rewrites it in place.
+TEST(Zapis, ReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0) {
+        std::printf("skipped: only root can make files of another user\n");
+        GTEST_SKIP() << "only root can make files of another user";
+    }
+    Katalog k;
+    fs::permissions(k.sciezka, fs::perms::all);
+    const std::string nikogo = k / "nikogo.ctr", roota = k / "roota.ctr";
+    plikOTrybie(nikogo, "stare", 0640);
+    ASSERT_EQ(::chown(nikogo.c_str(), NIKT, NIKT), 0);
+    std::string powod;
+    EXPECT_TRUE(zapiszPlikBezpiecznie(nikogo, "nowe", &powod)) << powod;
+    const Stan poRoocie = stan(nikogo);
+    EXPECT_EQ(poRoocie.wlasciciel, NIKT);
+    EXPECT_EQ(poRoocie.grupa, NIKT);
+    EXPECT_EQ(poRoocie.tryb, 0640u);
+    EXPECT_EQ(pomoc::wczytaj(nikogo), "nowe");
+
+    plikOTrybie(roota, "stara i dłuższa treść", 0666);
+    const Stan przed = stan(roota);
+    EXPECT_TRUE(jakoNikt([&](std::string& p) { return zapiszPlikBezpiecznie(roota, "nowa", &p); }, powod))
+        << powod;
+    EXPECT_EQ(stan(roota), przed);
+    EXPECT_EQ(pomoc::wczytaj(roota), "nowa");
+    EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"nikogo.ctr", "roota.ctr"}));
 }
