@@ -275,6 +275,7 @@ void TQelForm::zapytajOOpcje()
     QMessageBox pytanie(QMessageBox::Warning, windowTitle(), pytanieOOpcje(), QMessageBox::Yes | QMessageBox::No,
                         this);
     pytanie.setEscapeButton(QMessageBox::No);
+    pytanie.setTextFormat(Qt::PlainText);
     pytanieOtwarte = true;
     const int odpowiedz = pytanie.exec();
     pytanieOtwarte = false;

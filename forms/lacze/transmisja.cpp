@@ -16,6 +16,7 @@
 #include "kodowanie.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "forms/lacze/oprawa.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
@@ -275,9 +276,9 @@ TTransKoniecForm::TTransKoniecForm(QWidget* rodzic)
     connect(ZapisButton, &QPushButton::clicked, this, [this, zamknij] {
         // A partial configuration is saved only when the user confirms it.
         if (niepelnyOdczyt &&
-            QMessageBox::question(this, windowTitle(),
-                                  tekst(62006, QString::fromUtf8("Odczyt konfiguracji nie został zakończony.\nZapisać niekompletną konfigurację do pliku?")),
-                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            oknoKomunikatu(this, QMessageBox::Question, windowTitle(),
+                           tekst(62006, QString::fromUtf8("Odczyt konfiguracji nie został zakończony.\nZapisać niekompletną konfigurację do pliku?")),
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         zamknij(1);
     });

@@ -13,6 +13,7 @@
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "portrs.h"
 
 TKonfRsForm* KonfRsForm = nullptr;
@@ -54,9 +55,9 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
         // A name the port cannot hold is refused, never cut.
         const std::string port = PortRS::nazwaPortu(RSCBox->currentText().trimmed().toLocal8Bit().toStdString());
         if (port.size() > size_t(PortRS::MAKS_NAZWA_PORTU)) {
-            QMessageBox::warning(this, windowTitle(),
-                                 tekstFormatu(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
-                                              {QString::number(PortRS::MAKS_NAZWA_PORTU)}));
+            oknoKomunikatu(this, QMessageBox::Warning, windowTitle(),
+                           tekstFormatu(61009, QString::fromUtf8("Nazwa portu jest za długa: może mieć najwyżej %s bajtów."),
+                                        {QString::number(PortRS::MAKS_NAZWA_PORTU)}));
             RSCBox->setFocus();
             return;
         }
@@ -83,7 +84,7 @@ void TKonfRsForm::showEvent(QShowEvent* e)
     const QString podpowiedz = tekst(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
     findChild<QLabel*>(QStringLiteral("PodpowiedzLabel"))->setText(podpowiedz);
     RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
-    RSCBox->setToolTip(podpowiedz);
+    RSCBox->setToolTip(podpowiedzDoslowna(podpowiedz));
     ::ustalNapisy(this, {{nullptr, 43001, "Ustawienia Portu RS"},
                     {"GroupBox1", 43002, "Numer portu"},
                     {"GroupBox2", 43003, "Szybkość transmisji"},

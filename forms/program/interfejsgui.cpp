@@ -1,7 +1,6 @@
 #include "forms/program/interfejsgui.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 #include "centrala.h"
 #include "forms/lacze/rejestrokien.h"
@@ -10,6 +9,7 @@
 #include "forms/program/postepxml.h"
 #include "forms/program/wyborjezyka.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 
 namespace {
 QWidget* rodzic() { return MainForm; }
@@ -17,13 +17,13 @@ QWidget* rodzic() { return MainForm; }
 
 bool InterfejsGUI::pytanie(const std::string& t)
 {
-    return QMessageBox::question(rodzic(), QApplication::applicationName(), naEkran(t),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return oknoKomunikatu(rodzic(), QMessageBox::Question, QApplication::applicationName(), naEkran(t),
+                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void InterfejsGUI::blad(const std::string& t)
 {
-    QMessageBox::critical(rodzic(), QApplication::applicationName(), naEkran(t));
+    oknoKomunikatu(rodzic(), QMessageBox::Critical, QApplication::applicationName(), naEkran(t));
 }
 
 void InterfejsGUI::zatrzymajOdswiezanie()
@@ -63,7 +63,7 @@ int InterfejsGUI::bladDanych(int indeks)
     QString t = tekst(11002, QStringLiteral("Nieprawidłowy zakres danych !"));
     if (indeks >= 0 && indeks < liczbaObiektow && obiekty[indeks])
         t += QStringLiteral("\n") + naEkran(obiekty[indeks]->podajNazwe());
-    QMessageBox::critical(rodzic(), tekst(11001, QStringLiteral("Błąd danych")), t);
+    oknoKomunikatu(rodzic(), QMessageBox::Critical, tekst(11001, QStringLiteral("Błąd danych")), t);
     return 3;
 }
 

@@ -252,6 +252,7 @@ void TMainForm::zbudujOkno()
         StatusBar1->addWidget(panele[i], i == 0 ? 1 : 0);
     }
     setStatusBar(StatusBar1);
+    etykietyDoslowne(this);
 }
 
 void TMainForm::podlaczEdytory()

@@ -18,6 +18,7 @@
 #include "forms/lacze/wspolnelacza.h"
 #include "language.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "forms/lacze/rejestrokien.h"
 #include "forms/program/oknoglowne.h"
 #include "forms/program/wyborraportu.h"
@@ -52,8 +53,8 @@ bool zapisWstrzymany(QWidget* okno)
     const int typ = transmisja->podajTypTransmisji();
     if (typ != Transmisja::ZAPIS && typ != Transmisja::ODCZYT && typ != Transmisja::PAMIEC)
         return false;
-    QMessageBox::warning(okno, QApplication::applicationName(),
-                         tekst(62008, "Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
+    oknoKomunikatu(okno, QMessageBox::Warning, QApplication::applicationName(),
+                   tekst(62008, "Nie można zapisać konfiguracji w czasie transmisji danych z centralą."));
     return true;
 }
 
@@ -130,7 +131,7 @@ void TMainForm::TransmisjaClick(bool odczyt)
     } else {
         const int limit = limitWierszy(centrala->podajTyp(), centrala->podajWersje());
         if (limit > 0 && stos->podajLiczbeWierszy() > limit) {
-            QMessageBox::critical(this, QApplication::applicationName(), tekstLimituWierszy(limit));
+            oknoKomunikatu(this, QMessageBox::Critical, QApplication::applicationName(), tekstLimituWierszy(limit));
         } else if (oknaLacza().wyslij) {
             oknaLacza().wyslij(this);
         }

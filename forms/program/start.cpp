@@ -23,11 +23,12 @@
 #include "forms/program/interfejsgui.h"
 #include "forms/program/oknoglowne.h"
 #include "forms/program/zapiszzmiany.h"
+#include "forms/ramka/teksty.h"
 
 void pokazWyjatek(const char* tekst)
 {
-    QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("vardocfg"),
-                          QString::fromUtf8(tekst));
+    oknoKomunikatu(QApplication::activeWindow(), QMessageBox::Critical, QStringLiteral("vardocfg"),
+                   QString::fromUtf8(tekst));
 }
 
 bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie)

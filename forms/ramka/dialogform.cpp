@@ -60,6 +60,7 @@ QDialogButtonBox* TDialogForm::dodajPrzyciski(const QString& ok, const QString& 
 void TDialogForm::showEvent(QShowEvent* e)
 {
     if (!e->spontaneous()) {
+        etykietyDoslowne(this);
         // In an editor Enter confirms the field it is typed in and never
         // closes the form.
         if (rodzaj == Rodzaj::Edytor)

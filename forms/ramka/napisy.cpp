@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -12,7 +13,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QVariant>
 #include <QWidget>
@@ -66,6 +69,22 @@ public:
                 return QLocale().toString(pliki->lastModified(z), QLocale::ShortFormat);
         }
         return QIdentityProxyModel::data(i, rola);
+    }
+};
+
+// The boxes Qt's file dialog shows itself (a file that exists, one not
+// found) start with the file's name, which Qt would read as markup where it
+// looks like it: they show plain text.
+class KomunikatyDoslowne : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ChildPolished)
+            if (auto* m = qobject_cast<QMessageBox*>(static_cast<QChildEvent*>(e)->child()))
+                m->setTextFormat(Qt::PlainText);
+        return QObject::eventFilter(o, e);
     }
 };
 
@@ -154,15 +173,30 @@ void ustalNapis(QObject* k, const QString& napis)
         m->setTitle(napis);
     else if (auto* b = qobject_cast<QAbstractButton*>(k))
         b->setText(napis);
-    else if (auto* l = qobject_cast<QLabel*>(k))
+    else if (auto* l = qobject_cast<QLabel*>(k)) {
+        etykietyDoslowne(l);
         l->setText(napis);
-    else if (auto* g = qobject_cast<QGroupBox*>(k))
+    } else if (auto* g = qobject_cast<QGroupBox*>(k))
         g->setTitle(napis);
     else if (auto* e = qobject_cast<QLineEdit*>(k))
         e->setText(napis);
     else if (auto* w = qobject_cast<QWidget*>(k))
         w->setWindowTitle(napis);
 }
+
+void etykietyDoslowne(QWidget* okno)
+{
+    auto doslownie = [](QLabel* l) {
+        if (l->textFormat() == Qt::AutoText)
+            l->setTextFormat(Qt::PlainText);
+    };
+    if (auto* l = qobject_cast<QLabel*>(okno))
+        doslownie(l);
+    for (QLabel* l : okno->findChildren<QLabel*>())
+        doslownie(l);
+}
+
+QString podpowiedzDoslowna(const QString& t) { return Qt::convertFromPlainText(t, Qt::WhiteSpaceNormal); }
 
 bool ustalNapisy(QWidget* okno, std::initializer_list<Napis> tabela)
 {
@@ -204,6 +238,7 @@ void ponowNapisyOkien()
 void ustalJezykDialoguPlikow(QFileDialog& d)
 {
     d.setProxyModel(new KolumnyPlikowWJezyku(&d));
+    d.installEventFilter(new KomunikatyDoslowne(&d));
 }
 
 QString lokalQt(const std::string& jezyk)

@@ -53,6 +53,17 @@ std::string zEkranu(const QString& t);
 QString napisUkladu(QObject* kontrolka);
 void ustalNapis(QObject* kontrolka, const QString& napis);
 
+// Text from outside the program (a language library, a file, a file name,
+// the panel) is shown as it is, never read as markup that would change its
+// look or load a file. A label of the window (`okno` itself when it is one)
+// whose text format is Qt's guess from the text shows plain text from now
+// on; a label given another format on purpose keeps it, and its code escapes
+// the outside text it shows (QString::toHtmlEscaped).
+void etykietyDoslowne(QWidget* okno);
+// A tooltip (which Qt reads as markup where it looks like it) that shows `t`
+// as it is.
+QString podpowiedzDoslowna(const QString& t);
+
 // Applies a caption table to `okno`. While the language's library is not
 // available only the entries with their own Polish text are applied (the
 // rest stay as they are). Returns whether the library is available. Either
@@ -72,7 +83,8 @@ void ponowNapisyOkien();
 // nothing while the language is the one installed for.
 void ustalTlumaczeniaQt();
 // A file dialog of Qt's own shows the sizes and dates of files in the
-// program's language (Qt writes them in the system's locale).
+// program's language (Qt writes them in the system's locale), and the boxes
+// it shows itself show a file's name as it is.
 void ustalJezykDialoguPlikow(QFileDialog& d);
 // The Qt locale name of a language name ("polish" -> "pl"); empty for a
 // name that names no language Qt knows.

@@ -1,6 +1,7 @@
 #include "forms/ramka/teksty.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <set>
 #include <string>
@@ -56,18 +57,33 @@ bool czyZadeklarowany(int kodOd, int kodDo, int numer)
     return znajdzNosiciela(kodOd, kodDo, numer, false) != nullptr;
 }
 
+QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,
+                                           const QString& tekst, QMessageBox::StandardButtons przyciski,
+                                           QMessageBox::StandardButton domyslny)
+{
+    QMessageBox m(ikona, tytul, tekst, QMessageBox::NoButton, rodzic);
+    m.setTextFormat(Qt::PlainText);
+    for (uint b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (!(przyciski & b))
+            continue;
+        QPushButton* p = m.addButton(QMessageBox::StandardButton(b));
+        const bool przyjmuje = m.buttonRole(p) == QMessageBox::AcceptRole;
+        if (!m.defaultButton() && (domyslny == QMessageBox::NoButton ? przyjmuje : b == uint(domyslny)))
+            m.setDefaultButton(p);
+    }
+    if (m.exec() == -1)
+        return QMessageBox::Cancel;
+    return m.standardButton(m.clickedButton());
+}
+
 bool pytanieAnulowania(QWidget* rodzic)
 {
-    QMessageBox pytanie(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
-                        tekst(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
-                        QMessageBox::Ok | QMessageBox::Cancel, rodzic);
-    pytanie.setDefaultButton(QMessageBox::Cancel);
-    return pytanie.exec() == QMessageBox::Ok;
+    return oknoKomunikatu(rodzic, QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(),
+                          tekst(51001, QStringLiteral("Uwaga! Zmiany będą anulowane!")),
+                          QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 void komunikatOstrzezenia(QWidget* rodzic, const QString& tekst)
 {
-    QMessageBox m(QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(), tekst,
-                  QMessageBox::Ok, rodzic);
-    m.exec();
+    oknoKomunikatu(rodzic, QMessageBox::Warning, rodzic ? rodzic->windowTitle() : QString(), tekst);
 }

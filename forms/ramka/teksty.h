@@ -3,6 +3,7 @@
 // question 51001 and the warning box.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -43,6 +44,16 @@ QString tekstPolozenia(int linia, int element);
 // The "Tylko zadeklarowane" test of the device editors: some line element of
 // a type kodOd..kodDo carries device `numer`.
 bool czyZadeklarowany(int kodOd, int kodDo, int numer);
+
+// A message box of the program. Its text (from a language library, with a
+// file name, the panel's or the system's words in it) shows as plain text,
+// never as markup. Buttons, the default one (without `domyslny` the first
+// that accepts) and the answer (Cancel when the box went without one) as
+// QMessageBox's static functions have them.
+QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,
+                                           const QString& tekst,
+                                           QMessageBox::StandardButtons przyciski = QMessageBox::Ok,
+                                           QMessageBox::StandardButton domyslny = QMessageBox::NoButton);
 
 // The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
 // true when the user answered OK.
