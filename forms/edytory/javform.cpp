@@ -132,10 +132,8 @@ void TJavForm::utworzKopie()
 {
     kopieJav.utworz(tablicaJav, liczbaJav);
     // The zone list: "0" (none), "1" .. the zone count.
-    if (StrefaComboBox->count() != liczbaStref + 1) {
-        StrefaComboBox->clear();
-        StrefaComboBox->addItems(liczby(0, liczbaStref));
-    }
+    if (StrefaComboBox->count() != liczbaStref + 1)
+        wypelnijStrefy(StrefaComboBox);
 }
 
 void TJavForm::zatwierdzKopie()

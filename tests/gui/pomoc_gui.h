@@ -26,12 +26,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <functional>
+#include <type_traits>
 
 namespace pomoc_gui {
 
@@ -51,9 +54,21 @@ inline QString nazwaOkna(QWidget* w)
     return w->objectName();
 }
 
+// The stand-in kontrolka gives for a missing control of type T: a control of
+// that type (of a concrete one where T is abstract).
+template <class T>
+struct Zastepca {
+    using Typ = T;
+};
+template <>
+struct Zastepca<QAbstractButton> {
+    using Typ = QPushButton;
+};
+
 // The control of this object name and type in a window. A missing one fails
-// the test with a message naming the window and the control; the null
-// returned then stops the caller at its first use.
+// the test with a message naming the window and the control, and gives a
+// stand-in of its type that belongs to no window, so that the test ends
+// with that failure instead of crashing at its first use.
 template <class T = QWidget>
 T* kontrolka(const QObject* okno, const QString& nazwa)
 {
@@ -64,6 +79,13 @@ T* kontrolka(const QObject* okno, const QString& nazwa)
         const QString opis = QStringLiteral("no %1 \"%2\" in window %3")
                                  .arg(QLatin1String(T::staticMetaObject.className()), nazwa, w);
         QTest::qFail(qPrintable(opis), __FILE__, __LINE__);
+        // Kept to the end of the run: the test may still hold it. A type
+        // with no stand-in gives null, as findChild does.
+        using Z = typename Zastepca<T>::Typ;
+        if constexpr (!std::is_abstract_v<Z> && std::is_constructible_v<Z, std::nullptr_t>) {
+            k = new Z(nullptr);
+            k->setObjectName(QStringLiteral("(missing) ") + nazwa);
+        }
     }
     return k;
 }
@@ -359,9 +381,7 @@ inline Odpowiedz wybierzPlik(const QString& sciezka)
         // The name typed into the dialog's name field, in its folder.
         const QFileInfo plik(sciezka);
         d->setDirectory(plik.absolutePath());
-        auto* pole = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(pole);
-        pole->setText(plik.fileName());
+        kontrolka<QLineEdit>(d, QStringLiteral("fileNameEdit"))->setText(plik.fileName());
         static_cast<QDialog*>(d)->accept();
     };
 }
@@ -397,8 +417,8 @@ inline QString enterWOknie(QWidget* w, const char* pole = nullptr)
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
         if (b->window() == w)
             QObject::connect(b, &QAbstractButton::clicked, &straz, [&nacisniety, b] { nacisniety = b->objectName(); });
-    QWidget* cel = pole ? w->findChild<QWidget*>(QString::fromLatin1(pole)) : w->focusWidget();
-    if (pole && cel) {
+    QWidget* cel = pole ? kontrolka(w, QString::fromLatin1(pole)) : w->focusWidget();
+    if (pole) {
         cel->clearFocus();
         cel->setFocus(Qt::TabFocusReason);
     }

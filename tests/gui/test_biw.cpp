@@ -345,18 +345,11 @@ private slots:
     {
         Srodowisko s(6);
         QCOMPARE(liczbaBiw, 0);
-        bool otwarte = false;
-        QTimer straz;
-        connect(&straz, &QTimer::timeout, [&] {
-            if (auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                otwarte = true;
-                m->done(0);
-            }
-        });
-        straz.start(20);
+        pomoc_gui::Odpowiedzi straz(0);
+        straz.krok([](QWidget* m) { return qobject_cast<QDialog*>(m) != nullptr; },
+                   [](QWidget* m) { static_cast<QDialog*>(m)->done(0); }, {false, true, false});
         otworzBiw(nullptr);
-        straz.stop();
-        QVERIFY(!otwarte);
+        QCOMPARE(straz.widziane, QStringList());
         QVERIFY(!BiwForm);
     }
 

@@ -108,14 +108,14 @@ void odpowiadaj(Ostrzezenie* w, std::vector<Odpowiedz> odpowiedzi)
     const Odpowiedz o = odpowiedzi.front();
     odpowiedzi.erase(odpowiedzi.begin());
     wOknie(QStringLiteral("PowtNrLogicznyForm"), [w, o, odpowiedzi](QWidget* d) {
-        w->numer = d->findChild<QLabel*>(QStringLiteral("Label1"))->text();
-        w->element = d->findChild<QLabel*>(QStringLiteral("Label3"))->text();
+        w->numer = kontrolka<QLabel>(d, "Label1")->text();
+        w->element = kontrolka<QLabel>(d, "Label3")->text();
         ++w->ile;
         odpowiadaj(w, odpowiedzi);
         if (o == Odpowiedz::Esc)
             QTest::keyClick(d, Qt::Key_Escape);
         else
-            d->findChild<QAbstractButton*>(o == Odpowiedz::Ok ? "OkButton" : "AnulujButton")->click();
+            kontrolka<QAbstractButton>(d, o == Odpowiedz::Ok ? "OkButton" : "AnulujButton")->click();
     });
 }
 

@@ -117,6 +117,42 @@ private slots:
         QCOMPARE(tablicaJav[1]->podajStrefe(), 0);
     }
 
+    // The zone field lists "0" (none) to the zone count of the configuration
+    // it opens on: a form kept from a configuration with another zone count
+    // lists the new one's zones.
+    void zoneListFollowsTheZoneCountOfEachConfiguration()
+    {
+        QStringList widziane;
+        for (int typ : {4, 6, 4}) {
+            Srodowisko s(typ);
+            // One form for the three configurations; a failure leaves none open.
+            struct Sprzatanie {
+                bool zostaw = false;
+                ~Sprzatanie()
+                {
+                    if (!zostaw)
+                        delete JavForm;
+                }
+            } sprzatanie;
+            TJavForm* f = pokazEdytor(JavForm, 1);
+            const auto* strefa = kontrolka<QComboBox>(f, "StrefaComboBox");
+            QStringList pozycje;
+            for (int i = 0; i < strefa->count(); ++i)
+                pozycje << strefa->itemText(i);
+            QStringList oczekiwane;
+            for (int z = 0; z <= liczbaStref; ++z)
+                oczekiwane << QString::number(z);
+            QCOMPARE(pozycje, oczekiwane);
+            widziane << QString::number(liczbaStref);
+            kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+            QVERIFY(!f->isVisible());
+            sprzatanie.zostaw = true;
+        }
+        delete JavForm;
+        // The configurations differ in their zone counts.
+        QVERIFY2(widziane[0] != widziane[1], qPrintable(widziane.join(u' ')));
+    }
+
     void variantAboveOldFirmwaresLimitIsKeptOnOk()
     {
         Srodowisko s(4);

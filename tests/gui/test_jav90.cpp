@@ -42,16 +42,6 @@ OpisEdytora opisJav90()
     return o;
 }
 
-// The unit editor shown (as the menu shows it, without waiting) at unit nr.
-TJav90Form* pokazJav90(int nr)
-{
-    TJav90Form* f = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
-    f->ustalNumer(1);
-    f->show();
-    wpisz(f->podajListeNumerow(), QString::number(nr), false);
-    return f;
-}
-
 // A module editor shown on module nr of unit `jednostka` of the open unit editor.
 template <class T>
 T* pokazModul(T*& global, int jednostka, int nr)
@@ -92,7 +82,7 @@ private slots:
         tablicaJav90[3]->ustalStrefe(9);
         tablicaJav90[3]->ustalMaskeBek(0x81);
         tablicaJav90[3]->ustalMaskeBoj(0x04);
-        TJav90Form* f = pokazJav90(4);
+        TJav90Form* f = pokazEdytor(Jav90Form, 4);
         QCOMPARE(kontrolka<QLineEdit>(f, "ElementEdit")->text(), QStringLiteral("Linia 1  Element 6"));
         QCOMPARE(kontrolka<QComboBox>(f, "StrefaComboBox")->currentText(), QStringLiteral("9"));
         QCOMPARE(kontrolka<QPlainTextEdit>(f, "KomunikatMemo")->toPlainText(),
@@ -129,7 +119,7 @@ private slots:
         for (const auto& k : obce)
             stos->dodajPrzypisanie(k[0], k[1], k[2], ZRODLO_STREFY, 20, 0, k[3]);
         const auto przed = zdjecie(stos);
-        TJav90Form* f = pokazJav90(2);
+        TJav90Form* f = pokazEdytor(Jav90Form, 2);
         QString tytul, licznik;
         wOknie(QStringLiteral("BojForm"), [&](QWidget* m) {
             QCOMPARE(kontrolka<QLabel>(m, "Label10")->text(), QStringLiteral("1"));
@@ -182,7 +172,7 @@ private slots:
         const int obce[][4] = {{114, 6, 1, 4}, {114, 6, 2, 3}, {114, 6, 2, 5}, {114, 5, 2, 4}};
         for (const auto& k : obce)
             stos->dodajPrzypisanie(k[0], k[1], k[2], ZRODLO_STREFY, 20, 0, k[3]);
-        pokazJav90(6);
+        pokazEdytor(Jav90Form, 6);
         TBojForm* b = pokazModul(BojForm, 6, 4);
         QVERIFY(b);
         QCOMPARE(kontrolka<QLabel>(b, "Label9")->text(), QStringLiteral("2"));
@@ -214,7 +204,7 @@ private slots:
         stos->dodajPrzypisanie(WLASCICIEL_BEK, 3, 0, ZRODLO_STREFY, 11, 0, 2);
         tablicaJav90[2]->podajModulBek(2)->ustalWariant(2);
         const auto przed = zdjecie(stos);
-        TJav90Form* f = pokazJav90(3);
+        TJav90Form* f = pokazEdytor(Jav90Form, 3);
         TBekForm* b = pokazModul(BekForm, 3, 1);
         QVERIFY(b);
         wpisz(b->podajListeNumerow(), QStringLiteral("2"), false);
@@ -275,7 +265,7 @@ private slots:
         Srodowisko s(4);
         QCOMPARE(tablicaJav90[0]->podajModulBuv(1)->ustalWariantPk1(2), 0);
         stos->dodajPrzypisanie(WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, ZRODLO_STREFY, 5, 0, 5);
-        TJav90Form* f = pokazJav90(1);
+        TJav90Form* f = pokazEdytor(Jav90Form, 1);
         const std::string przedUszk = f->kopia(1)->podajModulBuv(1)->podajKomUszkPk2();
         TBuvForm* b = pokazModul(BuvForm, 1, 1);
         QVERIFY(b);
@@ -326,7 +316,7 @@ private slots:
         QVERIFY(!bek->ustalModul(1, 1));  // the unit editor is closed
         bek->ustalNumer(1);
         QCOMPARE(bek->exec(), int(QDialog::Rejected));
-        pokazJav90(1);
+        pokazEdytor(Jav90Form, 1);
         const std::tuple<TModulForm*, int, int, bool> przypadki[] = {
             {bek, 0, 1, false}, {bek, liczbaJav90 + 1, 1, false}, {bek, 1, 0, false}, {bek, 1, 9, false},
             {boj, 1, 5, false}, {buv, 1, 2, false}, {bek, liczbaJav90, 8, true}, {boj, 2, 4, true},
@@ -355,7 +345,7 @@ private slots:
     {
         QFETCH(bool, boj);
         Srodowisko s(4);
-        pokazJav90(1);
+        pokazEdytor(Jav90Form, 1);
         TModulForm* m = boj ? static_cast<TModulForm*>(pokazModul(BojForm, 1, 1)) : pokazModul(BekForm, 1, 1);
         QVERIFY(m);
         const int n = boj ? 4 : 8;

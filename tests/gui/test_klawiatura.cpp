@@ -1,9 +1,9 @@
 // The keyboard and the wheel in every window of the frame. Tab and Shift+Tab
 // walk one chain, each the other's way back, through every control a user
-// works with (every menu editor and every window its buttons open, the
-// criteria lists, and the program's and the link's windows that open without
-// a transfer); a value box inside a scrolling area takes the wheel only while
-// it has the focus.
+// works with, in every window of the whole-window tests' list (every menu
+// editor and every window its buttons open, the criteria lists, the
+// program's and the link's windows); a value box inside a scrolling area
+// takes the wheel only while it has the focus.
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -21,34 +21,14 @@
 #include <memory>
 #include <set>
 
-#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "forms/edytory/javform.h"
-#include "forms/edytory/menu.h"
 #include "forms/edytory/qamform.h"
 #include "forms/edytory/qovform.h"
 #include "forms/edytory/sygnalizatorform.h"
-#include "forms/lacze/bledytransmisji.h"
-#include "forms/lacze/laczenie.h"
-#include "forms/lacze/transmisja.h"
-#include "forms/lacze/ustawieniaportu.h"
-#include "forms/lacze/wydrukpamieci.h"
-#include "forms/lacze/wysylkakonfiguracji.h"
-#include "forms/listy/listastref.h"
-#include "forms/listy/listawejsc.h"
-#include "forms/listy/podgladstrefy.h"
-#include "forms/program/bladpliku.h"
-#include "forms/program/oprogramie.h"
-#include "forms/program/wersja.h"
-#include "forms/program/wyborjezyka.h"
-#include "forms/program/wyborraportu.h"
-#include "forms/program/wydrukraportu.h"
-#include "forms/program/zapiszzmiany.h"
 #include "pomoc_edytorow.h"
-#include "pomoc_menu.h"
+#include "pomoc_listaokien.h"
+#include "pomoc_okna.h"
 #include "pomoc_urzadzen.h"
-#include "rodzajeprzypisan.h"
-#include "stos.h"
-#include "wud.h"
 
 namespace {
 
@@ -214,89 +194,13 @@ private:
     std::set<QWidget*> otwarte;
 };
 
-// The criteria lists as their openers show them: the zone list of a k-of-n
-// owner with rows, its zone view, the QEL and the QOV input lists; the crawl
-// reaches the range dialog and the pickers from them.
-Stos& tabelaList()
-{
-    static Stos t;
-    return t;
-}
-
-const std::vector<EdytorMenu>& listyKryteriow()
-{
-    static const std::vector<EdytorMenu> l = {
-        {"zone list",
-         [](QWidget* w) {
-             tabelaList().zerujWiersze();
-             for (int z : {2, 3})
-                 tabelaList().dodajPrzypisanie(WLASCICIEL_JAV, 1, 0, ZRODLO_STREFY, z, 0, 0);
-             WlascicielStref o;
-             o.rodzaj = WLASCICIEL_JAV;
-             o.nr = 1;
-             o.stos = &tabelaList();
-             o.kzN = true;
-             o.podajK = [] { return 1; };
-             utworzForme(ListaStrefForm, w)->ustalWlasciciela(std::move(o));
-             ListaStrefForm->exec();
-         }},
-        {"zone view",
-         [](QWidget* w) {
-             utworzForme(StrefyDodajForm, w)->ustalNumer(2);
-             StrefyDodajForm->exec();
-         }},
-        {"QEL input list", [](QWidget* w) { otworzListeWejsc(w, RodzajWejsc::Qel, {129, 1, &tabelaList(), {}}); }},
-        {"QOV input list", [](QWidget* w) { otworzListeWejsc(w, RodzajWejsc::Qov, {129, 1, &tabelaList(), {}}); }},
-    };
-    return l;
-}
-
-// The program's and the link's windows, each shown on its own.
-struct OknoProgramu {
-    const char* nazwa;
-    std::function<TDialogForm*(QWidget*)> utworz;
-};
-
-template <class T, class... A>
-std::function<TDialogForm*(QWidget*)> forma(T*& global, A... a)
-{
-    return [&global, a...](QWidget* w) { return utworzForme(global, w, a...); };
-}
-
-const std::vector<OknoProgramu>& oknaProgramu()
-{
-    static const std::vector<OknoProgramu> okna = {
-        {"about box", forma(AboutForm)},
-        {"version", forma(WersjaForm)},
-        {"report choice", forma(RaportForm)},
-        {"report printout", forma(WydrukForm)},
-        {"save question", forma(ZapiszForm)},
-        {"file error", forma(BladPlikuForm)},
-        {"language choice", forma(WyborLangForm)},
-        {"duplicate logical number", forma(PowtNrLogicznyForm)},
-        {"no answer", forma(BrakKomForm)},
-        {"no access", forma(BrakDostForm)},
-        {"transfer error", forma(BladTransForm)},
-        {"data error", forma(BladDanychForm, false)},
-        {"data error in a file", forma(BladDanychPlikuForm, true)},
-        {"no port", forma(BrakPortuForm)},
-        {"transfer ended", forma(TransZakonczForm)},
-        {"transfer end", forma(TransKoniecForm)},
-        {"port settings", forma(KonfRsForm)},
-        {"connect error", forma(BladLaczeniaForm)},
-        {"panel choice", forma(WyborCentraliForm)},
-        {"configuration send", forma(WyslKonfForm)},
-        {"event memory printout", forma(WydrukPamieciForm)},
-    };
-    return okna;
-}
-
-// The device editors whose rows may scroll: a variant box of device 1 and
-// the variant it stores.
+// The device editors whose rows may scroll: a variant box of device 1, the
+// variant it stores and the button that commits the editor.
 struct EdytorUrzadzen {
     const char* nazwa;
     std::function<TEdytorForm*(QWidget*)> utworz;
     const char* wariant;
+    const char* ok;
     std::function<int()> zModelu;
     std::function<void()> przygotuj;  // a type with variants
 };
@@ -304,16 +208,13 @@ struct EdytorUrzadzen {
 const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
 {
     static const std::vector<EdytorUrzadzen> e = {
-        {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox",
-         [] { return tablicaQov[1]->podajWariant(); }, {}},
-        {"QAM output 2", [](QWidget* w) { return utworzForme(QamForm, w); }, "Wariant2ComboBox",
-         [] { return tablicaQam[1]->podajWariant(); }, {}},
-        {"HUP", [](QWidget* w) { return utworzForme(HupForm, w); }, "WariantComboBox",
+        {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox", "WyjdzButton", [] { return tablicaQov[1]->podajWariant(); }, {}},
+        {"QAM output 2", [](QWidget* w) { return utworzForme(QamForm, w); }, "Wariant2ComboBox", "WyjdzButton", [] { return tablicaQam[1]->podajWariant(); }, {}},
+        {"HUP", [](QWidget* w) { return utworzForme(HupForm, w); }, "WariantComboBox", "OkButton",
          [] { return tablicaHup[0]->podajWariant(); }, [] { QCOMPARE(tablicaHup[0]->ustalTyp(3), 0); }},
-        {"HIB", [](QWidget* w) { return utworzForme(HibForm, w); }, "WariantComboBox",
+        {"HIB", [](QWidget* w) { return utworzForme(HibForm, w); }, "WariantComboBox", "OkButton",
          [] { return tablicaHib[0]->podajWariant(); }, [] { QCOMPARE(tablicaHib[0]->ustalTyp(1), 0); }},
-        {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox",
-         [] { return tablicaJav[0]->podajWariant(); }, {}},
+        {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox", "WyjdzButton", [] { return tablicaJav[0]->podajWariant(); }, {}},
     };
     return e;
 }
@@ -339,57 +240,30 @@ void kolko(QWidget* w, int krok)
 class TestKlawiatura : public QObject {
     Q_OBJECT
 
-private slots:
-    // Every menu editor on every panel type, and the criteria lists, with
-    // every window their buttons open.
-    void editorsAndTheirWindows_data()
+    // The window of the list in this row, its Tab chain checked and, from
+    // `poziom` on (to three), the windows its buttons open.
+    static void sprawdzOkno(int poziom)
     {
-        QTest::addColumn<bool>("lista");
-        QTest::addColumn<int>("indeks");
-        QTest::addColumn<int>("typ");
-        for (int i = 0; i < int(edytoryMenu().size()); ++i)
-            for (int typ : {3, 4, 5, 6})
-                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << false << i << typ;
-        for (int i = 0; i < int(listyKryteriow().size()); ++i)
-            QTest::newRow(listyKryteriow()[size_t(i)].pozycja) << true << i << 4;
-    }
-    void editorsAndTheirWindows()
-    {
-        QFETCH(bool, lista);
-        QFETCH(int, indeks);
-        QFETCH(int, typ);
-        Srodowisko s(typ);
-        // A WUD device with its BOH module, so that its button opens it.
-        if (liczbaWud > 0)
-            tablicaWud[0]->ustalModulBoh(1);
-        QWidget otwierajacy;
-        otwierajacy.show();
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
+        pomoc_gui::Program p(o.typ);
         Zwiad z;
-        const EdytorMenu& e = (lista ? listyKryteriow() : edytoryMenu())[size_t(indeks)];
-        if (!wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* f) { z.zbadaj(f, 1); }))
+        if (!otworzOknoListy(o, [&](TDialogForm* f) { z.zbadaj(f, poziom); }))
             QSKIP("no such objects in this configuration");
         qInfo("%s", qPrintable(z.sprawdzone.join(u' ')));
         QVERIFY2(z.bledy.isEmpty(), qPrintable(z.bledy.join(u'\n')));
     }
 
-    void programAndLinkWindows_data()
-    {
-        QTest::addColumn<int>("indeks");
-        for (int i = 0; i < int(oknaProgramu().size()); ++i)
-            QTest::newRow(oknaProgramu()[size_t(i)].nazwa) << i;
-    }
-    void programAndLinkWindows()
-    {
-        QFETCH(int, indeks);
-        Srodowisko s;
-        QWidget otwierajacy;
-        otwierajacy.show();
-        TDialogForm* f = oknaProgramu()[size_t(indeks)].utworz(&otwierajacy);
-        QVERIFY(pokazAktywne(f));
-        const QString b = bladTab(f);
-        f->hide();
-        QVERIFY2(b.isEmpty(), qPrintable(b));
-    }
+private slots:
+    // Every menu editor on every panel type and every window the editors
+    // open, each walked on to the windows their buttons open.
+    void editorsAndTheirWindows_data() { daneOkienListy({RodzajOkna::Edytor, RodzajOkna::Podrzedne}); }
+    void editorsAndTheirWindows() { sprawdzOkno(1); }
+
+    // The program's and the link's windows, each on its own: their buttons
+    // print, save or talk to the panel, so nothing is walked on from them.
+    void programAndLinkWindows_data() { daneOkienListy({RodzajOkna::Program, RodzajOkna::Lacze}); }
+    void programAndLinkWindows() { sprawdzOkno(3); }
 
     // Where the rows scroll, the wheel over a variant box without the focus
     // leaves the variant (the rows take the wheel); with the focus it steps
@@ -433,9 +307,7 @@ private slots:
         kolko(pole, -120);
         QCOMPARE(pole->currentIndex(), 1);
         const int drugi = naLiczbe(pole->currentText());
-        // The editor commits with OkButton, or with WyjdzButton where it has no OK.
-        auto* ok = f->findChild<QAbstractButton*>(QStringLiteral("OkButton"));
-        (ok ? ok : kontrolka<QAbstractButton>(f, "WyjdzButton"))->click();
+        kontrolka<QAbstractButton>(f, e.ok)->click();
         QVERIFY(!f->isVisible());
         QCOMPARE(e.zModelu(), drugi);
     }

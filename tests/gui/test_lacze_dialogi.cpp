@@ -26,7 +26,7 @@ bool liczbaZdarzenZnana(QWidget* w)
     if (!QTest::qWaitFor([] { return pamiecZdarzen->czyZnanaLiczba() != 0; }, 10000))
         return false;
     static_cast<TIleZdarzenForm*>(w)->tik();
-    return w->findChild<QPushButton*>(QStringLiteral("OdczytButton"))->isEnabled();
+    return pomoc_gui::kontrolka<QPushButton>(w, "OdczytButton")->isEnabled();
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ void TestLaczeDialogi::enterNaciskaPrzyciskOkna()
             if (okno == QStringLiteral("KonfRsForm")) {
                 // The panel's port typed in.
                 port = QString::fromStdString(s.sym.nazwaPortu());
-                w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(port);
+                pomoc_gui::kontrolka<QComboBox>(w, "RSCBox")->setEditText(port);
             }
             nacisniety = pomoc_gui::enterWOknie(w, p.pole);
         });
@@ -172,8 +172,8 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie()
     pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {
          QVERIFY(liczbaZdarzenZnana(w));
-         w->findChild<QLineEdit*>(QStringLiteral("PierwszeEdit"))->setText(pierwsze);
-         w->findChild<QLineEdit*>(QStringLiteral("OstatnieEdit"))->setText(ostatnie);
+         pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit")->setText(pierwsze);
+         pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(ostatnie);
          pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OdczytButton"));
      })
         .odpowiedz(QMessageBox::Ok)

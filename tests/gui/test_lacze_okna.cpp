@@ -112,9 +112,9 @@ void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
     pomoc_gui::Odpowiedzi o;
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
-            w->findChild<QComboBox*>(QStringLiteral("RSCBox"))
+            pomoc_gui::kontrolka<QComboBox>(w, "RSCBox")
                 ->setEditText(QStringLiteral("/dev/") + QString::fromStdString(s.sym.nazwaPortu()));
-            w->findChild<QComboBox*>(QStringLiteral("SpeedComboBox"))->setCurrentIndex(1);
+            pomoc_gui::kontrolka<QComboBox>(w, "SpeedComboBox")->setCurrentIndex(1);
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton"));
         });
     pokazLaczenie(nullptr);
@@ -315,8 +315,8 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
     s.sym.ustalPamiec(0, 20);
     QString zdarzenie;
     o.gdy(QStringLiteral("IleZdarzenForm"), [&s](QWidget* w) {
-         auto* p = w->findChild<QLineEdit*>(QStringLiteral("PierwszeEdit"));
-         auto* b = w->findChild<QPushButton*>(QStringLiteral("OdczytButton"));
+         auto* p = pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit");
+         auto* b = pomoc_gui::kontrolka<QPushButton>(w, "OdczytButton");
          // Only whole numbers can be typed.
          p->clear();
          QTest::keyClicks(p, QStringLiteral("1x-"));
@@ -328,7 +328,7 @@ void TestLaczeOkna::pominiecieObiektuIRekordu()
              z->deleteLater();
              s.sym.ustalUsterke(Usterka::Zakres, -1, 0, 5);
              p->setText(QStringLiteral("1"));
-             w->findChild<QLineEdit*>(QStringLiteral("OstatnieEdit"))->setText(QStringLiteral("10"));
+             pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(QStringLiteral("10"));
              QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
          });
          z->start(20);
@@ -369,10 +369,10 @@ void TestLaczeOkna::przerwanyOdczytZostawiaKonfiguracje()
     o.gdy(QStringLiteral("TransmisjaForm"), [&](QWidget*) { s.sym.ustalUsterke(Usterka::Cisza, -1, 0, 40); })
         .kliknij(QStringLiteral("BrakKomForm"), QStringLiteral("ZakonczButton"))
         .gdy(QStringLiteral("TransKoniecForm"), [&](QWidget* w) {
-            ostrzezenie = w->findChild<QLabel*>(QStringLiteral("Label2"))->isVisible();
+            ostrzezenie = pomoc_gui::kontrolka<QLabel>(w, "Label2")->isVisible();
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("ZapisButton"));
         })
-        .odpowiedz(QMessageBox::No)   // a partial configuration is not saved
+        .odpowiedz(QMessageBox::No)  // a partial configuration is not saved
         .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("ZakonczButton"));
     odczytajKonfiguracje(nullptr);
     QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
@@ -445,7 +445,7 @@ void TestLaczeOkna::ustawieniaPortuZamknieteWznawiaja()
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [](QWidget* w) { w->close(); })
         .gdy(QStringLiteral("LaczenieForm"), [&](QWidget* w) {
-            wznowione = w->findChild<QTimer*>(QStringLiteral("LaczTimer"))->isActive() &&
+            wznowione = pomoc_gui::kontrolka<QTimer>(w, "LaczTimer")->isActive() &&
                         LaczenieForm->podajPorty() == QStringList{QStringLiteral("ttyVRD9")};
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OffLineButton"));
         });
@@ -471,7 +471,7 @@ void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
     o.kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("UstawieniaButton"))
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
             podpowiedz = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "PodpowiedzLabel"));
-            w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->setEditText(dluga);
+            pomoc_gui::kontrolka<QComboBox>(w, "RSCBox")->setEditText(dluga);
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OkButton"));
         })
         .gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
@@ -480,7 +480,7 @@ void TestLaczeOkna::zaDlugaNazwaPortuOdrzucona()
         })
         .gdy(QStringLiteral("KonfRsForm"), [&](QWidget* w) {
             // Still open, the name as typed, for the user to shorten.
-            zostaje = w->findChild<QComboBox*>(QStringLiteral("RSCBox"))->currentText() == dluga;
+            zostaje = pomoc_gui::kontrolka<QComboBox>(w, "RSCBox")->currentText() == dluga;
             pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("AnulujButton"));
         })
         .kliknij(QStringLiteral("LaczenieForm"), QStringLiteral("OffLineButton"));
@@ -500,13 +500,13 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
     bool okBezKlas = true, okZKlasa = false;
     pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("WyslKonfForm"), [&](QWidget* w) {
-        auto* wszystkie = w->findChild<QCheckBox*>(QStringLiteral("WszystkieCheckBox"));
-        auto* ok = w->findChild<QPushButton*>(QStringLiteral("OKButton"));
+        auto* wszystkie = pomoc_gui::kontrolka<QCheckBox>(w, "WszystkieCheckBox");
+        auto* ok = pomoc_gui::kontrolka<QPushButton>(w, "OKButton");
         pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("UstawieniaButton"));
         QTest::qWait(20);
         wszystkie->click();
         okBezKlas = ok->isEnabled();
-        w->findChild<QCheckBox*>(QStringLiteral("HibCheckBox"))->click();
+        pomoc_gui::kontrolka<QCheckBox>(w, "HibCheckBox")->click();
         okZKlasa = ok->isEnabled();
         pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OKButton"));
     });

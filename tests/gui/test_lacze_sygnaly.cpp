@@ -237,7 +237,7 @@ void wybierzPlik(QWidget* w, const QString& sciezka)
 {
     auto* d = qobject_cast<QFileDialog*>(w);
     QVERIFY(d);
-    auto* e = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* e = kontrolka<QLineEdit>(d, "fileNameEdit");
     QVERIFY(e);
     e->setText(sciezka);
     QMetaObject::invokeMethod(d, "accept", Qt::QueuedConnection);
@@ -381,7 +381,7 @@ void TestLaczeSygnaly::editorCancelKeepsTheEditsAndALaterSignalAsksAgain()
     Przebieg p;
     p.gdyGlowne("zone editor", [] { MainForm->pozycja("Strefy1")->trigger(); })
         .okno("StrefyForm", [](QWidget* w) {
-            wpisz(w->findChild<QComboBox*>(QStringLiteral("WariantComboBox")), QStringLiteral("5"));
+            wpisz(kontrolka<QComboBox>(w, "WariantComboBox"), QStringLiteral("5"));
             wyslijSygnal();
         })
         .okno("QMessageBox", [&](QWidget* w) {
@@ -389,9 +389,8 @@ void TestLaczeSygnaly::editorCancelKeepsTheEditsAndALaterSignalAsksAgain()
             pytanie = mb->text();
             QMetaObject::invokeMethod(mb->button(QMessageBox::Cancel), "click", Qt::QueuedConnection);
         })
-        .gdy("editor still open after Cancel",
-             [] { return nazwaOkna(QApplication::activeModalWidget()) == QStringLiteral("StrefyForm"); },
-             [] { kliknij(QApplication::activeModalWidget(), "OkButton"); })
+        .gdy(
+            "editor still open after Cancel", [] { return nazwaOkna(QApplication::activeModalWidget()) == QStringLiteral("StrefyForm"); }, [] { kliknij(QApplication::activeModalWidget(), "OkButton"); })
         .gdyGlowne("change kept, signal again", [] { wyslijSygnal(); })
         .kliknijW("ZapiszForm", "ZapiszButton")
         .okno("SaveDialog1", [&](QWidget* w) { wybierzPlik(w, plikKonf); });
@@ -420,21 +419,22 @@ void TestLaczeSygnaly::writeResumedAfterTheSignalCompletes()
     QVERIFY(katalog.isValid());
     QString etykieta;
     Przebieg p(QString::fromStdString(sym.nazwaPortu()));
-    p.gdy("connected", [] { return dostepna("ZapisDoCentrali1") && !QApplication::activeModalWidget(); },
-          [] { MainForm->pozycja("ZapisDoCentrali1")->trigger(); })
+    p.gdy(
+         "connected", [] { return dostepna("ZapisDoCentrali1") && !QApplication::activeModalWidget(); },
+         [] { MainForm->pozycja("ZapisDoCentrali1")->trigger(); })
         .okno("WyslKonfForm", [&](QWidget* w) {
             sym.ustalTempo(0, 1000);
             sym.zerujStatystyke();
             kliknij(w, "OKButton");
         })
-        .gdy("write running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().wymiany >= 2; },
-             [] { wyslijSygnal(); })
+        .gdy(
+            "write running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().wymiany >= 2; }, [] { wyslijSygnal(); })
         .okno("TransZakonczForm", [&](QWidget* w) {
             sym.ustalTempo(0, 0);
             kliknij(w, "PonowButton");
         })
         .okno("TransKoniecForm", [&](QWidget* w) {
-            etykieta = w->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            etykieta = kontrolka<QLabel>(w, "Label1")->text();
             kliknij(w, "OkButton");
         })
         .gdyGlowne("written, signal again", [] { wyslijSygnal(); })

@@ -21,6 +21,7 @@
 #include "forms/program/wydrukraportu.h"
 #include "forms/ramka/drukwierszy.h"
 #include "pamieczdarzen.h"
+#include "pomoc_gui.h"
 #include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
 
@@ -79,7 +80,7 @@ void TestLaczeWydruk::animacjaLaczenia()
     for (int t = 0; t < 22; ++t) {
         LaczenieForm->tikRysowania();
         for (int i = 0; i <= 10; ++i)
-            if (!LaczenieForm->findChild<QLabel*>(QStringLiteral("Image%1").arg(i))->isHidden())
+            if (!pomoc_gui::kontrolka<QLabel>(LaczenieForm, QStringLiteral("Image%1").arg(i))->isHidden())
                 widoczne << i;
     }
     const QList<int> oczekiwane = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 2, 3};

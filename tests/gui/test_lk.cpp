@@ -248,9 +248,9 @@ private slots:
         QString widziany;
         wOknie(QStringLiteral("KomunikatForm"), [&](QWidget* m) {
             widziany = m->windowTitle();
-            wpisz(m->findChild<QLineEdit*>(QStringLiteral("KomPart1Edit")), QStringLiteral("POMPA"), false);
-            wpisz(m->findChild<QLineEdit*>(QStringLiteral("KomPart2Edit")), QStringLiteral("HALA 2"), false);
-            m->findChild<QAbstractButton*>(QStringLiteral("OKButton"))->click();
+            wpisz(kontrolka<QLineEdit>(m, "KomPart1Edit"), QStringLiteral("POMPA"), false);
+            wpisz(kontrolka<QLineEdit>(m, "KomPart2Edit"), QStringLiteral("HALA 2"), false);
+            kontrolka<QAbstractButton>(m, "OKButton")->click();
         });
         kontrolka<QAbstractButton>(f, przycisk.toLatin1().constData())->click();
         QCOMPARE(widziany, tytul);

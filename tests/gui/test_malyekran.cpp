@@ -22,29 +22,13 @@
 #include <functional>
 #include <vector>
 
-#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
-#include "forms/edytory/menu.h"
+#include "centrala.h"
 #include "forms/edytory/qelform.h"
-#include "forms/lacze/bledytransmisji.h"
-#include "forms/lacze/ilezdarzen.h"
-#include "forms/lacze/laczenie.h"
-#include "forms/lacze/otwieranieokien.h"
-#include "forms/lacze/transmisja.h"
-#include "forms/lacze/ustawieniaportu.h"
-#include "forms/lacze/wydrukpamieci.h"
-#include "forms/lacze/wysylkakonfiguracji.h"
-#include "forms/program/bladpliku.h"
-#include "forms/program/postepxml.h"
-#include "forms/program/wyborjezyka.h"
-#include "forms/program/zapiszzmiany.h"
 #include "forms/ramka/edytor.h"
-#include "element.h"
-#include "jav90.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_listaokien.h"
 #include "pomoc_okna.h"
 #include "qel.h"
-#include "stos.h"
-#include "wud.h"
 
 namespace {
 
@@ -152,12 +136,6 @@ void sprawdzKroki(QWidget* okno)
     }
 }
 
-// Closes a window the test opened, without a question.
-void zamknij(QWidget* okno)
-{
-    static_cast<QDialog*>(okno)->done(QDialog::Rejected);
-}
-
 // With VARDO_ZRZUTY set, the window is saved there as a PNG and its size
 // logged.
 void zrzut(QWidget* okno, int typ)
@@ -167,166 +145,6 @@ void zrzut(QWidget* okno, int typ)
         return;
     qInfo("%s type %d: %dx%d", qPrintable(okno->objectName()), typ, okno->width(), okno->height());
     okno->grab().save(QStringLiteral("%1/%2-%3.png").arg(katalog, okno->objectName()).arg(typ));
-}
-
-using Otwarcie = std::function<void()>;
-
-// A window and how the user reaches it from the main window.
-struct Okno {
-    QString nazwa;                         // the window's object name; empty: the editor of menu item `pozycja`
-    int typ;                               // panel type
-    Otwarcie otworz;                       // returns once the window has closed
-    std::function<void()> przygotuj = {};  // what the configuration must hold first
-    const char* pozycja = nullptr;         // the menu item of an editor of the main menu
-};
-
-// The main window's menu item.
-Otwarcie menu(const char* pozycja)
-{
-    return [pozycja] {
-        QAction* a = MainForm->pozycja(pozycja);
-        QVERIFY2(a && a->isEnabled(), pozycja);
-        a->trigger();
-    };
-}
-
-// Then, in window `okno`, the button `przycisk` (after `przed`), the window
-// closed once what the button opened has.
-Otwarcie dalej(Otwarcie wczesniej, const char* okno, const char* przycisk,
-               std::function<void(QWidget*)> przed = {})
-{
-    return [=] {
-        wOknie(QString::fromLatin1(okno), [=](QWidget* w) {
-            if (przed)
-                przed(w);
-            auto* b = kontrolka<QAbstractButton>(w, przycisk);
-            QVERIFY2(b && b->isEnabled(), przycisk);
-            b->click();
-            zamknij(w);
-        });
-        wczesniej();
-    };
-}
-
-// A window of the program shown modally from the main window.
-template <class T>
-Otwarcie modalnie(T* (*podaj)(QWidget*))
-{
-    return [podaj] { podaj(MainForm)->exec(); };
-}
-// A link error window, as a stopped transfer shows it.
-template <class T, class... Argumenty>
-Otwarcie bledu(T*& global, Argumenty... argumenty)
-{
-    return [&global, argumenty...] { utworzForme(global, static_cast<QWidget*>(MainForm), argumenty...)->pokaz(); };
-}
-template <class T, class F>
-Otwarcie modalnie(T*& global, F ustaw)
-{
-    return [&global, ustaw] {
-        T* f = utworzForme(global, static_cast<QWidget*>(MainForm));
-        ustaw(f);
-        f->exec();
-    };
-}
-
-void deklarujModulyJav90()
-{
-    QCOMPARE(tablicaJav90[0]->ustalMaskeBek(1), 0);
-    QCOMPARE(tablicaJav90[0]->ustalMaskeBoj(1), 0);
-    QCOMPARE(tablicaJav90[0]->ustalMaskeBuv(1), 0);
-}
-
-std::function<void()> wariantQel(int wariant)
-{
-    return [wariant] {
-        QCOMPARE(tablicaQel[0]->ustalWariant(wariant), 0);
-        stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, tablicaQel[0]->podajRodzajZrodla(), 4, wariant == 18 ? 0 : 1, 0);
-    };
-}
-
-const std::vector<Okno>& okna()
-{
-    static const std::vector<Okno> t = [] {
-        std::vector<Okno> o;
-        for (const EdytorMenu& e : edytoryMenu())
-            for (int typ : {3, 4, 5, 6})
-                o.push_back({QString(), typ, menu(e.pozycja), {}, e.pozycja});
-        // The criteria list of QEL 1, the one its variant takes.
-        const Otwarcie lista = dalej(menu("ElementyQEL1"), "QelForm", "StrefyButton");
-        const Otwarcie jav90 = menu("JAV90001");
-        const Otwarcie wud = menu("CentraleWUD1");
-        auto zWierszem = [](QWidget* w) { kontrolka<QTableView>(w, "ListaStringGrid")->selectRow(0); };
-        auto dodaj = [&o](const char* nazwa, int typ, Otwarcie otworz, std::function<void()> przygotuj = {}) {
-            o.push_back({QString::fromLatin1(nazwa), typ, std::move(otworz), std::move(przygotuj)});
-        };
-        // Through elements of other types: an undeclared one, a QEL, a detector.
-        dodaj("ElementyLinioweForm", 6, menu("Elementyliniowe1"), [] {
-            QCOMPARE(tablicaElementow[1]->ustalTyp(Qel::KOD_TYPU), 0);
-            QCOMPARE(tablicaElementow[liczbaElementowLinii - 1]->ustalTyp(1), 0);
-        });
-        dodaj("KomunikatForm", 4, dalej(menu("Strefy1"), "StrefyForm", "ModyfikujButton"));
-        dodaj("ListaStrefForm", 4, lista, wariantQel(18));
-        dodaj("StrefyDodaj2Form", 4, dalej(lista, "ListaStrefForm", "Button1"), wariantQel(18));
-        dodaj("StrefyDodajForm", 4, dalej(lista, "ListaStrefForm", "Button3", zWierszem), wariantQel(18));
-        dodaj("ListaQelForm", 4, lista, wariantQel(11));
-        dodaj("ListaQovForm", 6, lista, wariantQel(14));
-        dodaj("QelDodajForm", 4, dalej(lista, "ListaQelForm", "Button1"), wariantQel(11));
-        dodaj("QovDodajForm", 6, dalej(lista, "ListaQovForm", "Button1"), wariantQel(14));
-        dodaj("BiwPkForm", 3, dalej(menu("PakietyBIW1"), "BiwForm", "PkKonfButton"));
-        dodaj("BiwLkForm", 3, dalej(menu("PakietyBIW1"), "BiwForm", "LkKonfButton"));
-        dodaj("BekForm", 4, dalej(jav90, "Jav90Form", "Bek1Button"), deklarujModulyJav90);
-        dodaj("BojForm", 4, dalej(jav90, "Jav90Form", "Boj1Button"), deklarujModulyJav90);
-        dodaj("BuvForm", 4, dalej(jav90, "Jav90Form", "BuvButton"), deklarujModulyJav90);
-        dodaj("WyjsciePkForm", 4, dalej(wud, "WudForm", "Button1"));
-        dodaj("WejscieLkForm", 4, dalej(wud, "WudForm", "Button2"));
-        dodaj("BohForm", 4, dalej(wud, "WudForm", "BohButton"), [] { tablicaWud[0]->ustalModulBoh(1); });
-        dodaj("PowtNrLogicznyForm", 4, modalnie(PowtNrLogicznyForm, [](TPowtNrLogicznyForm* f) {
-                  f->ustalNumer(12);
-                  f->ustalNazwe(QStringLiteral("QEL"));
-                  f->ustalLinie(2);
-                  f->ustalElement(17);
-              }));
-        dodaj("AboutForm", 4, menu("Informacje"));
-        dodaj("WersjaForm", 4, menu("Wersja1"));
-        dodaj("RaportForm", 4, menu("Wydrukkonfiguracji2"));
-        dodaj("WydrukForm", 4, dalej(menu("Wydrukkonfiguracji2"), "RaportForm", "WyjdzButton"));
-        dodaj("BladPlikuForm", 4, modalnie(&podajBladPlikuForm));
-        dodaj("ZapiszForm", 4, modalnie(&podajZapiszForm));
-        dodaj("PostepXMLForm", 4, modalnie(&podajPostepXMLForm));
-        dodaj("WyborLangForm", 4, modalnie(&podajWyborLangForm));
-        dodaj("WyborCentraliForm", 4, [] { pokazWyborCentrali(MainForm); });
-        dodaj("LaczenieForm", 4, [] {
-            // Searching a port of its own, idle while it is looked at.
-            ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
-            TLaczenieForm* f = utworzForme(LaczenieForm, static_cast<QWidget*>(MainForm));
-            f->ustalInterwaly(3600000, 3600000);
-            f->exec();
-            ustalZrodloPortow(nullptr);
-        });
-        dodaj("KonfRsForm", 4, modalnie(KonfRsForm, [](TKonfRsForm*) {}));
-        dodaj("BladLaczeniaForm", 4, modalnie(BladLaczeniaForm, [](TBladLaczeniaForm* f) { f->ustalKomunikat(402); }));
-        dodaj("WyslKonfForm", 4, modalnie(WyslKonfForm, [](TWyslKonfForm*) {}));
-        dodaj("IleZdarzenForm", 4, modalnie(IleZdarzenForm, [](TIleZdarzenForm* f) { f->ustalTryb(0); }));
-        dodaj("WydrukPamieciForm", 4, modalnie(WydrukPamieciForm, [](TWydrukPamieciForm*) {}));
-        dodaj("TransKoniecForm", 4, [] {
-            TTransKoniecForm f(MainForm);
-            f.setObjectName(QStringLiteral("TransKoniecForm"));
-            f.pokaz(0, false);
-        });
-        dodaj("BrakKomForm", 4, bledu(BrakKomForm));
-        dodaj("BrakDostForm", 4, bledu(BrakDostForm));
-        dodaj("BladTransForm", 4, bledu(BladTransForm));
-        dodaj("BrakPortuForm", 4, bledu(BrakPortuForm));
-        dodaj("TransZakonczForm", 4, bledu(TransZakonczForm));
-        dodaj("BladDanychForm", 4, [] {
-            utworzForme(BladDanychForm, static_cast<QWidget*>(MainForm), false)->ustalElement(3);
-            BladDanychForm->pokaz();
-        });
-        dodaj("BladDanychPlikuForm", 4, [] { pokazBladDanychPliku(MainForm, 3); });
-        return o;
-    }();
-    return t;
 }
 
 }  // namespace
@@ -355,44 +173,22 @@ public:
     }
 
 private slots:
-    void everyWindowFitsTheScreen_data()
-    {
-        QTest::addColumn<int>("indeks");
-        for (int i = 0; i < int(okna().size()); ++i) {
-            const Okno& o = okna()[size_t(i)];
-            QTest::addRow("%s type %d", o.pozycja ? o.pozycja : qPrintable(o.nazwa), o.typ) << i;
-        }
-    }
+    void everyWindowFitsTheScreen_data() { daneOkienListy(); }
     void everyWindowFitsTheScreen()
     {
-        QFETCH(int, indeks);
-        const Okno& o = okna()[size_t(indeks)];
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
         pomoc_gui::Program p(o.typ);
-        if (o.przygotuj)
-            o.przygotuj();
-        if (QTest::currentTestFailed())
-            return;
-        if (o.pozycja && (!MainForm->pozycja(o.pozycja)->isVisible() || !MainForm->pozycja(o.pozycja)->isEnabled()))
-            QSKIP("no such editor for this panel");
-        bool sprawdzone = false;
-        pomoc_gui::gdyModalne(
-            [&](QWidget* m) { return qobject_cast<TDialogForm*>(m) && (o.nazwa.isEmpty() || m->objectName() == o.nazwa); },
-            [&](QWidget* m) {
-                sprawdzone = true;
-                if (!QTest::qWaitForWindowExposed(m))
-                    QTest::qFail("window not exposed", __FILE__, __LINE__);
-                else {
-                    zrzut(m, o.typ);
-                    sprawdzOkno(m);
-                    if (!QTest::currentTestFailed())
-                        sprawdzBezPrzewijania(m);
-                    if (!QTest::currentTestFailed())
-                        sprawdzKroki(m);
-                }
-                zamknij(m);
-            });
-        o.otworz();
-        QVERIFY2(sprawdzone, qPrintable(o.nazwa));
+        const bool jest = otworzOknoListy(o, [&o](TDialogForm* m) {
+            zrzut(m, o.typ);
+            sprawdzOkno(m);
+            if (!QTest::currentTestFailed())
+                sprawdzBezPrzewijania(m);
+            if (!QTest::currentTestFailed())
+                sprawdzKroki(m);
+        });
+        if (!jest)
+            QSKIP("no such objects in this configuration");
     }
 
     // The frame's scrolling area on a window of its own, taller than any
@@ -442,7 +238,7 @@ private slots:
         QApplication::processEvents();
         sprawdzOkno(f);
         sprawdzBezPrzewijania(f);
-        zamknij(f);
+        lista_okien::zamknij(f);
     }
 
     void mainWindowFitsTheScreen_data()

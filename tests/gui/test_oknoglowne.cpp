@@ -14,6 +14,7 @@
 #include "jav90.h"
 #include "kodowanie.h"
 #include "language.h"
+#include "limity_wierszy.h"
 #include "forms/lacze/rejestrokien.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -416,17 +417,8 @@ private slots:
         QTest::addColumn<int>("typ");
         QTest::addColumn<int>("wersja");
         QTest::addColumn<int>("limit");
-        QTest::newRow("7900 fw 22") << 4 << 22 << 10000;
-        QTest::newRow("7900 fw 23") << 4 << 23 << 64000;
-        QTest::newRow("7900 fw 30") << 4 << 30 << 64000;
-        QTest::newRow("7900 fw 31") << 4 << 31 << 0;
-        QTest::newRow("7200 fw 13") << 5 << 13 << 10000;
-        QTest::newRow("7200 fw 20") << 5 << 20 << 64000;
-        QTest::newRow("7200 fw 21") << 5 << 21 << 0;
-        QTest::newRow("7100 fw 13") << 6 << 13 << 64000;
-        QTest::newRow("7100 fw 14") << 6 << 14 << 0;
-        QTest::newRow("7500 fw 17") << 3 << 17 << 64000;
-        QTest::newRow("7500 fw 18") << 3 << 18 << 0;
+        for (const LimitWierszy& l : LIMITY_WIERSZY)
+            QTest::addRow("type %d fw %d", l.typ, l.wersja) << l.typ << l.wersja << l.limit;
     }
 
     void rowLimitsNameTheLimitThatApplies()

@@ -332,8 +332,8 @@ private slots:
         QString widziany;
         wOknie(okno, [&](QWidget* m) {
             widziany = m->windowTitle();
-            m->findChild<QAbstractButton*>(QStringLiteral("WyczyscAllButton"))->click();
-            m->findChild<QAbstractButton*>(QStringLiteral("Button4"))->click();
+            kontrolka<QAbstractButton>(m, "WyczyscAllButton")->click();
+            kontrolka<QAbstractButton>(m, "Button4")->click();
         });
         kontrolka<QAbstractButton>(f, "StrefyButton")->click();
         QCOMPARE(widziany, tytul);

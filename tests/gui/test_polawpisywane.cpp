@@ -134,9 +134,7 @@ private slots:
         QFETCH(int, modul);
         QFETCH(QString, tekst);
         Srodowisko s(4);
-        TJav90Form* j = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
-        j->ustalNumer(1);
-        j->show();
+        TJav90Form* j = pokazEdytor(Jav90Form, 0);
         TModulForm* m = boj ? static_cast<TModulForm*>(utworzForme(BojForm, static_cast<QWidget*>(j)))
                             : utworzForme(BekForm, static_cast<QWidget*>(j));
         QVERIFY(m->ustalModul(1, 1));

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include "forms/edytory/qelform.h"
 #include "forms/listy/listastref.h"
@@ -48,33 +47,24 @@ void ustalFirmware(int wersja)
 // Answers every unlock question with `odp` while it lives and counts them.
 class Odpowiadajacy {
 public:
-    explicit Odpowiadajacy(QMessageBox::StandardButton o) : odp(o)
+    explicit Odpowiadajacy(QMessageBox::StandardButton odp) : odpowiedzi(0)
     {
-        QObject::connect(&t, &QTimer::timeout, [this] {
-            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (m && m->isVisible() && m->text() == TQelForm::pytanieOOpcje()) {
+        odpowiedzi.krok(
+            [](QWidget* m) {
+                auto* b = qobject_cast<QMessageBox*>(m);
+                return b && b->text() == TQelForm::pytanieOOpcje();
+            },
+            [this, odp](QWidget* m) {
                 ++pytania;
-                m->button(odp)->click();
-            }
-        });
-        t.start(5);
+                pomoc_gui::nacisnij(odp)(m);
+            },
+            {false, true, false});
     }
     int pytania = 0;
 
 private:
-    QMessageBox::StandardButton odp;
-    QTimer t;
+    pomoc_gui::Odpowiedzi odpowiedzi;
 };
-
-TQelForm* pokaz(int nr = 0)
-{
-    TQelForm* f = utworzForme(QelForm, static_cast<QWidget*>(nullptr));
-    f->ustalNumer(1);
-    f->show();
-    if (nr)
-        wpisz(f->podajListeNumerow(), QString::number(nr), false);
-    return f;
-}
 
 }  // namespace
 
@@ -115,7 +105,7 @@ private slots:
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 4, 1, 0);
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 2, 0, q->podajRodzajZrodla(), 5, 2, 0);
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 3, 0, ZRODLO_STREFY, 5, 0, 0);  // another QEL's row
-        TQelForm* f = pokaz(2);
+        TQelForm* f = pokazEdytor(QelForm, 2);
         QCOMPARE(kontrolka<QLabel>(f, "IlePrzypLabel")->text(), QStringLiteral("2"));
         wpisz(kontrolka(f, "WariantComboBox"), QString::number(po));
         Stos* r = f->podajStosRoboczy();
@@ -139,7 +129,7 @@ private slots:
             tablicaQel[n]->ustalOpcjePozarowa(0);
         {
             Odpowiadajacy nie(QMessageBox::No);
-            TQelForm* f = pokaz();
+            TQelForm* f = pokazEdytor(QelForm, 0);
             QTRY_COMPARE(nie.pytania, 1);
             QVERIFY(!f->czyPelnyUklad());
             int pytania = 1;
@@ -161,7 +151,7 @@ private slots:
             zamknijBezZmian(f);
         }
         Odpowiadajacy tak(QMessageBox::Yes);
-        TQelForm* f = pokaz();
+        TQelForm* f = pokazEdytor(QelForm, 0);
         QTRY_COMPARE(tak.pytania, 1);
         QTRY_VERIFY(f->czyPelnyUklad());
         QVERIFY(kontrolka(f, "Wejscie1ComboBox")->isVisible());
@@ -187,7 +177,7 @@ private slots:
         tablicaQel[0]->ustalOpcjePozarowa(0);
         tablicaQel[0]->ustalStrefeWejscia2(7);
         Odpowiadajacy nie(QMessageBox::No);
-        TQelForm* f = pokaz();
+        TQelForm* f = pokazEdytor(QelForm, 0);
         QTest::qWait(50);
         QCOMPARE(nie.pytania, 0);
         QVERIFY(!f->czyPelnyUklad());
@@ -202,7 +192,7 @@ private slots:
     void inputModeAndZone()
     {
         Srodowisko s;
-        TQelForm* f = pokaz(4);
+        TQelForm* f = pokazEdytor(QelForm, 4);
         QVERIFY(f->czyPelnyUklad());
         auto* tryb = kontrolka<QComboBox>(f, "Wejscie1ComboBox");
         auto* strefa = kontrolka<QComboBox>(f, "StrefaWe1ComboBox");
@@ -234,7 +224,7 @@ private slots:
     void messageIsPaddedAndShownTrimmed()
     {
         Srodowisko s;
-        TQelForm* f = pokaz(3);
+        TQelForm* f = pokazEdytor(QelForm, 3);
         auto* e = kontrolka<QLineEdit>(f, "KomAlmWej2Edit");
         wpisz(e, QStringLiteral("ZALANIE "), false);
         QCOMPARE(f->kopia(3)->podajKomAlmWej2(), std::string("ZALANIE") + std::string(25, ' '));
@@ -260,7 +250,7 @@ private slots:
         QFETCH(int, wariant);
         QFETCH(QString, lista);
         Srodowisko s;
-        TQelForm* f = pokaz(5);
+        TQelForm* f = pokazEdytor(QelForm, 5);
         auto* przycisk = kontrolka<QAbstractButton>(f, "StrefyButton");
         QVERIFY(!przycisk->isEnabled());  // variant 0 takes no list
         wpisz(kontrolka(f, "WariantComboBox"), QString::number(wariant));
@@ -288,7 +278,7 @@ private slots:
     void filterListsDeclaredOnly()
     {
         Srodowisko s;
-        TQelForm* f = pokaz();
+        TQelForm* f = pokazEdytor(QelForm, 0);
         kontrolka<QCheckBox>(f, "PrzypisaneBox")->click();
         QCOMPARE(f->podajListeNumerow()->count(), 0);
         QCOMPARE(f->podajNumer(), 0);
@@ -316,7 +306,7 @@ private slots:
         Srodowisko s;
         if (!filtr)
             deklaruj(4, Qel::KOD_TYPU, 3);
-        TQelForm* f = pokaz(filtr ? 0 : 3);
+        TQelForm* f = pokazEdytor(QelForm, filtr ? 0 : 3);
         auto* element = kontrolka<QLineEdit>(f, "ElementEdit");
         QCOMPARE(element->text(), polozenie);
         if (filtr)

@@ -46,9 +46,7 @@ private slots:
         QFETCH(bool, boj);
         QFETCH(QStringList, listy);
         Srodowisko s(4);
-        TJav90Form* j = utworzForme(Jav90Form, static_cast<QWidget*>(nullptr));
-        j->ustalNumer(1);
-        j->show();
+        TJav90Form* j = pokazEdytor(Jav90Form, 0);
         TModulForm* m = boj ? static_cast<TModulForm*>(utworzForme(BojForm, static_cast<QWidget*>(j)))
                             : utworzForme(BekForm, static_cast<QWidget*>(j));
         QVERIFY(m->ustalModul(1, 1));
@@ -66,10 +64,7 @@ private slots:
     void oknoWejsciaLk()
     {
         Srodowisko s(4);
-        TWudForm* w = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
-        w->ustalNumer(1);
-        w->show();
-        wpisz(w->podajListeNumerow(), QStringLiteral("1"), false);
+        TWudForm* w = pokazEdytor(WudForm, 1);
         QSize pierwszy;
         for (int otwarcie = 0; otwarcie < 2; ++otwarcie) {
             TWejscieLkForm* l = utworzForme(WejscieLkForm, static_cast<QWidget*>(w));

@@ -2,7 +2,8 @@
 // built with, or a caption table's own Polish text) and in the program's own
 // table under its text id. The window's text is what shows while no language
 // library can be used, the table's text otherwise; the two must be one text,
-// so an edit in one place fails here at once.
+// so an edit in one place fails here at once. Every window of the
+// whole-window tests' list is checked, the link windows included.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,33 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/edytory/biw/biwform.h"
-#include "forms/edytory/biw/biwlkform.h"
-#include "forms/edytory/biw/biwpkform.h"
-#include "forms/edytory/elementyliniowe/elementylinioweform.h"
-#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
-#include "forms/edytory/jav90/bekform.h"
-#include "forms/edytory/jav90/buvbojform.h"
-#include "forms/edytory/jav90/jav90form.h"
-#include "forms/edytory/menu.h"
-#include "forms/edytory/wud/wudform.h"
-#include "forms/edytory/wud/wudlkform.h"
-#include "forms/edytory/wud/wudwyjscieform.h"
-#include "forms/listy/listastref.h"
-#include "forms/listy/listawejsc.h"
-#include "forms/listy/podgladstrefy.h"
-#include "forms/listy/wyborwejsc.h"
-#include "forms/listy/zakresstref.h"
-#include "forms/program/bladpliku.h"
-#include "forms/program/oprogramie.h"
-#include "forms/program/wersja.h"
-#include "forms/program/wyborraportu.h"
-#include "forms/program/wydrukraportu.h"
-#include "forms/program/zapiszzmiany.h"
-#include "forms/ramka/komunikatform.h"
+#include "forms/ramka/kontrolki.h"
 #include "language.h"
 #include "pomoc_jezyk.h"
-#include "pomoc_menu.h"
+#include "pomoc_listaokien.h"
 #include "pomoc_napisy.h"
 #include "pomoc_okna.h"
 
@@ -93,6 +71,7 @@ const Roznica ROZNICE[] = {
     {"BiwForm", "SygnalizacjaRadioGroup_1", 26028, "na podstawie sygnału z LK", " na podstawie sygnału z LK"},
     {"BiwForm", "PrzyciskRadioGroup_0", 26029, "realizacja wg. ALGORYTMU 1", " realizacja wg. ALGORYTMU 1"},
     {"BiwForm", "PrzyciskRadioGroup_1", 26030, "realizacja wg. ALGORYTMU 2", " realizacja wg. ALGORYTMU 2"},
+    {"WyslKonfForm", "JavCheckBox", 1046, "JAV 7000", "Elementy JAV"},
 };
 
 const Roznica* roznica(const QString& okno, const Podpis& p)
@@ -169,6 +148,14 @@ void sprawdzRozne(const QStringList& rozne)
 // A text of a language library that names its id.
 QString znacznik(int id) { return QStringLiteral("{{%1}}").arg(id); }
 
+// The id a marker names; 0 for a text that is no marker.
+int idZnacznika(const QString& t)
+{
+    static const QRegularExpression wzor(QStringLiteral("^\\{\\{([0-9]+)\\}\\}$"));
+    const auto m = wzor.match(t);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
 // A language library whose text of every id of the program's table is the
 // id's marker.
 const std::string& bibliotekaZnacznikow()
@@ -204,63 +191,72 @@ QString napisKontrolki(QObject* o)
 // set by the window's code, not by a caption table) and is left out.
 std::vector<Podpis> podpisyZeZnacznikow(QWidget* okno, const std::function<void()>& napisz)
 {
-    static const QRegularExpression wzor(QStringLiteral("^\\{\\{([0-9]+)\\}\\}$"));
     napisz();
     std::vector<Podpis> podpisy;
     QList<QObject*> obiekty{okno};
     for (QObject* o : okno->findChildren<QObject*>())
         obiekty << o;
     for (QObject* o : obiekty) {
-        const auto m = wzor.match(napisKontrolki(o));
-        if (!m.hasMatch())
+        const int id = idZnacznika(napisKontrolki(o));
+        if (!id)
             continue;
         const QString wOknie = napisUkladu(o);
-        if (!wzor.match(wOknie).hasMatch())
-            podpisy.push_back({o == okno ? QString() : o->objectName(), m.captured(1).toInt(), wOknie});
+        if (!idZnacznika(wOknie))
+            podpisy.push_back({o == okno ? QString() : o->objectName(), id, wOknie});
     }
     return podpisy;
 }
 
-// --- the windows opened for the check
+// --- the windows of the list
 
-// A window opened from an editor (a sub-editor, a list, a picker, the message
-// editor), made directly, after its parent editor where it has one. It is not
-// shown: its caption table and the texts its controls are built with are
-// what its first captioning would take.
-struct OknoPodrzedne {
-    const char* nazwa;
-    int typ;  // panel type
-    TDialogForm* (*utworz)(QWidget* wlasciciel);
-};
-
-template <class T, class Rodzic = void>
-TDialogForm* utworz(QWidget* wlasciciel)
+// The captions a window of the list with no caption table of its own gives
+// itself as it opens (the program's and the link's windows caption
+// themselves in code): learned by opening it twice. Once with the marker
+// library as the language: each control then showing a marker is captioned
+// by that id. Once with no language service at all: each caption the window
+// writes with a Polish text of its own shows that text; one it takes from
+// the layout is left as the first opening wrote it, and its kept layout
+// text is the window's.
+void podpisyOtwarcia(const pomoc_gui::Program& p, const OknoListy& o, std::vector<Podpis>& podpisy)
 {
-    if constexpr (std::is_void_v<Rodzic>)
-        return new T(wlasciciel);
-    else
-        return new T(new Rodzic(wlasciciel));
+    pomoc::zapisz(p.sciezka(QStringLiteral("znaczniki_Lang.dll")).toStdString(), bibliotekaZnacznikow());
+    language->ustalNazwe("znaczniki");
+    QCOMPARE(language->load(), 1);
+    std::vector<std::pair<QString, int>> ids;
+    otworzOknoListy(o, [&](TDialogForm* okno) {
+        QList<QObject*> obiekty{okno};
+        for (QObject* k : okno->findChildren<QObject*>())
+            if (!k->objectName().isEmpty())
+                obiekty << k;
+        for (QObject* k : obiekty)
+            if (const int id = idZnacznika(napisKontrolki(k)))
+                ids.emplace_back(k == okno ? QString() : k->objectName(), id);
+    });
+    language->ustalNazwe("polish");
+    language->load();
+    if (QTest::currentTestFailed())
+        return;
+    Language* jezyk = language;
+    language = nullptr;
+    otworzOknoListy(o, [&](TDialogForm* okno) {
+        language = jezyk;
+        for (const auto& [nazwa, id] : ids) {
+            QObject* k = nazwa.isEmpty() ? okno : kontrolka<QObject>(okno, nazwa);
+            if (!k)
+                return;
+            QString wOknie = napisKontrolki(k);
+            if (idZnacznika(wOknie))
+                wOknie = napisUkladu(k);
+            podpisy.push_back({nazwa, id, wOknie});
+        }
+    });
+    language = jezyk;
 }
 
-const OknoPodrzedne OKNA_PODRZEDNE[] = {
-    {"BiwLkForm", 3, utworz<TBiwLkForm, TBiwForm>},
-    {"BiwPkForm", 3, utworz<TBiwPkForm, TBiwForm>},
-    {"PowtNrLogicznyForm", 4, utworz<TPowtNrLogicznyForm, TElementyLinioweForm>},
-    {"BekForm", 6, utworz<TBekForm, TJav90Form>},
-    {"BuvForm", 6, utworz<TBuvForm, TJav90Form>},
-    {"BojForm", 6, utworz<TBojForm, TJav90Form>},
-    {"WejscieLkForm", 6, utworz<TWejscieLkForm, TWudForm>},
-    {"WyjsciePkForm", 6, utworz<TWyjsciePkForm, TWudForm>},
-    {"BohForm", 6, utworz<TBohForm, TWudForm>},
-    {"ListaStrefForm", 4, utworz<TListaStrefForm>},
-    {"StrefyDodajForm", 4, utworz<TStrefyDodajForm>},
-    {"StrefyDodaj2Form", 4, utworz<TStrefyDodaj2Form>},
-    {"ListaQelForm", 6, utworz<TListaQelForm>},
-    {"ListaQovForm", 6, utworz<TListaQovForm>},
-    {"QelDodajForm", 6, utworz<TQelDodajForm>},
-    {"QovDodajForm", 6, utworz<TQovDodajForm>},
-    {"KomunikatForm", 4, utworz<TKomunikatForm>},
-};
+// The windows of the list that caption nothing by a text id the program's
+// own table has a text for (the printout's ids have none there).
+const QStringList BEZ_NAPISOW = {QStringLiteral("PostepXMLForm"), QStringLiteral("WyborLangForm"),
+                                 QStringLiteral("WydrukForm")};
 
 }  // namespace
 
@@ -310,71 +306,54 @@ private slots:
                                             "(listed as a difference on purpose)")});
     }
 
-    void menuEditorsWriteTheTablesCaptions_data()
+    // The editors and the windows they open against the rows of their
+    // caption tables.
+    void editorWindowsWriteTheTablesCaptions_data()
     {
-        QTest::addColumn<int>("indeks");
-        QTest::addColumn<int>("typ");
-        for (int i = 0; i < int(edytoryMenu().size()); ++i)
-            for (int typ : {3, 4, 6})
-                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << i << typ;
+        daneOkienListy({RodzajOkna::Edytor, RodzajOkna::Podrzedne});
     }
-    void menuEditorsWriteTheTablesCaptions()
+    void editorWindowsWriteTheTablesCaptions()
     {
-        QFETCH(int, indeks);
-        QFETCH(int, typ);
-        Srodowisko s(typ);
-        QWidget otwierajacy;
-        otwierajacy.setGeometry(200, 150, 300, 200);
-        otwierajacy.show();
-        const bool jest = wEdytorzeMenu(edytoryMenu()[size_t(indeks)], &otwierajacy,
-                                        [](TDialogForm* okno) { sprawdzRozne(rozneWierszeTabeli(okno)); });
-        if (!jest)
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
+        pomoc_gui::Program p(o.typ);
+        if (!otworzOknoListy(o, [](TDialogForm* f) { sprawdzRozne(rozneWierszeTabeli(f)); }))
             QSKIP("no such objects in this configuration");
     }
 
-    void otherEditorWindowsWriteTheTablesCaptions_data()
+    // The program's and the link's windows caption themselves in code, found
+    // through the marker library.
+    void programAndLinkWindowsWriteTheTablesCaptions_data()
     {
-        QTest::addColumn<int>("indeks");
-        for (int i = 0; i < int(std::size(OKNA_PODRZEDNE)); ++i)
-            QTest::addRow("%s", OKNA_PODRZEDNE[i].nazwa) << i;
+        daneOkienListy({RodzajOkna::Program, RodzajOkna::Lacze});
     }
-    void otherEditorWindowsWriteTheTablesCaptions()
+    void programAndLinkWindowsWriteTheTablesCaptions()
     {
-        QFETCH(int, indeks);
-        const OknoPodrzedne& o = OKNA_PODRZEDNE[indeks];
-        Srodowisko s(o.typ);
-        QWidget wlasciciel;
-        TDialogForm* okno = o.utworz(&wlasciciel);
-        QCOMPARE(okno->objectName(), QString::fromLatin1(o.nazwa));
-        sprawdzRozne(rozneWierszeTabeli(okno));
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
+        pomoc_gui::Program p(o.typ);
+        std::vector<Podpis> podpisy;
+        podpisyOtwarcia(p, o, podpisy);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(podpisy.empty() == BEZ_NAPISOW.contains(o.nazwa),
+                 qPrintable(QStringLiteral("%1 captions by text id").arg(podpisy.size())));
+        sprawdzRozne(rozneOdTabeli(o.nazwa, podpisy));
     }
 
-    // The main window's menu and the program's dialogs caption themselves
-    // from tables of their own, found through the marker library.
-    void programWindowsWriteTheTablesCaptions()
+    // The main window's menu captions itself from a table of its own, found
+    // through the marker library.
+    void mainWindowWritesTheTablesCaptions()
     {
         pomoc_gui::Program p(4);
         const std::string& biblioteka = bibliotekaZnacznikow();
         QVERIFY(!biblioteka.empty());
         pomoc::zapisz(p.sciezka(QStringLiteral("znaczniki_Lang.dll")).toStdString(), biblioteka);
-        const std::pair<QWidget*, std::function<void()>> okna[] = {
-            {MainForm, [] { MainForm->ustalNapisy(); }},
-            {podajAboutForm(MainForm), [] { AboutForm->ustalNapisy(); }},
-            {podajWersjaForm(MainForm), [] { WersjaForm->ustalNapisy(); }},
-            {podajBladPlikuForm(MainForm), [] { BladPlikuForm->ustalNapisy(); }},
-            {podajRaportForm(MainForm), [] { RaportForm->ustalNapisy(); }},
-            {podajZapiszForm(MainForm), [] { ZapiszForm->ustalNapisy(); }},
-            {podajWydrukForm(MainForm), [] { WydrukForm->ustalNapisy(); }},
-        };
         language->ustalNazwe("znaczniki");
         QCOMPARE(language->load(), 1);
-        QStringList rozne;
-        size_t znalezione = 0;
-        for (const auto& [okno, napisz] : okna) {
-            const std::vector<Podpis> podpisy = podpisyZeZnacznikow(okno, napisz);
-            znalezione += podpisy.size();
-            rozne << rozneOdTabeli(okno->objectName(), podpisy);
-        }
+        const std::vector<Podpis> podpisy = podpisyZeZnacznikow(MainForm, [] { MainForm->ustalNapisy(); });
+        const size_t znalezione = podpisy.size();
+        const QStringList rozne = rozneOdTabeli(MainForm->objectName(), podpisy);
         language->ustalNazwe("polish");
         language->load();
         // The menu alone has over thirty captions of the table.

@@ -68,9 +68,7 @@ void wybierzJezyk(const QString& nazwa)
 {
     Odpowiedzi odp;
     odp.dodaj(nacisnij(QMessageBox::Yes));
-    QAction* a = MainForm->findChild<QAction*>(QStringLiteral("Jezyk_") + nazwa);
-    QVERIFY2(a, qPrintable(nazwa));
-    a->trigger();
+    kontrolka<QAction>(MainForm, QStringLiteral("Jezyk_") + nazwa)->trigger();
     QVERIFY(odp.wszystkie());
     QCOMPARE(QString::fromStdString(language->getName()), nazwa);
 }

@@ -46,16 +46,6 @@ OpisEdytora opisWud()
     return o;
 }
 
-// The WUD editor shown (as the menu shows it, without waiting) at device nr.
-TWudForm* pokazWud(int nr)
-{
-    TWudForm* f = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
-    f->ustalNumer(1);
-    f->show();
-    wpisz(f->podajListeNumerow(), QString::number(nr), false);
-    return f;
-}
-
 // A sub-editor shown on part `czesc` of device nr of the open WUD editor.
 template <class T>
 T* pokazPod(T*& global, int nr, int czesc)
@@ -95,21 +85,14 @@ bool bezZmian(const std::vector<std::unique_ptr<Wud>>& przed)
 QString zamknijOdpowiadajac(QDialog* d, QMessageBox::StandardButton odp = QMessageBox::Ok,
                             QAbstractButton* przycisk = nullptr)
 {
-    QString pytanie;
-    QTimer t;
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            pytanie = m->text();
-            m->button(odp)->click();
-        }
-    });
-    t.start(10);
+    pomoc_gui::Odpowiedzi o(0);
+    o.krok([](QWidget* m) { return qobject_cast<QMessageBox*>(m) != nullptr; }, pomoc_gui::nacisnij(odp),
+           {false, true, false});
     if (przycisk)
         przycisk->click();
     else
         d->close();
-    t.stop();
-    return pytanie;
+    return o.teksty.value(0);
 }
 
 void zamknij(QDialog* d)
@@ -147,7 +130,7 @@ private slots:
         QCOMPARE(tablicaElementow[9]->podajTypElementu()->ustalPrzypisanie(7), 0);
         tablicaWud[6]->ustalTypPk(3);
         tablicaWud[6]->ustalWariantLk(2, 1);
-        TWudForm* f = pokazWud(7);
+        TWudForm* f = pokazEdytor(WudForm, 7);
         QCOMPARE(kontrolka<QLineEdit>(f, "ElementEdit")->text(), QStringLiteral("Linia 1  Element 10"));
         for (auto [nazwa, zaznaczony] : {std::pair{"WyjPkCheckBox", true}, {"WejLk1CheckBox", false},
                                          {"WejLk2CheckBox", true}, {"ModulBohCheckBox", false}})
@@ -193,7 +176,7 @@ private slots:
         stos->dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, 5, 0, 0);
         const auto stosPrzed = zdjecie(stos);
         const auto wudPrzed = zdjecieWud();
-        TWudForm* f = pokazWud(3);
+        TWudForm* f = pokazEdytor(WudForm, 3);
         bool pk = false, lk = false, boh = false;
         QString ilePk;
         wOknie(QStringLiteral("WyjsciePkForm"), [&](QWidget* m) {
@@ -272,7 +255,7 @@ private slots:
         Srodowisko s(4);
         tablicaWud[4]->ustalTypPk(1);
         tablicaWud[4]->ustalWariantPk(2);
-        TWudForm* f = pokazWud(5);
+        TWudForm* f = pokazEdytor(WudForm, 5);
         const auto roboczyPrzed = zdjecie(f->podajStosRoboczy());
         TWyjsciePkForm* p = pokazPod(WyjsciePkForm, 5, 1);
         QVERIFY(p);
@@ -307,7 +290,7 @@ private slots:
         TWudForm* f = utworzForme(WudForm, static_cast<QWidget*>(nullptr));
         auto* pk = utworzForme(WyjsciePkForm, static_cast<QWidget*>(f));
         QVERIFY(!pk->ustalWud(1, 1));  // the WUD editor is closed
-        pokazWud(1);
+        pokazEdytor(WudForm, 1);
         auto* lk = utworzForme(WejscieLkForm, static_cast<QWidget*>(f));
         auto* boh = utworzForme(BohForm, static_cast<QWidget*>(f));
         const struct {
@@ -345,7 +328,7 @@ private slots:
             tablicaWud[1]->ustalWariantLs(i, 2);
         }
         stos->dodajPrzypisanie(WLASCICIEL_WUD, 2, 3, ZRODLO_STREFY, 30, 0, 0);
-        TWudForm* f = pokazWud(2);
+        TWudForm* f = pokazEdytor(WudForm, 2);
         TBohForm* b = pokazPod(BohForm, 2, 1);
         QVERIFY(b);
         auto* ile = kontrolka<QLabel>(b, "IleLabel");
@@ -393,7 +376,7 @@ private slots:
         tablicaWud[0]->ustalTypPk(1);
         tablicaWud[0]->ustalWariantPk(2);
         stos->dodajPrzypisanie(WLASCICIEL_WUD, 1, 2, ZRODLO_STREFY, 12, 0, 0);
-        pokazWud(1);
+        pokazEdytor(WudForm, 1);
         TWyjsciePkForm* p = pokazPod(WyjsciePkForm, 1, 1);
         QVERIFY(kontrolka<QWidget>(p, "StrefyButton")->isEnabled());
         wpisz(kontrolka(p, "TypComboBox"), QStringLiteral("3"));
@@ -443,7 +426,7 @@ private slots:
         Srodowisko s(4);
         tablicaWud[3]->ustalWariantLk(1, 2);
         tablicaWud[3]->ustalStrefeLk(1, 6);
-        pokazWud(4);
+        pokazEdytor(WudForm, 4);
         TWejscieLkForm* l = pokazPod(WejscieLkForm, 4, 1);
         QVERIFY(l);
         const bool wariant = pole == QStringLiteral("WariantComboBox");
@@ -468,7 +451,7 @@ private slots:
     void lkInputGroupsMessagesAndNumbers()
     {
         Srodowisko s(4);
-        pokazWud(8);
+        pokazEdytor(WudForm, 8);
         TWejscieLkForm* l = pokazPod(WejscieLkForm, 8, 2);
         const char* grupy[] = {"NumerStrefyGroupBox", "KomAlarmTechGroupBox", "KomunikatGroupBox"};
         const bool widoczne[4][3] = {{false, false, false}, {false, true, false}, {true, false, false}, {false, false, true}};

@@ -5,6 +5,7 @@
 
 #include "bramki.h"
 #include "elementsystemu.h"
+#include "limity_wierszy.h"
 #include "rodzajeprzypisan.h"
 #include "strefa.h"
 #include "test_stos_pomoc.h"
@@ -377,22 +378,13 @@ TEST(Stos, ArbitraryRecordsKeepTheTableSound)
 
 TEST(Stos, FunctionCodesAndRowLimitsByFirmware)
 {
-    struct Przypadek {
-        int typ, wersja, zapis, odczyt, limit;
-    };
-    const Przypadek przypadki[] = {
-        {4, 22, 138, 182, 10000}, {4, 23, 138, 182, 64000}, {4, 30, 138, 182, 64000},
-        {4, 31, 141, 185, 120000}, {5, 13, 138, 182, 10000}, {5, 20, 138, 182, 64000},
-        {5, 21, 141, 185, 120000}, {6, 13, 138, 182, 64000}, {6, 14, 141, 185, 120000},
-        {3, 17, 138, 182, 64000}, {3, 18, 141, 185, 120000}, {7, 10, 141, 185, 120000},
-    };
-    for (const auto& p : przypadki) {
+    for (const LimitWierszy& p : LIMITY_WIERSZY) {
         Srodowisko env(p.typ);
         ustawWersje(p.wersja);
         ASSERT_EQ(centrala->podajWersje(), p.wersja);
         EXPECT_EQ(stos->podajNrFunkcjiZapisu(), p.zapis) << p.typ << "/" << p.wersja;
         EXPECT_EQ(stos->podajNrFunkcjiOdczytu(), p.odczyt) << p.typ << "/" << p.wersja;
-        EXPECT_EQ(limitWierszyStosu(), p.limit) << p.typ << "/" << p.wersja;
+        EXPECT_EQ(limitWierszyStosu(), p.limit ? p.limit : Stos::POJEMNOSC) << p.typ << "/" << p.wersja;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "komunikat.h"
 #include "kryteria.h"
 #include "language.h"
+#include "limity_wierszy.h"
 #include "listyprzypisan.h"
 #include "mapastref.h"
 #include "matryca.h"
@@ -88,18 +89,23 @@ TEST(WspolneBramy, FirmwareThresholdsByPanelType)
 
 TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
 {
+    for (const LimitWierszy& p : LIMITY_WIERSZY) {
+        Srodowisko s(p.typ, false);
+        ustawWersje(p.wersja);
+        EXPECT_EQ(limitWierszyStosu(), p.limit ? p.limit : Stos::POJEMNOSC) << p.typ << " v" << p.wersja;
+    }
     struct Przypadek {
-        int typ, wersja, limit;
+        int typ, wersja;
         bool pozarowy;
     } const przypadki[] = {
-        {4, 22, 10000, false}, {4, 23, 64000, false}, {4, 31, 120000, false},
-        {5, 13, 10000, false}, {6, 13, 64000, false}, {8, 10, 120000, false},
-        {4, 39, 120000, false}, {4, 40, 120000, true},
+        // clang-format off
+        {4, 22, false}, {4, 23, false}, {4, 31, false}, {5, 13, false},
+        {6, 13, false}, {8, 10, false}, {4, 39, false}, {4, 40, true},
+        // clang-format on
     };
     for (const auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
-        EXPECT_EQ(limitWierszyStosu(), p.limit) << p.typ << " v" << p.wersja;
         EXPECT_EQ(czyAlarmPozarowyQel(), p.pozarowy) << p.typ << " v" << p.wersja;
         EXPECT_EQ(czyCentraleWud(), p.pozarowy) << p.typ << " v" << p.wersja;  // also from 4.0
     }

@@ -20,9 +20,8 @@ struct OpisWyjsciaWud {
     QString tytul;               // window title
     int liczba;                  // outputs of the kind (PK 1, LS 4)
     int pierwszyPodindeks;       // sub-index of the rows of output 1
-    const char* ramkaWud;        // the frame of the device field, its title and text id
+    const char* ramkaWud;        // the frame of the device field and its title
     QString tytulRamkiWud;
-    int idRamkiWud;
     const char* ramkaTypu;       // the frame of the type field
     std::vector<Napis> napisy;   // caption table, the frames above included
     // Output i of a device.
