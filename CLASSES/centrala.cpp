@@ -46,6 +46,15 @@ int Centrala::ustalWersje(const uint8_t* o, int dlugosc)
     return w;
 }
 
+void Centrala::przejmijPanel(const Centrala& poprzednia)
+{
+    const int t = poprzednia.podajTypWykryty();
+    if (t == 0)
+        return;
+    typWykryty.store(t);
+    wersja.store(poprzednia.podajWersje());
+}
+
 int Centrala::podajWersjePliku(const char* tekst)
 {
     if (tekst && tekst[0] == 'v' && tekst[1] >= '1' && tekst[1] <= '5')

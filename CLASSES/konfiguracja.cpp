@@ -123,6 +123,7 @@ namespace {
 void zastapCentrale(int t)
 {
     Centrala* nowa = utworzCentrale(t);
+    nowa->przejmijPanel(*centrala);
     usun(centrala);
     centrala = nowa;
     centrala->ustalLimity();

@@ -43,6 +43,11 @@ public:
     int czyRozszerzona() const { return rozszerzona ? 1 : 0; }
     int podajTypWykryty() const { return typWykryty.load(); }
     void ustalTypWykryty(int t) { typWykryty.store(t); }
+    // Takes over what the panel reported to the root this one replaces: its
+    // type and firmware version. The panel does not change with the model the
+    // program works on; a root no panel has answered passes nothing on, so
+    // off-line the version stays 40.
+    void przejmijPanel(const Centrala& poprzednia);
     int podajTypDomyslny() const { return typDomyslny; }
     void ustalTypDomyslny(int t);
 

@@ -84,6 +84,9 @@ bool SchowekKonfiguracji::zbudujProbna(int typ)
     Centrala* probna = utworzCentrale(typ);
     if (!probna)
         return false;
+    // The trial reads the records as the panel's firmware has them.
+    if (zapisana)
+        probna->przejmijPanel(*zapisana);
     if (centrala != zapisana) {
         delete centrala;  // its configuration goes with it
     }

@@ -23,23 +23,22 @@ struct Odczyt {
 // identity; the pack and line-pack requests and the assignment table's begin
 // with the identity itself.
 constexpr Odczyt ODCZYTY[] = {
-    {163, {{1, 0}, {2, 1}}, 2},                   // line element: line, element
-    {164, {{1, 0}, {2, 1}}, 2},                   // zone: number
-    {165, {{1, 0}}, 1},                           // QEL
-    {166, {{1, 0}, {2, 1}}, 2},                   // PK, LS, LK: kind, number
-    {169, {{1, 0}, {2, 1}}, 2},                   // QAM: element, output
-    {170, {{0, 0}}, 1},                           // BYN, BIW: block code
-    {177, {{1, 0}}, 1},                           // HUP, HIB/HOF: number (the letter only
-                                                  // travels on the larger models)
-    {178, {{1, 0}, {2, 1}}, 2},                   // QOV: element, input
-    {179, {{0, 0}, {1, 1}, {2, 2}}, 3},           // BIW relay, line, times
-    {183, {{1, 0}}, 1},                           // JAV 7000
-    {184, {{1, 0}, {2, 6}, {3, 7}}, 3},           // JAV 9000: unit, letter, index
-    {187, {{1, 0}}, 1},                           // WUD
+    {163, {{1, 0}, {2, 1}}, 2},          // line element: line, element
+    {164, {{1, 0}, {2, 1}}, 2},          // zone: number
+    {165, {{1, 0}}, 1},                  // QEL
+    {166, {{1, 0}, {2, 1}}, 2},          // PK, LS, LK: kind, number
+    {169, {{1, 0}, {2, 1}}, 2},          // QAM: element, output
+    {170, {{0, 0}}, 1},                  // BYN, BIW: block code
+    {177, {{1, 0}, {2, 1}}, 2},          // HUP, HIB/HOF: number, letter 'P' or 'Q'
+    {178, {{1, 0}, {2, 1}}, 2},          // QOV: element, input
+    {179, {{0, 0}, {1, 1}, {2, 2}}, 3},  // BIW relay, line, times
+    {183, {{1, 0}}, 1},                  // JAV 7000
+    {184, {{1, 0}, {2, 6}, {3, 7}}, 3},  // JAV 9000: unit, letter, index
+    {187, {{1, 0}}, 1},                  // WUD
     // Assignment table: owner kind, second sub-index, owner number (two
     // bytes), first sub-index and the chunk's position (two bytes).
     {185, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 11}, {6, 12}}, 7},
-    {182, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 11}, {6, 12}}, 7},   // older firmware
+    {182, {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 11}, {6, 12}}, 7},  // older firmware
 };
 
 constexpr uint8_t FUNKCJA_PAKIETU = 179;

@@ -300,6 +300,7 @@ void TMainForm::ustalNazwePanelu()
     NazwaPanel->setText(napis);
     pozycja("PakietyBIW1")->setVisible(centrala && centrala->czyEdycjaBiw());
     pozycja("ZmienCentrale")->setVisible(!centrala || centrala->czyZmianaModelu());
+    ustalPozycjeWud();
     // The line-pack item names the line declaration where the model has one.
     ustalNapisy();
 }
@@ -357,6 +358,8 @@ void TMainForm::ustalSzerokoscStatusu()
 void TMainForm::odswiezStatus()
 {
     ustalSzerokoscStatusu();
+    // The firmware version changes as the panel answers the polls.
+    ustalPozycjeWud();
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());

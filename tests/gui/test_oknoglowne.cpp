@@ -303,6 +303,46 @@ private slots:
         QCOMPARE(panel("StatusBar1Panel0"), QStringLiteral(" Praca bez centrali "));
     }
 
+    // The WUD devices exist from firmware 4.0 on. The item follows the
+    // version the panel reports while it polls, and keeps following it when
+    // the connect window then switches the model to the reported type.
+    void wudItemFollowsTheFirmware_data()
+    {
+        QTest::addColumn<int>("wersja");
+        QTest::newRow("3.8") << 38;
+        QTest::newRow("3.9") << 39;
+        QTest::newRow("4.0") << 40;
+        QTest::newRow("4.1") << 41;
+    }
+
+    void wudItemFollowsTheFirmware()
+    {
+        QFETCH(int, wersja);
+        const bool wud = wersja >= 40;
+        Program p(6);
+        QAction* pozycja = MainForm->pozycja("CentraleWUD1");
+        QVERIFY(pozycja->isEnabled());  // no panel yet: 4.0
+        // An identification arrives on the model in force.
+        centrala->ustalTypWykryty(5);
+        ustalFirmware(wersja);
+        MainForm->odswiezStatus();
+        QCOMPARE(pozycja->isEnabled(), wud);
+        // The switch to the reported type, its question answered Yes.
+        Odpowiedzi odp;
+        odp.dodaj(nacisnij(QMessageBox::Yes));
+        QCOMPARE(zmienCentrale(centrala->podajTypWykryty()), 0);
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(centrala->podajTyp(), 5);
+        QCOMPARE(centrala->podajWersje(), wersja);
+        QCOMPARE(pozycja->isEnabled(), wud);
+        MainForm->odswiezStatus();
+        QCOMPARE(pozycja->isEnabled(), wud);
+        // A panel that says otherwise later moves it again.
+        ustalFirmware(wud ? 39 : 40);
+        MainForm->odswiezStatus();
+        QCOMPARE(pozycja->isEnabled(), !wud);
+    }
+
     void statusOfEachLinkError_data()
     {
         QTest::addColumn<int>("kod");

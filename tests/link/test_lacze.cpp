@@ -39,7 +39,10 @@ TEST(Lacze, PollingSwitchesDetectedTypeAndVersion)
     // and fills the new root.
     ASSERT_EQ(zmienCentrale(centrala->podajTypWykryty()), 0);
     EXPECT_EQ(centrala->podajTyp(), 3);
-    EXPECT_EQ(centrala->podajTypWykryty(), 0);
+    // The new root starts with what the panel reported, before any answer
+    // comes to it: nothing runs under a firmware the panel does not have.
+    EXPECT_EQ(centrala->podajTypWykryty(), 3);
+    EXPECT_EQ(centrala->podajWersje(), 18);
     transmisja->timerPonowieniaOn();
     EXPECT_TRUE(s.czekajAz([] { return centrala->podajTypWykryty() == 3 && centrala->podajWersje() == 18; }));
 }

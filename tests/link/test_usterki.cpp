@@ -7,6 +7,7 @@
 #include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
 #include "stos.h"
+#include "sygnalizator.h"
 #include "transmisjaRS.h"
 
 namespace {
@@ -28,6 +29,8 @@ const Bajty STOS_PK4_2 = {185, 129, 0, 0, 4, 0, 0, 64};    // PK 4, second chunk
 const Bajty PK1 = {166, 0, 1, 1};
 const Bajty LS1 = {166, 0, 2, 1};
 const Bajty QEL1 = {165, 0, 1};
+const Bajty HUP1 = {177, 0, 1, 'P'};
+const Bajty HIB1 = {177, 0, 1, 'Q'};
 
 // What ZmianaBajtu does to the answered record.
 struct Zmiana {
@@ -38,6 +41,16 @@ struct Zmiana {
 Zmiana bajt(int b, int wartosc)
 {
     return {{{b, uint8_t(wartosc)}}};
+}
+
+// The answered record replaced whole by `rekord`.
+Zmiana rekord(const Bajty& rekord)
+{
+    Zmiana z;
+    for (size_t i = 0; i < rekord.size(); ++i)
+        z.bajty.push_back({int(i), rekord[i]});
+    z.dlugosc = int(rekord.size());
+    return z;
 }
 
 // An assignment-table chunk answered with group total `razem` and `n`
@@ -65,9 +78,19 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         for (int k = stos->podajLiczbePrzypisan(WLASCICIEL_PK, nr, 0, 0); k < wiersze; ++k)
             ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_PK, nr, 0, ZRODLO_STREFY, k % liczbaStref + 1, k % 4, 0), 0);
     }
+    // HUP 1 and HIB 1 have records that differ beyond their letter, and HUP 1
+    // a zone list that a HIB criterion would drop.
+    ASSERT_EQ(tablicaHup[0]->ustalTyp(3), 0);
+    ASSERT_EQ(tablicaHup[0]->ustalWariant(5), 0);
+    ASSERT_EQ(tablicaHib[0]->ustalTyp(1), 0);
+    ASSERT_EQ(tablicaHib[0]->ustalWariant(1), 0);
+    for (int k = 0; k < 5; ++k)
+        ASSERT_EQ(stos->dodajPrzypisanie(WLASCICIEL_HUP, 1, 0, ZRODLO_STREFY, k + 1, 0, 0), 0);
     std::vector<int> bledy;
     ASSERT_TRUE(s.zapisz(&bledy));
     const auto panel = s.sym.podajRekordy();
+    const Bajty rekordHib1 = panel.at({177, 1, 'Q'});
+    ASSERT_NE(rekordHib1, panel.at({177, 1, 'P'}));
 
     struct Przypadek {
         const char* nazwa;
@@ -106,6 +129,10 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         {"empty list", Usterka::ZmianaBajtu, STOS_QEL1, blok(0, 0), 1, 0, false},
         {"full last chunk of a multiple of 64", Usterka::ZmianaBajtu, STOS_PK4_2, blok(128, 64), 1, 0, false},
         {"another object's record", Usterka::ZmianaBajtu, PK1, bajt(1, 2), DANE, Transmisja::BLAD_DANYCH, true},
+        // A HUP and a HIB/HOF of one number differ only in their letter.
+        {"HIB record for a HUP request", Usterka::ZmianaBajtu, HUP1, rekord(rekordHib1), 1, 0, true},
+        {"HUP request answered with the HIB letter", Usterka::ZmianaBajtu, HUP1, bajt(1, 'Q'), 1, 0, true},
+        {"HIB request answered with the HUP letter", Usterka::ZmianaBajtu, HIB1, bajt(1, 'P'), DANE, Transmisja::BLAD_DANYCH, true},
         {"late poll answer", Usterka::Spoznienie, {222}, {}, 1, 0, false},
         {"refused field in a PK", Usterka::ZmianaBajtu, PK1, bajt(5, 60), ZAKRES, Transmisja::BLAD_ZAKRESU, true},
         {"refused field in an LS", Usterka::ZmianaBajtu, LS1, bajt(5, 60), ZAKRES, Transmisja::BLAD_ZAKRESU, true},

@@ -3,12 +3,15 @@
 #include <memory>
 
 #include "biw.h"
+#include "bramki.h"
 #include "byn.h"
 #include "centrala.h"
 #include "element.h"
 #include "jav.h"
 #include "jav90.h"
 #include "lk.h"
+#include "plikkonfiguracji.h"
+#include "pomoc_plikkonfiguracji.h"
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
@@ -355,6 +358,103 @@ TEST(ZmianaCentrali, PollingStopsBeforeTheRootGoesAndStaysStopped)
         EXPECT_EQ(zmienCentrale(11), 1);
         EXPECT_EQ(l.korzenie.size(), 1u);
         ustalUslugiLacza(nullptr);
+    }
+}
+
+// What a panel's answers leave on the root: the type in their headers and the
+// firmware of its identification.
+void panelZglosil(int typ, int wersja)
+{
+    centrala->ustalTypWykryty(typ);
+    const std::string o = "KRX0000V" + std::to_string(wersja / 10) + "." + std::to_string(wersja % 10);
+    ASSERT_EQ(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(o.data()), int(o.size())), wersja);
+}
+
+TEST(ZmianaCentrali, TheNewRootKeepsWhatThePanelReported)
+{
+    const struct {
+        const char* nazwa;
+        int typ;      // model in force
+        int wykryty;  // type the panel reported, 0: no panel answered
+        int wersja;   // its firmware
+        int nowy;     // model switched to
+    } przypadki[] = {
+        {"connect window, reported type", 6, 5, 16, 5},
+        {"file or manual choice of another model", 4, 5, 16, 6},
+        {"first model after start-up", 0, 4, 38, 4},
+        {"firmware below the WUD devices", 5, 5, 39, 3},
+        {"firmware above the default", 3, 3, 41, 4},
+        {"off-line", 6, 0, 40, 5},
+        {"off-line, first model", 0, 0, 40, 4},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Srodowisko s(p.typ);
+        s.fake.odpowiedz = true;
+        if (p.wykryty)
+            panelZglosil(p.wykryty, p.wersja);
+        ASSERT_EQ(zmienCentrale(p.nowy), 0);
+        EXPECT_EQ(centrala->podajTyp(), p.nowy);
+        EXPECT_EQ(centrala->podajTypWykryty(), p.wykryty);
+        EXPECT_EQ(centrala->podajWersje(), p.wersja);
+        EXPECT_EQ(czyCentraleWud(), p.wersja >= WERSJA_CENTRAL_WUD);
+        EXPECT_EQ(s.fake.nazwaPanelu, 1);  // the menu items follow the new root
+    }
+}
+
+// The data-error dialog answered "Pomiń", with the objects it named.
+class PomijajacyUI : public FakeUI {
+public:
+    std::vector<int> indeksy;
+    int bladDanych(int indeks) override
+    {
+        indeksy.push_back(indeks);
+        return 1;
+    }
+};
+
+// A panel of type 5 at firmware 1.6 knows QOV variants 0..2 in 42-byte
+// records. Whichever way the model comes to be switched, a file is read
+// under that firmware: a variant 3 is refused and the user asked.
+TEST(ZmianaCentrali, AFileOpensUnderTheFirmwareThePanelReported)
+{
+    pomoc_pliku::KatalogTymczasowy k;
+    const std::string nazwa = k.plik("v7200_16.ctr");
+    {
+        // A file with variant 3 in a short record, as a program that took the
+        // variant under firmware 4.0 saves it once the panel says 1.6.
+        Srodowisko s(5);
+        ASSERT_EQ(tablicaQov[0]->ustalWariant(3), 0);
+        ASSERT_EQ(tablicaQov[1]->ustalWariant(2), 0);
+        panelZglosil(5, 16);
+        ASSERT_EQ(tablicaQov[0]->podajDlugoscBloku(), 42);
+        ASSERT_TRUE(zapiszKonfiguracje(nazwa));
+    }
+    const struct {
+        const char* nazwa;
+        int typ;       // model in force when the panel answers
+        int przelacz;  // model the connect window or the user switches to first, 0: none
+    } przypadki[] = {
+        {"connect window", 6, 5},
+        {"manual choice", 4, 5},
+        {"file of another model", 6, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        PomijajacyUI u;
+        u.odpowiedz = true;
+        Srodowisko s(p.typ, true, &u);
+        panelZglosil(5, 16);
+        if (p.przelacz) {
+            ASSERT_EQ(zmienCentrale(p.przelacz), 0);
+        }
+        EXPECT_EQ(otworzKonfiguracje(nazwa), WynikOtwarcia::Otwarty);
+        EXPECT_EQ(centrala->podajTyp(), 5);
+        EXPECT_EQ(centrala->podajWersje(), 16);
+        EXPECT_EQ(Qov::podajMaksWariant(), 2);
+        EXPECT_EQ(u.indeksy, std::vector<int>{bazaQov});
+        EXPECT_LE(tablicaQov[0]->podajWariant(), 2);
+        EXPECT_EQ(tablicaQov[1]->podajWariant(), 2);
     }
 }
 
