@@ -147,15 +147,16 @@ QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int
     case WLASCICIEL_JAV:
         return tekstFormatu(34018, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr %d"), {nr});
     case WLASCICIEL_WUD:
-        if (podindeks == 2)
+        if (podindeks == PODINDEKS_WUD_PK)
             return tekstFormatu(34027, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia PK."), {nr});
-        if (podindeks >= 3 && podindeks <= 6)
-            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."), {nr, podindeks - 2});
+        if (lsWud(podindeks))
+            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."),
+                                {nr, lsWud(podindeks)});
         return {};
     case WLASCICIEL_BEK:
         return tekstFormatu(34019, QStringLiteral("JAV: %d, BEK nr %d. Strefy przypisane do wyjścia PK."), {nr, podindeks2});
     case WLASCICIEL_PRZEKAZNIK_JAV90:
-        if (podindeks2 == 5)
+        if (podindeks2 == PODINDEKS2_BUV)
             return tekstFormatu(34021, QStringLiteral("JAV: %d, BUV. Strefy przypisane do wyjścia PK%d."), {nr, podindeks});
         return tekstFormatu(34020, QStringLiteral("JAV: %d, BOJ nr %d. Strefy przypisane do wyjścia PK%d."),
                             {nr, podindeks2, podindeks});
