@@ -27,7 +27,7 @@ constexpr uint8_t ZAPIS_BIW = 122, ODCZYT_BIW = 170;
 constexpr uint8_t ZAPIS_PAKIETU = 135, ODCZYT_PAKIETU = 179;
 
 constexpr int KOD_KLASY = 0xA3;
-constexpr int PRZEKAZNIKI_W_PAKIECIE = 16;
+constexpr int PRZEKAZNIKI_W_PAKIECIE = BiwPk::PRZEKAZNIKOW;
 constexpr int LINIE_W_PAKIECIE = 11;
 
 // Function codes with a standard message of their own.
@@ -150,6 +150,30 @@ BiwPk::BiwPk(int p, int nr)
 {
     funkcja = (nr == 1 || nr == 4 || nr == 5 || nr == 6) ? uint32_t(nr) : 0;
     nazwa = nazwaPakietu(p) + " " + tekstJezyka(TEKST_PK) + std::to_string(nr);
+}
+
+std::vector<int> BiwPk::dozwoloneFunkcje(int nr)
+{
+    switch (nr) {
+    case 1:
+        return {1, 2};
+    case 2:
+        return {0, 1, 2, 16};
+    case 3:
+        return {0, 3, 16};
+    case PRZEKAZNIKOW: {
+        std::vector<int> k;
+        for (int i = 0; i <= 16; ++i)
+            k.push_back(i);
+        return k;
+    }
+    default: {
+        std::vector<int> k = {0};
+        for (int i = 4; i <= 15; ++i)
+            k.push_back(i);
+        return k;
+    }
+    }
 }
 
 uint32_t BiwPk::podajIdentyfikator() const { return identyfikatorBiw(int(nrPrzekaznika), int(nrPakietu)); }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "elementsystemu.h"
 #include "komunikat.h"
@@ -60,7 +61,18 @@ bool czyPakietBiwZadeklarowany(int nrPakietu);
 
 class BiwPk : public ObiektBiwKlasy<BiwPk, 4> {
 public:
+    static constexpr int PRZEKAZNIKOW = 16;         // relays of a pack
+    static constexpr int OSTATNI_POTENCJALOWY = 7;  // relays 1-7 powered, 8-16 potential-free
+
     BiwPk(int nrPakietu, int nrPrzekaznika);
+
+    // The function codes relay nr (1..16) may take, in list order: relay 1
+    // drives valve 1 or 2, relay 2 either valve or the common one, relay 3
+    // the reserve or the common valve, the last relay any function, the
+    // others the signalling functions 4..15; 0 (inactive) for all but relay 1.
+    static std::vector<int> dozwoloneFunkcje(int nr);
+    // True for a powered relay; the others are potential-free contacts.
+    static bool czyPotencjalowy(int nr) { return nr >= 1 && nr <= OSTATNI_POTENCJALOWY; }
 
     void ustalFunkcje(int kod) { funkcja = uint32_t(kod); }
     int podajFunkcje() const { return int(funkcja); }

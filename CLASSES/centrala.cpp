@@ -27,6 +27,40 @@ void vardoAssertFailed(const char* wyrazenie, const char* plik, int linia)
     std::abort();
 }
 
+namespace {
+
+constexpr uint32_t TEAL = 0x008080, NIEBIESKI = 0x0000FF, GRANAT = 0x000080, CZERWONY = 0xFF0000,
+                   ZIELONY = 0x008000;
+// clang-format off
+constexpr OpisModelu KATALOG[] = {
+    {4, 1038, "VARDO 7900", NIEBIESKI, 38002}, {5, 1041, "VARDO 7200", GRANAT, 38003},
+    {3, 1039, "VARDO 7500", TEAL, 38004},      {6, 1042, "VARDO 7100", CZERWONY, 38005},
+    {7, 1050, "zev®TELVA", ZIELONY, 0},        {8, 1051, "zev®TELVA", NIEBIESKI, 0},
+    {9, 1052, "zev®TELVA", TEAL, 0},           {10, 1053, "zev®TELVA", CZERWONY, 0},
+};
+// clang-format on
+constexpr size_t DO_WYBORU = 4;
+
+}  // namespace
+
+std::span<const OpisModelu> katalogModeli()
+{
+    return KATALOG;
+}
+
+std::span<const OpisModelu> modeleDoWyboru()
+{
+    return katalogModeli().first(DO_WYBORU);
+}
+
+const OpisModelu* opisModelu(int typ)
+{
+    for (const OpisModelu& m : KATALOG)
+        if (m.typ == typ)
+            return &m;
+    return nullptr;
+}
+
 Centrala::Centrala() = default;
 
 Centrala::~Centrala()
@@ -204,7 +238,7 @@ void CentralaRozszerzona::ustalLimity()
     }
     // Extinguishing packs are printed by none of these models and transferred
     // only by the models that carry them.
-    const uint8_t biwWTransmisji = (typ == 3 || typ == 9) ? 1 : 0;
+    const uint8_t biwWTransmisji = zasady.pakietyBiw ? 1 : 0;
     Biw::ustalDoWydruku(0);
     BiwPk::ustalDoWydruku(0);
     BiwLk::ustalDoWydruku(0);
@@ -217,10 +251,14 @@ void CentralaRozszerzona::ustalLimity()
 
 Vardo7500::Vardo7500()
     : CentralaRozszerzona(3, "VARDO7500", 367,
-                          {.edycjaBiw = true, .drugiPakietLiniowy = false, .strefKoincydencji = 4})
+                          {.edycjaBiw = true,
+                           .drugiPakietLiniowy = false,
+                           .strefKoincydencji = 4,
+                           .pakietyBiw = true,
+                           .urzadzenia7043 = false})
 {
 }
-Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366, {}) {}
+Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366, {.urzadzenia7043 = false}) {}
 Vardo7300::Vardo7300()
     : CentralaRozszerzona(5, "VARDO7300", 369,
                           {.drugiPakietLiniowy = false, .pracaWSieci = false, .dlugaListaTypow = true})
@@ -238,7 +276,8 @@ ZevTelva::ZevTelva()
 }
 ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8, "zevTELVA_79", 464, {.zmianaModelu = false}) {}
 ZevTelva_76::ZevTelva_76()
-    : CentralaRozszerzona(9, "zevTELVA_76", 465, {.zmianaModelu = false, .drugiPakietLiniowy = false})
+    : CentralaRozszerzona(9, "zevTELVA_76", 465,
+                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .pakietyBiw = true})
 {
 }
 ZevTelva_71::ZevTelva_71()

@@ -53,11 +53,11 @@ void dekoduj(const char* tekst, size_t n, int dane[6])
     dane[5] = para(10);
 }
 
-// The 7043-series devices (codes 33, 34, 35, 38) do not work with panel types 3 and 4.
+// The 7043-series devices (codes 33, 34, 35, 38) work only on the models
+// that take them.
 bool czyTypNiedostepny(int kod)
 {
-    const int t = centrala ? centrala->podajTyp() : 0;
-    return (t == 3 || t == 4) && (kod == 33 || kod == 34 || kod == 35 || kod == 38);
+    return centrala && !centrala->czyUrzadzenia7043() && (kod == 33 || kod == 34 || kod == 35 || kod == 38);
 }
 
 }  // namespace

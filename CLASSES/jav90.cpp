@@ -19,7 +19,8 @@ namespace {
 constexpr int KOD_P = 'p';
 constexpr int KOD_Q = 'q';
 constexpr int KOD_R = 'r';
-constexpr int INDEKS_BUV = 5;
+// The BUV module's index: its sub-block number and its relays' row key.
+constexpr int INDEKS_BUV = PODINDEKS2_BUV;
 
 // Record offsets; the second relay's fields follow the first relay's.
 constexpr int B_NUMER = 0, B_MASKA_BEK = 4, B_MASKI = 5, B_LITERA = 6, B_INDEKS = 7,

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 
 // What a model offers besides its counts. The windows and the objects ask the
@@ -15,7 +16,27 @@ struct ZasadyModelu {
     bool pracaWSieci = true;         // the panel works in a network of panels
     int strefKoincydencji = 0;       // zones 1..n offer only the coincidence variants
     bool dlugaListaTypow = false;    // the element types include the 7043, 9043 and 5001/5006 variants
+    bool pakietyBiw = false;         // the BIW packs travel to and from the panel (never printed)
+    bool urzadzenia7043 = true;      // the 7043-series line devices (codes 33, 34, 35, 38) work on the panel
 };
+
+// One panel model of the catalogue: its type code, its name (a text id of the
+// language service and the Polish text), the colour the main window writes
+// the name in, and the name's text id in the model choice.
+struct OpisModelu {
+    int typ;
+    int idNazwy;
+    const char* nazwa;  // UTF-8
+    uint32_t kolor;     // 0xRRGGBB
+    int idWyboru;       // 0: the choice does not offer the model
+};
+// Every model the program knows (types 3 to 10): first the models the user
+// may choose, in the order the choice offers them, the default one first.
+std::span<const OpisModelu> katalogModeli();
+// The models the user may choose, in their order; the first is the default.
+std::span<const OpisModelu> modeleDoWyboru();
+// The model of type code t; null for none.
+const OpisModelu* opisModelu(int typ);
 
 // The panel root: which model the configuration is for, the firmware version
 // the panel reported and whether there are unsaved changes.
@@ -68,6 +89,8 @@ public:
     // with one of them).
     bool czyStrefaKoincydencji(int numer) const { return numer >= 1 && numer <= zasady.strefKoincydencji; }
     bool czyDlugaListaTypow() const { return zasady.dlugaListaTypow; }
+    bool czyPakietyBiw() const { return zasady.pakietyBiw; }
+    bool czyUrzadzenia7043() const { return zasady.urzadzenia7043; }
 
     void ustalZmiany(uint8_t z) { zmiany = z; }
     uint8_t czyZmiany() const { return zmiany; }

@@ -21,6 +21,28 @@ constexpr int WLASCICIEL_PRZEKAZNIK_JAV90 = 114;
 constexpr int WLASCICIEL_PK = 129;
 constexpr int WLASCICIEL_LS = 130;
 
+// Sub-indexes of the rows of a WUD device (WLASCICIEL_WUD): its PK output,
+// then the LS outputs 1..4 of its BOH module.
+constexpr int PODINDEKS_WUD_PK = 2;
+constexpr int PODINDEKS_WUD_LS1 = 3;
+constexpr int LICZBA_LS_WUD = 4;
+constexpr int podindeksWudLs(int ls)
+{
+    return PODINDEKS_WUD_LS1 + ls - 1;
+}
+// The LS output (1..4) a WUD row's sub-index names; 0 for none.
+constexpr int lsWud(int podindeks)
+{
+    return podindeks >= PODINDEKS_WUD_LS1 && podindeks < PODINDEKS_WUD_LS1 + LICZBA_LS_WUD
+               ? podindeks - PODINDEKS_WUD_LS1 + 1
+               : 0;
+}
+
+// Second sub-index of a JAV 9000 relay row (WLASCICIEL_PRZEKAZNIK_JAV90; the
+// first is the relay, 1 or 2): the relay module, BOJ 1..4 or the BUV module.
+constexpr int PODINDEKS2_BOJ_OSTATNI = 4;
+constexpr int PODINDEKS2_BUV = 5;
+
 // True for an owner kind of a HIB/HOF sounder output.
 constexpr bool czyWlascicielHib(int rodzaj)
 {

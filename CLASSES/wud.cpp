@@ -25,10 +25,6 @@ constexpr int B_NUMER = 0, B_BOH = 4, B_TYP_PU = 5, B_TYP_PK = 6, B_TYP_LS = 7, 
 // fit in the record.
 constexpr int ZNAKI_USZK_LK2 = Wud::DLUGOSC_BLOKU - (B_KOM_USZK_LK + 32);
 
-// Sub-index of PK and of output LSi in the assignment table.
-constexpr int PODINDEKS_PK = 2;
-constexpr int podindeksLs(int i) { return i + 2; }
-
 // A default message: the language text cut to 32 bytes, zeros after it (the
 // Polish text is 31 characters, so the 32nd byte of the field is 0).
 std::string domyslnyKomunikat(int id, int nr)
@@ -240,7 +236,7 @@ void Wud::zapiszXML(std::string& t, int przebieg)
     if (wyjscia && typPu > 0)
         xmlWyjscia(t, id, 1, 1, typPu, wariantPu, 0, false);
     if (wyjscia && typPk > 0)
-        xmlWyjscia(t, id, 1, 2, typPk, wariantPk, PODINDEKS_PK, podajRodzajZrodlaPk() == ZRODLO_STREFY);
+        xmlWyjscia(t, id, 1, 2, typPk, wariantPk, PODINDEKS_WUD_PK, podajRodzajZrodlaPk() == ZRODLO_STREFY);
     if (wejscia) {
         for (int i = 1; i <= 2; ++i) {
             const int v = wariantLk[i - 1];
@@ -264,7 +260,7 @@ void Wud::zapiszXML(std::string& t, int przebieg)
         xmlId(t, id);
         for (int i = 1; i <= 4; ++i)
             if (wariantLs[i - 1] != 0)
-                xmlWyjscia(t, zGora(id, i), 2, i, typLs[i - 1], wariantLs[i - 1], podindeksLs(i),
+                xmlWyjscia(t, zGora(id, i), 2, i, typLs[i - 1], wariantLs[i - 1], podindeksWudLs(i),
                            podajRodzajZrodlaLs(i) == ZRODLO_STREFY);
         xmlZamknij(t, "module");
     }

@@ -2,6 +2,8 @@
 // in both layouts, XML element and printout rows.
 #include "wyjscie.h"
 
+#include <algorithm>
+
 #include "bramki.h"
 #include "centrala.h"
 #include "identyfikator.h"
@@ -28,6 +30,15 @@ Wyjscie::~Wyjscie() = default;
 int Wyjscie::maksWariant(int typ)
 {
     return typ >= 0 && typ < 7 ? maksWariantWyjscia[typ] : 0;
+}
+
+int Wyjscie::ustalNumerWariantu(int v)
+{
+    // A number above the type's highest could carry bit 7, which a PK reads
+    // as its continuity flag: only the variant's own range reaches the setter.
+    if (v < 1 || v > std::max(maksWariant(typ), 1))
+        return 1;
+    return ustalWariant((wariant & FLAGI_WARIANTU) | v);
 }
 
 int Wyjscie::ustalMinutyOpoznienia(int m)

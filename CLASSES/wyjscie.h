@@ -18,6 +18,9 @@ public:
     static constexpr int DLUGOSC_BLOKU = 74;
     static constexpr int RODZAJ_PK = 1;
     static constexpr int RODZAJ_LS = 2;
+    // Bits of the variant byte that are no part of the variant number (a PK's
+    // continuity flag).
+    static constexpr int FLAGI_WARIANTU = 0x80;
 
     ~Wyjscie() override;
     Wyjscie(const Wyjscie&) = delete;
@@ -27,6 +30,12 @@ public:
     virtual int ustalWariant(int v) = 0;
     // slot 17: output type; 0 stored, 1 refused
     virtual int ustalTyp(int t) = 0;
+    // The variant number alone, as an editor chooses it: 1..the own type's
+    // highest (a type without variants takes 1); a PK keeps its continuity
+    // flag. 0 stored, 1 refused (nothing changes).
+    int ustalNumerWariantu(int v);
+    // The variant number without a PK's continuity flag.
+    int podajNumerWariantu() const { return wariant & ~FLAGI_WARIANTU; }
 
     // 0..10 stored (10 clears the seconds), 11..19 store 10:00; 1 otherwise.
     int ustalMinutyOpoznienia(int m);
@@ -103,7 +112,7 @@ private:
 
 class Pk : public Wyjscie, public FlagiKlasy<Pk, 1, 1> {
 public:
-    static constexpr int KONTROLA_CIAGLOSCI = 0x80;
+    static constexpr int KONTROLA_CIAGLOSCI = FLAGI_WARIANTU;
 
     explicit Pk(int numer);
     // An exact copy (an editor's working copy).

@@ -16,6 +16,7 @@
 #include "forms/edytory/wyjscieform.h"
 #include "forms/ramka/komunikatform.h"
 #include "forms/ramka/kontrolki.h"
+#include "forms/ramka/teksty.h"
 
 TLkForm* LkForm = nullptr;
 
@@ -135,16 +136,57 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     naEdycje(ModyfikujmAlarmButton, &QPushButton::clicked, [this] { modyfikujKomunikat(KOMUNIKAT_ALARMU); });
 }
 
+int TLkForm::liniaBezNumeru() const
+{
+    auto bezNumeru = [this](int nr) {
+        const Lk* c = kopieLk(nr);
+        return c && c->czyKontrolaZadzialania() &&
+               !Lk::czyWyjscieDozwolone(c->podajGrupeWyjscia(), c->podajNrWyjscia());
+    };
+    if (czyJestObiekt() && bezNumeru(numer))
+        return numer;
+    for (int nr = 1; nr <= liczbaLk; ++nr)
+        if (bezNumeru(nr))
+            return nr;
+    return 0;
+}
+
+void TLkForm::zatwierdz()
+{
+    // A typed number is taken first, so the check sees it.
+    zakonczEdycje();
+    // A group switched with no number of it chosen (PK 12 to LS, LS 1 to PK)
+    // is no output a line can watch: the user chooses a number, or switches
+    // back, before OK stores what the window shows.
+    if (const int nr = liniaBezNumeru()) {
+        if (nr != numer) {
+            ustalNumer(nr);
+            zaznaczNumer();
+            pokazDane();
+        }
+        const bool ls = kopieLk(nr)->podajGrupeWyjscia() == GRUPA_LS;
+        WyjscieComboBox->setFocus(Qt::OtherFocusReason);
+        komunikatOstrzezenia(this, tekstFormatu(62050,
+                                                QStringLiteral("LK nr %d: kontrolowane wyjście nie ma numeru w grupie "
+                                                               "„%s”. Wybierz numer wyjścia albo zmień grupę."),
+                                                {nr, (ls ? LsRadioButton : PrzekaznikRadioButton)->text().remove(QLatin1Char('&'))}));
+        WyjscieComboBox->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    TEdytorForm::zatwierdz();
+}
+
 void TLkForm::zatwierdzKopie()
 {
     // Field order: variant, group, number (checked against the group already
     // stored), fault message, technical-alarm message.
     kopieLk.zatwierdz([](Lk& kopia, Lk& cel) {
         cel.ustalWariant(kopia.podajWariant());
-        // Group and number go only as a pair a line can watch. A group
-        // switched with no number of it chosen (PK 12 to LS, LS 1 to PK)
-        // would give a record that the panel and the file reader refuse,
-        // the line's messages unread: the line keeps the output it watched.
+        // Group and number go only as a pair a line can watch: a record the
+        // panel and the file reader refuse would leave the line's messages
+        // unread. OK is refused while a line that watches an output has no
+        // number of its group; a line that watches none (variant 0, 2 or 3,
+        // its output greyed) keeps the output it watched.
         if (Lk::czyWyjscieDozwolone(kopia.podajGrupeWyjscia(), kopia.podajNrWyjscia())) {
             cel.ustalGrupeWyjscia(kopia.podajGrupeWyjscia());
             cel.ustalNrWyjscia(kopia.podajNrWyjscia());

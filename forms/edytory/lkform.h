@@ -24,6 +24,9 @@ public:
 
     // The working copy of line nr (null outside or when closed).
     Lk* kopia(int nr) const { return kopieLk(nr); }
+    // OK: refused, with a message and the focus on the number field, while
+    // a line that watches an output has no number of its group.
+    void zatwierdz() override;
 
 protected:
     int liczbaObiektow() const override { return liczbaLk; }
@@ -35,6 +38,9 @@ protected:
 
 private:
     void pokazWyjscia(const Lk* c);
+    // The first line (the shown one first) that watches an output with no
+    // number of its group; 0 when there is none.
+    int liniaBezNumeru() const;
     void wariantWybrany();
     void wyjscieWybrane();
     void grupaWybrana(int grupa);

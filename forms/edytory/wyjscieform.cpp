@@ -34,7 +34,6 @@ void otworzLs(QWidget* wlasciciel)
 
 namespace {
 
-constexpr int KONTROLA = Pk::KONTROLA_CIAGLOSCI;  // bit 7 of the PK variant byte
 constexpr int TYP_STALY = 7;                      // type text of the fixed fault relay
 
 }  // namespace
@@ -186,13 +185,13 @@ void TWyjscieForm::pokazObiekt()
     TypComboBox->setCurrentIndex(typ);
     TypRichEdit->setPlainText(doEkranu(t));
     if (KontrolaCiaglosciLiniiCheckBox)
-        KontrolaCiaglosciLiniiCheckBox->setChecked((c->podajWariant() & KONTROLA) != 0);
+        KontrolaCiaglosciLiniiCheckBox->setChecked(static_cast<Pk*>(c)->podajKontroleCiaglosci() != 0);
     if (wypelnijListeWariantow(typ) == 0) {
         wylaczWarianty();
         return;
     }
-    const int wariant = c->podajOpisKryterium(&t, 0) & 0x7F;
-    pokazWartosc(WariantComboBox, wariant);
+    c->podajOpisKryterium(&t, 0);
+    pokazWartosc(WariantComboBox, c->podajNumerWariantu());
     WariantRichEdit->setPlainText(doEkranu(t));
     pokazOpoznienie(c, c->czyOpoznienie() != 0);
     const bool kryteria = c->podajTypPrzypisania() != 0;
@@ -228,7 +227,7 @@ void TWyjscieForm::typWybrany()
     const bool przyjety = przyjete(TypComboBox, v < 0 ? 1 : c->ustalTyp(v));
     if (przyjety) {
         // A new type starts at variant 1; the continuity flag stays.
-        c->ustalWariant(opis.kontrolaCiaglosci ? (c->podajWariant() & KONTROLA) | 1 : 1);
+        c->ustalNumerWariantu(1);
     }
     sprawdzRodzajKryterium(c, rodzajPrzed);
     if (przyjety || opis.odswiezPoOdmowieTypu)
@@ -242,12 +241,8 @@ void TWyjscieForm::wariantWybrany()
     Wyjscie* c = kopiaWyjscia(numer);
     const int v = naLiczbe(WariantComboBox->currentText());
     const int rodzajPrzed = c->podajTypPrzypisania();
-    // Only 1..the type's maximum reaches the setter: a larger number would
-    // carry bit 7, which the relay reads as its continuity flag.
-    const int wynik = v < 1 || v > Wyjscie::maksWariant(c->podajTyp())
-                          ? 1
-                          : c->ustalWariant(opis.kontrolaCiaglosci ? (c->podajWariant() & KONTROLA) | v : v);
-    przyjete(WariantComboBox, wynik);
+    // The output takes the number alone and keeps its continuity flag.
+    przyjete(WariantComboBox, c->ustalNumerWariantu(v));
     sprawdzRodzajKryterium(c, rodzajPrzed);
     pokazDane();
 }

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "centrala.h"
 #include "interfejs.h"
@@ -21,6 +23,7 @@
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/teksty.h"
 #include "portrs.h"
 #include "transmisjaRS.h"
 
@@ -372,13 +375,11 @@ void TBladLaczeniaForm::ustalKomunikat(int id, const QString& powod)
 // --- panel choice ----------------------------------------------------------------
 
 namespace {
-// The four models of the choice, in their order, with their type codes.
-struct Model {
-    int id, typ;
-    const char* nazwa;
-};
-constexpr Model MODELE[] = {{38002, 4, "VARDO 7900"}, {38003, 5, "VARDO 7200"},
-                            {38004, 3, "VARDO 7500"}, {38005, 6, "VARDO 7100"}};
+// The object name of the choice's button i (0: the default model).
+QString nazwaModelu(size_t i)
+{
+    return QStringLiteral("Centrala%1").arg(i);
+}
 }  // namespace
 
 TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Rodzaj::OknoWlasne)
@@ -389,10 +390,11 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Ro
     grupa->setObjectName(QStringLiteral("CentralaRadioGroup"));
     auto* przyciski = new QButtonGroup(this);
     auto* g = new QVBoxLayout(grupa);
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(MODELE[i].nazwa), grupa);
-        r->setObjectName(QStringLiteral("Centrala%1").arg(i));
-        przyciski->addButton(r, i);
+    const std::span<const OpisModelu> modele = modeleDoWyboru();
+    for (size_t i = 0; i < modele.size(); ++i) {
+        auto* r = new QRadioButton(QString::fromUtf8(modele[i].nazwa), grupa);
+        r->setObjectName(nazwaModelu(i));
+        przyciski->addButton(r, int(i));
         g->addWidget(r);
     }
     QPushButton* ok = przycisk(this, "Button1", "Ok");
@@ -402,7 +404,7 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Ro
     ustalDomyslny(ok, false);
     connect(ok, &QPushButton::clicked, this, [this, przyciski] {
         const int i = std::max(0, przyciski->checkedId());
-        zmienCentraleBezczynnie(MODELE[i].typ);
+        zmienCentraleBezczynnie(modeleDoWyboru()[size_t(i)].typ);
         accept();
     });
 }
@@ -410,11 +412,14 @@ TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Ro
 void TWyborCentraliForm::showEvent(QShowEvent* e)
 {
     TDialogForm::showEvent(e);
-    findChild<QRadioButton*>(QStringLiteral("Centrala0"))->setChecked(true);
-    ::ustalNapisy(this, {{nullptr, 38001, "Wybór centrali"}, {"CentralaRadioGroup", 38001, "Wybór centrali"},
-                    {"Centrala0", 38002, "VARDO 7900"}, {"Centrala1", 38003, "VARDO 7200"},
-                    {"Centrala2", 38004, "VARDO 7500"}, {"Centrala3", 38005, "VARDO 7100"},
-                    {"Button1", 38006, "Ok"}});
+    findChild<QRadioButton*>(nazwaModelu(0))->setChecked(true);
+    std::vector<Napis> napisy = {{nullptr, 38001, "Wybór centrali"},
+                                 {"CentralaRadioGroup", 38001, "Wybór centrali"},
+                                 {"Button1", 38006, "Ok"}};
+    const std::span<const OpisModelu> modele = modeleDoWyboru();
+    for (size_t i = 0; i < modele.size(); ++i)
+        napisy.push_back({stalaNazwa(nazwaModelu(i)), modele[i].idWyboru, modele[i].nazwa});
+    ::ustalNapisy(this, std::span<const Napis>(napisy));
 }
 
 void pokazLaczenie(QWidget* wlasciciel)

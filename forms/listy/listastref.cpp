@@ -147,15 +147,16 @@ QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int
     case WLASCICIEL_JAV:
         return tekstFormatu(34018, QStringLiteral("Strefy wybrane jako kryterium zadziałania wyjścia JAV nr %d"), {nr});
     case WLASCICIEL_WUD:
-        if (podindeks == 2)
+        if (podindeks == PODINDEKS_WUD_PK)
             return tekstFormatu(34027, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia PK."), {nr});
-        if (podindeks >= 3 && podindeks <= 6)
-            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."), {nr, podindeks - 2});
+        if (lsWud(podindeks))
+            return tekstFormatu(34028, QStringLiteral("WUD: %d, Strefy przypisane do wyjścia LS %d."),
+                                {nr, lsWud(podindeks)});
         return {};
     case WLASCICIEL_BEK:
         return tekstFormatu(34019, QStringLiteral("JAV: %d, BEK nr %d. Strefy przypisane do wyjścia PK."), {nr, podindeks2});
     case WLASCICIEL_PRZEKAZNIK_JAV90:
-        if (podindeks2 == 5)
+        if (podindeks2 == PODINDEKS2_BUV)
             return tekstFormatu(34021, QStringLiteral("JAV: %d, BUV. Strefy przypisane do wyjścia PK%d."), {nr, podindeks});
         return tekstFormatu(34020, QStringLiteral("JAV: %d, BOJ nr %d. Strefy przypisane do wyjścia PK%d."),
                             {nr, podindeks2, podindeks});
@@ -177,6 +178,7 @@ int TListaStrefForm::ustalWlasciciela(WlascicielStref w)
 {
     wlasciciel = std::move(w);
     liczbaStrefK = wlasciciel.kzN && wlasciciel.podajK ? wlasciciel.podajK() : 1;
+    usunieto = false;
     zerujStrefy();
     return przypisania.wczytaj(wlasciciel.stos,
                                {wlasciciel.rodzaj, wlasciciel.nr, wlasciciel.podindeks, wlasciciel.podindeks2},
@@ -208,8 +210,12 @@ void TListaStrefForm::dodajStrefe(int z, int p)
     if (!wMacierzy(z, p))
         return;
     if (z == 0) {
-        for (int i = 0; i <= liczbaStref && i < STREF; ++i)
-            flaga(i, p) = 0;
+        // All zones of the panel replace its single zones: rows go.
+        for (int i = 1; i <= liczbaStref && i < STREF; ++i)
+            if (flaga(i, p)) {
+                flaga(i, p) = 0;
+                usunieto = true;
+            }
         flaga(0, p) = 1;
     } else if (!flaga(0, p)) {
         flaga(z, p) = 1;
@@ -223,8 +229,10 @@ bool TListaStrefForm::czyStrefa(int z, int p) const
 
 void TListaStrefForm::usunStrefe(int z, int p)
 {
-    if (wMacierzy(z, p))
+    if (wMacierzy(z, p) && flaga(z, p)) {
         flaga(z, p) = 0;
+        usunieto = true;
+    }
 }
 
 void TListaStrefForm::pokazListe()
@@ -249,9 +257,14 @@ void TListaStrefForm::pokazListe()
                                             : QStringLiteral("          ---       "),
                   {tekst(336, QStringLiteral("Lp.")), tekst(359, QStringLiteral("Sterfa")),
                    tekst(360, QStringLiteral("Centrala"))});
-    // k counts zones of the list: with fewer zones left, k is their count,
-    // so the field always shows the k that "Ok" stores.
-    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
+    // k counts the owner's zones, the kept rows with them. It changes only
+    // where the user makes it: a k above the zones left after a removal is
+    // their count, while opening and adding keep it as it is (a k stored
+    // above the rows, or with no rows yet, waits for the rows). The field
+    // shows the k that "Ok" stores.
+    if (usunieto)
+        liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n + przypisania.zachowane(), 1));
+    usunieto = false;
     liczbyK->ustal(n);
     pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));
@@ -335,10 +348,7 @@ void TListaStrefForm::zapisz()
         for (int z = 0; z <= liczbaStref && z < STREF; ++z)
             if (flaga(z, p))
                 lista.push_back({ZRODLO_STREFY, uint32_t(z), uint32_t(p)});
-    if (!przypisania.zapisz(this, lista))
-        return;
-    const int n = podajLiczbeStref();
-    liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n, 1));
+    przypisania.zapisz(this, lista);
 }
 
 void TListaStrefForm::przyZamknieciu()

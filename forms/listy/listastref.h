@@ -83,6 +83,8 @@ private:
     // kept as they are.
     PrzypisaniaWlasciciela przypisania;
     int liczbaStrefK = 1;
+    // Rows left the matrix since the last redraw (the next one looks at k).
+    bool usunieto = false;
 
     QTableView* ListaStringGrid;
     ModelSiatkiStref* siatka;

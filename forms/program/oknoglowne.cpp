@@ -52,21 +52,7 @@ const char* const EDYTORY[] = {
     "PrzekanikiPK1", "LiniesygnaoweLS1", "LiniekontrolneLK1", "CentraleWUD1",
 };
 
-// Name and colour (as RGB) of the panel models by type code.
-struct Model {
-    int typ;
-    int id;
-    const char* nazwa;
-    QRgb kolor;
-};
-constexpr QRgb TEAL = 0x008080, NIEBIESKI = 0x0000FF, GRANAT = 0x000080, CZERWONY = 0xFF0000,
-               ZIELONY = 0x008000;
-const Model MODELE[] = {
-    {3, 1039, "VARDO 7500", TEAL},      {4, 1038, "VARDO 7900", NIEBIESKI},
-    {5, 1041, "VARDO 7200", GRANAT},    {6, 1042, "VARDO 7100", CZERWONY},
-    {7, 1050, "zev®TELVA", ZIELONY},   {8, 1051, "zev®TELVA", NIEBIESKI},
-    {9, 1052, "zev®TELVA", TEAL},      {10, 1053, "zev®TELVA", CZERWONY},
-};
+constexpr QRgb NIEBIESKI = 0x0000FF;
 
 QAction* dodaj(QMenu* menu, const char* nazwa, const char* napis)
 {
@@ -289,12 +275,10 @@ void TMainForm::ustalNazwePanelu()
     pozycja("ZmienCentrale")->setVisible(true);
     const int typ = centrala ? centrala->podajTyp() : 0;
     QString napis = QStringLiteral(" ");
-    for (const Model& m : MODELE) {
-        if (m.typ != typ)
-            continue;
-        napis = tekst(m.id, QString::fromUtf8(m.nazwa));
+    if (const OpisModelu* m = opisModelu(typ)) {
+        napis = tekst(m->idNazwy, QString::fromUtf8(m->nazwa));
         QPalette p = NazwaPanel->palette();
-        p.setColor(QPalette::WindowText, QColor(m.kolor));
+        p.setColor(QPalette::WindowText, QColor(QRgb(m->kolor)));
         NazwaPanel->setPalette(p);
     }
     NazwaPanel->setText(napis);
@@ -324,7 +308,17 @@ void TMainForm::ustalNapisy()
 
 namespace {
 
-// The link states the first status panel names.
+// The link states the first status panel names, in the order of their texts.
+enum StanLacza {
+    BEZ_CENTRALI,
+    KOMUNIKACJA_POPRAWNA,
+    BRAK_ODPOWIEDZI,
+    BRAK_DOSTEPU,
+    ZLA_RAMKA,
+    ZLY_ZAKRES,
+    ZLY_TYP_CENTRALI,
+    BLAD_PORTU
+};
 struct TekstLacza {
     int id;
     const char* polski;
@@ -339,8 +333,30 @@ constexpr TekstLacza TEKSTY_LACZA[] = {
     {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
     {404, " Błąd komunikacji z portem szeregowym!"},
 };
+static_assert(std::size(TEKSTY_LACZA) == BLAD_PORTU + 1);
 
-QString tekstLacza(int i) { return tekst(TEKSTY_LACZA[i].id, QString::fromUtf8(TEKSTY_LACZA[i].polski)); }
+QString tekstLacza(StanLacza s) { return tekst(TEKSTY_LACZA[s].id, QString::fromUtf8(TEKSTY_LACZA[s].polski)); }
+
+// The state an error kind of the link shows; a kind with no text of its own
+// (none counted) shows no answer.
+StanLacza stanPoBledzie(int rodzaj)
+{
+    switch (rodzaj) {
+    case Transmisja::BRAK_DOSTEPU:
+        return BRAK_DOSTEPU;
+    case Transmisja::BLAD_DANYCH:
+    case Transmisja::BLAD_TRANSMISJI:
+        return ZLA_RAMKA;
+    case Transmisja::BLAD_ZAKRESU:
+        return ZLY_ZAKRES;
+    case Transmisja::BLAD_TYPU_CENTRALI:
+        return ZLY_TYP_CENTRALI;
+    case Transmisja::BRAK_PORTU:
+        return BLAD_PORTU;
+    default:
+        return BRAK_ODPOWIEDZI;
+    }
+}
 
 }  // namespace
 
@@ -349,8 +365,8 @@ void TMainForm::ustalSzerokoscStatusu()
     // The first panel holds its longest text in the current language whole.
     const QFontMetrics m = panele[0]->fontMetrics();
     int w = 0;
-    for (int i = 0; i < int(std::size(TEKSTY_LACZA)); ++i)
-        w = std::max(w, m.horizontalAdvance(tekstLacza(i)));
+    for (int i = BEZ_CENTRALI; i <= BLAD_PORTU; ++i)
+        w = std::max(w, m.horizontalAdvance(tekstLacza(StanLacza(i))));
     const QMargins r = panele[0]->contentsMargins();
     panele[0]->setMinimumWidth(std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2));
 }
@@ -376,13 +392,13 @@ void TMainForm::odswiezStatus()
     };
     if (!portRS || !portRS->czyOtwarty()) {
         wylacz();
-        panele[0]->setText(tekstLacza(0));
+        panele[0]->setText(tekstLacza(BEZ_CENTRALI));
         panele[1]->setText(QStringLiteral(" "));
         panele[2]->setText(QStringLiteral(" "));
         return;
     }
     if (!transmisja || !transmisja->czyBlad()) {
-        panele[0]->setText(tekstLacza(1));
+        panele[0]->setText(tekstLacza(KOMUNIKACJA_POPRAWNA));
         panele[1]->setText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
         panele[2]->setText(QString::fromStdString(portRS->podajPredkosc()));
         const bool bezAlarmow = czyStareOprogramowanie(Brama::PamiecAlarmow);
@@ -394,10 +410,7 @@ void TMainForm::odswiezStatus()
         return;
     }
     wylacz();
-    // Error kind -> entry of the link texts.
-    static const int KTORY[8] = {2, 2, 3, 4, 4, 6, 5, 7};
-    const int kod = transmisja->sprawdzLicznikiBledow();
-    panele[0]->setText(tekstLacza(kod >= 0 && kod < 8 ? KTORY[kod] : 2));
+    panele[0]->setText(tekstLacza(stanPoBledzie(transmisja->sprawdzLicznikiBledow())));
 }
 
 QString TMainForm::podajBiezacyPlik() const

@@ -5,8 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
+#include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
+#include "forms/edytory/elementyliniowe/listatypow.h"
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "pomoc_edytorow.h"
 #include "qam.h"
@@ -457,6 +462,38 @@ private slots:
         QCOMPARE(e.typ(1, 1)->podajKod(), 0);
         QCOMPARE(e.k<QLineEdit>("NrFabrycznyMaskEdit")->text(), QStringLiteral("000000000000"));
         QVERIFY(!e.k("TypQelPanel")->isVisible());
+    }
+
+    // Every name of the type list is its code's name in the type catalogue
+    // and gives that code back; the long list adds the 7043, 9043 and
+    // 5001/5006 variants; two codes no list shows are still recognised.
+    void typeListNamesAreTheCatalogues()
+    {
+        Srodowisko s(4);
+        std::set<int> kody[2];
+        for (const bool dluga : {false, true}) {
+            const QStringList nazwy = listaTypowElementu(dluga);
+            QCOMPARE(nazwy.size(), dluga ? 42 : 31);
+            QCOMPARE(QSet<QString>(nazwy.begin(), nazwy.end()).size(), nazwy.size());
+            QCOMPARE(nazwy.front(), tekst(idNazwyTypu(0)));
+            QCOMPARE(kodTypuZNazwy(nazwy.front()), 0);
+            for (qsizetype i = 1; i < nazwy.size(); ++i) {
+                const int kod = kodTypuZNazwy(nazwy[i]);
+                QVERIFY2(kod != 0 && idNazwyTypu(kod) != 0, qPrintable(nazwy[i]));
+                QCOMPARE(tekst(idNazwyTypu(kod)), nazwy[i]);
+                kody[dluga].insert(kod);
+            }
+        }
+        std::set<int> tylkoDluga;
+        std::set_difference(kody[1].begin(), kody[1].end(), kody[0].begin(), kody[0].end(),
+                            std::inserter(tylkoDluga, tylkoDluga.end()));
+        QCOMPARE(tylkoDluga, (std::set<int>{33, 34, 35, 37, 38, 39, 44, 85, 86, 87, 88}));
+        QVERIFY(std::includes(kody[1].begin(), kody[1].end(), kody[0].begin(), kody[0].end()));
+        for (const int kod : {11, 23}) {
+            QVERIFY(!kody[1].count(kod));
+            QCOMPARE(kodTypuZNazwy(tekst(idNazwyTypu(kod))), kod);
+        }
+        QCOMPARE(kodTypuZNazwy(QStringLiteral("XYZ")), 0);
     }
 
     void factoryNumberKeystrokes()

@@ -327,7 +327,7 @@ private slots:
         QTest::newRow("k 4 of 5, three rows removed") << 4 << 3 << "2";
         QTest::newRow("k 4 of 5, one row removed") << 4 << 1 << "4";
         QTest::newRow("k 5 of 5, all rows removed") << 5 << 5 << "1";
-        QTest::newRow("stored k 7 of 5") << 7 << 0 << "5";
+        QTest::newRow("stored k 7 of 5, one row removed") << 7 << 1 << "4";
     }
     void kFieldShowsTheKOkStores()
     {
@@ -348,6 +348,96 @@ private slots:
         QCOMPARE(kontrolka<QComboBox>(f, "StrefyKComboBox")->currentText(), pokazane);
         kontrolka<QAbstractButton>(f, "Button4")->click();
         QCOMPARE(QString::number(o.k), pokazane);
+    }
+
+    // k changes only where the user changes it: another k chosen, or rows
+    // removed below it (then k is the count of the owner's zones left, its
+    // kept rows with them). Opening, "Ok" untouched and adding rows keep it;
+    // the field always shows what "Ok" stores.
+    void kChangesOnlyByTheUser_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("strefy");     // zones 1.. of panel 0 at the opening
+        QTest::addColumn<int>("zachowane");  // rows on panel 30, outside the matrix
+        QTest::addColumn<QString>("akcja");
+        QTest::addColumn<int>("wynik");
+        QTest::newRow("k 2, no rows, Ok") << 2 << 0 << 0 << "ok" << 2;
+        QTest::newRow("k 2, no rows, zones added") << 2 << 0 << 0 << "dodaj" << 2;
+        QTest::newRow("k 3, kept rows only, Ok") << 3 << 0 << 2 << "ok" << 3;
+        QTest::newRow("k 3, kept rows only, zones added") << 3 << 0 << 2 << "dodaj" << 3;
+        QTest::newRow("k 3 of 1 and 2 kept, Ok") << 3 << 1 << 2 << "ok" << 3;
+        QTest::newRow("k 3 of 1 and 2 kept, the row removed") << 3 << 1 << 2 << "usun" << 2;
+        QTest::newRow("k 7 of 5, Ok") << 7 << 5 << 0 << "ok" << 7;
+        QTest::newRow("k 7 of 5, zones added") << 7 << 5 << 0 << "dodaj" << 7;
+        QTest::newRow("k 7 of 5, one row removed") << 7 << 5 << 0 << "usun" << 4;
+        QTest::newRow("k 2 of 5, one row removed") << 2 << 5 << 0 << "usun" << 2;
+        QTest::newRow("k 3 of 3, all zones of the panel replace them") << 3 << 3 << 0 << "wszystkie" << 1;
+        QTest::newRow("k 2 of 3, k 3 chosen") << 2 << 3 << 0 << "wybierz" << 3;
+        QTest::newRow("k 2 of 3, Wyczyść") << 2 << 3 << 0 << "wyczysc" << 1;
+    }
+    void kChangesOnlyByTheUser()
+    {
+        QFETCH(int, k);
+        QFETCH(int, strefy);
+        QFETCH(int, zachowane);
+        QFETCH(QString, akcja);
+        QFETCH(int, wynik);
+        Srodowisko s(6);  // panels 0..4
+        Wlasciciel o;
+        o.k = k;
+        for (int z = 1; z <= strefy; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        for (int z = 1; z <= zachowane; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 30, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        auto* pole = kontrolka<QComboBox>(f, "StrefyKComboBox");
+        QCOMPARE(pole->currentText(), QString::number(k));
+        if (akcja == "dodaj") {
+            // As the range dialog adds: the zones, then a redraw.
+            for (int z = 10; z <= 13; ++z)
+                f->dodajStrefe(z, 0);
+            f->pokazListe();
+        } else if (akcja == "wszystkie") {
+            f->dodajStrefe(0, 0);
+            f->pokazListe();
+        } else if (akcja == "usun") {
+            siatka(f)->selectRow(0);
+            kontrolka<QAbstractButton>(f, "Button2")->click();
+        } else if (akcja == "wybierz") {
+            wpisz(pole, QString::number(wynik));
+        } else if (akcja == "wyczysc") {
+            kontrolka<QAbstractButton>(f, "WyczyscAllButton")->click();
+        }
+        QCOMPARE(pole->currentText(), QString::number(wynik));
+        QCOMPARE(f->podajLiczbeStrefK(), wynik);
+        kontrolka<QAbstractButton>(f, "Button4")->click();
+        QCOMPARE(o.k, wynik);
+    }
+
+    // From the QEL editor: a 2-of-n QEL with no zone rows gets its zones and
+    // keeps its k.
+    void qelWithoutZonesKeepsKWhenZonesAreAdded()
+    {
+        Srodowisko s;
+        QCOMPARE(tablicaQel[6]->ustalWariant(18), 0);
+        tablicaQel[6]->ustalLiczbeStrefK(2);
+        QCOMPARE(tablicaQel[6]->podajLiczbeStrefK(), 2);
+        TQelForm* q = pokazEdytor(QelForm, 7);
+        QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("0"));
+        wOknie(QStringLiteral("ListaStrefForm"), [&](QWidget* m) {
+            auto* lista = static_cast<TListaStrefForm*>(m);
+            for (int z = 1; z <= 4; ++z)
+                lista->dodajStrefe(z, 0);
+            lista->pokazListe();
+            kontrolka<QAbstractButton>(m, "Button4")->click();
+        });
+        kontrolka<QAbstractButton>(q, "StrefyButton")->click();
+        QCOMPARE(q->kopia(7)->podajLiczbeStrefK(), 2);
+        QCOMPARE(kontrolka<QLabel>(q, "IlePrzypLabel")->text(), QStringLiteral("4"));
+        kontrolka<QAbstractButton>(q, "WyjdzButton")->click();
+        QCOMPARE(tablicaQel[6]->podajLiczbeStrefK(), 2);
+        QCOMPARE(stos->podajLiczbePrzypisan(WLASCICIEL_QEL, 7, 0, 0), 4);
+        delete QelForm;
     }
 
     void titlesOfOwnerKinds()

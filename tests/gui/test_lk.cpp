@@ -71,8 +71,7 @@ private slots:
     // A group switch keeps the number: the list shows it when the new group
     // lists it and the line can watch it, nothing otherwise, and switching
     // back finds it again. OK stores group and number as a pair a line can
-    // watch (a record read back whole); a number the last group cannot take
-    // leaves the model's output as it was.
+    // watch (a record read back whole).
     void zmianaGrupy_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -85,9 +84,7 @@ private slots:
         const QStringList pkLs = {"PK", "LS"}, lsPk = {"LS", "PK"};
         // 16 PK, 8 LS
         QTest::newRow("4: PK 12, LS, PK") << 4 << 1 << 12 << lsPk << "12" << 1 << 12;
-        QTest::newRow("4: PK 12, LS: no LS chosen") << 4 << 1 << 12 << QStringList{"LS"} << "" << 1 << 12;
         QTest::newRow("4: LS 1, PK, LS") << 4 << 2 << 1 << pkLs << "1" << 2 << 1;
-        QTest::newRow("4: LS 1, PK: PK 1 not watched") << 4 << 2 << 1 << QStringList{"PK"} << "" << 2 << 1;
         // 8 PK, 4 LS
         QTest::newRow("3: LS 3, PK") << 3 << 2 << 3 << QStringList{"PK"} << "3" << 1 << 3;
         QTest::newRow("3: PK 8, LS: LS 8 unlisted") << 3 << 1 << 8 << QStringList{"LS"} << "" << 2 << 8;
@@ -132,6 +129,110 @@ private slots:
         l->kodujBlok(rekord);
         Lk wczytany(2);
         QCOMPARE(wczytany.dekodujBlok(rekord, Lk::DLUGOSC_BLOKU), 0);
+        delete f;
+    }
+
+    // OK with a line that watches an output of a group with no number of it
+    // chosen (PK 12 switched to LS, LS 1 to PK) says so and stays open on
+    // that line's number field, the model untouched; once a number is chosen
+    // or the group switched back, OK stores what the window shows, a number
+    // accepted before the switch included. A line that no longer watches an
+    // output (variant 2) keeps the output it watched.
+    void grupaBezNumeruPrzyOk_data()
+    {
+        QTest::addColumn<int>("typCentrali");
+        QTest::addColumn<int>("grupa");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("wpisane");  // number accepted before the switch
+        QTest::addColumn<int>("przejdz");      // line shown at OK (0: the same)
+        QTest::addColumn<QString>("wariant");  // variant typed after the switch
+        QTest::addColumn<QString>("potem");    // after the message: "PK", "LS" or a number; "" no message
+        QTest::addColumn<int>("okGrupa");
+        QTest::addColumn<int>("okNr");
+        QTest::newRow("4: PK 12, LS, LS 3 chosen") << 4 << 1 << 12 << QString() << 0 << QString() << "3" << 2 << 3;
+        QTest::newRow("4: PK 12, LS, back to PK") << 4 << 1 << 12 << QString() << 0 << QString() << "PK" << 1 << 12;
+        QTest::newRow("4: PK 12, PK 10 accepted, LS, back to PK") << 4 << 1 << 12 << "10" << 0 << QString() << "PK" << 1 << 10;
+        QTest::newRow("4: PK 12, PK 10 accepted, LS, LS 2 chosen") << 4 << 1 << 12 << "10" << 0 << QString() << "2" << 2 << 2;
+        QTest::newRow("4: LS 1, PK, PK 5 chosen") << 4 << 2 << 1 << QString() << 0 << QString() << "5" << 1 << 5;
+        QTest::newRow("4: PK 12, LS, OK on LK 3") << 4 << 1 << 12 << QString() << 3 << QString() << "4" << 2 << 4;
+        QTest::newRow("6: PK 12, LS, LS 1 chosen") << 6 << 1 << 12 << QString() << 0 << QString() << "1" << 2 << 1;
+        QTest::newRow("6: PK 12, PK 10 accepted, LS, back to PK") << 6 << 1 << 12 << "10" << 0 << QString() << "PK" << 1 << 10;
+        QTest::newRow("6: LS 1, PK, back to LS") << 6 << 2 << 1 << QString() << 0 << QString() << "LS" << 2 << 1;
+        QTest::newRow("4: PK 12, LS, variant 2") << 4 << 1 << 12 << QString() << 0 << "2" << QString() << 1 << 12;
+    }
+    void grupaBezNumeruPrzyOk()
+    {
+        QFETCH(int, typCentrali);
+        QFETCH(int, grupa);
+        QFETCH(int, nr);
+        QFETCH(QString, wpisane);
+        QFETCH(int, przejdz);
+        QFETCH(QString, wariant);
+        QFETCH(QString, potem);
+        QFETCH(int, okGrupa);
+        QFETCH(int, okNr);
+        Srodowisko s(typCentrali);
+        Lk* l = tablicaLk[0];
+        QCOMPARE(l->ustalWariant(1), 0);
+        QCOMPARE(l->ustalGrupeWyjscia(grupa), 0);
+        QCOMPARE(l->ustalNrWyjscia(nr), 0);
+        TLkForm* f = pokazLk(1);
+        auto* wyjscia = kontrolka<QComboBox>(f, "WyjscieComboBox");
+        auto wybierzNumer = [&](const QString& n) {
+            const int i = wyjscia->findText(n);
+            if (i >= 0)
+                wybierz(wyjscia, i);
+            else
+                wpisz(wyjscia, n);
+            QCOMPARE(f->kopia(1)->podajNrWyjscia(), n.toInt());
+        };
+        auto kliknijGrupe = [&](int g) {
+            kontrolka<QRadioButton>(f, g == Lk::GRUPA_LS ? "LsRadioButton" : "PrzekaznikRadioButton")->click();
+        };
+        if (!wpisane.isEmpty())
+            wybierzNumer(wpisane);
+        kliknijGrupe(grupa == Lk::GRUPA_PK ? Lk::GRUPA_LS : Lk::GRUPA_PK);
+        QCOMPARE(wyjscia->currentText(), QString());
+        if (!wariant.isEmpty())
+            wpisz(kontrolka(f, "WariantComboBox"), wariant);
+        if (przejdz)
+            wpisz(f->podajListeNumerow(), QString::number(przejdz), false);
+        auto* ok = kontrolka<QAbstractButton>(f, "WyjdzButton");
+        if (!potem.isEmpty()) {
+            QString komunikat;
+            odpowiedz(QMessageBox::Ok, &komunikat);
+            ok->click();
+            QVERIFY(komunikat.startsWith(QStringLiteral("LK nr 1: ")));
+            QVERIFY(komunikat.contains(grupa == Lk::GRUPA_PK ? QStringLiteral("„Linia sygnałowa”")
+                                                             : QStringLiteral("„Przekaźnik”")));
+            QVERIFY(f->isVisible());
+            QCOMPARE(f->podajNumer(), 1);
+            QCOMPARE(f->podajListeNumerow()->currentText(), QStringLiteral("1"));
+            QWidget* fokus = f->focusWidget();
+            QVERIFY(fokus == wyjscia || fokus == wyjscia->lineEdit());
+            QCOMPARE(l->podajGrupeWyjscia(), grupa);
+            QCOMPARE(l->podajNrWyjscia(), nr);
+            if (potem == QStringLiteral("PK"))
+                kliknijGrupe(Lk::GRUPA_PK);
+            else if (potem == QStringLiteral("LS"))
+                kliknijGrupe(Lk::GRUPA_LS);
+            else
+                wybierzNumer(potem);
+            // What OK stores is in the window.
+            QCOMPARE(kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked(), okGrupa == Lk::GRUPA_LS);
+            if (wyjscia->findText(QString::number(okNr)) >= 0)
+                QCOMPARE(wyjscia->currentText(), QString::number(okNr));
+        }
+        ok->click();
+        QVERIFY(!f->isVisible());
+        QCOMPARE(l->podajGrupeWyjscia(), okGrupa);
+        QCOMPARE(l->podajNrWyjscia(), okNr);
+        uint8_t rekord[Lk::DLUGOSC_BLOKU];
+        l->kodujBlok(rekord);
+        Lk wczytany(1);
+        QCOMPARE(wczytany.dekodujBlok(rekord, Lk::DLUGOSC_BLOKU), 0);
+        QCOMPARE(wczytany.podajGrupeWyjscia(), okGrupa);
+        QCOMPARE(wczytany.podajNrWyjscia(), okNr);
         delete f;
     }
 

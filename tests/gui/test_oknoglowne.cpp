@@ -347,14 +347,16 @@ private slots:
     {
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("0") << 0 << " Brak odpowiedzi (0 bajtów) !";
-        QTest::newRow("1") << 1 << " Brak odpowiedzi (0 bajtów) !";
-        QTest::newRow("2") << 2 << " Błąd komunikacji - Brak dostępu!";
-        QTest::newRow("3") << 3 << " Błąd komunikacji - Nieprawidłowa ramka ! ";
-        QTest::newRow("4") << 4 << " Błąd komunikacji - Nieprawidłowa ramka ! ";
-        QTest::newRow("5") << 5 << " Błąd komunikacji - Nieprawidłowy typ centrali !";
-        QTest::newRow("6") << 6 << " Błąd komunikacji - Błędny zakres danych ! ";
-        QTest::newRow("7") << 7 << " Błąd komunikacji z portem szeregowym!";
+        QTest::newRow("none counted") << int(Transmisja::BRAK_BLEDU) << " Brak odpowiedzi (0 bajtów) !";
+        QTest::newRow("no answer") << int(Transmisja::BRAK_ODPOWIEDZI) << " Brak odpowiedzi (0 bajtów) !";
+        QTest::newRow("access") << int(Transmisja::BRAK_DOSTEPU) << " Błąd komunikacji - Brak dostępu!";
+        QTest::newRow("data") << int(Transmisja::BLAD_DANYCH) << " Błąd komunikacji - Nieprawidłowa ramka ! ";
+        QTest::newRow("transmission") << int(Transmisja::BLAD_TRANSMISJI)
+                                      << " Błąd komunikacji - Nieprawidłowa ramka ! ";
+        QTest::newRow("panel type") << int(Transmisja::BLAD_TYPU_CENTRALI)
+                                    << " Błąd komunikacji - Nieprawidłowy typ centrali !";
+        QTest::newRow("range") << int(Transmisja::BLAD_ZAKRESU) << " Błąd komunikacji - Błędny zakres danych ! ";
+        QTest::newRow("port") << int(Transmisja::BRAK_PORTU) << " Błąd komunikacji z portem szeregowym!";
     }
 
     void statusOfEachLinkError()
@@ -369,13 +371,13 @@ private slots:
         transmisja->ustalBlad(1);
         for (int i = 0; i < 6; ++i) {
             switch (kod) {
-            case 1: transmisja->zwiekszLicznikBrakuOdpowiedzi(); break;
-            case 2: transmisja->zwiekszLicznikBledowDostepu(); break;
-            case 3: transmisja->zwiekszLicznikBledowDanych(); break;
-            case 4: transmisja->zwiekszLicznikBledowTransmisji(); break;
-            case 5: transmisja->zwiekszLicznikBledowTypuCentrali(); break;
-            case 6: transmisja->zwiekszLicznikBledowZakresu(); break;
-            case 7: transmisja->zwiekszLicznikBrakuPortu(); break;
+            case Transmisja::BRAK_ODPOWIEDZI: transmisja->zwiekszLicznikBrakuOdpowiedzi(); break;
+            case Transmisja::BRAK_DOSTEPU: transmisja->zwiekszLicznikBledowDostepu(); break;
+            case Transmisja::BLAD_DANYCH: transmisja->zwiekszLicznikBledowDanych(); break;
+            case Transmisja::BLAD_TRANSMISJI: transmisja->zwiekszLicznikBledowTransmisji(); break;
+            case Transmisja::BLAD_TYPU_CENTRALI: transmisja->zwiekszLicznikBledowTypuCentrali(); break;
+            case Transmisja::BLAD_ZAKRESU: transmisja->zwiekszLicznikBledowZakresu(); break;
+            case Transmisja::BRAK_PORTU: transmisja->zwiekszLicznikBrakuPortu(); break;
             default: break;
             }
         }

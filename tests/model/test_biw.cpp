@@ -1,6 +1,7 @@
 // Line packs (Byn) and extinguishing packs (Biw, BiwPk, BiwLk, BiwPar).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -223,6 +224,41 @@ TEST(BiwObiekty, DefaultsNamesIdentifiersAndRequests)
 
 // ---------------------------------------------------------------------------
 // Records
+
+// The functions each relay may take and which relays are powered; a new
+// relay's function is always one of its own.
+TEST(BiwPk, FunctionsAndPowerOfEachRelay)
+{
+    const std::vector<int> sygnaly = {0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    std::vector<int> wszystkie;
+    for (int i = 0; i <= 16; ++i)
+        wszystkie.push_back(i);
+    struct {
+        int nr;
+        std::vector<int> funkcje;
+        bool potencjalowy;
+    } const przypadki[] = {
+        {1, {1, 2}, true},
+        {2, {0, 1, 2, 16}, true},
+        {3, {0, 3, 16}, true},
+        {4, sygnaly, true},
+        {7, sygnaly, true},
+        {8, sygnaly, false},
+        {15, sygnaly, false},
+        {16, wszystkie, false},
+    };
+    Srodowisko s(3);
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(BiwPk::dozwoloneFunkcje(p.nr), p.funkcje) << p.nr;
+        EXPECT_EQ(BiwPk::czyPotencjalowy(p.nr), p.potencjalowy) << p.nr;
+    }
+    for (int nr = 1; nr <= BiwPk::PRZEKAZNIKOW; ++nr) {
+        const std::vector<int> f = BiwPk::dozwoloneFunkcje(nr);
+        EXPECT_NE(std::find(f.begin(), f.end(), BiwPk(1, nr).podajFunkcje()), f.end()) << nr;
+    }
+    EXPECT_FALSE(BiwPk::czyPotencjalowy(0));
+    EXPECT_FALSE(BiwPk::czyPotencjalowy(17));
+}
 
 TEST(BiwPk, RecordCarriesFunctionAndContinuity)
 {

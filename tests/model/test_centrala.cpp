@@ -9,6 +9,7 @@
 #include "element.h"
 #include "jav.h"
 #include "jav90.h"
+#include "language.h"
 #include "lk.h"
 #include "plikkonfiguracji.h"
 #include "pomoc_plikkonfiguracji.h"
@@ -191,18 +192,19 @@ TEST(Centrala, ModelRules)
         int typ;
         bool wybrany, edycjaBiw, zmianaModelu, deklaracjaLinii, drugiPakiet, siec, dlugaLista;
         int strefKoincydencji;
+        bool pakietyBiw, urzadzenia7043;
     };
     const Zasady przypadki[] = {
-        //    chosen BIW   change decl.  pack 2 network long   coincidence zones
-        {0, false, false, true, false, true, true, false, 0},
-        {3, true, true, true, false, false, true, false, 4},
-        {4, true, false, true, false, true, true, false, 0},
-        {5, true, false, true, false, false, false, true, 0},
-        {6, true, false, true, true, false, true, true, 0},
-        {7, true, false, false, false, false, true, true, 0},
-        {8, true, false, false, false, true, true, false, 0},
-        {9, true, false, false, false, false, true, false, 0},
-        {10, true, false, false, false, false, true, true, 0},
+        //    chosen BIW   change decl.  pack 2 network long   coincidence zones, BIW packs, 7043
+        {0, false, false, true, false, true, true, false, 0, false, true},
+        {3, true, true, true, false, false, true, false, 4, true, false},
+        {4, true, false, true, false, true, true, false, 0, false, false},
+        {5, true, false, true, false, false, false, true, 0, false, true},
+        {6, true, false, true, true, false, true, true, 0, false, true},
+        {7, true, false, false, false, false, true, true, 0, false, true},
+        {8, true, false, false, false, true, true, false, 0, false, true},
+        {9, true, false, false, false, false, true, false, 0, true, true},
+        {10, true, false, false, false, false, true, true, 0, false, true},
     };
     for (const Zasady& z : przypadki) {
         const std::unique_ptr<Centrala> c(utworzCentrale(z.typ));
@@ -214,9 +216,58 @@ TEST(Centrala, ModelRules)
         EXPECT_EQ(c->czyDrugiPakietLiniowy(), z.drugiPakiet) << z.typ;
         EXPECT_EQ(c->czyPracaWSieci(), z.siec) << z.typ;
         EXPECT_EQ(c->czyDlugaListaTypow(), z.dlugaLista) << z.typ;
+        EXPECT_EQ(c->czyPakietyBiw(), z.pakietyBiw) << z.typ;
+        EXPECT_EQ(c->czyUrzadzenia7043(), z.urzadzenia7043) << z.typ;
         for (int n : {-1, 0, 1, 4, 5, 1024})
             EXPECT_EQ(c->czyStrefaKoincydencji(n), n >= 1 && n <= z.strefKoincydencji) << z.typ << " zone " << n;
     }
+}
+
+// The catalogue the windows list: every model with its name, colour and
+// place in the choice; the choice offers four, the default one first; each
+// name is the program's own text of its ids.
+TEST(Centrala, ModelCatalogue)
+{
+    struct {
+        int typ, idNazwy;
+        const char* nazwa;
+        uint32_t kolor;
+        int idWyboru;
+    } const przypadki[] = {
+        {4, 1038, "VARDO 7900", 0x0000FF, 38002},
+        {5, 1041, "VARDO 7200", 0x000080, 38003},
+        {3, 1039, "VARDO 7500", 0x008080, 38004},
+        {6, 1042, "VARDO 7100", 0xFF0000, 38005},
+        {7, 1050, "zev®TELVA", 0x008000, 0},
+        {8, 1051, "zev®TELVA", 0x0000FF, 0},
+        {9, 1052, "zev®TELVA", 0x008080, 0},
+        {10, 1053, "zev®TELVA", 0xFF0000, 0},
+    };
+    ASSERT_EQ(katalogModeli().size(), std::size(przypadki));
+    for (size_t i = 0; i < std::size(przypadki); ++i) {
+        const auto& p = przypadki[i];
+        const OpisModelu& m = katalogModeli()[i];
+        EXPECT_EQ(m.typ, p.typ);
+        EXPECT_EQ(m.idNazwy, p.idNazwy) << p.typ;
+        EXPECT_STREQ(m.nazwa, p.nazwa) << p.typ;
+        EXPECT_EQ(m.kolor, p.kolor) << p.typ;
+        EXPECT_EQ(m.idWyboru, p.idWyboru) << p.typ;
+        EXPECT_EQ(opisModelu(p.typ), &m);
+        EXPECT_STREQ(tekstWlasnyUtf8(m.idNazwy), m.nazwa) << p.typ;
+        if (m.idWyboru) {
+            EXPECT_STREQ(tekstWlasnyUtf8(m.idWyboru), m.nazwa) << p.typ;
+        }
+        const std::unique_ptr<Centrala> c(utworzCentrale(p.typ));
+        ASSERT_NE(c, nullptr) << p.typ;
+        EXPECT_TRUE(c->czyModelWybrany());
+    }
+    const auto wybor = modeleDoWyboru();
+    ASSERT_EQ(wybor.size(), size_t(4));
+    EXPECT_EQ(wybor.front().typ, 4);  // the default model
+    for (const OpisModelu& m : wybor)
+        EXPECT_NE(m.idWyboru, 0) << m.typ;
+    for (int t : {-1, 0, 1, 2, 11})
+        EXPECT_EQ(opisModelu(t), nullptr) << t;
 }
 
 TEST(Centrala, SmallModelHasNoPacksButOneBiw)

@@ -317,6 +317,25 @@ TEST_F(WudTest, XmlOfOutputsInputsAndModule)
     EXPECT_EQ(xml(w, 16), "");
 }
 
+// The row key of each WUD output and back, and the relay modules of a JAV
+// 9000 unit: BOJ 1..4, then BUV.
+TEST(PodindeksyWyjsc, WudOutputsAndRelayModules)
+{
+    struct {
+        int podindeks, ls;
+    } przypadki[] = {{PODINDEKS_WUD_PK, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {7, 0}, {1, 0}, {0, 0}};
+    EXPECT_EQ(PODINDEKS_WUD_PK, 2);
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(lsWud(p.podindeks), p.ls) << p.podindeks;
+        if (p.ls) {
+            EXPECT_EQ(podindeksWudLs(p.ls), p.podindeks) << p.ls;
+        }
+    }
+    EXPECT_NE(lsWud(podindeksWudLs(LICZBA_LS_WUD)), 0);
+    EXPECT_EQ(lsWud(podindeksWudLs(LICZBA_LS_WUD + 1)), 0);
+    EXPECT_EQ(PODINDEKS2_BUV, PODINDEKS2_BOJ_OSTATNI + 1);
+}
+
 TEST_F(WudTest, XmlOfDefaultMessagesEndsAtTheirTerminator)
 {
     Wud& w = *tablicaWud[1];

@@ -155,6 +155,48 @@ TEST(Wyjscie, TypeVariantAndContinuityRules)
     EXPECT_EQ(pk.podajNrCentrali(), 31);
 }
 
+// The variant number as an editor chooses it: 1..the type's highest, the
+// PK's continuity flag kept whatever the number; a number with bit 7 or above
+// the type's highest is refused and changes nothing.
+TEST(Wyjscie, VariantNumberKeepsTheContinuityFlag)
+{
+    Srodowisko s(4, false);
+    struct Przypadek {
+        bool pk;
+        int typ, przed, numer, wynik, po;
+    } const przypadki[] = {
+        {true, 3, 0x81, 5, 0, 0x85},     // flag kept
+        {true, 3, 0x01, 5, 0, 0x05},     // no flag added
+        {true, 3, 0x81, 8, 0, 0x88},     // the type's highest
+        {true, 3, 0x81, 9, 1, 0x81},     // above it: refused
+        {true, 3, 0x01, 0x85, 1, 0x01},  // bit 7 is no variant number
+        {true, 3, 0x81, 0, 1, 0x81},
+        {true, 3, 0x81, -1, 1, 0x81},
+        {true, 4, 0x81, 22, 0, 0x96},
+        {true, 0, 0x81, 1, 0, 0x81},  // a type without variants takes 1
+        {true, 0, 0x81, 2, 1, 0x81},
+        {true, 6, 0x01, 1, 0, 0x01},
+        {false, 3, 1, 5, 0, 5},
+        {false, 3, 1, 9, 1, 1},
+        {false, 4, 1, 22, 0, 22},
+        {false, 0, 1, 1, 0, 1},
+    };
+    for (const auto& p : przypadki) {
+        std::unique_ptr<Wyjscie> w;
+        if (p.pk)
+            w = std::make_unique<Pk>(2);
+        else
+            w = std::make_unique<Ls>(2);
+        ASSERT_EQ(w->ustalTyp(p.typ), 0);
+        if (p.przed & Wyjscie::FLAGI_WARIANTU)
+            static_cast<Pk&>(*w).ustalKontroleCiaglosci(1);
+        ASSERT_EQ(w->podajWariant(), p.przed);
+        EXPECT_EQ(w->ustalNumerWariantu(p.numer), p.wynik) << p.pk << " typ " << p.typ << " nr " << p.numer;
+        EXPECT_EQ(w->podajWariant(), p.po) << p.pk << " typ " << p.typ << " nr " << p.numer;
+        EXPECT_EQ(w->podajNumerWariantu(), p.po & 0x7F) << p.pk << " typ " << p.typ << " nr " << p.numer;
+    }
+}
+
 TEST(Wyjscie, HighestVariantOfEachType)
 {
     Srodowisko s(4, false);

@@ -20,7 +20,7 @@ class TBiwForm : public TEdytorForm {
     Q_OBJECT
 public:
     static constexpr int PAKIETOW = 4;
-    static constexpr int PRZEKAZNIKOW = 16;
+    static constexpr int PRZEKAZNIKOW = BiwPk::PRZEKAZNIKOW;
     static constexpr int LINII = 11;
 
     explicit TBiwForm(QWidget* wlasciciel);

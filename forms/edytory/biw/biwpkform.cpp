@@ -14,9 +14,6 @@ TBiwPkForm* BiwPkForm = nullptr;
 
 namespace {
 
-// Relays 1-7 are powered outputs, 8-16 potential-free contacts.
-constexpr int OSTATNI_POTENCJALOWY = 7;
-
 const QStringList& funkcjePrzekaznikow()
 {
     static const QStringList t = {
@@ -42,30 +39,6 @@ const QStringList& funkcjePrzekaznikow()
 }
 
 }  // namespace
-
-std::vector<int> TBiwPkForm::kodyPrzekaznika(int r)
-{
-    switch (r) {
-    case 1:
-        return {1, 2};
-    case 2:
-        return {0, 1, 2, 16};
-    case 3:
-        return {0, 3, 16};
-    case PRZEKAZNIKOW: {
-        std::vector<int> k;
-        for (int i = 0; i <= 16; ++i)
-            k.push_back(i);
-        return k;
-    }
-    default: {
-        std::vector<int> k = {0};
-        for (int i = 4; i <= 15; ++i)
-            k.push_back(i);
-        return k;
-    }
-    }
-}
 
 TBiwPkForm::TBiwPkForm(QWidget* wlasciciel)
     : TBiwPodrzednyForm(wlasciciel, {"BiwPkForm", QStringLiteral("Przekaźniki modułu BIW"),
@@ -93,12 +66,12 @@ TBiwPkForm::TBiwPkForm(QWidget* wlasciciel)
         nazwy.push_back(nazwaWiersza("Label%1", 2 * r - 1).toLatin1());
     ciaglosc = zbudujWiersze<QCheckBox*>(PRZEKAZNIKOW, [this](int r) {
         dodajNumerWiersza(r);
-        auto* typ = new QLabel(r <= OSTATNI_POTENCJALOWY ? QStringLiteral("Potencjałowy")
+        auto* typ = new QLabel(BiwPk::czyPotencjalowy(r) ? QStringLiteral("Potencjałowy")
                                                          : QStringLiteral("Bezpotencjałowy"),
                                ramka);
         typ->setObjectName(QString::fromLatin1(nazwy[size_t(r - 1)]));
         siatka->addWidget(typ, r, 1);
-        listy.push_back(dodajListe(r, nazwaWiersza("Pk%1ComboBox", r), kodyPrzekaznika(r), [this, r](int kod) {
+        listy.push_back(dodajListe(r, nazwaWiersza("Pk%1ComboBox", r), BiwPk::dozwoloneFunkcje(r), [this, r](int kod) {
             przekazniki[size_t(r - 1)]->ustalFunkcje(kod);
         }));
         auto* box = new QCheckBox(ramka);
@@ -114,7 +87,7 @@ TBiwPkForm::TBiwPkForm(QWidget* wlasciciel)
                                  {"NrLabel", 28004},   {"TypPkLabel", 28005},   {"FunkcjaLabel", 28006},
                                  {"Label32", 28007},   {"Label33", 28008}};
     for (int r = 1; r <= PRZEKAZNIKOW; ++r)
-        tabela.push_back({nazwy[size_t(r - 1)].constData(), r <= OSTATNI_POTENCJALOWY ? 28009 : 28010});
+        tabela.push_back({nazwy[size_t(r - 1)].constData(), BiwPk::czyPotencjalowy(r) ? 28009 : 28010});
     ustalTabeleNapisow(std::move(tabela));
 }
 

@@ -6,23 +6,21 @@
 
 #include <vector>
 
+#include "biw.h"
 #include "forms/edytory/biw/funkcje.h"
 
-class BiwPk;
 class QCheckBox;
 
 class TBiwPkForm : public TBiwPodrzednyForm {
     Q_OBJECT
 public:
-    static constexpr int PRZEKAZNIKOW = 16;
+    static constexpr int PRZEKAZNIKOW = BiwPk::PRZEKAZNIKOW;
 
     explicit TBiwPkForm(QWidget* wlasciciel);
 
     // The pack to show (1-based) and its 16 relays: the pack editor's copies,
     // which this dialog changes directly.
     void ustalPakiet(int nr, std::vector<BiwPk*> przekazniki);
-    // The codes relay r (1..16) offers, in list order.
-    static std::vector<int> kodyPrzekaznika(int r);
 
 protected:
     void pokazWiersz(int r) override;

@@ -3,41 +3,42 @@
 #include <iterator>
 
 #include "forms/ramka/napisy.h"
+#include "typelementu.h"
 
 namespace {
 
+// The type codes the list offers; each name is its code's in the type
+// catalogue.
 struct PozycjaListy {
-    int idNazwy;
     int kod;
     bool tylkoDluga;  // only on the panel types with the long list
 };
 
 // Display order.
+// clang-format off
 constexpr PozycjaListy LISTA[] = {
-    {239, 0, false},  {219, 1, false},  {220, 33, true},  {221, 2, false},  {222, 34, true},
-    {223, 3, false},  {224, 35, true},  {512, 19, false}, {513, 37, true},  {226, 6, false},
-    {227, 38, true},  {228, 22, false}, {225, 7, false},  {229, 4, false},  {529, 12, false},
-    {530, 44, true},  {230, 5, false},  {236, 16, false}, {231, 48, false}, {505, 54, false},
-    {232, 64, false}, {233, 65, false}, {234, 66, false}, {235, 80, false}, {500, 81, false},
-    {504, 82, false}, {520, 83, false}, {521, 84, false}, {532, 85, true},  {533, 86, true},
-    {534, 87, true},  {535, 88, true},  {237, 96, false}, {238, 97, false}, {415, 8, false},
-    {527, 24, false}, {414, 9, false},  {514, 20, false}, {516, 17, false}, {526, 18, false},
-    {517, 39, true},  {531, 103, false},
+    {0, false},  {1, false},  {33, true},  {2, false},  {34, true},  {3, false},  {35, true},
+    {19, false}, {37, true},  {6, false},  {38, true},  {22, false}, {7, false},  {4, false},
+    {12, false}, {44, true},  {5, false},  {16, false}, {48, false}, {54, false}, {64, false},
+    {65, false}, {66, false}, {80, false}, {81, false}, {82, false}, {83, false}, {84, false},
+    {85, true},  {86, true},  {87, true},  {88, true},  {96, false}, {97, false}, {8, false},
+    {24, false}, {9, false},  {20, false}, {17, false}, {18, false}, {39, true},  {103, false},
 };
+// clang-format on
 
 // Order in which a shown name is compared with the device names; the first
-// equal one gives the code. Two names are known here that neither list shows.
-constexpr PozycjaListy ROZPOZNAWANE[] = {
-    {219, 1, false},  {220, 33, false}, {221, 2, false},  {222, 34, false}, {226, 6, false},
-    {227, 38, false}, {228, 22, false}, {223, 3, false},  {224, 35, false}, {512, 19, false},
-    {513, 37, false}, {229, 4, false},  {529, 12, false}, {530, 44, false}, {225, 7, false},
-    {230, 5, false},  {236, 16, false}, {231, 48, false}, {505, 54, false}, {232, 64, false},
-    {233, 65, false}, {234, 66, false}, {235, 80, false}, {500, 81, false}, {504, 82, false},
-    {520, 83, false}, {521, 84, false}, {532, 85, false}, {533, 86, false}, {534, 87, false},
-    {535, 88, false}, {237, 96, false}, {238, 97, false}, {415, 8, false},  {527, 24, false},
-    {414, 9, false},  {526, 18, false}, {516, 17, false}, {517, 39, false}, {515, 23, false},
-    {514, 20, false}, {519, 11, false}, {531, 103, false},
+// equal one gives the code. Two codes are known here that neither list shows.
+// clang-format off
+constexpr int ROZPOZNAWANE[] = {
+    1,  33, 2,  34, 6,  38, 22, 3,  35, 19, 37, 4,  12, 44, 7,  5,  16, 48, 54, 64, 65, 66,
+    80, 81, 82, 83, 84, 85, 86, 87, 88, 96, 97, 8,  24, 9,  18, 17, 39, 23, 20, 11, 103,
 };
+// clang-format on
+
+QString nazwaTypu(int kod)
+{
+    return tekst(idNazwyTypu(kod));
+}
 
 }  // namespace
 
@@ -47,14 +48,14 @@ QStringList listaTypowElementu(bool dluga)
     nazwy.reserve(qsizetype(std::size(LISTA)));
     for (const PozycjaListy& p : LISTA)
         if (dluga || !p.tylkoDluga)
-            nazwy << tekst(p.idNazwy);
+            nazwy << nazwaTypu(p.kod);
     return nazwy;
 }
 
 int kodTypuZNazwy(const QString& nazwa)
 {
-    for (const PozycjaListy& p : ROZPOZNAWANE)
-        if (tekst(p.idNazwy) == nazwa)
-            return p.kod;
+    for (const int kod : ROZPOZNAWANE)
+        if (nazwaTypu(kod) == nazwa)
+            return kod;
     return 0;
 }

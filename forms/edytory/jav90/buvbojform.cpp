@@ -10,6 +10,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "rodzajeprzypisan.h"
+
 TBuvForm* BuvForm = nullptr;
 TBojForm* BojForm = nullptr;
 
@@ -18,7 +20,7 @@ namespace {
 ModulPk* modulBuv(Jav90& j, int nr) { return j.podajModulBuv(nr); }
 ModulPk* modulBoj(Jav90& j, int nr) { return j.podajModulBoj(nr); }
 
-const OpisModuluPk OPIS_BUV{"BuvForm", 48003, "Moduł BUV", 1, 5,
+const OpisModuluPk OPIS_BUV{"BuvForm", 48003, "Moduł BUV", 1, PODINDEKS2_BUV,
                             "StrefyWy2Button", "IlePrzypLabel", "IlePrzypWy2Label", "Label9", &modulBuv};
 const OpisModuluPk OPIS_BOJ{"BojForm", 48002, "Moduły BOJ", 4, 0,
                             "StrefyButtonWy2", "Label10", "Label9", "Label8", &modulBoj};

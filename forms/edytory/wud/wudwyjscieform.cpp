@@ -13,6 +13,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/ramka/teksty.h"
 #include "kryteria.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 
 TWyjsciePkForm* WyjsciePkForm = nullptr;
@@ -33,7 +34,7 @@ const OpisWyjsciaWud& opisPk()
         "WyjsciePkForm",
         QStringLiteral("Wyjscia przekaźnikowe PK"),
         1,
-        2,
+        PODINDEKS_WUD_PK,
         "GroupBox3",
         QStringLiteral("Numer WUD"),
         "GroupBox2",
@@ -60,8 +61,8 @@ const OpisWyjsciaWud& opisBoh()
     static const OpisWyjsciaWud o{
         "BohForm",
         QStringLiteral("Moduł BOH"),
-        4,
-        3,
+        LICZBA_LS_WUD,
+        PODINDEKS_WUD_LS1,
         "ElementGroupBox",
         QStringLiteral("Element liniowy"),
         "TypGroupBox",
