@@ -377,8 +377,10 @@ struct Model {
     int id, typ;
     const char* nazwa;
 };
+// clang-format off
 constexpr Model MODELE[] = {{38002, 4, "VARDO 7900"}, {38003, 5, "VARDO 7200"},
                             {38004, 3, "VARDO 7500"}, {38005, 6, "VARDO 7100"}};
+// clang-format on
 }  // namespace
 
 TWyborCentraliForm::TWyborCentraliForm(QWidget* rodzic) : TDialogForm(rodzic, Rodzaj::OknoWlasne)
@@ -411,10 +413,12 @@ void TWyborCentraliForm::showEvent(QShowEvent* e)
 {
     TDialogForm::showEvent(e);
     findChild<QRadioButton*>(QStringLiteral("Centrala0"))->setChecked(true);
+    // clang-format off
     ::ustalNapisy(this, {{nullptr, 38001, "Wybór centrali"}, {"CentralaRadioGroup", 38001, "Wybór centrali"},
                     {"Centrala0", 38002, "VARDO 7900"}, {"Centrala1", 38003, "VARDO 7200"},
                     {"Centrala2", 38004, "VARDO 7500"}, {"Centrala3", 38005, "VARDO 7100"},
                     {"Button1", 38006, "Ok"}});
+    // clang-format on
 }
 
 void pokazLaczenie(QWidget* wlasciciel)

@@ -32,6 +32,7 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 // Menu items with a caption text: object name, caption id.
+// clang-format off
 constexpr Napis NAPISY_MENU[] = {
     {"Plik1", 1004}, {"Otwrzzpliku1", 1005}, {"Zapisdopliku2", 1006}, {"Zakoncz1", 1007},
     {"KonfiguracjaCentrali", 1008}, {"PakietyBIW1", 1010}, {"Elementyliniowe1", 1011},
@@ -51,6 +52,7 @@ const char* const EDYTORY[] = {
     "ElementyQAM1", "ElementyQOV1", "ElementyHUP1", "ElementyHIB1", "JAV70001", "JAV90001",
     "PrzekanikiPK1", "LiniesygnaoweLS1", "LiniekontrolneLK1", "CentraleWUD1",
 };
+// clang-format on
 
 // Name and colour (as RGB) of the panel models by type code.
 struct Model {
@@ -61,12 +63,14 @@ struct Model {
 };
 constexpr QRgb TEAL = 0x008080, NIEBIESKI = 0x0000FF, GRANAT = 0x000080, CZERWONY = 0xFF0000,
                ZIELONY = 0x008000;
+// clang-format off
 const Model MODELE[] = {
     {3, 1039, "VARDO 7500", TEAL},      {4, 1038, "VARDO 7900", NIEBIESKI},
     {5, 1041, "VARDO 7200", GRANAT},    {6, 1042, "VARDO 7100", CZERWONY},
     {7, 1050, "zev®TELVA", ZIELONY},   {8, 1051, "zev®TELVA", NIEBIESKI},
     {9, 1052, "zev®TELVA", TEAL},      {10, 1053, "zev®TELVA", CZERWONY},
 };
+// clang-format on
 
 QAction* dodaj(QMenu* menu, const char* nazwa, const char* napis)
 {

@@ -181,10 +181,12 @@ public:
 
 private:
     // Buttons that close their window or move to another object.
+    // clang-format off
     inline static const QStringList POMIJANE = {
         QStringLiteral("OkButton"),         QStringLiteral("OKButton"),       QStringLiteral("WyjdzButton"),
         QStringLiteral("AnulujButton"),     QStringLiteral("Button4"),        QStringLiteral("NastepnaButton"),
         QStringLiteral("PoprzedniaButton"), QStringLiteral("NastepnyButton"), QStringLiteral("PoprzedniButton")};
+    // clang-format on
 
     void kliknij(QPushButton* b, int poziom)
     {
@@ -303,6 +305,7 @@ struct EdytorUrzadzen {
 
 const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
 {
+    // clang-format off
     static const std::vector<EdytorUrzadzen> e = {
         {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox",
          [] { return tablicaQov[1]->podajWariant(); }, {}},
@@ -315,6 +318,7 @@ const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
         {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox",
          [] { return tablicaJav[0]->podajWariant(); }, {}},
     };
+    // clang-format on
     return e;
 }
 

@@ -313,12 +313,14 @@ void TestLaczeSygnaly::signalAsksTheSaveQuestionEvenFromTheSavesFileDialog()
                 wyslijSygnal(sygnal);
             })
             // The first file dialog is gone: the question open now is a new one.
+            // clang-format off
             .gdy("question again", [&] { return !pierwszeOkno && aktywne("ZapiszForm"); }, [&] {
                 if (drugiSygnal)
                     wyslijSygnal(SIGTERM);
                 else
                     kliknij(QApplication::activeModalWidget(), "ZapiszButton");
             });
+            // clang-format on
     } else {
         p.kliknijW("ZapiszForm", "ZapiszButton");
     }
@@ -389,12 +391,14 @@ void TestLaczeSygnaly::editorCancelKeepsTheEditsAndALaterSignalAsksAgain()
             pytanie = mb->text();
             QMetaObject::invokeMethod(mb->button(QMessageBox::Cancel), "click", Qt::QueuedConnection);
         })
+        // clang-format off
         .gdy("editor still open after Cancel",
              [] { return nazwaOkna(QApplication::activeModalWidget()) == QStringLiteral("StrefyForm"); },
              [] { kliknij(QApplication::activeModalWidget(), "OkButton"); })
         .gdyGlowne("change kept, signal again", [] { wyslijSygnal(); })
         .kliknijW("ZapiszForm", "ZapiszButton")
         .okno("SaveDialog1", [&](QWidget* w) { wybierzPlik(w, plikKonf); });
+        // clang-format on
     QCOMPARE(p.uruchom(katalog.path()), 0);
     QVERIFY2(!p.przekroczony && p.zostalo().isEmpty(), qPrintable(p.zostalo() + QStringLiteral(": ") + p.widziane.join(QLatin1Char(' '))));
     QCOMPARE(pytanie, QString::fromUtf8("Uwaga! Zmiany będą anulowane!"));
@@ -420,6 +424,7 @@ void TestLaczeSygnaly::writeResumedAfterTheSignalCompletes()
     QVERIFY(katalog.isValid());
     QString etykieta;
     Przebieg p(QString::fromStdString(sym.nazwaPortu()));
+    // clang-format off
     p.gdy("connected", [] { return dostepna("ZapisDoCentrali1") && !QApplication::activeModalWidget(); },
           [] { MainForm->pozycja("ZapisDoCentrali1")->trigger(); })
         .okno("WyslKonfForm", [&](QWidget* w) {
@@ -439,6 +444,7 @@ void TestLaczeSygnaly::writeResumedAfterTheSignalCompletes()
         })
         .gdyGlowne("written, signal again", [] { wyslijSygnal(); })
         .kliknijW("ZapiszForm", "BezZapisuButton");
+    // clang-format on
     QCOMPARE(p.uruchom(katalog.path()), 0);
     QVERIFY2(!p.przekroczony && p.zostalo().isEmpty(),
              qPrintable(p.zostalo() + QStringLiteral(": ") + p.widziane.join(QLatin1Char(' '))));

@@ -380,12 +380,14 @@ TEST(Stos, FunctionCodesAndRowLimitsByFirmware)
     struct Przypadek {
         int typ, wersja, zapis, odczyt, limit;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {4, 22, 138, 182, 10000}, {4, 23, 138, 182, 64000}, {4, 30, 138, 182, 64000},
         {4, 31, 141, 185, 120000}, {5, 13, 138, 182, 10000}, {5, 20, 138, 182, 64000},
         {5, 21, 141, 185, 120000}, {6, 13, 138, 182, 64000}, {6, 14, 141, 185, 120000},
         {3, 17, 138, 182, 64000}, {3, 18, 141, 185, 120000}, {7, 10, 141, 185, 120000},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Srodowisko env(p.typ);
         ustawWersje(p.wersja);

@@ -57,6 +57,7 @@ TEST(WspolneIdentyfikator, FieldsAreMaskedIntoTheirBits)
 
 TEST(WspolneBramy, FirmwareThresholdsByPanelType)
 {
+    // clang-format off
     struct Przypadek {
         int typ, wersja;
         Brama brama;
@@ -78,6 +79,7 @@ TEST(WspolneBramy, FirmwareThresholdsByPanelType)
         {6, 12, Brama::KlasaJav90, true},    {4, 30, Brama::KlasaJav90, false},
         {8, 1, Brama::KlasaJav90, false},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
@@ -88,6 +90,7 @@ TEST(WspolneBramy, FirmwareThresholdsByPanelType)
 
 TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
 {
+    // clang-format off
     struct Przypadek {
         int typ, wersja, limit;
         bool pozarowy;
@@ -96,6 +99,7 @@ TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
         {5, 13, 10000, false}, {6, 13, 64000, false}, {8, 10, 120000, false},
         {4, 39, 120000, false}, {4, 40, 120000, true},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
@@ -105,9 +109,11 @@ TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
     }
 }
 
+// clang-format off
 constexpr Kryterium PROBNE[] = {
     {0, 151}, {2, 153, ZRODLO_STREFY}, {8, 435, ZRODLO_STREFY, true}, {10, 146, ZRODLO_QEL},
 };
+// clang-format on
 
 TEST(WspolneKryteria, LookupTextSourceAndKofN)
 {

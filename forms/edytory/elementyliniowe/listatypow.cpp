@@ -13,6 +13,7 @@ struct PozycjaListy {
 };
 
 // Display order.
+// clang-format off
 constexpr PozycjaListy LISTA[] = {
     {239, 0, false},  {219, 1, false},  {220, 33, true},  {221, 2, false},  {222, 34, true},
     {223, 3, false},  {224, 35, true},  {512, 19, false}, {513, 37, true},  {226, 6, false},
@@ -38,6 +39,7 @@ constexpr PozycjaListy ROZPOZNAWANE[] = {
     {414, 9, false},  {526, 18, false}, {516, 17, false}, {517, 39, false}, {515, 23, false},
     {514, 20, false}, {519, 11, false}, {531, 103, false},
 };
+// clang-format on
 
 }  // namespace
 
