@@ -23,6 +23,7 @@ namespace {
 const char* znakSrodkowoeuropejski(uint8_t b)
 {
     switch (b) {
+    // clang-format off
     case 0x8C: return "Ś"; case 0x8F: return "Ź"; case 0x9C: return "ś"; case 0x9F: return "ź";
     case 0xA3: return "Ł"; case 0xA5: return "Ą"; case 0xA7: return "§"; case 0xAE: return "®";
     case 0xAF: return "Ż"; case 0xB3: return "ł"; case 0xB9: return "ą"; case 0xBF: return "ż";
@@ -33,6 +34,7 @@ const char* znakSrodkowoeuropejski(uint8_t b)
     case 0xE6: return "ć"; case 0xE9: return "é"; case 0xEA: return "ę"; case 0xED: return "í";
     case 0xF1: return "ń"; case 0xF3: return "ó"; case 0xF5: return "õ"; case 0xF6: return "ö";
     case 0xFA: return "ú"; case 0xFB: return "û"; case 0xFC: return "ü";
+    // clang-format on
     default: return "#";
     }
 }

@@ -12,6 +12,7 @@ namespace {
 
 // Windows-1250 code -> panel code; the panel codes are those of the same
 // characters in the panel's DOS-style table (174 stays 174).
+// clang-format off
 constexpr std::pair<uint8_t, uint8_t> PARY[] = {
     {140, 151}, {143, 141}, {156, 152}, {159, 171}, {163, 157}, {165, 164}, {167, 245},
     {174, 174}, {175, 189}, {179, 136}, {185, 165}, {191, 190}, {193, 181}, {198, 143},
@@ -20,6 +21,7 @@ constexpr std::pair<uint8_t, uint8_t> PARY[] = {
     {230, 134}, {233, 130}, {234, 169}, {237, 161}, {241, 228}, {243, 162}, {245, 139},
     {246, 148}, {250, 163}, {251, 251}, {252, 129},
 };
+// clang-format on
 
 struct Tablice {
     std::array<uint8_t, 256> naCentrale{};

@@ -53,6 +53,7 @@ int TabelaKryteriow::opisWariantu(std::string* tekst, int v, int wlasny) const
 
 namespace {
 
+// clang-format off
 constexpr Kryterium KRYTERIA_PRZEKAZNIKA[] = {
     {0, 151}, {1, 152},
     {2, 153, ZRODLO_STREFY}, {3, 154, ZRODLO_STREFY},
@@ -60,6 +61,7 @@ constexpr Kryterium KRYTERIA_PRZEKAZNIKA[] = {
     {5, 156, ZRODLO_STREFY}, {6, 157, ZRODLO_STREFY},
     {7, 435, ZRODLO_STREFY, true}, {8, 436, ZRODLO_STREFY, true},
 };
+// clang-format on
 constexpr TabelaKryteriow TABELA_PRZEKAZNIKA(KRYTERIA_PRZEKAZNIKA, 151);
 
 constexpr Kryterium KRYTERIA_WEJSCIA[] = {{0, 158}, {1, 159}, {2, 160}, {3, 402}};
@@ -113,6 +115,7 @@ namespace {
 
 constexpr Kryterium KRYTERIA_TYP1[] = {{1, 177}, {2, 178, ZRODLO_STREFY}};
 constexpr Kryterium KRYTERIA_TYP2[] = {{1, 179}, {2, 180, ZRODLO_STREFY}};
+// clang-format off
 constexpr Kryterium KRYTERIA_TYP3[] = {
     {1, 181}, {2, 182}, {3, 183}, {4, 184},
     {5, 185, ZRODLO_STREFY}, {6, 186, ZRODLO_STREFY}, {7, 187, ZRODLO_STREFY}, {8, 188, ZRODLO_STREFY},
@@ -130,6 +133,7 @@ constexpr Kryterium KRYTERIA_TYP5[] = {
 constexpr TabelaKryteriow KRYTERIA_TYPOW[] = {
     {KRYTERIA_TYP1}, {KRYTERIA_TYP2}, {KRYTERIA_TYP3}, {KRYTERIA_TYP4}, {KRYTERIA_TYP5},
 };
+// clang-format on
 
 }  // namespace
 

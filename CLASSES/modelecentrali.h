@@ -141,6 +141,7 @@ protected:
     int idNazwy;
 };
 
+// clang-format off
 class Vardo7500 : public CentralaRozszerzona { public: Vardo7500(); };
 class Vardo7900 : public CentralaRozszerzona { public: Vardo7900(); };
 class Vardo7300 : public CentralaRozszerzona { public: Vardo7300(); };
@@ -149,6 +150,7 @@ class ZevTelva : public CentralaRozszerzona { public: ZevTelva(); };
 class ZevTelva_79 : public CentralaRozszerzona { public: ZevTelva_79(); };
 class ZevTelva_76 : public CentralaRozszerzona { public: ZevTelva_76(); };
 class ZevTelva_71 : public CentralaRozszerzona { public: ZevTelva_71(); };
+// clang-format on
 
 // Creates the model class of a type code (0, 3 to 10); null for any other code.
 Centrala* utworzCentrale(int typ);

@@ -57,12 +57,14 @@ int main(int argc, char** argv)
     otwarty();
     BiwPkForm = new TBiwPkForm(BiwForm);
     BiwLkForm = new TBiwLkForm(BiwForm);
+    // clang-format off
     wypisz("relay editor: open on pack 4 (16 rows)", mediana([] { BiwPkForm->hide(); }, [] {
                otworzNaPakiecie4(BiwPkForm, &TBiwForm::kopiaPrzekaznika, TBiwPkForm::PRZEKAZNIKOW);
            }));
     wypisz("control line editor: open on pack 4 (11 rows)", mediana([] { BiwLkForm->hide(); }, [] {
                otworzNaPakiecie4(BiwLkForm, &TBiwForm::kopiaLinii, TBiwLkForm::LINII);
            }));
+    // clang-format on
     BiwPkForm->hide();
     BiwLkForm->hide();
     BiwForm->zatwierdz();

@@ -60,11 +60,13 @@ int main(int argc, char** argv)
                 stos->podajLiczbeWierszy());
 
     StrefyForm = new TStrefyForm(nullptr);
+    // clang-format off
     wypisz("zone editor: open (copies, list, first zone)",
            mediana([] { StrefyForm->hide(); }, [] {
                StrefyForm->ustalNumer(1);
                StrefyForm->show();
            }));
+    // clang-format on
     StrefyForm->hide();
     // The filter box ticked: every zone's members counted.
     StrefyForm->findChild<QCheckBox*>(QStringLiteral("NiepusteBox"))->setChecked(true);
@@ -86,6 +88,7 @@ int main(int argc, char** argv)
         return w;
     };
     ListaStrefForm = new TListaStrefForm(nullptr);
+    // clang-format off
     wypisz("zone criteria list: open for an owner with 1,000 rows",
            mediana([&] {
                ListaStrefForm->hide();
@@ -94,6 +97,7 @@ int main(int argc, char** argv)
                ListaStrefForm->ustalWlasciciela(kontekst());
                ListaStrefForm->show();
            }));
+    // clang-format on
     ListaStrefForm->hide();
     wypisz("zone criteria list: Ok (1,000 rows replaced)",
            mediana(

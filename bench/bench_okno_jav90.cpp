@@ -77,6 +77,7 @@ int main(int argc, char** argv)
             pokazOkno(m);
         };
     };
+    // clang-format off
     std::vector<KrokRundy> kroki = {
         {"JAV 9000 editor: opening", [f] { pokazOkno(f); }},
         {"BEK editor: opening", modul(bek, 3)}, {"BEK editor: OK", [bek] { zatwierdzOkno(bek); }},
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
         {"BOJ editor: opening", modul(boj, 2)}, {"BOJ editor: OK", [boj] { zatwierdzOkno(boj); }},
         {"JAV 9000 editor: OK", [f] { zatwierdzOkno(f); }},
     };
+    // clang-format on
     zmierzRundy(kroki, POWTORZEN);
 
     pokazOkno(f);

@@ -45,11 +45,13 @@ int main(int argc, char** argv)
         QelForm->show();
         wypisz("QEL editor: first open", double(t.nsecsElapsed()) / 1e6);
     }
+    // clang-format off
     wypisz("QEL editor: open (copies, working table, first QEL)",
            mediana([] { QelForm->hide(); }, [] {
                QelForm->ustalNumer(1);
                QelForm->show();
            }));
+    // clang-format on
     QelForm->hide();
     QelForm->findChild<QCheckBox*>(QStringLiteral("PrzypisaneBox"))->setChecked(true);
     wypisz("QEL editor: open with \"Tylko zadeklarowane\" ticked",
@@ -79,6 +81,7 @@ int main(int argc, char** argv)
     };
     for (const Przypadek& p : przypadki) {
         TListaWejscForm* l = listaWejsc(nullptr, p.rodzaj);
+        // clang-format off
         wypisz(p.otwarcie, mediana([&] {
                    l->hide();
                    roboczy.kopiujZ(*stos);
@@ -88,6 +91,7 @@ int main(int argc, char** argv)
                    roboczy.kopiujZ(*stos);
                    otworzListe(p.rodzaj, p.wlasciciel, p.nr);
                }, [&] { l->zatwierdz(); }));
+        // clang-format on
     }
 
     TWejsciaDodajForm* wybory[] = {utworzForme(QelDodajForm, static_cast<QWidget*>(ListaQelForm)),
@@ -96,10 +100,12 @@ int main(int argc, char** argv)
     for (int i = 0; i < 2; ++i) {
         TWejsciaDodajForm* w = wybory[i];
         w->ustalListe(i == 0 ? static_cast<TListaWejscForm*>(ListaQelForm) : ListaQovForm);
+        // clang-format off
         wypisz(nazwy[i], mediana([&] { w->hide(); }, [&] {
                    w->ustalNumer(5);
                    w->show();
                }));
+        // clang-format on
         w->hide();
     }
 

@@ -40,10 +40,12 @@ void zmierz(const char* nazwa, TEdytorForm* f)
     for (bool filtruj : {false, true}) {
         filtr->setChecked(filtruj);
         const QString opis = QString::fromLatin1(nazwa) + (filtruj ? QStringLiteral(" (declared only)") : QString());
+        // clang-format off
         wypisz(opis + QStringLiteral(": open"), mediana([f] { f->hide(); }, [f] {
                    f->ustalNumer(1);
                    f->show();
                }));
+        // clang-format on
         f->hide();
         wypisz(opis + QStringLiteral(": OK"), mediana([f] { f->show(); }, [f] { f->zatwierdz(); }));
     }

@@ -22,10 +22,12 @@ void zmierz(const char* nazwa, TEdytorForm* f, int nr)
 {
     const std::string otwarcie = std::string(nazwa) + ": open";
     const std::string ok = std::string(nazwa) + ": OK";
+    // clang-format off
     wypisz(otwarcie.c_str(), mediana([f] { f->hide(); }, [f, nr] {
                f->ustalNumer(nr);
                f->show();
            }));
+    // clang-format on
     f->hide();
     wypisz(ok.c_str(), mediana([f] { f->show(); }, [f] { f->zatwierdz(); }));
 }

@@ -22,6 +22,7 @@ struct Odczyt {
 // Requests of the element classes begin with the caller's byte and then the
 // identity; the pack and line-pack requests and the assignment table's begin
 // with the identity itself.
+// clang-format off
 constexpr Odczyt ODCZYTY[] = {
     {163, {{1, 0}, {2, 1}}, 2},          // line element: line, element
     {164, {{1, 0}, {2, 1}}, 2},          // zone: number
@@ -43,6 +44,7 @@ constexpr Odczyt ODCZYTY[] = {
 
 constexpr uint8_t FUNKCJA_PAKIETU = 179;
 constexpr uint8_t KOD_CZASOW_PAKIETU = 3;   // the pack's times carry no third identity byte
+// clang-format on
 
 }  // namespace
 

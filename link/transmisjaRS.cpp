@@ -145,6 +145,7 @@ void Transmisja::ustalBlokDanych(int pierwszy, int ostatni)
     struct Grupa {
         int baza, liczba, waga;
     };
+    // clang-format off
     const Grupa grupy[] = {
         {bazaByn, liczbaByn, 1},   {bazaStref, liczbaStref, 1}, {bazaElementow, liczbaElementow, 1},
         {bazaPk, liczbaPk, 2},     {bazaLs, liczbaLs, 2},       {bazaLk, liczbaLk, 1},
@@ -152,6 +153,7 @@ void Transmisja::ustalBlokDanych(int pierwszy, int ostatni)
         {bazaHib, liczbaHib, 2},   {bazaQov, liczbaQov, 8},     {bazaBiw, liczbaBiw, 1},
         {bazaJav, liczbaJav, 2},   {bazaJav90, liczbaJav90, 32}, {bazaWud, liczbaWud, 5},
     };
+    // clang-format on
     int suma = 0;
     for (const Grupa& g : grupy) {
         if (g.liczba <= 0 || g.baza < 0 || g.baza >= ROZMIAR_TABLICY_OBIEKTOW || !obiekty[g.baza])

@@ -20,6 +20,7 @@ struct Znak {
 
 // Central European languages: the panel's letters (note 0xD5, 0xDB, 0xF5 and
 // 0xFB: the letters with tilde or circumflex, as the panels show them).
+// clang-format off
 constexpr Znak TABLICA_SRODKOWA[] = {
     {0x8C, u'\u015A'}, {0x8F, u'\u0179'}, {0x9C, u'\u015B'}, {0x9F, u'\u017A'}, {0xA3, u'\u0141'},
     {0xA5, u'\u0104'}, {0xA7, u'\u00A7'}, {0xAE, u'\u00AE'}, {0xAF, u'\u017B'}, {0xB3, u'\u0142'},
@@ -41,6 +42,7 @@ constexpr Znak TABLICA_CYRYLICY[] = {
     {0xB2, u'\u0406'}, {0xB3, u'\u0456'}, {0xB4, u'\u0491'}, {0xB8, u'\u0451'}, {0xBA, u'\u0454'},
     {0xBC, u'\u0458'}, {0xBD, u'\u0405'}, {0xBE, u'\u0455'}, {0xBF, u'\u0457'},
 };
+// clang-format on
 
 template <size_t N>
 char16_t szukaj(const Znak (&tablica)[N], uint8_t c)

@@ -54,9 +54,11 @@ TBynForm::TBynForm(QWidget* wlasciciel) : TDialogForm(wlasciciel)
 
     // Captions: the pack boxes, buttons and the lines of both packs; each
     // line has its caption id and two item ids.
+    // clang-format off
     std::vector<Napis> tabela = {{"", 29001},        {"Byn1GroupBox", 29002}, {"Byn2GroupBox", 29003},
                                  {"AnulujButton", 29004}, {"OkButton", 29005},     {"Byn1tak", 29006},
                                  {"Byn1nie", 29007}, {"Byn2tak", 29020},      {"Byn2nie", 29021}};
+    // clang-format on
     for (int linia = 1; linia <= 2 * LINII_PAKIETU; ++linia) {
         const bool drugi = linia > LINII_PAKIETU;
         const int i = (linia - 1) % LINII_PAKIETU;

@@ -167,9 +167,11 @@ void TStrefyForm::wariantWybrany()
 void TStrefyForm::modyfikujKomunikat()
 {
     Strefa* s = kopieStref(numer);
+    // clang-format off
     utworzForme(KomunikatForm, this)->ustalKomunikat({TKomunikatForm::tytul(1, numer),
                                    [s](int k) { return s->podajKomunikat(k); },
                                    [s](const std::string& t) { s->ustalKomunikat(t); },
                                    [this] { pokazDane(); }});
+    // clang-format on
     otworzPodrzedny(KomunikatForm);
 }

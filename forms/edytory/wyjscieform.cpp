@@ -282,6 +282,7 @@ void TWyjscieForm::otworzKryteria()
 
 // ---------------------------------------------------------------------------
 
+// clang-format off
 TPkForm::TPkForm(QWidget* wlasciciel)
     : TWyjscieForm(wlasciciel,
                    OpisWyjsc{"PkForm", WLASCICIEL_PK, 6, true, true, false,
@@ -329,3 +330,4 @@ TLsForm::TLsForm(QWidget* wlasciciel)
                    std::make_unique<KopieWyjscZ<Ls>>(tablicaLs, &liczbaLs))
 {
 }
+// clang-format on

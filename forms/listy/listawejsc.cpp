@@ -40,6 +40,7 @@ PolozenieWejsc polozenieQov(int nr)
     return q ? PolozenieWejsc{q->podajNrLinii(), q->podajNrElementu()} : PolozenieWejsc{};
 }
 
+// clang-format off
 const OpisListyWejsc OPIS_QEL = {
     RodzajWejsc::Qel, "ListaQelForm", "QEL", 250, 2, 3, 32001, 32004, "IleQelEdit", "Label2",
     337, "Element QEL",
@@ -57,6 +58,7 @@ const OpisListyWejsc OPIS_QOV = {
     [] { return liczbaQov; }, &polozenieQov,
     [](QWidget* w) -> TWejsciaDodajForm* { return utworzForme(QovDodajForm, w); },
 };
+// clang-format on
 
 // A grid that asks for a given size and makes do with less.
 class SiatkaListy : public QTableWidget {

@@ -105,9 +105,11 @@ BlokSzczegolow blokQov(int b)
     // The layout's names of the input labels and of the variant groups.
     static const char* const naglowki[WEJSC_QOV] = {"Label1", "Label2", "Label4", "Label5",
                                                     "Label6", "Label7", "Label8", "Label3"};
+    // clang-format off
     static const char* const grupyWariantu[WEJSC_QOV] = {"SterfyGroupBox", "GroupBox3",  "GroupBox5",
                                                          "GroupBox7",      "GroupBox9",  "GroupBox11",
                                                          "GroupBox13",     "GroupBox15"};
+    // clang-format on
     const int k = b + 1;
     BlokSzczegolow s;
     s.naglowek = QString::fromLatin1(naglowki[b]);
@@ -137,6 +139,7 @@ int wariantQov(int nr, int b, std::string* opis)
     return q ? q->podajOpisWariantu(opis, 0) : 0;
 }
 
+// clang-format off
 const OpisWyboruWejsc OPIS_QEL = {
     "QelDodajForm", "Przypisywanie elementu Qel", "Numer QEL", 5001, 2, 1, &blokQel,
     [] { return liczbaQel; }, Qel::KOD_TYPU, &komunikatQel, &wariantQel,
@@ -146,6 +149,7 @@ const OpisWyboruWejsc OPIS_QOV = {
     "QovDodajForm", "Przypisywanie elementu Qov", "Numer QOV", 6001, WEJSC_QOV, WEJSC_QOV, &blokQov,
     [] { return liczbaQov; }, Qov::KOD_TYPU, &komunikatQov, &wariantQov,
 };
+// clang-format on
 
 }  // namespace
 
@@ -202,9 +206,11 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     ustalPolaDanych({okButton});
 
     // Captions: the common controls in id order, the check boxes, then the details.
+    // clang-format off
     static const char* const wspolne[] = {"",          "SzczegolyButton", "GroupBox1",      "ElementGroupBox",
                                           "WejsciaGroupBox", "AnulujButton", "WyjdzButton", "NastepnyButton",
                                           "PoprzedniButton", "PrzypisaneBox"};
+    // clang-format on
     std::vector<Napis> napisy;
     for (int i = 0; i < int(std::size(wspolne)); ++i)
         napisy.push_back({wspolne[i], opis.idNapisow + i});

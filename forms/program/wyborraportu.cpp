@@ -113,9 +113,11 @@ TRaportForm::TRaportForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::
 
 void TRaportForm::ustalNapisy()
 {
+    // clang-format off
     if (!::ustalNapisy(this, {{nullptr, 35001}, {"WyjdzButton", 35002}, {"AnulujButton", 35003},
                               {"GroupBox1", 35004}, {"WszystkieCheckBox", 35027}}))
         return;
+    // clang-format on
     for (const Klasa& k : KLASY) {
         QObject* pole = kontrolka<QObject>(this, k.pole);
         if (k.id)

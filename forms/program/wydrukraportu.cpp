@@ -55,8 +55,10 @@ TWydrukForm::~TWydrukForm() = default;
 
 void TWydrukForm::ustalNapisy()
 {
+    // clang-format off
     ::ustalNapisy(this, {{nullptr, 39001}, {"DrukujButton", 39002}, {"AnulujButton", 39003},
                          {"DoPlikuCheckBox", 39004}});
+    // clang-format on
 }
 
 void TWydrukForm::wypelnij()

@@ -32,8 +32,10 @@ TZapiszForm::TZapiszForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::
 
 void TZapiszForm::ustalNapisy()
 {
+    // clang-format off
     ::ustalNapisy(this, {{nullptr, 50001}, {"Label1", 50002}, {"ZapiszButton", 50003},
                          {"BezZapisuButton", 50004}, {"AnulujButton", 50005}});
+    // clang-format on
 }
 
 TZapiszForm* podajZapiszForm(QWidget* wlasciciel) { return utworzForme(ZapiszForm, wlasciciel); }

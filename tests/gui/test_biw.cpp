@@ -357,10 +357,12 @@ private slots:
     // codes) and the buttons of every row come from it.
     void captionsComeFromTheLanguageLibrary()
     {
+        // clang-format off
         static const std::string biblioteka = pomoc::zbudujBiblioteke(
             {{9, 1,
               {{26001, "BIW packs"}, {26015, "Valve 1 time"}, {28001, "BIW relays"}, {28010, "Dry contact"},
                {28026, "15 - Sealing"}, {27029, "11 - Universal input"}, {27007, "Edit"}}}});
+        // clang-format on
         pomoc_gui::Program p(TYP_Z_PAKIETAMI);
         QFile plik(p.sciezka(QStringLiteral("English_lang.dll")));
         QVERIFY(plik.open(QIODevice::WriteOnly));

@@ -37,11 +37,13 @@ namespace {
 // box's text and the language-change warning.
 const std::string& bibliotekaAngielska()
 {
+    // clang-format off
     static const std::string b = pomoc::zbudujBiblioteke({{9, 1,
                                                            {{1001, "Panel configuration"},
                                                             {1005, "Read configuration from file"},
                                                             {12002, "Bad format or damaged file!"},
                                                             {333, "All data will be lost!"}}}});
+    // clang-format on
     return b;
 }
 

@@ -161,10 +161,12 @@ public:
 
 private:
     // Buttons that close their window or move to another object.
+    // clang-format off
     inline static const QStringList POMIJANE = {
         QStringLiteral("OkButton"),         QStringLiteral("OKButton"),       QStringLiteral("WyjdzButton"),
         QStringLiteral("AnulujButton"),     QStringLiteral("Button4"),        QStringLiteral("NastepnaButton"),
         QStringLiteral("PoprzedniaButton"), QStringLiteral("NastepnyButton"), QStringLiteral("PoprzedniButton")};
+    // clang-format on
 
     void kliknij(QPushButton* b, int poziom)
     {
@@ -207,6 +209,7 @@ struct EdytorUrzadzen {
 
 const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
 {
+    // clang-format off
     static const std::vector<EdytorUrzadzen> e = {
         {"QOV input 2", [](QWidget* w) { return utworzForme(QovForm, w); }, "Wariant2ComboBox", "WyjdzButton", [] { return tablicaQov[1]->podajWariant(); }, {}},
         {"QAM output 2", [](QWidget* w) { return utworzForme(QamForm, w); }, "Wariant2ComboBox", "WyjdzButton", [] { return tablicaQam[1]->podajWariant(); }, {}},
@@ -216,6 +219,7 @@ const std::vector<EdytorUrzadzen>& edytoryUrzadzen()
          [] { return tablicaHib[0]->podajWariant(); }, [] { QCOMPARE(tablicaHib[0]->ustalTyp(1), 0); }},
         {"JAV 7000", [](QWidget* w) { return utworzForme(JavForm, w); }, "WariantComboBox", "WyjdzButton", [] { return tablicaJav[0]->podajWariant(); }, {}},
     };
+    // clang-format on
     return e;
 }
 

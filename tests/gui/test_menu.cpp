@@ -23,6 +23,7 @@ private slots:
         QTest::addColumn<int>("typ");
         QTest::addColumn<QString>("pozycja");
         QTest::addColumn<QString>("forma");
+        // clang-format off
         const std::pair<const char*, const char*> edytory[] = {
             {"Elementyliniowe1", "ElementyLinioweForm"}, {"Strefy1", "StrefyForm"},
             {"ElementyQEL1", "QelForm"}, {"ElementyQAM1", "QamForm"}, {"ElementyQOV1", "QovForm"},
@@ -32,6 +33,7 @@ private slots:
         for (const auto& [pozycja, forma] : edytory)
             QTest::newRow(pozycja) << 4 << pozycja << forma;
         QTest::newRow("PakietyBIW1") << 3 << "PakietyBIW1" << "BiwForm";
+        // clang-format on
     }
     void everyEditorItemOpensItsEditor()
     {

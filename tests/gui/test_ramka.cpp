@@ -32,10 +32,12 @@ public:
         pole = new QLineEdit(ramka);
         auto* ok = new QPushButton(QStringLiteral("OK"), this);
         auto* anuluj = new QPushButton(QStringLiteral("&Anuluj"), this);
+        // clang-format off
         for (auto [w2, n] : {std::pair<QWidget*, const char*>{numery, "NumerComboBox"}, {nast, "NastepnaButton"},
                              {poprz, "PoprzedniaButton"}, {ramka, "WariantGroupBox"}, {pole, "WariantEdit"},
                              {ok, "OkButton"}, {anuluj, "AnulujButton"}})
             w2->setObjectName(QString::fromLatin1(n));
+        // clang-format on
         (new QVBoxLayout(ramka))->addWidget(pole);
         auto* u = new QVBoxLayout(this);
         for (QWidget* w2 : {static_cast<QWidget*>(numery), static_cast<QWidget*>(nast), static_cast<QWidget*>(poprz),

@@ -227,8 +227,10 @@ private slots:
             QWidget* o = QLatin1String(p.okno) == QLatin1String("QelDodajForm") ? static_cast<QWidget*>(QelDodajForm)
                                                                                 : QovDodajForm;
             const QString napis = *p.kontrolka ? kontrolka<QGroupBox>(o, p.kontrolka)->title() : o->windowTitle();
+            // clang-format off
             QVERIFY2(napis == QString::fromUtf8(p.napis), qPrintable(QStringLiteral("%1 %2: %3").arg(
                                                                QLatin1String(p.okno), QLatin1String(p.kontrolka), napis)));
+            // clang-format on
         }
         delete QelDodajForm;
         delete QovDodajForm;

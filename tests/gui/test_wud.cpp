@@ -132,9 +132,11 @@ private slots:
         tablicaWud[6]->ustalWariantLk(2, 1);
         TWudForm* f = pokazEdytor(WudForm, 7);
         QCOMPARE(kontrolka<QLineEdit>(f, "ElementEdit")->text(), QStringLiteral("Linia 1  Element 10"));
+        // clang-format off
         for (auto [nazwa, zaznaczony] : {std::pair{"WyjPkCheckBox", true}, {"WejLk1CheckBox", false},
                                          {"WejLk2CheckBox", true}, {"ModulBohCheckBox", false}})
             QVERIFY2(kontrolka<QCheckBox>(f, nazwa)->isChecked() == zaznaczony, nazwa);
+        // clang-format on
         // The PK and LK boxes only show: a click puts them back.
         kontrolka<QCheckBox>(f, "WyjPkCheckBox")->click();
         QVERIFY(kontrolka<QCheckBox>(f, "WyjPkCheckBox")->isChecked());
@@ -293,6 +295,7 @@ private slots:
         pokazEdytor(WudForm, 1);
         auto* lk = utworzForme(WejscieLkForm, static_cast<QWidget*>(f));
         auto* boh = utworzForme(BohForm, static_cast<QWidget*>(f));
+        // clang-format off
         const struct {
             TPodedytorWud* forma;
             int nr, czesc;
@@ -302,6 +305,7 @@ private slots:
             {lk, 2, 0, false}, {lk, 2, 3, false}, {lk, 2, 2, true},
             {boh, 2, 0, false}, {boh, 2, 5, false}, {boh, 0, 4, false}, {boh, 2, 4, true},
         };
+        // clang-format on
         for (const auto& c : przypadki)
             QCOMPARE(c.forma->ustalWud(c.nr, c.czesc), c.otwiera);
         // A device number set past the check is not opened either.

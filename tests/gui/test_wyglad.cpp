@@ -187,8 +187,10 @@ private slots:
         QVERIFY(p->czySzczegoly());
         QTRY_VERIFY(kontrolka(p, "SzczegolyPanelObszar")->isVisible());
         const QRect pole = p->screen()->availableGeometry();
+        // clang-format off
         QVERIFY2(pole.contains(p->frameGeometry()), qPrintable(QStringLiteral("%1x%2+%3+%4").arg(p->frameGeometry().width())
                      .arg(p->frameGeometry().height()).arg(p->frameGeometry().x()).arg(p->frameGeometry().y())));
+        // clang-format on
         for (const char* przycisk : {"WyjdzButton", "AnulujButton"}) {
             QWidget* b = kontrolka(p, przycisk);
             QVERIFY(p->rect().contains(QRect(b->mapTo(p, QPoint(0, 0)), b->size())));

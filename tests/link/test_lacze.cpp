@@ -163,9 +163,11 @@ TEST(Lacze, InterruptedWriteStoresExactlyWhatWasSent)
         Usterka usterka;
         int ile, pauza, po;
     };
+    // clang-format off
     const Uderzenie uderzenia[] = {{Usterka::Szum, 7, 0, 40},      {Usterka::Cisza, 5, 0, 30},
                                    {Usterka::ZlaSuma, 3, 0, 50},   {Usterka::Podzial, 7, 60, 20},
                                    {Usterka::BrakDostepu, 4, 0, 60}, {Usterka::ZlyStart, 6, 0, 10}};
+    // clang-format on
     std::atomic<bool> dalej{true};
     std::thread psuj([&] {
         for (const Uderzenie& u : uderzenia) {

@@ -52,8 +52,10 @@ TEST(Ramki, PanelTypeBits)
         uint8_t bajt;
         int typ;   // 0 = not a known panel
     };
+    // clang-format off
     const Przypadek przypadki[] = {{0x20, 4}, {0xA0, 5}, {0x60, 3}, {0xC0, 6}, {0x3F, 4},
                                    {0x00, 0}, {0xE0, 0}, {0x40, 0}, {0x80, 0}};
+    // clang-format on
     Vardo7000 korzen;
     Centrala* poprzedni = centrala;
     centrala = &korzen;

@@ -97,11 +97,13 @@ TEST(ElementDane, ValuesItsRecordCannotHoldAreRefused)
 {
     Srodowisko s(4);
     const int dobre[6] = {1, 2, 3, 4, 5, 6};
+    // clang-format off
     const int zle[][6] = {
         {1, 256, 0, 0, 0, 0}, {1, 0, 180, 0, 0, 0}, {1, 0, 0, 0, 0, -1},
         {1, 563, 0, 0, 0, 0}, {10, 0, 0, 0, 0, 0},  {104, 0, 0, 0, 0, 0},
         {38, 0, 0, 0, 0, 0},  // panel type 4
     };
+    // clang-format on
     for (const auto& z : zle) {
         Element e(1, 1);
         ASSERT_EQ(e.ustalDane(dobre), 0);

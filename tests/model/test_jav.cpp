@@ -60,6 +60,7 @@ TEST(Jav, Defaults)
 
 TEST(Jav, VariantRangeFollowsFirmware)
 {
+    // clang-format off
     struct {
         int typ, wersja, wariant, wynik;
     } przypadki[] = {
@@ -70,6 +71,7 @@ TEST(Jav, VariantRangeFollowsFirmware)
         {6, 19, 8, 1}, {6, 20, 8, 0},
         {7, 10, 8, 0},  // types without a threshold always have k-of-n
     };
+    // clang-format on
     for (auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);

@@ -121,11 +121,13 @@ TEST(Jav90Moduly, VariantFirmwareGate)
     struct Przypadek {
         int typ, wersja, wariant, wynik;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {4, 36, 7, 1}, {4, 36, 6, 0}, {4, 37, 8, 0}, {5, 26, 8, 1}, {5, 27, 7, 0},
         {3, 23, 7, 1}, {3, 24, 7, 0}, {6, 19, 8, 1}, {6, 20, 8, 0}, {7, 10, 8, 0},
         {4, 40, 9, 1}, {4, 40, -1, 1}, {4, 40, 0, 0},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         Srodowisko inne(p.typ);
         pomoc::ustawWersje(p.wersja);

@@ -25,6 +25,7 @@ const char* const TEKST_RU = "ЦЕНТРАЛЬ ВАРДО Жёлтый";
 // rebuild, formats compatible and not, and the first and last possible id.
 const std::vector<Tablica>& tabliceAngielskie()
 {
+    // clang-format off
     static const std::vector<Tablica> t = {
         {9, 1,
          {{0, "first"},
@@ -35,6 +36,7 @@ const std::vector<Tablica>& tabliceAngielskie()
           {395, "  Panel:%99999d"},
           {65535, "last"}}},
     };
+    // clang-format on
     return t;
 }
 
@@ -351,6 +353,7 @@ TEST(Jezyki, CharsetAndGroupsIgnoreLetterCase)
         int charset, strona;
         bool polski, lacinski, cyrylica;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"polish", 238, 1250, true, false, false},   {"Polish", 238, 1250, true, false, false},
         {"english", 238, 1250, false, true, false},  {"English", 238, 1250, false, true, false},
@@ -359,6 +362,7 @@ TEST(Jezyki, CharsetAndGroupsIgnoreLetterCase)
         {"Ukrainian", 204, 1251, false, false, true}, {"german", 1, 1252, false, false, false},
         {"", 1, 1252, false, false, false},
     };
+    // clang-format on
     Language l;
     for (const Przypadek& p : przypadki) {
         l.ustalNazwe(p.nazwa);
@@ -377,6 +381,7 @@ TEST(Formaty, TranslatedFormatMustHaveTheSameConversions)
         const char *wlasny, *obcy;
         bool zgodne;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"Strefa:%4d", "Zone:%d", true},        {"%4d  -%4d", "%-3d to %05d", true},
         {"%d", "%s", false},                    {"%d %d", "%d", false},
@@ -387,6 +392,7 @@ TEST(Formaty, TranslatedFormatMustHaveTheSameConversions)
         {"%.2f", "%.999f", true},               {"%.2f", "%.1000f", false},
         {"%d", "%", false},                     {"tekst", "text", true},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(zgodneFormaty(p.wlasny, p.obcy), p.zgodne) << p.wlasny << " / " << p.obcy;
 }

@@ -90,6 +90,7 @@ TEST(Lk, GroupAndOutputAreJudgedOnlyOnAnActiveLine)
 
 TEST(Lk, WatchableOutputsAreFixedWhateverTheModel)
 {
+    // clang-format off
     struct Przypadek {
         int grupa, nr;
         bool dozwolone;
@@ -98,6 +99,7 @@ TEST(Lk, WatchableOutputsAreFixedWhateverTheModel)
         {2, 0, false}, {2, 1, true}, {2, 8, true},  {2, 9, false},
         {0, 2, false}, {3, 2, false},
     };
+    // clang-format on
     for (int typ : {3, 6}) {
         Srodowisko s(typ, false);
         for (const auto& p : przypadki)

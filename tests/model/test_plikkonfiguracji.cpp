@@ -119,10 +119,12 @@ TEST(PlikKonfiguracjiWersje, TagDecidesTheGatedClasses)
 // file's records carry it.
 TEST(PlikKonfiguracjiWersje, QovRecordsOfAnyFirmwareOpenAfterAnyConnection)
 {
+    // clang-format off
     const struct { int typ, wersjaZapisu, wersjaOdczytu, dlugosc; } przypadki[] = {
         {4, 40, 26, 74}, {4, 27, 26, 74}, {4, 26, 40, 42}, {4, 26, 26, 42},
         {5, 40, 16, 74}, {5, 16, 17, 42}, {3, 40, 13, 74}, {3, 13, 14, 42},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.typ) + ": " + std::to_string(p.wersjaZapisu) + " -> " +
                      std::to_string(p.wersjaOdczytu));

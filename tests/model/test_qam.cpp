@@ -69,10 +69,12 @@ TEST(QamTest, DefaultModelOwnsAWindowedZoneMatrix)
 
 TEST(QamTest, HighestVariantFollowsFirmware)
 {
+    // clang-format off
     const struct { int typ, wersja, maks; } przypadki[] = {
         {4, 26, 6}, {4, 27, 7}, {4, 36, 7}, {4, 37, 9}, {5, 16, 6}, {5, 17, 7}, {5, 20, 7},
         {5, 27, 9}, {3, 13, 6}, {3, 14, 7}, {3, 24, 9}, {6, 19, 7}, {6, 20, 9}, {0, 40, 9},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE("type " + std::to_string(p.typ) + " firmware " + std::to_string(p.wersja));
         Srodowisko s(p.typ, false);
@@ -88,12 +90,14 @@ TEST(QamTest, HighestVariantFollowsFirmware)
 TEST(QamTest, CriterionTextsSourceKindsAndKofN)
 {
     Srodowisko s(4, false);
+    // clang-format off
     const struct { int wariant, id, zrodlo, kzn; } tabela[] = {
         {0, 151, 0, 0},              {1, 152, 0, 0},              {2, 153, ZRODLO_STREFY, 0},
         {3, 154, ZRODLO_STREFY, 0},  {4, 155, 0, 0},              {5, 156, ZRODLO_STREFY, 0},
         {6, 157, ZRODLO_STREFY, 0},  {7, 401, 0, 0},              {8, 435, ZRODLO_STREFY, 1},
         {9, 436, ZRODLO_STREFY, 1},
     };
+    // clang-format on
     Qam q(1, 1);
     for (const auto& k : tabela) {
         SCOPED_TRACE(k.wariant);
@@ -192,9 +196,11 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
 
 TEST(QamTest, EncodingRemovesRowsOfItsOutputOnly)
 {
+    // clang-format off
     const struct { int typ, wariant, zostaje; } przypadki[] = {
         {4, 1, 0}, {4, 7, 0}, {4, 2, 2}, {4, 9, 2}, {0, 1, 2},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.typ) + "/" + std::to_string(p.wariant));
         Srodowisko s(p.typ);

@@ -99,11 +99,13 @@ struct ProgQel {
 
 TEST(QelTest, HighestVariantFollowsFirmware)
 {
+    // clang-format off
     const ProgQel przypadki[] = {
         {4, 26, 16}, {4, 27, 17}, {4, 36, 17}, {4, 37, 19}, {5, 16, 16}, {5, 17, 17},
         {5, 26, 17}, {5, 27, 19}, {3, 13, 16}, {3, 14, 17}, {3, 23, 17}, {3, 24, 19},
         {6, 19, 17}, {6, 20, 19}, {7, 10, 19}, {0, 40, 19},
     };
+    // clang-format on
     for (const ProgQel& p : przypadki) {
         SCOPED_TRACE("type " + std::to_string(p.typ) + " firmware " + std::to_string(p.wersja));
         Srodowisko s(p.typ, false);
@@ -124,6 +126,7 @@ struct KryteriumQel {
 TEST(QelTest, CriterionTextsSourceKindsAndKofN)
 {
     Srodowisko s(4, false);
+    // clang-format off
     const KryteriumQel tabela[] = {
         {0, 136, 0, 0},               {1, 137, 0, 0},               {2, 138, ZRODLO_STREFY, 0},
         {3, 139, ZRODLO_STREFY, 0},   {4, 140, 0, 0},               {5, 141, ZRODLO_STREFY, 0},
@@ -133,6 +136,7 @@ TEST(QelTest, CriterionTextsSourceKindsAndKofN)
         {15, 400, 0, 0},              {16, 431, 0, 0},              {17, 432, ZRODLO_STREFY, 0},
         {18, 433, ZRODLO_STREFY, 1},  {19, 434, ZRODLO_STREFY, 1},
     };
+    // clang-format on
     Qel q(1);
     for (const KryteriumQel& k : tabela) {
         SCOPED_TRACE(k.wariant);
@@ -160,9 +164,11 @@ TEST(QelTest, CriterionTextsSourceKindsAndKofN)
 TEST(QelTest, KofNIsKeptOnlyForKofNVariants)
 {
     Srodowisko s(4, false);
+    // clang-format off
     const struct { int wariant, k, oczekiwane; } przypadki[] = {
         {3, 5, 1}, {18, 5, 5}, {19, 300, 300}, {0, 2, 1},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Qel q(1);
         ASSERT_EQ(q.ustalWariant(p.wariant), 0);
@@ -250,9 +256,11 @@ TEST(QelTest, DefaultRecordCarriesZoneFlags)
 
 TEST(QelTest, FireAlarmExtensionNeedsFirmwareOptionAndNoSuppression)
 {
+    // clang-format off
     const struct { uint8_t bez; int wersja; uint8_t opcja; bool zapisana; } przypadki[] = {
         {0, 40, 1, true}, {1, 40, 1, false}, {0, 39, 1, false}, {0, 40, 0, false},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.bez) + "/" + std::to_string(p.wersja) + "/" + std::to_string(p.opcja));
         Srodowisko s(4, false);
@@ -316,10 +324,12 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
 
 TEST(QelTest, EncodingRemovesRowsOfACriterionWithoutList)
 {
+    // clang-format off
     const struct { int typ, wariant, zostaje; } przypadki[] = {
         {4, 1, 0}, {4, 0, 0}, {4, 15, 0}, {4, 2, 3}, {4, 10, 3}, {4, 13, 3}, {4, 18, 3},
         {0, 1, 3},  // the default model's record carries the zones itself
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.typ) + "/" + std::to_string(p.wariant));
         Srodowisko s(p.typ);

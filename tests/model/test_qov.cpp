@@ -65,10 +65,12 @@ TEST(QovTest, DefaultsSlotsAndRequest)
 
 TEST(QovTest, OldFirmwareHasThreeVariantsAndTheShortRecord)
 {
+    // clang-format off
     const struct { int typ, wersja, maks, dlugosc; } przypadki[] = {
         {3, 13, 2, 42}, {3, 14, 3, 74}, {4, 26, 2, 42}, {4, 27, 3, 74},
         {5, 16, 2, 42}, {5, 17, 3, 74}, {6, 10, 3, 74}, {0, 40, 3, 74},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE("type " + std::to_string(p.typ) + " firmware " + std::to_string(p.wersja));
         Srodowisko s(p.typ, false);
@@ -195,10 +197,12 @@ TEST(QovTest, ShortRecordLeavesTheFaultMessageAlone)
     // without a fault message; a long record brings its message on any
     // firmware (a file of a newer panel), and old firmware writes the short
     // record.
+    // clang-format off
     const struct { int typ, wersja, dlugosc; bool usterkaWzieta; } przypadki[] = {
         {4, 40, 42, false}, {4, 40, 74, true}, {4, 40, 80, true},
         {4, 26, 42, false}, {4, 26, 74, true}, {4, 26, 50, false},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.wersja) + "/" + std::to_string(p.dlugosc));
         Srodowisko s(p.typ, false);

@@ -94,11 +94,13 @@ TEST(PorownanieNaglowkow, CompareLeading)
         const char *a, *b;
         int n, wynik;
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {"", "abc", 3, 1},         {"", "", 3, 1},          {"abc", "", 3, 0},
         {"abc", "abd", 2, 0},      {"abc", "abd", 3, 1},    {"abc", "abcdef", 10, 0},
         {"abcdef", "abX", 10, 1},  {"Strefa", "strefa", 6, 1}, {"abc", "xyz", 0, 0},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(compareLeading(p.a, p.b, p.n), p.wynik) << p.a << " / " << p.b << " / " << p.n;
 }

@@ -64,6 +64,7 @@ Bajty rekord(int n, int typ, int wariant, int b6, int b7)
 TEST_P(Sygnalizatory, TypeAndVariantSetters)
 {
     Srodowisko s(4, false);
+    // clang-format off
     struct {
         int typ, wariant, wynik, zapisany;
     } przypadki[] = {
@@ -71,6 +72,7 @@ TEST_P(Sygnalizatory, TypeAndVariantSetters)
         {1, 1, 0, 1}, {1, 2, 0, 2}, {1, 3, 1, 3}, {1, 0, 1, 3},
         {3, 1, 0, 1}, {3, 8, 0, 8}, {3, 9, 1, 3}, {3, -1, 1, 3},
     };
+    // clang-format on
     for (auto& p : przypadki) {
         auto o = nowy(1);
         ASSERT_EQ(o->ustalTyp(3), 0);

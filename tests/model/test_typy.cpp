@@ -45,6 +45,7 @@ struct Katalog {
     const char* lista;  // option characters, "" when no list
 };
 
+// clang-format off
 const Katalog KATALOG[] = {
     {0, "Niezadeklarowany", 0, false, ""},
     {1, "KEB-7046", 1, true, "123"},        {2, "KAV-7046", 1, true, "123"},
@@ -70,6 +71,7 @@ const Katalog KATALOG[] = {
     {96, "JAV-7000", 0, false, ""},         {97, "JAV-9000", 0, false, ""},
     {103, "WUD-9000", 0, false, ""},
 };
+// clang-format on
 
 TEST(TypKatalog, EveryCodeHasItsClassNameDefaultsAndList)
 {
@@ -179,6 +181,7 @@ struct Tryb {
 TEST(TypTryby, WhatEachFamilyTakes)
 {
     Srodowisko s(4);
+    // clang-format off
     const Tryb PRZYPADKI[] = {
         {1, 0, false},   {1, 1, true},    {1, 3, true},   {1, 4, false},   {33, 2, true},
         {3, 3, true},    {3, 4, false},   {3, 9, true},   {3, 10, false},  {37, 4, false},
@@ -188,6 +191,7 @@ TEST(TypTryby, WhatEachFamilyTakes)
         {54, 0, true},   {20, 255, true}, {20, 256, false}, {12, 0x2E, true}, {24, 77, true},
         {64, 0, true},   {64, 255, true}, {66, 300, false}, {97, 9, true},
     };
+    // clang-format on
     for (const Tryb& p : PRZYPADKI) {
         auto t = typ(p.kod);
         const int przed = t->podajTryb();
@@ -249,6 +253,7 @@ TEST(TypTryby, Descriptions)
 TEST(TypPrzypisanie, RangesByKind)
 {
     Srodowisko s(4);  // 1024 zones, 250 QEL, 100 QAM, 100 JAV
+    // clang-format off
     struct P {
         int kod, n;
         bool przyjety;
@@ -257,6 +262,7 @@ TEST(TypPrzypisanie, RangesByKind)
         {0, 0, true},  {0, 1024, true}, {0, 1025, false}, {64, 0, true}, {64, 250, true},
         {64, 251, false}, {65, 100, true}, {65, 101, false}, {103, 100, true}, {96, -1, false},
     };
+    // clang-format on
     for (const P& p : PRZYPADKI) {
         auto t = typ(p.kod, nullptr, 2);
         t->ustalDomyslne();

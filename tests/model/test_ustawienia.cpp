@@ -61,6 +61,7 @@ TEST(Ustawienia, FilesThatEndEarlyOrHoldOddBytes)
         int typ;
     };
     const std::string port = "\\\\.\\";
+    // clang-format off
     const Przypadek przypadki[] = {
         {"empty", "", "", "", false, 0},
         {"port only", port, "", "", false, 0},
@@ -74,6 +75,7 @@ TEST(Ustawienia, FilesThatEndEarlyOrHoldOddBytes)
         {"flag other than 1", port + "\x01" "a\xFF\x01" "b\x03"s, "a", "b", true, 3},
         {"zero byte in folder", port + "\x05" "ab\0cd\x01\x02" "en\x06"s, "ab", "en", true, 6},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         const Ustawienia u = czytajUstawienia(p.obraz);
         EXPECT_EQ(u.ostatniKatalog, p.katalog) << p.opis;

@@ -59,12 +59,14 @@ TEST_F(WudTest, OutputTypeAndVariantRules)
         int typ, wariant, wynik, zapisany, rodzaj;
     };
     // Starting from variant 0 under each type.
+    // clang-format off
     const Przypadek przypadki[] = {
         {0, 1, 0, 0, 0},              {0, 5, 0, 0, 0},              {1, 1, 0, 1, 0},
         {1, 2, 0, 2, ZRODLO_STREFY},  {1, 3, 1, 0, 0},              {1, 0, 1, 0, 0},
         {1, 5, 1, 0, 0},              {3, 4, 0, 4, 0},              {3, 5, 0, 5, ZRODLO_STREFY},
         {3, 8, 0, 8, ZRODLO_STREFY},  {3, 9, 1, 0, 0},              {3, -1, 1, 0, 0},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         Wud w(1);
         ASSERT_EQ(w.ustalTypPk(p.typ), 0);
@@ -122,10 +124,12 @@ TEST_F(WudTest, Texts)
     struct Przypadek {
         int typ, wariant, wynik, id;  // id -1: no text
     };
+    // clang-format off
     const Przypadek przypadki[] = {
         {0, 0, 0, 176}, {0, 4, 0, 176}, {1, 1, 1, 177}, {1, 2, 2, 178}, {1, 3, 3, -1},
         {3, 0, 0, -1},  {3, 1, 1, 181}, {3, 8, 8, 188}, {3, 6, 6, 186},
     };
+    // clang-format on
     for (const Przypadek& p : przypadki) {
         Wud x(1);
         x.ustalTypPk(p.typ);

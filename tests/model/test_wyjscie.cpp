@@ -46,6 +46,7 @@ TEST(Wyjscie, NewOutputsAndTheirIdentifiers)
     EXPECT_EQ(pk3.podajStrefy(), nullptr);  // extended model: no matrix
     EXPECT_EQ(Ls(2).podajNazwe(), "LS nr 2");
 
+    // clang-format off
     struct Przypadek {
         bool pk;
         int numer;
@@ -54,6 +55,7 @@ TEST(Wyjscie, NewOutputsAndTheirIdentifiers)
         {true, 1, 0x1000FF01u}, {true, 15, 0xF000FF01u}, {true, 16, 0x0000FF01u},
         {false, 1, 0x1000FF02u}, {false, 8, 0x8000FF02u},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         if (p.pk)
             EXPECT_EQ(Pk(p.numer).podajIdentyfikator(), p.id) << p.numer;
@@ -72,6 +74,7 @@ TEST(Wyjscie, DelaySetters)
 {
     Srodowisko s(4, false);
     Pk pk(2);
+    // clang-format off
     struct Krok {
         bool minuty;
         int wartosc, wynik, m, s;
@@ -82,6 +85,7 @@ TEST(Wyjscie, DelaySetters)
         {true, 15, 0, 10, 0},   {true, 20, 1, 10, 0},   {true, -1, 1, 10, 0},
         {true, 19, 0, 10, 0},   {true, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const auto& k : kroki) {
         const int w = k.minuty ? pk.ustalMinutyOpoznienia(k.wartosc) : pk.ustalSekundyOpoznienia(k.wartosc);
         EXPECT_EQ(w, k.wynik) << (k.minuty ? "m=" : "s=") << k.wartosc;
@@ -215,6 +219,7 @@ TEST(Wyjscie, HighestVariantOfEachType)
 TEST(Wyjscie, SourceKindAndCriterionTexts)
 {
     Srodowisko s(4, false);
+    // clang-format off
     struct Przypadek {
         int typ, wariant, zrodlo, idTekstu;
     } const przypadki[] = {
@@ -227,6 +232,7 @@ TEST(Wyjscie, SourceKindAndCriterionTexts)
         {5, 2, ZRODLO_STREFY, 212},   {5, 4, ZRODLO_STREFY, 214},   {5, 5, 0, 215},
         {6, 1, 0, 176},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Pk pk(2);
         ASSERT_EQ(pk.ustalTyp(p.typ), 0);

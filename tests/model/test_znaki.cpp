@@ -20,11 +20,13 @@ using namespace std::string_literals;
 // The characters the panel shows beyond ASCII. Their panel codes are their
 // codes in IBM code page 852, except the registered sign, which that page
 // lacks and the panel keeps at 174.
+// clang-format off
 const char* const ZNAKI[] = {
     "Ś", "Ź", "ś", "ź", "Ł", "Ą", "§", "®", "Ż", "ł", "ą", "ż", "Á",
     "Ć", "É", "Ę", "Í", "Ń", "Ó", "Ő", "Ö", "Ú", "Ű", "Ü", "ß", "Ä",
     "á", "ä", "ć", "é", "ę", "í", "ń", "ó", "ő", "ö", "ú", "ű", "ü",
 };
+// clang-format on
 
 // The one-byte code of a UTF-8 character in a code page, from the system's
 // converter; -1 when the page lacks it.
@@ -78,6 +80,7 @@ TEST_F(ZnakiCentrali, PolishLettersAndAFewOthersByTheirWrittenCodes)
     ustal("polish");
     // Windows-1250 code and panel code of every Polish letter and a few
     // other characters, written out.
+    // clang-format off
     const struct {
         const char* znak;
         int windows, panel;
@@ -88,6 +91,7 @@ TEST_F(ZnakiCentrali, PolishLettersAndAFewOthersByTheirWrittenCodes)
         {"ó", 243, 162}, {"ś", 156, 152}, {"ź", 159, 171}, {"ż", 191, 190},
         {"Ő", 213, 138}, {"ü", 252, 129}, {"ß", 223, 225}, {"®", 174, 174},
     };
+    // clang-format on
     for (const auto& p : punkty) {
         EXPECT_EQ(ElementSystemu::naZnakCentrali(uint8_t(p.windows)), p.panel) << p.znak;
         EXPECT_EQ(ElementSystemu::zZnakuCentrali(uint8_t(p.panel)), p.windows) << p.znak;
@@ -126,6 +130,7 @@ TEST_F(ZnakiCentrali, EveryPairBothWaysAndOtherBytesUnchanged)
 TEST_F(ZnakiCentrali, ConvertedOnlyForPolishEnglishAndHungarian)
 {
     const std::string lodz = "\xA3\xF3\x64\x9F";  // the city of Łódź in Windows-1250
+    // clang-format off
     const struct {
         const char* jezyk;
         std::string wynik;
@@ -134,6 +139,7 @@ TEST_F(ZnakiCentrali, ConvertedOnlyForPolishEnglishAndHungarian)
         {"Hungary", "\x9D\xA2\x64\xAB"}, {"russian", lodz},
         {"portugal", lodz},             {"german", lodz},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         ustal(p.jezyk);
         uint8_t cel[4];

@@ -25,6 +25,7 @@ struct Rodzaj {
 // requests start with the identity itself.
 const std::vector<Rodzaj>& rodzaje()
 {
+    // clang-format off
     static const std::vector<Rodzaj> r = {
         {115, 163, {{0, 1}, {1, 2}}, 11},                             // line element
         {116, 164, {{0, 1}, {1, 2}}, 69},                             // zone
@@ -41,6 +42,7 @@ const std::vector<Rodzaj>& rodzaje()
         {141, 185, {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {11, 5}, {12, 6}}, 14},   // assignment table
         {138, 182, {{0, 0}, {1, 1}, {3, 3}, {4, 4}, {11, 5}, {12, 6}}, 14},   // the same, old firmware
     };
+    // clang-format on
     return r;
 }
 

@@ -69,8 +69,10 @@ TBiwLkForm::TBiwLkForm(QWidget* wlasciciel)
         return w;
     });
 
+    // clang-format off
     std::vector<Napis> tabela = {{"", 27001},        {"PKGroupBox", 27002},   {"Button1", 27003},
                                  {"NrLabel", 27004}, {"FunkcjaLabel", 27005}, {"Label1", 27006}};
+    // clang-format on
     static const char* const PRZYCISKI[LINII] = {
         "Modyfikuj1Button", "Modyfikuj2Button", "Modyfikuj3Button", "Modyfikuj4Button",
         "Modyfikuj5Button", "Modyfikuj6Button", "Modyfikuj7Button", "Modyfikuj8Button",
@@ -109,9 +111,11 @@ void TBiwLkForm::funkcjaWybrana(int l, int kod)
 void TBiwLkForm::edytujKomunikat(int l)
 {
     BiwLk* lk = linie[size_t(l - 1)];
+    // clang-format off
     utworzForme(KomunikatForm, this)->ustalKomunikat({TKomunikatForm::tytul(4, 0),
                                                       [lk](int k) { return lk->podajKomunikat(k); },
                                                       [lk](const std::string& t) { lk->ustalKomAlm(t); },
                                                       [this] { pokazDane(); }});
+    // clang-format on
     otworzPodrzedny(KomunikatForm);
 }

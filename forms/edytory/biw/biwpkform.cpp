@@ -83,9 +83,11 @@ TBiwPkForm::TBiwPkForm(QWidget* wlasciciel)
         return box;
     });
 
+    // clang-format off
     std::vector<Napis> tabela = {{"", 28001},          {"PKGroupBox", 28002},   {"Button1", 28003},
                                  {"NrLabel", 28004},   {"TypPkLabel", 28005},   {"FunkcjaLabel", 28006},
                                  {"Label32", 28007},   {"Label33", 28008}};
+    // clang-format on
     for (int r = 1; r <= PRZEKAZNIKOW; ++r)
         tabela.push_back({nazwy[size_t(r - 1)].constData(), BiwPk::czyPotencjalowy(r) ? 28009 : 28010});
     ustalTabeleNapisow(std::move(tabela));

@@ -249,11 +249,13 @@ void TElementyLinioweForm::zakonczEdycje(QObject* pomin)
 
 bool TElementyLinioweForm::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    // clang-format off
     if (obiekt == NastepnyButton && zdarzenie->type() == QEvent::KeyPress
         && przyciskNastepnego(*static_cast<QKeyEvent*>(zdarzenie))) {
         przejdz(1);
         return true;
     }
+    // clang-format on
     return TEdytorForm::eventFilter(obiekt, zdarzenie);
 }
 

@@ -115,12 +115,14 @@ std::vector<Napis> TElementyLinioweForm::zbudujCzujke(QVBoxLayout* uklad)
         int bitCzulosci;
         qsizetype interakcji;
     };
+    // clang-format off
     const Wiersz wiersze[2] = {
         {kag, kagUklad, 2, &InterakcjaComboBox, &CzuloscComboBox,
          {"InterakcjaLabel", "InterakcjaComboBox", "CzuloscLabel", "CzuloscComboBox"}, CZULOSC_KAG, 0x30, 4, 3},
         {kyl, kylUklad, 2, &KylInterakcjaComboBox, &KylCzuloscComboBox,
          {"KylInterakcjaLabel", "KylInterakcjaComboBox", "KylCzuloscLabel", "KylCzuloscComboBox"}, CZULOSC_KYL, 0x20, 5, 4},
     };
+    // clang-format on
     for (const Wiersz& w : wiersze) {
         QComboBox* i = lista(w.ramka, w.nazwy[1], interakcje().polskie.mid(0, w.interakcji));
         QComboBox* c = lista(w.ramka, w.nazwy[3], w.czuloscPozycje);
@@ -164,11 +166,13 @@ std::vector<Napis> TElementyLinioweForm::zbudujCzujke(QVBoxLayout* uklad)
     naEdycje(TrybComboBox, &QComboBox::activated, [this] { trybWybrany(); });
     naEdycje(TrybComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { trybWybrany(); });
 
+    // clang-format off
     std::vector<Napis> n = {{"StrefaGroupBox", 42043}, {"GrupaRG", 42044}, {"GrupaRG_0", 42045},
                             {"GrupaRG_1", 42046}, {"TrybGroupBox", 42047}, {"TrybKagGroupBox", 42047},
                             {"TrybKylGroupBox", 42047}, {"KylSensorCieplaLabel", 42081},
                             {"InterakcjaLabel", 42083}, {"KylInterakcjaLabel", 42083},
                             {"CzuloscLabel", 42084}, {"KylCzuloscLabel", 42084}};
+    // clang-format on
     for (const Sensor& s : SENSORY) {
         n.push_back({s.nazwa, s.id});
         if (s.nazwaKyl)

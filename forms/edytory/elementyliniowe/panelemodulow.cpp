@@ -252,6 +252,7 @@ std::vector<Napis> TElementyLinioweForm::zbudujModuly(QVBoxLayout* uklad)
     for (QHBoxLayout* l : uklady)
         l->addStretch(1);
 
+    // clang-format off
     std::vector<Napis> n = {
         {"KontrolaCheckBox", 42012}, {"Wej1GroupBox", 42013}, {"Wej2GroupBox", 42014},
         {"Wej1KontrLabel", 42015}, {"Wej2KontrLabel", 42016}, {"Wej1DzialanieRadioGroup", 42017},
@@ -263,6 +264,7 @@ std::vector<Napis> TElementyLinioweForm::zbudujModuly(QVBoxLayout* uklad)
         {"SekwencjaGroupBox", 42071}, {"GlosnoscGroupBox", 42072}, {"ZasilanieHibGroupBox", 42073},
         {"KontrBatHibCheckBox", 42074}, {"KontrZewHibCheckBox", 42075},
     };
+    // clang-format on
     for (int k = 0; k < 8; ++k)
         n.push_back({WEJSCIA_QOV[k], 42057 + k});
     for (const OpisModulu& m : MODULY)

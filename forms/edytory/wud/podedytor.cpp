@@ -105,9 +105,11 @@ QLineEdit* TPodedytorWud::utworzPoleWud(QWidget* ramka)
 
 void TPodedytorWud::aktywuj()
 {
+    // clang-format off
     if (WudEdit)
         WudEdit->setText(QStringLiteral("WUD nr: %1,  ").arg(nrWud)
                          + tekstNosiciela(Wud::KOD_TYPU, Wud::KOD_TYPU, nrWud));
+    // clang-format on
     TEdytorForm::aktywuj();
 }
 

@@ -49,6 +49,7 @@ void przepiszWud(const Wud& z, Wud& cel)
 
 bool rowneWud(const Wud& a, const Wud& b)
 {
+    // clang-format off
     bool rowne = a.podajTypPu() == b.podajTypPu() && a.podajTypPk() == b.podajTypPk()
                  && a.podajOpisKryteriumPk(nullptr, 0) == b.podajOpisKryteriumPk(nullptr, 0)
                  && a.podajModulBoh() == b.podajModulBoh();
@@ -59,6 +60,7 @@ bool rowneWud(const Wud& a, const Wud& b)
         rowne = a.podajOpisWariantuLk(i, nullptr, 0) == b.podajOpisWariantuLk(i, nullptr, 0)
                 && a.podajStrefeLk(i) == b.podajStrefeLk(i) && a.podajKomUszkLk(i) == b.podajKomUszkLk(i)
                 && a.podajKomAlmLk(i) == b.podajKomAlmLk(i);
+    // clang-format on
     return rowne;
 }
 
