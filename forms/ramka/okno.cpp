@@ -377,10 +377,23 @@ QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc)
     return obszar;
 }
 
+void naPoczatekPrzewijania(QWidget* okno)
+{
+    for (QAbstractScrollArea* a : okno->findChildren<QAbstractScrollArea*>()) {
+        // Only the areas that scroll the window's controls: a list or a text
+        // view keeps its own rows where its window puts them.
+        if (!qobject_cast<QScrollArea*>(a))
+            continue;
+        for (QScrollBar* p : {a->verticalScrollBar(), a->horizontalScrollBar()})
+            p->setValue(p->minimum());
+    }
+}
+
 void przygotujOkno(QWidget* okno)
 {
     ustalKolejnoscTab(okno);
     ulozOkno(okno);
+    naPoczatekPrzewijania(okno);
     // Contents that settle their size only as the window shows are placed
     // again once they have.
     const QSize rozmiar = okno->size();

@@ -34,8 +34,12 @@ QLabel* dodajKomunikat(QWidget* okno, QBoxLayout* uklad, QStyle::StandardPixmap 
 QPlainTextEdit* poleTekstu(QWidget* okno, const char* nazwa);
 
 // What every dialog does as it is about to show: ustalKolejnoscTab, then
-// ulozOkno.
+// ulozOkno and naPoczatekPrzewijania.
 void przygotujOkno(QWidget* okno);
+// Every scrolling area of the window back at its start (the top, and the
+// left edge): a window opens showing its first controls, whatever the user
+// scrolled to the last time it was open.
+void naPoczatekPrzewijania(QWidget* okno);
 // The Tab chain in reading order: the controls of each container top to
 // bottom and, within a row, left to right, a container's controls kept
 // together (so a number frame comes first and the buttons at the foot last).
