@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -344,18 +345,27 @@ QString tekstLacza(int i) { return tekst(TEKSTY_LACZA[i].id, QString::fromUtf8(T
 
 void TMainForm::ustalSzerokoscStatusu()
 {
-    // The first panel holds its longest text in the current language whole.
+    // The first panel holds its longest text in the current language whole
+    // where the screen has room.
     const QFontMetrics m = panele[0]->fontMetrics();
     int w = 0;
     for (int i = 0; i < int(std::size(TEKSTY_LACZA)); ++i)
         w = std::max(w, m.horizontalAdvance(tekstLacza(i)));
     const QMargins r = panele[0]->contentsMargins();
-    panele[0]->setMinimumWidth(std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2));
+    const int potrzeba = std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2);
+    // Never so wide that the window would pass the screen: the panel takes
+    // what the screen leaves beside the other panels.
+    // The status bar lays its panels out for their new texts first.
+    QCoreApplication::sendPostedEvents(StatusBar1, QEvent::LayoutRequest);
+    const int teraz = panele[0]->minimumWidth() > 0 ? panele[0]->minimumWidth() : panele[0]->minimumSizeHint().width();
+    const int inne = StatusBar1->minimumSizeHint().width() - teraz;
+    panele[0]->setMinimumWidth(std::min(potrzeba, std::max(200, najwiekszyRozmiar(this).width() - inne)));
 }
 
 void TMainForm::odswiezStatus()
 {
-    ustalSzerokoscStatusu();
+    // The first panel's width once every panel has its text.
+    const auto szerokosc = qScopeGuard([this] { ustalSzerokoscStatusu(); });
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());
@@ -414,12 +424,12 @@ void TMainForm::showEvent(QShowEvent* e)
     const bool pierwszy = !e->spontaneous() && !property("pokazane").toBool();
     if (pierwszy) {
         setProperty("pokazane", true);
-        // No larger than the screen it opens on.
-        resize(size().boundedTo(najwiekszyRozmiar(this)));
         ustalNazwePanelu();
         SerwisLabel->setText(QString());
         utworzMenuJezykow();
         ustalNapisy();
+        // No larger than the screen it opens on, and inside it.
+        ulozOkno(this, false);
     }
     QMainWindow::showEvent(e);
     // The about box of the start-up comes once the window is up.

@@ -90,6 +90,10 @@ void TDialogForm::setVisible(bool widoczne)
         przewijanaZawartosc(this, {okButton, anulujButton}, naglowek);
     }
     QDialog::setVisible(widoczne);
+    // A link window is sized by its layout for the texts its own show
+    // handler puts in, then placed on its opener inside the screen.
+    if (widoczne && rodzaj == Rodzaj::OknoWlasne)
+        ulozOkno(this);
 }
 
 void TDialogForm::zatwierdz()

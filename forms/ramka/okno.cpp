@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -292,6 +293,91 @@ int szerokoscTytulu(const QWidget* okno)
     return QFontMetrics(f).horizontalAdvance(okno->windowTitle()) + 4 * m.top() + m.left() + m.right();
 }
 
+// Rows outside a window's scrolling contents: the horizontal box layouts
+// and button boxes of the window's layout and of the widgets it lays out,
+// nested ones included, with two items or more shown.
+void zbierzWiersze(QLayout* uklad, const QWidget* pomin, std::vector<QObject*>& wiersze)
+{
+    if (auto* b = qobject_cast<QBoxLayout*>(uklad)) {
+        int widoczne = 0;
+        for (int i = 0; i < b->count(); ++i)
+            widoczne += b->itemAt(i)->widget() || b->itemAt(i)->layout() ? !b->itemAt(i)->isEmpty() : 0;
+        if (widoczne > 1 && (b->direction() == QBoxLayout::LeftToRight || b->property("zwiniety").toBool()))
+            wiersze.push_back(b);
+    }
+    for (int i = 0; i < uklad->count(); ++i) {
+        QLayoutItem* p = uklad->itemAt(i);
+        if (QLayout* l = p->layout()) {
+            zbierzWiersze(l, pomin, wiersze);
+            continue;
+        }
+        QWidget* w = p->widget();
+        if (!w || w == pomin || w->isHidden())
+            continue;
+        if (auto* przyciski = qobject_cast<QDialogButtonBox*>(w)) {
+            if (przyciski->buttons().size() > 1)
+                wiersze.push_back(przyciski);
+        } else if (w->layout() && !czyZlozona(w)) {
+            zbierzWiersze(w->layout(), pomin, wiersze);
+        }
+    }
+}
+
+// How wide a row asks to be at least.
+int szerokoscWiersza(QObject* wiersz)
+{
+    if (auto* l = qobject_cast<QLayout*>(wiersz))
+        return l->minimumSize().width();
+    return static_cast<QWidget*>(wiersz)->minimumSizeHint().width();
+}
+
+// A row turned into a column, or back.
+void zwin(QObject* wiersz, bool zwiniety)
+{
+    wiersz->setProperty("zwiniety", zwiniety);
+    if (auto* b = qobject_cast<QBoxLayout*>(wiersz)) {
+        b->setDirection(zwiniety ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        // The widget it lays out tells its own layout at once.
+        if (QWidget* w = b->parentWidget())
+            w->updateGeometry();
+    } else if (auto* p = qobject_cast<QDialogButtonBox*>(wiersz)) {
+        p->setOrientation(zwiniety ? Qt::Vertical : Qt::Horizontal);
+        p->updateGeometry();
+    }
+}
+
+int najmniejszaSzerokosc(QWidget* okno)
+{
+    okno->layout()->invalidate();
+    okno->layout()->activate();
+    return okno->layout()->totalMinimumSize().width();
+}
+
+// Rows outside the scrolling contents that would make the window wider
+// than the screen allows become columns, the widest first, until the
+// window fits; rows turned at an earlier opening are rows again first.
+void zwinWiersze(QWidget* okno, int szerokosc)
+{
+    QLayout* uklad = okno->layout();
+    if (!uklad)
+        return;
+    std::vector<QObject*> wiersze;
+    zbierzWiersze(uklad, obszarZawartosci(okno), wiersze);
+    for (QObject* w : wiersze)
+        if (w->property("zwiniety").toBool())
+            zwin(w, false);
+    while (najmniejszaSzerokosc(okno) > szerokosc) {
+        QObject* najszerszy = nullptr;
+        for (QObject* w : wiersze)
+            if (!w->property("zwiniety").toBool() &&
+                (!najszerszy || szerokoscWiersza(w) > szerokoscWiersza(najszerszy)))
+                najszerszy = w;
+        if (!najszerszy)
+            return;
+        zwin(najszerszy, true);
+    }
+}
+
 }  // namespace
 
 QSize najwiekszyRozmiar(const QWidget* okno)
@@ -321,6 +407,8 @@ void ulozOkno(QWidget* okno, bool wysrodkuj)
     const QRect pole = e->availableGeometry();
     const QMargins m = ramkaOkna(okno);
     const QSize najwiekszy = najwiekszyRozmiar(okno);
+    if (wysrodkuj)
+        zwinWiersze(okno, najwiekszy.width());
     if (wysrodkuj) {
         // Each opening starts at the size the contents ask for.
         QSize rozmiar = okno->sizeHint().expandedTo(okno->minimumSizeHint()).expandedTo(okno->minimumSize());
@@ -355,11 +443,13 @@ public:
         const QSize z = widget() ? widget()->sizeHint() : QSize();
         return {z.width() + f + verticalScrollBar()->sizeHint().width(), z.height() + f};
     }
+    // Narrower than its contents only where the screen is: it then scrolls
+    // sideways as well.
     QSize minimumSizeHint() const override
     {
         const int f = 2 * frameWidth();
         const QSize z = widget() ? widget()->minimumSizeHint() : QSize();
-        return {z.width() + f + verticalScrollBar()->sizeHint().width(), std::min(z.height(), 120) + f};
+        return {std::min(z.width(), 120) + f + verticalScrollBar()->sizeHint().width(), std::min(z.height(), 120) + f};
     }
 };
 
@@ -371,7 +461,6 @@ QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc)
     obszar->setObjectName(zawartosc->objectName() + QStringLiteral("Obszar"));
     obszar->setFrameShape(QFrame::NoFrame);
     obszar->setFocusPolicy(Qt::NoFocus);
-    obszar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     obszar->setWidgetResizable(true);
     obszar->setWidget(zawartosc);
     return obszar;

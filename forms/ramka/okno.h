@@ -68,7 +68,7 @@ void ulozOkno(QWidget* okno, bool wysrodkuj = true);
 QSize najwiekszyRozmiar(const QWidget* okno);
 // The height a window's contents may take on the screen it opens on.
 int wysokoscNaEkranie(const QWidget* okno);
-// `zawartosc` in a frameless vertical scroll area that asks for the
-// contents' whole size: it scrolls only where the screen cannot hold the
-// window (ulozOkno caps the window's height).
+// `zawartosc` in a frameless scroll area that asks for the contents' whole
+// size: it scrolls only where the screen cannot hold the window (ulozOkno
+// caps the window's size), up and down and, on a narrow screen, sideways.
 QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc);

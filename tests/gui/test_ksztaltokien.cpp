@@ -1,7 +1,12 @@
-// The shape of windows on a screen of a given size (800x600, or the size
-// VARDO_EKRAN gives): one size for an editor whatever its object shows, and
-// a window that opens scrolled to its top.
+// The shape and place of windows on a screen of a given size (800x600, or
+// the size VARDO_EKRAN gives): one size for an editor whatever its object
+// shows, a window that opens scrolled to its top, windows that stay inside
+// the screen when a language's texts are twice as long as the Polish ones,
+// and the port settings window that opens on the values in use.
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -9,17 +14,23 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "pomoc_jezyk.h"
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "forms/edytory/menu.h"
 #include "forms/edytory/qelform.h"
+#include "forms/lacze/laczenie.h"
+#include "forms/lacze/ustawieniaportu.h"
 #include "forms/program/oknoglowne.h"
 #include "forms/ramka/okno.h"
 #include "forms/ramka/zawartosc.h"
 #include "centrala.h"
 #include "element.h"
+#include "language.h"
+#include "portrs.h"
 #include "qel.h"
 #include "qov.h"
 #include "pomoc_ekran.h"
@@ -69,6 +80,67 @@ bool przewijaWBok(const QWidget* okno)
 {
     const QScrollArea* a = obszarZawartosci(okno);
     return a && a->horizontalScrollBar()->maximum() > 0;
+}
+
+// A language library whose every text is the program's Polish text twice
+// over, built once.
+const std::string& bibliotekaDwukrotna()
+{
+    static const std::string b = [] {
+        // The link states of the main window's status bar keep their Polish
+        // texts in the window.
+        const std::map<int, std::string> okna = {{101, " Praca bez centrali "},
+                                                 {102, " Komunikacja z centralą poprawna"},
+                                                 {103, " Brak odpowiedzi (0 bajtów) !"},
+                                                 {104, " Błąd komunikacji - Brak dostępu!"},
+                                                 {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
+                                                 {106, " Błąd komunikacji - Błędny zakres danych ! "},
+                                                 {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
+                                                 {404, " Błąd komunikacji z portem szeregowym!"}};
+        std::vector<std::pair<int, std::string>> teksty;
+        for (int id = 1; id < 100000; ++id) {
+            const std::string t = okna.count(id) ? okna.at(id) : std::string(tekstWlasnyUtf8(id));
+            if (t.empty())
+                continue;
+            std::string z;
+            for (char c : t + t) {
+                if (c == '"')
+                    z += "\"\"";
+                else if (c == '\\')
+                    z += "\\\\";
+                else if (c == '\n')
+                    z += "\\n";
+                else if (c == '\t')
+                    z += "\\t";
+                else if (c != '\r')
+                    z += c;
+            }
+            teksty.emplace_back(id, z);
+        }
+        return pomoc::zbudujBiblioteke({{9, 1, teksty}});
+    }();
+    return b;
+}
+
+// Switches the program to the twice-as-long texts.
+void dwukrotneTeksty(const pomoc_gui::Program& p)
+{
+    QFile f(p.sciezka(QStringLiteral("English_lang.dll")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bibliotekaDwukrotna().data(), qint64(bibliotekaDwukrotna().size()));
+    f.close();
+    // The user's choice of language: its question answered, then the main
+    // window captioned afresh.
+    odpowiedz(QMessageBox::Yes);
+    changeLanguage("english");
+    MainForm->ustalNapisy();
+    QCOMPARE(QString::fromStdString(language->getName()), QStringLiteral("english"));
+    QVERIFY(tekst(43001, QStringLiteral("Ustawienia Portu RS")).size() == 2 * QStringLiteral("Ustawienia Portu RS").size());
+}
+
+void zamknij(QWidget* okno)
+{
+    static_cast<QDialog*>(okno)->done(QDialog::Rejected);
 }
 
 }  // namespace
@@ -195,6 +267,117 @@ private slots:
                 QCOMPARE(a->horizontalScrollBar()->value(), a->horizontalScrollBar()->minimum());
             }
         });
+    }
+
+    // With texts twice as long as the Polish ones every window lies inside
+    // the screen, its closing buttons in view: the port settings, the main
+    // window and each editor of the main menu.
+    void windowsStayOnTheScreenWithLongerTexts_data()
+    {
+        QTest::addColumn<int>("indeks");
+        QTest::addColumn<int>("typ");
+        QTest::newRow("KonfRsForm") << -2 << 4;
+        QTest::newRow("MainForm") << -1 << 4;
+        for (int i = 0; i < int(edytoryMenu().size()); ++i)
+            for (int typ : {3, 6})
+                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << i << typ;
+    }
+    void windowsStayOnTheScreenWithLongerTexts()
+    {
+        QFETCH(int, indeks);
+        QFETCH(int, typ);
+        pomoc_gui::Program p(typ);
+        dwukrotneTeksty(p);
+        if (QTest::currentTestFailed())
+            return;
+        if (indeks == -1) {
+            // The status bar's first panel takes the room of the longest
+            // link text.
+            MainForm->odswiezStatus();
+            MainForm->layout()->activate();
+            QApplication::processEvents();
+            sprawdzNaEkranie(MainForm);
+            return;
+        }
+        if (indeks == -2) {
+            // Opened from a window at the screen's right edge.
+            QWidget otwierajacy;
+            const QRect pole = MainForm->screen()->availableGeometry();
+            otwierajacy.setGeometry(pole.right() - 200, pole.top() + 40, 180, 120);
+            otwierajacy.show();
+            bool sprawdzone = false;
+            wOknie(QStringLiteral("KonfRsForm"), [&](QWidget* m) {
+                sprawdzone = true;
+                if (QTest::qWaitForWindowExposed(m))
+                    sprawdzNaEkranie(m);
+                zamknij(m);
+            });
+            utworzForme(KonfRsForm, &otwierajacy)->exec();
+            QVERIFY(sprawdzone);
+            delete KonfRsForm;
+            return;
+        }
+        const EdytorMenu& e = edytoryMenu()[size_t(indeks)];
+        if (!wEdytorzeMenu(e, MainForm, [](TDialogForm* okno) { sprawdzNaEkranie(okno); }))
+            QSKIP("no such objects in this configuration");
+    }
+
+    // Shown again, the port settings window has the focus on the port and
+    // shows the port and the speed in use, not what was typed the last time
+    // nor the first speed.
+    void portSettingsOpenOnTheValuesInUse_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("predkosc");
+        QTest::addColumn<QString>("wpisany");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("19200, cancelled") << "ttyS3" << 19200 << "ttyUSB7" << false;
+        QTest::newRow("9600, cancelled") << "ttyS3" << 9600 << "ttyUSB7" << false;
+        QTest::newRow("19200, chosen") << "ttyACM1" << 19200 << "ttyUSB7" << true;
+    }
+    void portSettingsOpenOnTheValuesInUse()
+    {
+        QFETCH(QString, port);
+        QFETCH(int, predkosc);
+        QFETCH(QString, wpisany);
+        QFETCH(bool, ok);
+        pomoc_gui::Program p(4);
+        PortRS wUzyciuPort(port.toLatin1().constData());
+        portRS = &wUzyciuPort;
+        auto bezPortu = qScopeGuard([] { portRS = nullptr; });
+        portRS->ustalPredkosc(static_cast<unsigned long>(predkosc));
+        // The first opening: another port typed, the other speed chosen,
+        // then OK or Anuluj.
+        wOknie(QStringLiteral("KonfRsForm"), [&](QWidget* m) {
+            wpisz(kontrolka<QComboBox>(m, "RSCBox"), wpisany, false);
+            auto* s = kontrolka<QComboBox>(m, "SpeedComboBox");
+            wybierz(s, s->currentIndex() == 0 ? 1 : 0);
+            kontrolka<QAbstractButton>(m, ok ? "OkButton" : "AnulujButton")->click();
+        });
+        TKonfRsForm* f = utworzForme(KonfRsForm, static_cast<QWidget*>(MainForm));
+        f->exec();
+        const QString wUzyciu = ok ? wpisany : port;
+        const QString predkoscWUzyciu = QString::number(ok ? (predkosc == 9600 ? 19200 : 9600) : predkosc);
+        if (ok) {
+            // The forced port and speed take effect at the connect window's
+            // next attempt.
+            portRS->ustalNazwePortu(wpisany.toLatin1().constData());
+            portRS->ustalPredkosc(predkoscWUzyciu.toULong());
+        }
+        QString fokus, pokazanyPort, pokazanaPredkosc;
+        wOknie(QStringLiteral("KonfRsForm"), [&](QWidget* m) {
+            QWidget* w = m->focusWidget();
+            fokus = w ? (w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName())
+                      : QString();
+            pokazanyPort = kontrolka<QComboBox>(m, "RSCBox")->currentText();
+            pokazanaPredkosc = kontrolka<QComboBox>(m, "SpeedComboBox")->currentText();
+            zamknij(m);
+        });
+        f->exec();
+        QCOMPARE(fokus, QStringLiteral("RSCBox"));
+        QCOMPARE(pokazanyPort, wUzyciu);
+        QCOMPARE(pokazanaPredkosc, predkoscWUzyciu);
+        delete KonfRsForm;
     }
 };
 
