@@ -21,7 +21,7 @@
 #include "forms/program/wyborjezyka.h"
 #include "forms/program/zapiszzmiany.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/polozenie.h"
 #include "language.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -368,7 +368,7 @@ void TMainForm::odswiezStatus()
     const auto szerokosc = qScopeGuard([this] { ustalSzerokoscStatusu(); });
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
-    panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());
+    panele[4]->setText(centrala ? doEkranu(centrala->podajNazweWyswietlana()) : QString());
     // The connect and model dialogs are offered once they exist.
     pozycja("PolaczZCentrala")->setEnabled(bool(oknaLacza().polacz));
     pozycja("ZmienCentrale")->setEnabled(bool(oknaLacza().zmienCentrale));

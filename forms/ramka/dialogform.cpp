@@ -9,13 +9,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
 
-#include "forms/ramka/okno.h"
+#include "forms/ramka/klawiatura.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/zawartosc.h"
 #include "forms/ramka/teksty.h"
 

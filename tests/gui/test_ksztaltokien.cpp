@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -25,7 +26,7 @@
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/ustawieniaportu.h"
 #include "forms/program/oknoglowne.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/zawartosc.h"
 #include "centrala.h"
 #include "element.h"
