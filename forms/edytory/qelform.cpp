@@ -18,7 +18,6 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/listy/wyborwejsc.h"
-#include "forms/ramka/okno.h"
 #include "forms/ramka/wiersze.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
@@ -232,9 +231,14 @@ void TQelForm::przyOtwarciu()
         w.tryb->clear();
         w.tryb->addItems(tryby);
     }
-    // The editor opens on the first listed QEL, in the compact layout.
+    // The editor opens on the first listed QEL, in the compact layout. Where
+    // the firmware offers the input modes, the window has their room from
+    // the start, so it keeps its size once the user unlocks them.
     wybierzPierwszy();
     GroupBox2->hide();
+    QSizePolicy p = GroupBox2->sizePolicy();
+    p.setRetainSizeWhenHidden(czyAlarmPozarowyQel());
+    GroupBox2->setSizePolicy(p);
 }
 
 void TQelForm::zatwierdzKopie()
@@ -286,8 +290,6 @@ void TQelForm::zapytajOOpcje()
         if (Qel* k = kopieQel(n))
             k->ustalOpcjePozarowa(1);
     pokazDane();
-    // The input modes now show: the window is sized for them.
-    ulozOkno(this);
 }
 
 void TQelForm::pokazObiekt()

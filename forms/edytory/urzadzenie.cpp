@@ -8,7 +8,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "forms/ramka/okno.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/wiersze.h"
 
 TUrzadzenieForm::TUrzadzenieForm(QWidget* wlasciciel, const char* nazwaFormy, const QString& tytul,

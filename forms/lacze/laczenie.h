@@ -26,6 +26,10 @@ public:
     // Used by the port settings dialog and the failure dialog.
     void ustalPort(const QString& port);
     void ustalPredkosc(const QString& predkosc);
+    // The port and speed the user forced; empty while the search runs on
+    // the system's list.
+    QString podajWymuszonyPort() const { return wymuszonyPort; }
+    QString podajWymuszonaPredkosc() const { return wymuszonaPredkosc; }
     void ustawListePortow();
     void wznow();
     void zatrzymajTimery();

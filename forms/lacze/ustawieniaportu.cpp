@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "centrala.h"
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/wspolnelacza.h"
@@ -36,6 +38,8 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     g1->setObjectName(QStringLiteral("GroupBox1"));
     auto* podpowiedz = new QLabel(g1);
     podpowiedz->setObjectName(QStringLiteral("PodpowiedzLabel"));
+    // A long hint wraps rather than widen the window past the screen.
+    podpowiedz->setWordWrap(true);
     auto* u1 = new QVBoxLayout(g1);
     u1->addWidget(RSCBox);
     u1->addWidget(podpowiedz);
@@ -49,8 +53,6 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
     uklad->addWidget(g1);
     uklad->addWidget(g2);
     dodajWierszPrzyciskow(uklad, {ok, anuluj}, Wyrownanie::Prawo);
-    if (portRS)
-        RSCBox->setEditText(QString::fromLocal8Bit(portRS->podajNazwePortu()));
     connect(ok, &QPushButton::clicked, this, [this] {
         // A name the port cannot hold is refused, never cut.
         const std::string port = PortRS::nazwaPortu(RSCBox->currentText().trimmed().toLocal8Bit().toStdString());
@@ -75,12 +77,21 @@ TKonfRsForm::TKonfRsForm(QWidget* rodzic)
 void TKonfRsForm::showEvent(QShowEvent* e)
 {
     TDialogForm::showEvent(e);
-    // The system's ports, read afresh; what the user typed stays.
-    const QString wpisany = RSCBox->currentText();
+    // The system's ports, read afresh, and the port and speed in use: those
+    // the user forced on the connect window, else the port's own.
+    QString port, predkosc;
+    if (LaczenieForm) {
+        port = LaczenieForm->podajWymuszonyPort();
+        predkosc = LaczenieForm->podajWymuszonaPredkosc();
+    }
+    if (port.isEmpty() && portRS) {
+        port = QString::fromLocal8Bit(portRS->podajNazwePortu());
+        predkosc = QString::fromStdString(portRS->podajPredkosc());
+    }
     RSCBox->clear();
     RSCBox->addItems(portySystemu());
-    RSCBox->setEditText(wpisany);
-    SpeedComboBox->setCurrentIndex(0);
+    RSCBox->setEditText(port);
+    SpeedComboBox->setCurrentIndex(std::max(0, SpeedComboBox->findText(predkosc)));
     const QString podpowiedz = tekst(61010, "Pełna ścieżka (/dev/ttyUSB0) lub nazwa w /dev (ttyUSB0, pts/2)");
     findChild<QLabel*>(QStringLiteral("PodpowiedzLabel"))->setText(podpowiedz);
     RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
@@ -90,6 +101,9 @@ void TKonfRsForm::showEvent(QShowEvent* e)
                     {"GroupBox2", 43003, "Szybkość transmisji"},
                     {"OkButton", 43007, "OK"},
                     {"AnulujButton", 43008, "Anuluj"}});
+    // The port is what the user comes to change: typed over at once.
+    RSCBox->setFocus(Qt::OtherFocusReason);
+    RSCBox->lineEdit()->selectAll();
 }
 
 void TKonfRsForm::reject()

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "forms/ramka/okno.h"  // przycisk(): push buttons with their object names
+#include "forms/ramka/przyciski.h"
 
 class QWidget;
 class QPushButton;

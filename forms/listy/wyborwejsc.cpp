@@ -16,7 +16,7 @@
 #include <iterator>
 
 #include "centrala.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/wiersze.h"
 #include "qel.h"
 #include "qov.h"

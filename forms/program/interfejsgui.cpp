@@ -17,13 +17,13 @@ QWidget* rodzic() { return MainForm; }
 
 bool InterfejsGUI::pytanie(const std::string& t)
 {
-    return oknoKomunikatu(rodzic(), QMessageBox::Question, QApplication::applicationName(), naEkran(t),
+    return oknoKomunikatu(rodzic(), QMessageBox::Question, QApplication::applicationName(), doEkranu(t),
                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void InterfejsGUI::blad(const std::string& t)
 {
-    oknoKomunikatu(rodzic(), QMessageBox::Critical, QApplication::applicationName(), naEkran(t));
+    oknoKomunikatu(rodzic(), QMessageBox::Critical, QApplication::applicationName(), doEkranu(t));
 }
 
 void InterfejsGUI::zatrzymajOdswiezanie()
@@ -62,7 +62,7 @@ int InterfejsGUI::bladDanych(int indeks)
     // and reading stops, as its "Zakończ" does.
     QString t = tekst(11002, QStringLiteral("Nieprawidłowy zakres danych !"));
     if (indeks >= 0 && indeks < liczbaObiektow && obiekty[indeks])
-        t += QStringLiteral("\n") + naEkran(obiekty[indeks]->podajNazwe());
+        t += QStringLiteral("\n") + doEkranu(obiekty[indeks]->podajNazwe());
     oknoKomunikatu(rodzic(), QMessageBox::Critical, tekst(11001, QStringLiteral("Błąd danych")), t);
     return 3;
 }

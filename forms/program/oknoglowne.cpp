@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -20,7 +21,7 @@
 #include "forms/program/wyborjezyka.h"
 #include "forms/program/zapiszzmiany.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/polozenie.h"
 #include "language.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -362,23 +363,32 @@ StanLacza stanPoBledzie(int rodzaj)
 
 void TMainForm::ustalSzerokoscStatusu()
 {
-    // The first panel holds its longest text in the current language whole.
+    // The first panel holds its longest text in the current language whole
+    // where the screen has room.
     const QFontMetrics m = panele[0]->fontMetrics();
     int w = 0;
     for (int i = BEZ_CENTRALI; i <= BLAD_PORTU; ++i)
         w = std::max(w, m.horizontalAdvance(tekstLacza(StanLacza(i))));
     const QMargins r = panele[0]->contentsMargins();
-    panele[0]->setMinimumWidth(std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2));
+    const int potrzeba = std::max(200, w + r.left() + r.right() + 2 * panele[0]->margin() + 2);
+    // Never so wide that the window would pass the screen: the panel takes
+    // what the screen leaves beside the other panels.
+    // The status bar lays its panels out for their new texts first.
+    QCoreApplication::sendPostedEvents(StatusBar1, QEvent::LayoutRequest);
+    const int teraz = panele[0]->minimumWidth() > 0 ? panele[0]->minimumWidth() : panele[0]->minimumSizeHint().width();
+    const int inne = StatusBar1->minimumSizeHint().width() - teraz;
+    panele[0]->setMinimumWidth(std::min(potrzeba, std::max(200, najwiekszyRozmiar(this).width() - inne)));
 }
 
 void TMainForm::odswiezStatus()
 {
-    ustalSzerokoscStatusu();
+    // The first panel's width once every panel has its text.
+    const auto szerokosc = qScopeGuard([this] { ustalSzerokoscStatusu(); });
     // The firmware version changes as the panel answers the polls.
     ustalPozycjeWud();
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
-    panele[4]->setText(centrala ? naEkran(centrala->podajNazweWyswietlana()) : QString());
+    panele[4]->setText(centrala ? doEkranu(centrala->podajNazweWyswietlana()) : QString());
     // The connect and model dialogs are offered once they exist.
     pozycja("PolaczZCentrala")->setEnabled(bool(oknaLacza().polacz));
     pozycja("ZmienCentrale")->setEnabled(bool(oknaLacza().zmienCentrale));
@@ -431,12 +441,12 @@ void TMainForm::showEvent(QShowEvent* e)
     const bool pierwszy = !e->spontaneous() && !property("pokazane").toBool();
     if (pierwszy) {
         setProperty("pokazane", true);
-        // No larger than the screen it opens on.
-        resize(size().boundedTo(najwiekszyRozmiar(this)));
         ustalNazwePanelu();
         SerwisLabel->setText(QString());
         utworzMenuJezykow();
         ustalNapisy();
+        // No larger than the screen it opens on, and inside it.
+        ulozOkno(this, false);
     }
     QMainWindow::showEvent(e);
     // The about box of the start-up comes once the window is up.

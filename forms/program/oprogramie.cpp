@@ -8,7 +8,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 
 TAboutForm* AboutForm = nullptr;
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/ramka/dialogform.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 
 class TAboutForm : public TDialogForm {
     Q_OBJECT

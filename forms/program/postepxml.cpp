@@ -4,7 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 
 TPostepXMLForm* PostepXMLForm = nullptr;
 

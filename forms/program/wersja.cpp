@@ -7,7 +7,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 #include "plik.h"
 
 TWersjaForm* WersjaForm = nullptr;
@@ -33,7 +33,7 @@ QString tekstNotatek(const std::string& bajty)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString t = utf8.decode(QByteArrayView(bajty.data(), qsizetype(bajty.size())));
     if (utf8.hasError())
-        t = naEkran(bajty);
+        t = doEkranu(bajty);
     for (QChar& c : t)
         if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
             c = QChar(0xFFFD);

@@ -10,7 +10,7 @@
 
 #include "language.h"
 #include "centrala.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 #include "plik.h"
 
 TWyborLangForm* WyborLangForm = nullptr;

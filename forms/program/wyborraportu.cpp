@@ -12,7 +12,7 @@
 #include "element.h"
 #include "forms/program/wydrukraportu.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 #include "jav.h"
 #include "jav90.h"
 #include "lk.h"

@@ -11,7 +11,7 @@
 
 #include "centrala.h"
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 #include "plik.h"
 #include "raport.h"
 
@@ -74,7 +74,7 @@ void TWydrukForm::wypelnij()
         return;
     }
     // Only complete lines are shown: text after the last line break is not.
-    QString t = naEkran(raport);
+    QString t = doEkranu(raport);
     const qsizetype koniec = t.lastIndexOf(u'\n');
     t.truncate(koniec < 0 ? 0 : koniec);
     if (koniec >= 0)

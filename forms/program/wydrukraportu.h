@@ -5,7 +5,7 @@
 
 #include "forms/ramka/drukwierszy.h"
 #include "forms/ramka/dialogform.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 #include <QFont>
 #include <QStringList>
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "forms/ramka/napisy.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/przyciski.h"
 
 TZapiszForm* ZapiszForm = nullptr;
 

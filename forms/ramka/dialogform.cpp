@@ -9,13 +9,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
 
-#include "forms/ramka/okno.h"
+#include "forms/ramka/klawiatura.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/zawartosc.h"
 #include "forms/ramka/teksty.h"
 
@@ -91,6 +93,10 @@ void TDialogForm::setVisible(bool widoczne)
         przewijanaZawartosc(this, {okButton, anulujButton}, naglowek);
     }
     QDialog::setVisible(widoczne);
+    // A link window is sized by its layout for the texts its own show
+    // handler puts in, then placed on its opener inside the screen.
+    if (widoczne && rodzaj == Rodzaj::OknoWlasne)
+        ulozOkno(this);
 }
 
 void TDialogForm::zatwierdz()

@@ -26,8 +26,9 @@ class QStatusBar;
 //  Okno        a window of the program (about box, printout, ...): modal
 //              only when run with exec; closes without a question; Enter
 //              presses its default button; the frame sizes and places it.
-//  OknoWlasne  a link window: as Okno, but it keeps the size its layout
-//              gives and opens where Qt puts it.
+//  OknoWlasne  a link window: as Okno, but its contents never scroll: it
+//              takes the size its layout gives, within the screen, and
+//              opens centred on its opener.
 // Every kind is captioned from its table at every opening and at a
 // language change.
 class TDialogForm : public QDialog {

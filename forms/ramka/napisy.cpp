@@ -96,7 +96,7 @@ std::map<QWidget*, std::function<void()>>& zarejestrowane()
 
 }  // namespace
 
-QString naEkran(const std::string& bajty) { return QString::fromStdString(doUtf8(bajty)); }
+QString doEkranu(const std::string& bajty) { return QString::fromStdString(doUtf8(bajty)); }
 
 std::string zEkranu(const QString& t) { return zUtf8(t.toStdString()); }
 
@@ -105,7 +105,7 @@ QString tekst(int id, const QString& domyslny)
     if (!language)
         return domyslny;
     const std::string t = language->getString(id, zEkranu(domyslny));
-    return t.empty() ? domyslny : naEkran(t);
+    return t.empty() ? domyslny : doEkranu(t);
 }
 
 QString tekst(int id, const char* polski) { return tekst(id, QString::fromUtf8(polski)); }

@@ -44,7 +44,7 @@ struct Wartosc {
 // cannot crash or misprint.
 QString tekstFormatu(int id, const QString& domyslny, std::initializer_list<Wartosc> wartosci);
 // Model texts (bytes in the UI language's code page) to and from the screen.
-QString naEkran(const std::string& bajty);
+QString doEkranu(const std::string& bajty);
 std::string zEkranu(const QString& t);
 
 // The caption a control was built with (kept from the first time it was

@@ -12,10 +12,9 @@
 
 class QWidget;
 
-// Model text to the screen and back (naEkran, zEkranu), a text id in the
+// Model text to the screen and back (doEkranu, zEkranu), a text id in the
 // current language (tekst, tekstFormatu) and the caption tables (Napis,
-// ustalNapisy) are the program's one caption unit.
-inline QString doEkranu(const std::string& bajty) { return naEkran(bajty); }
+// ustalNapisy) are the program's one caption unit (napisy.h).
 // A name that lives as long as the program, for names built at run time in
 // a caption table (the table keeps the pointer).
 const char* stalaNazwa(const QString& nazwa);

@@ -2,7 +2,7 @@
 // they scroll while the window's header and foot stay in view, and where the
 // screen holds them the window looks as it would without the area. The
 // frame (TDialogForm) puts every window it sizes in one before its first
-// showing; ulozOkno (okno.h) sizes the window for it.
+// showing; ulozOkno (polozenie.h) sizes the window for it.
 #pragma once
 
 #include <QSize>

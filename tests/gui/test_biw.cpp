@@ -277,7 +277,7 @@ private slots:
         e.ok();
         BiwLk* lk = tablicaBiwLk[(2 - 1) * 11 + 4 - 1];
         QCOMPARE(lk->podajFunkcje(), 11);
-        QCOMPARE(naEkran(lk->podajKomunikat(1)), TKomunikatForm::linia(wlasny));
+        QCOMPARE(doEkranu(lk->podajKomunikat(1)), TKomunikatForm::linia(wlasny));
         QCOMPARE(tablicaBiwLk[(2 - 1) * 11 + 5 - 1]->podajFunkcje(), 0);
     }
 

@@ -389,10 +389,11 @@ private slots:
         QVERIFY(!MainForm->pozycja("OdczytzCentrali1")->isEnabled());
     }
 
-    // In another language the panel takes that language's longest text.
+    // In another language the panel takes that language's longest text
+    // (longer than the Polish ones, short enough for the test's screen).
     void statusPanelFitsTheLanguagesLongestText()
     {
-        const std::string dlugi = " Communication error - the panel reported a type this program does not configure !";
+        const std::string dlugi = " Communication error - the panel reported an unknown type !";
         const std::string biblioteka = pomoc::zbudujBiblioteke({{9, 1, {{107, dlugi}}}});
         QVERIFY(!biblioteka.empty());
         Program p(4);

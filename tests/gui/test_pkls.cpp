@@ -233,7 +233,7 @@ private slots:
         TWyjscieForm* f = pokazWyjscia(false, 1);
         std::string t;
         tablicaPk[0]->podajOpisTypu(&t, 7);
-        QCOMPARE(kontrolka<QTextEdit>(f, "TypRichEdit")->toPlainText(), naEkran(t));
+        QCOMPARE(kontrolka<QTextEdit>(f, "TypRichEdit")->toPlainText(), doEkranu(t));
         QVERIFY(!t.empty());
         for (const char* nazwa : {"TypComboBox", "WariantComboBox", "CzasMaskEdit", "StrefyButton",
                                   "KontrolaCiaglosciLiniiCheckBox"})

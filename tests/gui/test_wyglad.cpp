@@ -13,7 +13,7 @@
 
 #include "forms/edytory/menu.h"
 #include "forms/ramka/komunikatform.h"
-#include "forms/ramka/okno.h"
+#include "forms/ramka/klawiatura.h"
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
 #include "element.h"
 #include "typelementu.h"

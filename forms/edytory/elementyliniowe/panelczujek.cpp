@@ -18,6 +18,7 @@
 #include "forms/ramka/komunikatform.h"
 #include "forms/ramka/teksty.h"
 #include "forms/ramka/strefy.h"
+#include "forms/ramka/zawartosc.h"
 #include "typelementu.h"
 
 using namespace panele;
@@ -148,12 +149,17 @@ std::vector<Napis> TElementyLinioweForm::zbudujCzujke(QVBoxLayout* uklad)
     auto* lewa = new QVBoxLayout;
     lewa->addWidget(StrefaGroupBox);
     lewa->addWidget(GrupaRG.ramka);
-    auto* prawa = new QVBoxLayout;
+    // The mode panels are shown one at a time: their holder asks for the
+    // room of the largest, so the window has room for every type's panel.
+    QVBoxLayout* tryby = nullptr;
+    QWidget* polePrawe = polePaneli(TypCzujkaPanel, tryby);
     for (QWidget* p : {TrybOgolnyPanel, TrybKagPanel, TrybKyl90Panel}) {
         p->layout()->setContentsMargins(0, 0, 0, 0);
-        prawa->addWidget(p);
+        tryby->addWidget(p);
     }
-    prawa->addStretch(1);
+    tryby->addStretch(1);
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(polePrawe, 1);
     auto* czujka = new QHBoxLayout(TypCzujkaPanel);
     czujka->setContentsMargins(0, 0, 0, 0);
     czujka->addLayout(lewa);

@@ -1,0 +1,186 @@
+#include "forms/ramka/klawiatura.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
+
+bool czyTylkoDoOdczytu(const QWidget* w)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(w))
+        return t->isReadOnly();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w))
+        return t->isReadOnly();
+    return false;
+}
+
+bool czyZlozona(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           (qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QScrollArea*>(w));
+}
+
+namespace {
+
+// The widgets of a layout in reading order: a box in its direction, a grid
+// by row then column, nested layouts in place.
+void widgetyUkladu(QLayout* uklad, std::vector<QWidget*>& wynik)
+{
+    std::vector<QLayoutItem*> pozycje;
+    for (int i = 0; i < uklad->count(); ++i)
+        pozycje.push_back(uklad->itemAt(i));
+    if (auto* siatka = qobject_cast<QGridLayout*>(uklad)) {
+        auto miejsce = [siatka](int i) {
+            int w = 0, k = 0, dw = 0, dk = 0;
+            siatka->getItemPosition(i, &w, &k, &dw, &dk);
+            return std::pair{w, k};
+        };
+        std::vector<int> indeksy(pozycje.size());
+        for (size_t i = 0; i < indeksy.size(); ++i)
+            indeksy[i] = int(i);
+        std::stable_sort(indeksy.begin(), indeksy.end(), [&](int a, int b) { return miejsce(a) < miejsce(b); });
+        std::vector<QLayoutItem*> posortowane;
+        for (int i : indeksy)
+            posortowane.push_back(pozycje[size_t(i)]);
+        pozycje = std::move(posortowane);
+    } else if (auto* pudlo = qobject_cast<QBoxLayout*>(uklad)) {
+        if (pudlo->direction() == QBoxLayout::RightToLeft || pudlo->direction() == QBoxLayout::BottomToTop)
+            std::reverse(pozycje.begin(), pozycje.end());
+    }
+    for (QLayoutItem* p : pozycje) {
+        if (!p)
+            continue;
+        if (QWidget* w = p->widget())
+            wynik.push_back(w);
+        else if (QLayout* l = p->layout())
+            widgetyUkladu(l, wynik);
+    }
+}
+
+void zbierzPrzystanki(QWidget* kontener, std::vector<QWidget*>& przystanki)
+{
+    std::vector<QWidget*> dzieci;
+    if (QLayout* l = kontener->layout())
+        widgetyUkladu(l, dzieci);
+    // Children outside the layout follow by their place.
+    std::vector<QWidget*> reszta;
+    for (QObject* o : kontener->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow() && std::find(dzieci.begin(), dzieci.end(), w) == dzieci.end())
+            reszta.push_back(w);
+    }
+    std::stable_sort(reszta.begin(), reszta.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair{a->y(), a->x()} < std::pair{b->y(), b->x()};
+    });
+    dzieci.insert(dzieci.end(), reszta.begin(), reszta.end());
+    for (QWidget* w : dzieci) {
+        if (w->isWindow() || w->parentWidget() != kontener || qobject_cast<QScrollBar*>(w))
+            continue;
+        if (czyTylkoDoOdczytu(w))
+            w->setFocusPolicy(Qt::NoFocus);
+        // A grid the user only reads is one stop: Tab leaves it at once
+        // instead of walking its cells.
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && v->editTriggers() == QAbstractItemView::NoEditTriggers)
+            v->setTabKeyNavigation(false);
+        if (w->focusPolicy() & Qt::TabFocus)
+            przystanki.push_back(w);
+        if (!czyZlozona(w))
+            zbierzPrzystanki(w, przystanki);
+    }
+}
+
+}  // namespace
+
+void ustalKolejnoscTab(QWidget* okno)
+{
+    std::vector<QWidget*> przystanki;
+    zbierzPrzystanki(okno, przystanki);
+    // QWidget::setTabOrder(a, b) loses part of the chain when b comes right
+    // before a; such a pair waits until the others have moved (the chain is
+    // a ring, so a pair set last still reads in order across the wrap).
+    std::vector<std::pair<QWidget*, QWidget*>> odlozone;
+    for (size_t i = 1; i < przystanki.size(); ++i) {
+        if (przystanki[i]->nextInFocusChain() == przystanki[i - 1])
+            odlozone.emplace_back(przystanki[i - 1], przystanki[i]);
+        else
+            QWidget::setTabOrder(przystanki[i - 1], przystanki[i]);
+    }
+    for (auto [a, b] : odlozone)
+        if (b->nextInFocusChain() != a)
+            QWidget::setTabOrder(a, b);
+}
+
+QWidget* przystanekTab(QWidget* okno, bool naprzod)
+{
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(okno, p);
+    // The stop that holds the focus: the focus widget or the control it is
+    // part of (a hidden one still counts for its place).
+    auto biezacy = p.end();
+    for (QWidget* w = okno->focusWidget(); w && w != okno && biezacy == p.end(); w = w->parentWidget())
+        biezacy = std::find(p.begin(), p.end(), w);
+    const auto n = std::ptrdiff_t(p.size());
+    const std::ptrdiff_t od = biezacy != p.end() ? biezacy - p.begin() : (naprzod ? n - 1 : 0);
+    for (std::ptrdiff_t krok = 1; krok < n + (biezacy == p.end() ? 1 : 0); ++krok) {
+        QWidget* w = p[size_t(((od + (naprzod ? krok : -krok)) % n + n) % n)];
+        // A control whose focus goes to another (a button box's to its
+        // button) is no stop of its own; the other is.
+        if (w->isVisibleTo(okno) && w->isEnabled() && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Keeps the wheel from a value box without the focus: ignored, the event
+// goes on to the scrolling area around it.
+class KolkoZFokusem : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(o)->hasFocus())
+            return false;
+        e->ignore();
+        return true;
+    }
+};
+
+}  // namespace
+
+void kolkoTylkoZFokusem(QWidget* okno)
+{
+    static QPointer<KolkoZFokusem> filtr;
+    if (!filtr)
+        filtr = new KolkoZFokusem(qApp);
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
+            !(qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
+            continue;
+        bool przewijany = false;
+        for (QWidget* r = w->parentWidget(); r && r != okno && !przewijany; r = r->parentWidget())
+            przewijany = qobject_cast<QScrollArea*>(r) != nullptr;
+        if (!przewijany)
+            continue;
+        // The wheel over the box no longer gives it the focus.
+        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            w->setFocusPolicy(Qt::StrongFocus);
+        w->installEventFilter(filtr);
+    }
+}

@@ -1,0 +1,34 @@
+// A window's size and place as it opens: within the screen it opens on,
+// centred on its opener, scrolled to its start.
+#pragma once
+
+#include <QSize>
+
+class QScrollArea;
+class QWidget;
+
+// What every dialog does as it is about to show: ustalKolejnoscTab
+// (klawiatura.h), then ulozOkno and naPoczatekPrzewijania.
+void przygotujOkno(QWidget* okno);
+// Every scrolling area of the window back at its start (the top, and the
+// left edge): a window opens showing its first controls, whatever the user
+// scrolled to the last time it was open.
+void naPoczatekPrzewijania(QWidget* okno);
+// Sizes the window for its title and the screen it opens on (never taller or
+// wider than the screen's free area, frame included) and, with `wysrodkuj`,
+// centres it on its opener (the screen when it has none); the window is kept
+// inside the screen either way. Where the screen cannot hold the contents of
+// a window's scrolling area (przewijanaZawartosc, zawartosc.h), the window
+// leaves room for its scroll bar. At an opening (`wysrodkuj`), rows outside
+// the scrolling contents that would make the window wider than the screen
+// become columns, the widest first, until it fits.
+void ulozOkno(QWidget* okno, bool wysrodkuj = true);
+// The largest size a window may take on the screen it opens on (the
+// screen's free area less the window frame).
+QSize najwiekszyRozmiar(const QWidget* okno);
+// The height a window's contents may take on the screen it opens on.
+int wysokoscNaEkranie(const QWidget* okno);
+// `zawartosc` in a frameless scroll area that asks for the contents' whole
+// size: it scrolls only where the screen cannot hold the window (ulozOkno
+// caps the window's size), up and down and, on a narrow screen, sideways.
+QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc);
