@@ -239,7 +239,9 @@ const Bajty STOS_LS1_2 = {185, 130, 0, 0, 1, 0, 0, 64};  // the same, second chu
 // A group's first chunk answered once with a wrong total, every later answer
 // right: the chunk after it contradicts it, the group is read again from its
 // first chunk, and the read ends with every row at the cost of one data error.
-TEST(Usterki, WrongFirstChunkTotalOnceCostsOneResendOfTheGroup)
+// A chunk that keeps contradicting its group reaches the data-error kind all
+// the same, though each reading of the group begins with good answers.
+TEST(Usterki, ContradictedGroupIsReadAgainFromItsFirstChunk)
 {
     Stanowisko s(6, 6, 40);
     ASSERT_TRUE(s.polacz());
@@ -247,30 +249,35 @@ TEST(Usterki, WrongFirstChunkTotalOnceCostsOneResendOfTheGroup)
     const Wpisy wszystkie = wpisyPanelu(panel);
     ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 2, 0, 0}).size(), 300u);
     ASSERT_EQ(wszystkie.at({WLASCICIEL_LS, 1, 0, 0}).size(), 140u);
+    const int DANE = 6;  // data errors in a row that open the dialog
     const struct {
         Bajty zapytanie;
         int razem;
+        int ile;     // answers that misbehave
+        int rodzaj;  // the error kind they bring (0: none)
     } przypadki[] = {
-        {STOS_PK2_1, 200},
-        {STOS_PK2_1, 151},
-        {STOS_PK2_1, 149},
-        {STOS_PK2_1, 31745},
-        {STOS_PK2_1, 65535},
-        {STOS_LS1_1, 66},
+        {STOS_PK2_1, 200, 1, 0},
+        {STOS_PK2_1, 151, 1, 0},
+        {STOS_PK2_1, 149, 1, 0},
+        {STOS_PK2_1, 31745, 1, 0},
+        {STOS_PK2_1, 65535, 1, 0},
+        {STOS_LS1_1, 66, 1, 0},
+        {STOS_PK2_2, 128, DANE, Transmisja::BLAD_DANYCH},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::to_string(p.zapytanie[4]) + " total " + std::to_string(p.razem));
+        SCOPED_TRACE(std::to_string(p.zapytanie[4]) + " at " + std::to_string(p.zapytanie[7]) + ", total " +
+                     std::to_string(p.razem));
         s.nowaKonfiguracja(6);
         ASSERT_TRUE(s.polacz());
         s.sym.zerujStatystyke();
         s.sym.ustalZmianeRekordu({{9, uint8_t(p.razem >> 8)}, {10, uint8_t(p.razem & 0xFF)}});
-        s.sym.ustalUsterke(Usterka::ZmianaBajtu, 1, 0, 0, p.zapytanie);
+        s.sym.ustalUsterke(Usterka::ZmianaBajtu, p.ile, 0, 0, p.zapytanie);
         std::vector<int> bledy;
         ASSERT_TRUE(s.odczytaj(&bledy, 60000));
         s.sym.ustalUsterke(Usterka::Brak);
-        EXPECT_EQ(s.sym.podajStatystyke().usterki, 1);
-        EXPECT_EQ(bezBrakuOdpowiedzi(bledy), std::vector<int>{});
-        EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), 1);  // the contradicting chunk
+        EXPECT_EQ(s.sym.podajStatystyke().usterki, p.ile);
+        EXPECT_EQ(bezBrakuOdpowiedzi(bledy), p.rodzaj ? std::vector<int>{p.rodzaj} : std::vector<int>{});
+        EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), p.ile);  // one data error per contradiction
         size_t wierszy = 0;
         EXPECT_TRUE(wpisyStosu(wszystkie, wierszy) == wszystkie);
         EXPECT_EQ(int(wierszy), stos->podajLiczbeWierszy());
