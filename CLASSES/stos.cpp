@@ -334,12 +334,16 @@ Stos::Blok Stos::ocenBlok(const uint8_t* r, size_t dlugosc) const
     const int razem = rekord::czytaj16(r + 9);
     const int pol = rekord::czytaj16(r + 11);
     const Klucz k{r[0], r[3], r[4], r[1]};
-    // A total at or below the position would leave n 0: taken, such a
-    // chunk would empty its group.
-    if (dlugosc != size_t(NAGLOWEK_BLOKU + 2 * n) || k != kluczGrupy() || pol != polozenie ||
-        n != std::min(razem - pol, MAKS_WPISOW_BLOKU) || (n == 0 && razem != 0))
+    if (dlugosc != size_t(NAGLOWEK_BLOKU + 2 * n) || k != kluczGrupy() || pol != polozenie)
         return Blok::Obcy;
-    return pol > 0 && razem != razemGrupy ? Blok::Sprzeczny : Blok::Kursora;
+    // n as the chunk's own total and position have it: none where that total
+    // ends the group at or before the position.
+    const bool zgodnyZSoba = n == std::clamp(razem - pol, 0, MAKS_WPISOW_BLOKU);
+    if (pol > 0 && razem != razemGrupy)
+        return zgodnyZSoba ? Blok::Sprzeczny : Blok::Obcy;
+    // Taken, a chunk without entries would empty its group: only the one
+    // chunk of an empty list has none.
+    return zgodnyZSoba && (n > 0 || razem == 0) ? Blok::Kursora : Blok::Obcy;
 }
 
 void Stos::zacznijGrupeOdNowa()

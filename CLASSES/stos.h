@@ -109,8 +109,9 @@ public:
         // not that chunk, or one at odds with itself;
         Obcy,
         // the chunk at the cursor, whole and at one with itself, whose group
-        // total differs from that of the group's first chunk: either of the
-        // two may be the wrong one (zacznijGrupeOdNowa).
+        // total differs from that of the group's first chunk (a chunk
+        // without entries whose total ends the group before it included):
+        // either of the two may be the wrong one (zacznijGrupeOdNowa).
         Sprzeczny,
     };
     Blok ocenBlok(const uint8_t* r, size_t dlugosc) const;

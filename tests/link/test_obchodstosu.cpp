@@ -30,6 +30,9 @@
 
 namespace {
 
+// The smallest model keeps the runs short; the walk is the same on all.
+constexpr uint8_t TYP_PANELU = 0xC0;  // type 6 in the answer frames
+
 using Bajty = std::vector<uint8_t>;
 using Grupa = std::tuple<int, int, int, int>;  // owner kind, number, sub-index, second sub-index
 using Wpisy = std::map<Grupa, Bajty>;
@@ -143,6 +146,7 @@ struct Odczyt {
     std::set<Bajty> pominiete;  // chunks passed over by the user
     int okna = 0;               // error dialogs shown
     int powtorki = 0;           // groups read again after a chunk that contradicted them
+    int pozaPanelem = 0;        // requests for a chunk the panel does not have
     bool koniec = false;        // the end flag came up
 };
 
@@ -197,10 +201,15 @@ Odczyt czytaj(std::mt19937& los, const std::vector<Bajty>& bloki, const std::set
         if (n == 0)
             continue;
         ostatnie.assign(ramka + 11, ramka + n - 2);
-        const auto it = naPanelu.find(ostatnie);
+        // A chunk the panel does not have (asked for after a total too large)
+        // is answered as an empty list at the position asked for.
+        auto it = naPanelu.find(ostatnie);
         if (it == naPanelu.end()) {
-            ADD_FAILURE() << "a request for a chunk the panel does not have";
-            break;
+            ++o.pozaPanelem;
+            Bajty pusty(14, 0);
+            for (const auto& [z, b] : {std::pair{0, 0}, {1, 1}, {3, 3}, {4, 4}, {5, 11}, {6, 12}})
+                pusty[size_t(b)] = ostatnie[size_t(z)];
+            it = naPanelu.emplace(ostatnie, pusty).first;
         }
         auto u = usterki.find(ostatnie);
         if (u == usterki.end())
@@ -221,7 +230,7 @@ Odczyt czytaj(std::mt19937& los, const std::vector<Bajty>& bloki, const std::set
             case 1: r = poprzednia; break;                   // the chunk answered before
             case 2: r = bloki[los() % bloki.size()]; break;  // any chunk of the panel
             case 3: {                                        // a broken frame
-                Bajty f = ramkaOdpowiedzi(funkcja, r);
+                Bajty f = ramkaOdpowiedzi(funkcja, r, TYP_PANELU);
                 f.back() ^= 0x5A;
                 SilnikBezWatku::odbierz(f);
                 continue;
@@ -233,7 +242,7 @@ Odczyt czytaj(std::mt19937& los, const std::vector<Bajty>& bloki, const std::set
             poprzednia = r;
         }
         const bool przed = stos->czyPowtorkaGrupy();
-        SilnikBezWatku::odbierz(ramkaOdpowiedzi(funkcja, r));
+        SilnikBezWatku::odbierz(ramkaOdpowiedzi(funkcja, r, TYP_PANELU));
         o.powtorki += !przed && stos->czyPowtorkaGrupy();
     }
     return o;
@@ -293,12 +302,12 @@ struct Pomijajacy : FakeUI {
 
 TEST(ObchodStosu, EveryRunEndsWithEveryRowButTheChunksPassedOver)
 {
-    SilnikBezWatku silnik(4);
+    SilnikBezWatku silnik(6);
     const std::vector<Wlasciciel> wlasciciele = ustawWlascicieli();
     const std::string plik = (std::filesystem::temp_directory_path() /
                               ("vardo_obchod_" + std::to_string(getpid()) + ".ctr"))
                                  .string();
-    int pominiete = 0, sprzeczne = 0, zepsute = 0, okna = 0;  // what the runs met
+    int pominiete = 0, sprzeczne = 0, zepsute = 0, okna = 0, pozaPanelem = 0;  // what the runs met
     for (unsigned ziarno = 1; ziarno <= 40; ++ziarno) {
         SCOPED_TRACE("seed " + std::to_string(ziarno));
         std::mt19937 los(ziarno);
@@ -321,6 +330,7 @@ TEST(ObchodStosu, EveryRunEndsWithEveryRowButTheChunksPassedOver)
         pominiete += int(o.pominiete.size());
         sprzeczne += o.powtorki;
         okna += o.okna;
+        pozaPanelem += o.pozaPanelem;
 
         // The same chunks in a file: the same rows, the user asked once per
         // refused chunk; a file whose chunks are out of step is refused whole.
@@ -346,8 +356,8 @@ TEST(ObchodStosu, EveryRunEndsWithEveryRowButTheChunksPassedOver)
         }
     }
     std::filesystem::remove(plik);
-    std::printf("passed over %d, groups read again %d, broken files %d, error dialogs %d\n", pominiete, sprzeczne,
-                zepsute, okna);
+    std::printf("passed over %d, groups read again %d, chunks beyond a group %d, broken files %d, error dialogs %d\n",
+                pominiete, sprzeczne, pozaPanelem, zepsute, okna);
     EXPECT_GT(pominiete, 20);
     EXPECT_GT(sprzeczne, 10);
     EXPECT_GT(zepsute, 5);
