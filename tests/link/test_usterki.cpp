@@ -209,8 +209,8 @@ void ustawGrupePk(SymulatorCentrali::Rekordy& panel, int nr, int wiersze)
 }
 
 // A panel of type 6 at firmware 4.0 whose table walks PK 2 in three chunks
-// (150 zone rows: 64 + 64 + 22), LS 1 in two (70: 64 + 6) and PK 3 in two
-// full ones (128), with every
+// (150 zone rows: 64 + 64 + 22), LS 1 in two (70: 64 + 6) and PK 3 in one
+// full one (64), with every
 // other object changed from its defaults; the configuration written to it.
 SymulatorCentrali::Rekordy panelZGrupami(Stanowisko& s)
 {
@@ -220,7 +220,7 @@ SymulatorCentrali::Rekordy panelZGrupami(Stanowisko& s)
         w->ustalTyp(1);
         w->ustalWariant(2);
     }
-    const std::tuple<int, int, int> grupy[] = {{WLASCICIEL_PK, 2, 150}, {WLASCICIEL_LS, 1, 70}, {WLASCICIEL_PK, 3, 128}};
+    const std::tuple<int, int, int> grupy[] = {{WLASCICIEL_PK, 2, 150}, {WLASCICIEL_LS, 1, 70}, {WLASCICIEL_PK, 3, 64}};
     for (const auto& [rodzaj, nr, wiersze] : grupy) {
         EXPECT_EQ(Stos::rodzajZrodlaWlasciciela(rodzaj, nr, 0, 0), ZRODLO_STREFY);
         for (int k = stos->podajLiczbePrzypisan(rodzaj, nr, 0, 0); k < wiersze; ++k)
@@ -250,7 +250,7 @@ TEST(Usterki, ContradictedGroupIsReadAgainFromItsFirstChunk)
     const Wpisy wszystkie = wpisyPanelu(panel);
     ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 2, 0, 0}).size(), 300u);
     ASSERT_EQ(wszystkie.at({WLASCICIEL_LS, 1, 0, 0}).size(), 140u);
-    ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 3, 0, 0}).size(), 256u);
+    ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 3, 0, 0}).size(), 128u);
     const int DANE = 6;  // data errors in a row that open the dialog
     const struct {
         Bajty zapytanie;
@@ -267,7 +267,7 @@ TEST(Usterki, ContradictedGroupIsReadAgainFromItsFirstChunk)
         {STOS_PK2_2, 128, DANE, Transmisja::BLAD_DANYCH},
         // A total that asks for a chunk after the group's last: the panel
         // answers it as a chunk of an empty list.
-        {STOS_PK3_1, 192, 1, 0},
+        {STOS_PK3_1, 128, 1, 0},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(std::to_string(p.zapytanie[4]) + " at " + std::to_string(p.zapytanie[7]) + ", total " +
