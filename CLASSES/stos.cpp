@@ -278,6 +278,9 @@ std::string Stos::podajOpis()
 
 uint8_t Stos::zwiekszPolozenie()
 {
+    if (!blokZnany)
+        czyDalej = polozenie > 0 && polozenie + MAKS_WPISOW_BLOKU < razemGrupy ? 1 : 0;
+    blokZnany = false;
     if (czyDalej)
         polozenie += MAKS_WPISOW_BLOKU;
     else
@@ -309,6 +312,7 @@ void Stos::kodujBlok(uint8_t* b)
         pakuj(kolumny[RODZAJ_ZRODLA][w], kolumny[NR_ZRODLA][w], kolumny[DODATEK][w], b + NAGLOWEK_BLOKU + 2 * i);
     }
     dlugoscBloku = uint8_t(NAGLOWEK_BLOKU + 2 * n);
+    blokZnany = true;
 }
 
 int Stos::kodujZapytanie(uint8_t* b, uint8_t)
@@ -322,25 +326,34 @@ int Stos::kodujZapytanie(uint8_t* b, uint8_t)
     return DLUGOSC_ZAPYTANIA;
 }
 
-bool Stos::dalszyBlokGrupy(const uint8_t* r) const
-{
-    const Klucz k{r[0], r[3], r[4], r[1]};
-    return k == kluczGrupy() && rekord::czytaj16(r + 9) == razemGrupy && r[13] > 0;
-}
-
-bool Stos::czyBlokKursora(const uint8_t* r, size_t dlugosc) const
+Stos::Blok Stos::ocenBlok(const uint8_t* r, size_t dlugosc) const
 {
     if (!r || dlugosc < size_t(NAGLOWEK_BLOKU))
-        return false;
+        return Blok::Obcy;
     const int n = r[13];
     const int razem = rekord::czytaj16(r + 9);
     const int pol = rekord::czytaj16(r + 11);
     const Klucz k{r[0], r[3], r[4], r[1]};
-    // A total at or below the position would leave n 0: taken, such a
-    // chunk would empty its group.
-    return dlugosc == size_t(NAGLOWEK_BLOKU + 2 * n) && k == kluczGrupy() && pol == polozenie &&
-        (pol == 0 || dalszyBlokGrupy(r)) && n == std::min(razem - pol, MAKS_WPISOW_BLOKU) &&
-        (n > 0 || razem == 0);
+    if (dlugosc != size_t(NAGLOWEK_BLOKU + 2 * n) || k != kluczGrupy() || pol != polozenie)
+        return Blok::Obcy;
+    // n as the chunk's own total and position have it: none where that total
+    // ends the group at or before the position.
+    const bool zgodnyZSoba = n == std::clamp(razem - pol, 0, MAKS_WPISOW_BLOKU);
+    if (pol > 0 && razem != razemGrupy)
+        return zgodnyZSoba ? Blok::Sprzeczny : Blok::Obcy;
+    // Taken, a chunk without entries would empty its group: only the one
+    // chunk of an empty list has none.
+    return zgodnyZSoba && (n > 0 || razem == 0) ? Blok::Kursora : Blok::Obcy;
+}
+
+void Stos::zacznijGrupeOdNowa()
+{
+    powtorkaDo = std::max(powtorkaDo, polozenie);
+    usunPrzypisania(rodzajGrupy, nrGrupy, podindeksGrupy, podindeks2Grupy);
+    polozenie = 0;
+    razemGrupy = 0;
+    czyDalej = 0;
+    blokZnany = false;
 }
 
 int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
@@ -352,29 +365,37 @@ int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
         return 7;
     const Klucz k{r[0], r[3], r[4], r[1]};
     const int pol = rekord::czytaj16(r + 11);
+    const int razem = rekord::czytaj16(r + 9);
     // Chunks of a group come in order: the first at position 0, each further
     // one of the same group and total 64 entries on. A further chunk without
     // entries would be taken as "no list" and empty the group.
-    if (pol != polozenie || (pol > 0 && !dalszyBlokGrupy(r)))
+    if (pol != polozenie || (pol > 0 && (k != kluczGrupy() || razem != razemGrupy || n == 0)))
         return 6;
     const int rodzajZ = n == 0 ? ZRODLO_BRAK : rodzajZrodlaWlasciciela(r[0], r[3], r[4], r[1]);
+    int wynik = 0;
     if (rodzajZ != ZRODLO_BRAK) {
         if (liczbaWierszy + n > POJEMNOSC || liczbaWGrupie(k) + n > MAKS_WIERSZY_GRUPY)
-            return 8;
-        for (int i = 0; i < n; ++i) {
+            wynik = 8;
+        for (int i = 0; i < n && wynik == 0; ++i) {
             const uint8_t* e = r + NAGLOWEK_BLOKU + 2 * i;
             if (rodzajZ == ZRODLO_STREFY && !poprawnyWierszStrefy((e[0] & 7) * 256 + e[1], e[0] >> 3))
-                return 8;
+                wynik = 8;
         }
     }
 
+    // The cursor stands on the chunk, taken or not: the walk goes on from it.
     rodzajGrupy = r[0];
     podindeks2Grupy = r[1];
     nrGrupy = r[3];
     podindeksGrupy = r[4];
     polozenie = pol;
-    razemGrupy = rekord::czytaj16(r + 9);
+    razemGrupy = razem;
     czyDalej = pol + n < razemGrupy ? 1 : 0;
+    blokZnany = true;
+    if (powtorkaDo >= 0 && pol >= powtorkaDo)
+        powtorkaDo = -1;
+    if (wynik != 0)
+        return wynik;
     if (rodzajZ == ZRODLO_BRAK) {
         // No criterion list (or an empty chunk): the owner keeps no rows.
         usunPrzypisania(r[0], r[3], r[4], r[1]);

@@ -93,14 +93,40 @@ public:
     // selected this is zerujPolozenie: the full walk, frame for frame.
     void zerujPolozenieZapisu();
     // Next chunk of the same group: returns 1 (position + 64) while the group
-    // has further rows, else 0 (position back to 0).
+    // has further rows, else 0 (position back to 0). A chunk passed over
+    // unseen (skipped after answers that never reached it) counts as the
+    // total of the group's first chunk has it; when the unseen chunk is the
+    // first, the group's size is unknown and the whole group is passed over.
     uint8_t zwiekszPolozenie();
-    // Whether chunk `r` of `dlugosc` bytes is the one the walk stands on: the
-    // owner and the position at the cursor, 14 bytes and two per entry, and
-    // agreeing with its group: a later chunk carries the total of the
-    // group's first chunk, every chunk n = min(64, total - position), and a
-    // chunk without entries is only ever the one chunk of an empty list.
-    bool czyBlokKursora(const uint8_t* r, size_t dlugosc) const;
+    // How chunk `r` of `dlugosc` bytes stands to the walk, judged before it
+    // is decoded. A chunk read from the panel or from a file is one of:
+    enum class Blok {
+        // the one the walk stands on: the owner and the position at the
+        // cursor, 14 bytes and two per entry, n = min(64, total - position),
+        // no entries only as the one chunk of an empty list, and a later
+        // chunk carrying the total of the group's first chunk;
+        Kursora,
+        // not that chunk, or one at odds with itself;
+        Obcy,
+        // the chunk at the cursor, whole and at one with itself, whose group
+        // total differs from that of the group's first chunk (a chunk
+        // without entries whose total ends the group before it included):
+        // either of the two may be the wrong one (zacznijGrupeOdNowa).
+        Sprzeczny,
+    };
+    Blok ocenBlok(const uint8_t* r, size_t dlugosc) const;
+    bool czyBlokKursora(const uint8_t* r, size_t dlugosc) const
+    {
+        return ocenBlok(r, dlugosc) == Blok::Kursora;
+    }
+    // After a Sprzeczny chunk of a read that can ask again: the rows taken
+    // from the cursor's group go and the cursor goes back to the group's
+    // first chunk, so the group is read again whole, totals and all.
+    void zacznijGrupeOdNowa();
+    // True from zacznijGrupeOdNowa until the group is read again up to the
+    // chunk that contradicted it: the read of the group is not yet past the
+    // fault, so answers up to there are no sign that the panel answers well.
+    bool czyPowtorkaGrupy() const { return powtorkaDo >= 0; }
 
     // Source kind (128, 64, 66) of the owner's current activation variant,
     // asked of the owner object; 0 when it keeps no list or when the owner
@@ -113,12 +139,14 @@ public:
     std::string podajOpis() override;
     uint32_t podajIdentyfikator() const override { return 0; }
     int podajStrefe() const override { return 0; }
-    // 0, or non-zero when refused with nothing changed (rows and cursor): 1 a
-    // record shorter than its header, 6 a chunk other than the one expected
-    // (position 0 of a group, or the next 64 of the group under way, with
-    // the group's total and at least one entry), 7 more
-    // than 64 entries or more than the record holds, 8 entries not taken
-    // (beyond a capacity, or a zone above 1024).
+    // 0 taken; or non-zero when refused: 1 a record shorter than its header,
+    // 6 a chunk other than the one expected (position 0 of a group, or the
+    // next 64 of the group under way, with the group's total and at least
+    // one entry), 7 more than 64 entries or more than the record holds (rows
+    // and cursor unchanged); 8 entries not taken (beyond a capacity, or a
+    // zone above 1024): none of the chunk's rows is added, and the cursor
+    // stands on the chunk as if it had been taken, so that the walk goes on
+    // with the chunk after it whether the chunk is skipped or asked again.
     int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string&, int) override {}
@@ -142,8 +170,6 @@ private:
     void uniewaznij();
     Indeks& indeks() const;
     int liczbaWGrupie(const Klucz& k) const;
-    // Whether a chunk after the first goes on with the group at the cursor.
-    bool dalszyBlokGrupy(const uint8_t* r) const;
     // One step of the group walk; false when it ends.
     bool krokGrupy(bool wybrane);
     void ustalOpis(int idTekstu, const char* przyrostek, int wartosc);
@@ -160,6 +186,10 @@ private:
     uint8_t podindeksGrupy = 0;
     int polozenie = 0;
     int razemGrupy = 0;  // the group's total, as its first chunk gave it
+    // Whether czyDalej describes the chunk at the cursor (encoded, taken or
+    // refused); false while that chunk has not been seen.
+    bool blokZnany = false;
+    int powtorkaDo = -1;  // czyPowtorkaGrupy: position of the chunk that contradicted
     bool wybiorczo = false;
     bool cokolwiekWybrane = true;
 

@@ -136,6 +136,8 @@ void Stos::zerujPolozenie()
     polozenie = 0;
     razemGrupy = 0;
     czyDalej = 0;
+    blokZnany = false;
+    powtorkaDo = -1;
     wybiorczo = false;
     cokolwiekWybrane = true;
 }
@@ -328,6 +330,10 @@ bool Stos::krokGrupy(bool wybrane)
 
 int Stos::zwiekszNrPodbloku()
 {
+    // A new group: nothing of it seen yet.
+    blokZnany = false;
+    razemGrupy = 0;
+    powtorkaDo = -1;
     if (!wybiorczo)
         return krokGrupy(false) ? 1 : 0;
     // A write of chosen classes: the full walk, passing over the kinds whose

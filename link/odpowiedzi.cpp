@@ -3,7 +3,6 @@
 
 #include "centrala.h"
 #include "pamieczdarzen.h"
-#include "plikkonfiguracji.h"
 #include "portrs.h"
 #include "stos.h"
 #include "transmisjaRS.h"
@@ -131,9 +130,10 @@ bool Transmisja::sprawdzNaglowek(const uint8_t* blok, int dlugosc, bool zTypemBl
     return true;
 }
 
-void Transmisja::poDobrejOdpowiedzi()
+void Transmisja::poDobrejOdpowiedzi(int bledyDanych)
 {
     zerujLicznikiBledow();
+    bDane.biezacy.store(bledyDanych);
     if (sprawdzNrBloku()) {
         if (portRS)
             portRS->ustalZdarzenie(3);
@@ -191,7 +191,12 @@ void Transmisja::odbierzRekord(const uint8_t* blok, int dlugosc, Przyjmij przyjm
         return;
     }
     zwiekszNrBloku();
-    poDobrejOdpowiedzi();
+    // While an assignment-table group is read again after a chunk that
+    // contradicted it, the data errors stand until the read is past that
+    // chunk: a panel that keeps contradicting itself reaches the error kind
+    // instead of reading the group's first chunks for ever.
+    const bool powtorka = typ.load() == ODCZYT && stos && stos->czyPowtorkaGrupy();
+    poDobrejOdpowiedzi(powtorka ? bDane.podaj(0) : 0);
 }
 
 void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
@@ -208,8 +213,16 @@ void Transmisja::odbierzDaneOdczyt(const uint8_t* blok, int dlugosc)
         // So is an assignment-table chunk whose total, position and count
         // contradict each other: taken, it would end its group early (rows
         // lost) or ask for a chunk that does not exist (the group emptied).
-        if (obj == stos && !blokStosuZgodny(dane, size_t(n)))
-            return 2;
+        // A chunk whose total contradicts the group's first chunk may be
+        // right where the first was wrong: the group is read again from its
+        // first chunk, so that a panel answering well gets the read through.
+        if (obj == stos) {
+            const Stos::Blok b = stos->ocenBlok(dane, size_t(n));
+            if (b == Stos::Blok::Sprzeczny)
+                stos->zacznijGrupeOdNowa();
+            if (b != Stos::Blok::Kursora)
+                return 2;
+        }
         return obj->dekodujBlok(dane, n) != 0 ? 1 : 0;
     });
 }

@@ -188,7 +188,9 @@ private:
     // Transfer types 1 and 2: the object at the current block, or null.
     ElementSystemu* biezacyObiekt() const;
     void odswiezPostep();
-    void poDobrejOdpowiedzi();
+    // The current counts back to 0 (the data errors to `bledyDanych`), then
+    // the next request, or the end.
+    void poDobrejOdpowiedzi(int bledyDanych = 0);
     // Read and event-memory answers: checks, then the data handed to `przyjmij`
     // (0 taken, non-zero refused, -1 nothing to take them), then the next block.
     template <typename Przyjmij>

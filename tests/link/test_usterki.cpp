@@ -3,6 +3,9 @@
 // persists), never a record, and never a read that ends with data missing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <tuple>
+
 #include "centrala.h"
 #include "pomoc_konfiguracji.h"
 #include "stanowisko.h"
@@ -168,5 +171,202 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         ASSERT_TRUE(s.zapisz(&bledy));
         EXPECT_EQ(roznice(panel, s.sym.podajRekordy()), 0u);
         s.sym.ustalRekordy(panel);
+    }
+}
+
+namespace {
+
+// Owner key of an assignment-table group (kind, number, sub-index, second
+// sub-index) and its packed entries, in chunk order.
+using Grupa = std::tuple<int, int, int, int>;
+using Wpisy = std::map<Grupa, Bajty>;
+
+// The entries of every group the panel holds, taken from its chunk records,
+// without those of the chunk at (`pominieta`, `polozenie`).
+Wpisy wpisyPanelu(const SymulatorCentrali::Rekordy& panel, Grupa pominieta = {}, int polozenie = -1)
+{
+    Wpisy w;
+    for (const auto& [klucz, r] : panel) {
+        if (klucz[0] != 185 || r.size() < 14)
+            continue;
+        const Grupa g{r[0], r[3], r[4], r[1]};
+        Bajty& b = w[g];
+        if (g == pominieta && (r[11] << 8 | r[12]) == polozenie)
+            continue;
+        b.insert(b.end(), r.begin() + 14, r.begin() + 14 + 2 * r[13]);
+    }
+    return w;
+}
+
+// The entries the table holds for the same groups; any row outside them
+// shows as a difference in the total.
+Wpisy wpisyStosu(const Wpisy& wzor, size_t& wierszy)
+{
+    Wpisy w;
+    wierszy = 0;
+    for (const auto& [g, b] : wzor) {
+        const auto [rodzaj, nr, podindeks, podindeks2] = g;
+        Bajty s(2 * size_t(stos->podajLiczbePrzypisan(rodzaj, nr, podindeks, podindeks2)));
+        stos->podajPrzypisaniaBlok(rodzaj, nr, podindeks, podindeks2, s.data());
+        wierszy += s.size() / 2;
+        w[g] = s;
+    }
+    return w;
+}
+
+// The panel's chunks of PK `nr` replaced by those of a group of `wiersze`
+// zone rows, as a panel that holds more than the program writes answers.
+void ustawGrupePk(SymulatorCentrali::Rekordy& panel, int nr, int wiersze)
+{
+    for (auto it = panel.begin(); it != panel.end();)
+        it = it->first[0] == 185 && it->second[0] == WLASCICIEL_PK && it->second[3] == nr ? panel.erase(it) : std::next(it);
+    for (int pol = 0; pol < wiersze; pol += 64) {
+        const int n = std::min(64, wiersze - pol);
+        Bajty r = {WLASCICIEL_PK, 0, 0, uint8_t(nr), 0, 0, 0, 0, 0, uint8_t(wiersze >> 8), uint8_t(wiersze),
+                   uint8_t(pol >> 8), uint8_t(pol), uint8_t(n)};
+        for (int i = 0; i < n; ++i) {
+            const int k = pol + i;
+            r.push_back(uint8_t((k % 4) << 3));
+            r.push_back(uint8_t(k % 200 + 1));
+        }
+        SymulatorCentrali::Klucz klucz;
+        ASSERT_TRUE(SymulatorCentrali::kluczZapisu(141, r.data(), int(r.size()), klucz));
+        panel[klucz] = r;
+    }
+}
+
+// A panel of type 6 at firmware 4.0 whose table walks PK 2 in three chunks
+// (150 zone rows: 64 + 64 + 22), LS 1 in two (70: 64 + 6) and PK 3 in one
+// full one (64), with every
+// other object changed from its defaults; the configuration written to it.
+SymulatorCentrali::Rekordy panelZGrupami(Stanowisko& s)
+{
+    pomoc::zmienKonfiguracje();
+    Wyjscie* wyjscia[] = {tablicaPk[1], tablicaLs[0]};
+    for (Wyjscie* w : wyjscia) {
+        w->ustalTyp(1);
+        w->ustalWariant(2);
+    }
+    const std::tuple<int, int, int> grupy[] = {{WLASCICIEL_PK, 2, 150}, {WLASCICIEL_LS, 1, 70}, {WLASCICIEL_PK, 3, 64}};
+    for (const auto& [rodzaj, nr, wiersze] : grupy) {
+        EXPECT_EQ(Stos::rodzajZrodlaWlasciciela(rodzaj, nr, 0, 0), ZRODLO_STREFY);
+        for (int k = stos->podajLiczbePrzypisan(rodzaj, nr, 0, 0); k < wiersze; ++k)
+            EXPECT_EQ(stos->dodajPrzypisanie(rodzaj, nr, 0, ZRODLO_STREFY, k % liczbaStref + 1, k % 4, 0), 0);
+    }
+    std::vector<int> bledy;
+    EXPECT_TRUE(s.zapisz(&bledy));
+    return s.sym.podajRekordy();
+}
+
+const Bajty STOS_PK3_1 = {185, 129, 0, 0, 3, 0, 0, 0};   // PK 3, first chunk
+const Bajty STOS_LS1_1 = {185, 130, 0, 0, 1, 0, 0, 0};   // assignment table, LS 1, first chunk
+const Bajty STOS_LS1_2 = {185, 130, 0, 0, 1, 0, 0, 64};  // the same, second chunk
+
+}  // namespace
+
+// A group's first chunk answered once with a wrong total, every later answer
+// right: the chunk after it contradicts it, the group is read again from its
+// first chunk, and the read ends with every row at the cost of one data error.
+// A chunk that keeps contradicting its group reaches the data-error kind all
+// the same, though each reading of the group begins with good answers.
+TEST(Usterki, ContradictedGroupIsReadAgainFromItsFirstChunk)
+{
+    Stanowisko s(6, 6, 40);
+    ASSERT_TRUE(s.polacz());
+    const auto panel = panelZGrupami(s);
+    const Wpisy wszystkie = wpisyPanelu(panel);
+    ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 2, 0, 0}).size(), 300u);
+    ASSERT_EQ(wszystkie.at({WLASCICIEL_LS, 1, 0, 0}).size(), 140u);
+    ASSERT_EQ(wszystkie.at({WLASCICIEL_PK, 3, 0, 0}).size(), 128u);
+    const int DANE = 6;  // data errors in a row that open the dialog
+    const struct {
+        Bajty zapytanie;
+        int razem;
+        int ile;     // answers that misbehave
+        int rodzaj;  // the error kind they bring (0: none)
+    } przypadki[] = {
+        {STOS_PK2_1, 200, 1, 0},
+        {STOS_PK2_1, 151, 1, 0},
+        {STOS_PK2_1, 149, 1, 0},
+        {STOS_PK2_1, 31745, 1, 0},
+        {STOS_PK2_1, 65535, 1, 0},
+        {STOS_LS1_1, 66, 1, 0},
+        {STOS_PK2_2, 128, DANE, Transmisja::BLAD_DANYCH},
+        // A total that asks for a chunk after the group's last: the panel
+        // answers it as a chunk of an empty list.
+        {STOS_PK3_1, 128, 1, 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(p.zapytanie[4]) + " at " + std::to_string(p.zapytanie[7]) + ", total " +
+                     std::to_string(p.razem));
+        s.nowaKonfiguracja(6);
+        ASSERT_TRUE(s.polacz());
+        s.sym.zerujStatystyke();
+        s.sym.ustalZmianeRekordu({{9, uint8_t(p.razem >> 8)}, {10, uint8_t(p.razem & 0xFF)}});
+        s.sym.ustalUsterke(Usterka::ZmianaBajtu, p.ile, 0, 0, p.zapytanie);
+        std::vector<int> bledy;
+        ASSERT_TRUE(s.odczytaj(&bledy, 60000));
+        s.sym.ustalUsterke(Usterka::Brak);
+        EXPECT_EQ(s.sym.podajStatystyke().usterki, p.ile);
+        EXPECT_EQ(bezBrakuOdpowiedzi(bledy), p.rodzaj ? std::vector<int>{p.rodzaj} : std::vector<int>{});
+        EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), p.ile);  // one data error per contradiction
+        size_t wierszy = 0;
+        EXPECT_TRUE(wpisyStosu(wszystkie, wierszy) == wszystkie);
+        EXPECT_EQ(int(wierszy), stos->podajLiczbeWierszy());
+    }
+}
+
+// A chunk the table refuses for its content (here a zone above 1024; below,
+// a row past the 31,744 a group holds) is a range error; "Pomiń element"
+// passes over exactly that chunk wherever it stands in its group, and the
+// read goes on with the chunk after it.
+TEST(Usterki, ChunkRefusedForItsContentIsSkippedAlone)
+{
+    Stanowisko s(6, 6, 40);
+    s.pomijaj = true;
+    ASSERT_TRUE(s.polacz());
+    auto panel = panelZGrupami(s);
+    const Grupa PK2{WLASCICIEL_PK, 2, 0, 0}, LS1{WLASCICIEL_LS, 1, 0, 0}, PK3{WLASCICIEL_PK, 3, 0, 0};
+    const Bajty STOS_PK3_OSTATNI = {185, 129, 0, 0, 3, 0, 0x7C, 0};  // PK 3 at 31,744
+    const struct {
+        const char* nazwa;
+        Bajty zapytanie;
+        Grupa grupa;
+        int polozenie;
+        int wierszyPk3;  // PK 3 as the panel holds it (0: as written)
+    } przypadki[] = {
+        {"first chunk of three", STOS_PK2_1, PK2, 0, 0},
+        {"middle chunk", STOS_PK2_2, PK2, 64, 0},
+        {"last chunk", STOS_PK2_3, PK2, 128, 0},
+        {"last chunk of two", STOS_LS1_2, LS1, 64, 0},
+        {"the row past the group's 31,744", STOS_PK3_OSTATNI, PK3, 31744, 31745},
+    };
+    const int ZAKRES = 4;  // range errors in a row that open the dialog
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        s.nowaKonfiguracja(6);
+        ASSERT_TRUE(s.polacz());
+        auto naPanelu = panel;
+        if (p.wierszyPk3)
+            ustawGrupePk(naPanelu, 3, p.wierszyPk3);
+        s.sym.ustalRekordy(naPanelu);
+        s.sym.zerujStatystyke();
+        // The first entry of the chunk names zone 7 x 256 + x of panel 0; the
+        // chunk past the group's 31,744 rows is refused as the panel has it.
+        s.sym.ustalZmianeRekordu({{14, 0x07}});
+        s.sym.ustalUsterke(p.wierszyPk3 ? Usterka::Brak : Usterka::ZmianaBajtu, -1, 0, 0, p.zapytanie);
+        std::vector<int> bledy;
+        ASSERT_TRUE(s.odczytaj(&bledy, 60000));
+        s.sym.ustalUsterke(Usterka::Brak);
+        EXPECT_EQ(s.sym.podajStatystyke().usterki, p.wierszyPk3 ? 0 : ZAKRES);
+        EXPECT_EQ(bezBrakuOdpowiedzi(bledy), std::vector<int>{Transmisja::BLAD_ZAKRESU});
+        EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), ZAKRES);
+        const Wpisy oczekiwane = wpisyPanelu(naPanelu, p.grupa, p.polozenie);
+        size_t wierszy = 0;
+        const Wpisy odczytane = wpisyStosu(oczekiwane, wierszy);
+        for (const auto& [g, b] : oczekiwane)
+            EXPECT_EQ(odczytane.at(g).size(), b.size()) << std::get<0>(g) << " " << std::get<1>(g);
+        EXPECT_TRUE(odczytane == oczekiwane);
+        EXPECT_EQ(int(wierszy), stos->podajLiczbeWierszy());
     }
 }

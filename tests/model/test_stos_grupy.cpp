@@ -381,3 +381,93 @@ TEST(StosGrupy, ProgressDescription)
 }
 
 }  // namespace
+
+// Every way a chunk of a read can end, at every place in its group: taken,
+// refused for its content, passed over unseen (no answer ever reached it), or
+// contradicting the group's first chunk. The step after it asks for the chunk
+// that follows, with the rows of the taken chunks and no others; a
+// contradicted group is asked again from its first chunk, emptied.
+TEST(StosGrupy, EveryWayAChunkEndsStepsToTheChunkAfterIt)
+{
+    Srodowisko env(4);
+    ustawKryteria();
+    Stos& s = *stos;
+    enum Koniec {
+        PRZYJETY,
+        ODRZUCONY,
+        NIEWIDZIANY,
+        SPRZECZNY
+    };
+    const char* nazwy[] = {"taken", "refused", "unseen", "contradicting"};
+    for (int wiersze : {5, 64, 150}) {
+        s.zeruj();
+        for (int k = 0; k < wiersze; ++k)
+            ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_QEL, 1, 0, ZRODLO_STREFY, k + 1, k % 4, 0), 0);
+        s.zerujPolozenie();
+        const Panel panel(zapiszWszystko(s));
+        const Rekord QEL2{WLASCICIEL_QEL, 0, 0, 2, 0, 0, 0};
+        for (int pol = 0; pol < wiersze; pol += 64)
+            for (Koniec koniec : {PRZYJETY, ODRZUCONY, NIEWIDZIANY, SPRZECZNY}) {
+                if (koniec == SPRZECZNY && pol == 0)
+                    continue;  // the first chunk sets the group's total
+                SCOPED_TRACE(std::to_string(wiersze) + " rows, chunk at " + std::to_string(pol) + ", " +
+                             nazwy[koniec]);
+                s.zeruj();
+                Rekord q(Stos::DLUGOSC_ZAPYTANIA);
+                for (int p = 0; p < pol; p += 64) {
+                    s.kodujZapytanie(q.data(), 0);
+                    const Rekord r = panel(q);
+                    ASSERT_EQ(s.dekodujBlok(r.data(), int(r.size())), 0);
+                    ASSERT_EQ(s.zwiekszPolozenie(), 1);
+                }
+                s.kodujZapytanie(q.data(), 0);
+                ASSERT_EQ(q, (Rekord{WLASCICIEL_QEL, 0, 0, 1, 0, uint8_t(pol >> 8), uint8_t(pol)}));
+                Rekord r = panel(q);
+                const int n = r[13];
+                if (koniec == ODRZUCONY)
+                    r[14] = 0x07;  // zone 7 x 256 + x
+                if (koniec == SPRZECZNY && n == 64) {
+                    r[10] = uint8_t(wiersze + 64);  // 64 more, n the same
+                } else if (koniec == SPRZECZNY) {
+                    r[10] = uint8_t(wiersze - 1);  // one less, as is n
+                    r[13] = uint8_t(n - 1);
+                    r.resize(r.size() - 2);
+                }
+                const Stos::Blok ocena = s.ocenBlok(r.data(), r.size());
+                EXPECT_EQ(ocena, koniec == SPRZECZNY ? Stos::Blok::Sprzeczny : Stos::Blok::Kursora);
+                if (koniec == PRZYJETY || koniec == ODRZUCONY) {
+                    EXPECT_EQ(s.dekodujBlok(r.data(), int(r.size())), koniec == ODRZUCONY ? 8 : 0);
+                }
+                if (koniec == SPRZECZNY) {
+                    s.zacznijGrupeOdNowa();
+                    EXPECT_TRUE(s.czyPowtorkaGrupy());
+                    s.kodujZapytanie(q.data(), 0);
+                    EXPECT_EQ(q, (Rekord{WLASCICIEL_QEL, 0, 0, 1, 0, 0, 0}));
+                    EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), 0);
+                    // Read again up to the chunk that contradicted, then on.
+                    for (int p = 0; p <= pol; p += 64) {
+                        EXPECT_TRUE(s.czyPowtorkaGrupy());
+                        s.kodujZapytanie(q.data(), 0);
+                        const Rekord dobry = panel(q);
+                        ASSERT_EQ(s.ocenBlok(dobry.data(), dobry.size()), Stos::Blok::Kursora);
+                        ASSERT_EQ(s.dekodujBlok(dobry.data(), int(dobry.size())), 0);
+                        if (p < pol) {
+                            ASSERT_EQ(s.zwiekszPolozenie(), 1);
+                        }
+                    }
+                    EXPECT_FALSE(s.czyPowtorkaGrupy());
+                }
+                // The step after the chunk, as the engine and the file take it.
+                if (s.zwiekszPolozenie() == 0) {
+                    ASSERT_EQ(s.zwiekszNrPodbloku(), 1);
+                }
+                s.kodujZapytanie(q.data(), 0);
+                const bool dalej = pol + 64 < wiersze && !(koniec == NIEWIDZIANY && pol == 0);
+                const Rekord nastepny{WLASCICIEL_QEL, 0, 0, 1, 0, uint8_t((pol + 64) >> 8), uint8_t(pol + 64)};
+                EXPECT_EQ(q, dalej ? nastepny : QEL2);
+                const bool wlasne = koniec == PRZYJETY || koniec == SPRZECZNY;
+                EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 1, 0, 0), pol + (wlasne ? n : 0));
+                EXPECT_EQ(s.podajLiczbeWierszy(), pol + (wlasne ? n : 0));
+            }
+    }
+}

@@ -218,6 +218,17 @@ void Stanowisko::wznow()
     transmisja->zerujLicznikiBledow();
 }
 
+void Stanowisko::pomin()
+{
+    transmisja->zerujLicznikiBledow();
+    transmisja->zwiekszNrBloku();
+    if (transmisja->sprawdzNrBloku())
+        transmisja->dopalLicznikPonowienia();
+    else
+        transmisja->ustalKoniec(1);
+    transmisja->ustalStop(0);
+}
+
 void Stanowisko::zakonczTransfer()
 {
     transmisja->ustalTypTransmisji(Transmisja::TEST);
@@ -243,7 +254,10 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
             bledy->push_back(k);
         if (k == Transmisja::BRAK_PORTU)
             return false;
-        wznow();
+        if (pomijaj && (k == Transmisja::BLAD_ZAKRESU || k == Transmisja::BLAD_TYPU_CENTRALI))
+            pomin();
+        else
+            wznow();
     }
 }
 

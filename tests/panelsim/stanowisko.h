@@ -70,6 +70,12 @@ public:
     int przeprowadz(int limitMs = 120000);
     // Resumes a stopped transfer as the error dialogs do.
     void wznow();
+    // Passes over the current object as the data-error dialog's "Pomiń
+    // element" does.
+    void pomin();
+    // Whether zapisz and odczytaj answer the data-error dialog (a range or a
+    // panel-type error) with "Pomiń element" instead of resuming.
+    bool pomijaj = false;
     // Back to polling, as the end dialog does.
     void zakonczTransfer();
     // A transfer from start to end, resuming after every error; the error
