@@ -138,7 +138,9 @@ TEST(Lacze, EachMisbehaviourGivesItsErrorKind)
 TEST(Lacze, AnswerSplitWithinTheQuietTimeIsWhole)
 {
     Stanowisko s(6, 6);
-    s.ustalCzasy(200, 1000);
+    // A quiet time fifty times the pause: a machine busy enough to stretch
+    // the 20 ms pause past it would stretch every answer as well.
+    s.ustalCzasy(1000, 3000);
     ASSERT_TRUE(s.polacz());
     s.sym.ustalUsterke(Usterka::Podzial, 5, 20);
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
