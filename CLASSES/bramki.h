@@ -5,14 +5,14 @@
 // A feature is missing on a panel type whose firmware version is below the
 // threshold listed for it; types not listed always have it.
 enum class Brama {
-    KryteriaKzN,   // type 4 < 37, 5 < 27, 3 < 24, 6 < 20: no k-of-n criteria
-    StareWarianty, // type 4 < 27, 5 < 17, 3 < 14: the oldest variant ranges
-    FunkcjeStosu,  // type 4 < 31, 5 < 21, 6 < 14, 3 < 18: old Stos function codes
-    LimitStosu10k, // type 4 < 23, 5 < 14: at most 10,000 Stos rows
-    PamiecAlarmow, // type 4 < 20, 5 < 11: no alarm memory to read
-    KlasaHib,      // type 4 < 36, 5 < 26, 3 < 23, 6 < 19: no HIB/HOF records
-    KlasaWud,      // type 4 < 38, 5 < 28, 3 < 25, 6 < 21: no WUD records
-    KlasaJav90,    // type 4 < 30, 5 < 20, 3 < 17, 6 < 13: no JAV 9000 records
+    KryteriaKzN,    // type 4 < 37, 5 < 27, 3 < 24, 6 < 20: no k-of-n criteria
+    StareWarianty,  // type 4 < 27, 5 < 17, 3 < 14: the oldest variant ranges
+    FunkcjeStosu,   // type 4 < 31, 5 < 21, 6 < 14, 3 < 18: old Stos function codes
+    LimitStosu10k,  // type 4 < 23, 5 < 14: at most 10,000 Stos rows
+    PamiecAlarmow,  // type 4 < 20, 5 < 11: no alarm memory to read
+    KlasaHib,       // type 4 < 36, 5 < 26, 3 < 23, 6 < 19: no HIB/HOF records
+    KlasaWud,       // type 4 < 38, 5 < 28, 3 < 25, 6 < 21: no WUD records
+    KlasaJav90,     // type 4 < 30, 5 < 20, 3 < 17, 6 < 13: no JAV 9000 records
 };
 // True when firmware `wersja` of panel type `typ` lacks the feature.
 bool czyStareOprogramowanie(Brama b, int typ, int wersja);

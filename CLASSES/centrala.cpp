@@ -223,13 +223,16 @@ std::string CentralaRozszerzona::podajNazweWyswietlana() const
 void CentralaRozszerzona::ustalLimity()
 {
     switch (typ) {
-    case 4: case 8:
+    case 4:
+    case 8:
         ustalLiczby(31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100);
         break;
-    case 3: case 9:
+    case 3:
+    case 9:
         ustalLiczby(31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100);
         break;
-    case 5: case 7:
+    case 5:
+    case 7:
         ustalLiczby(31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50);
         break;
     default:  // 6, 10

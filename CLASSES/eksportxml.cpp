@@ -179,7 +179,11 @@ std::string dokumentXML(void (*postep)(int))
 {
     ustawFlagiZapisu();
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><setup><system>";
-    static const struct { int bit; const char* otwarcie; const char* zamkniecie; } PRZEBIEGI[] = {
+    static const struct {
+        int bit;
+        const char* otwarcie;
+        const char* zamkniecie;
+    } PRZEBIEGI[] = {
         {1, "<zones>", "</zones>"},
         {2, "<line_elements>", "</line_elements>"},
         {4, nullptr, "</modules>"},

@@ -44,7 +44,12 @@ public:
     // slot 7: appends the object's XML element in the pass of its class
     virtual void zapiszXML(std::string& tekst, int przebieg) = 0;
     // slot 8: data of a read request; returns its length
-    virtual int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) { (void)bufor; (void)funkcja; return 0; }
+    virtual int kodujZapytanie(uint8_t* bufor, uint8_t funkcja)
+    {
+        (void)bufor;
+        (void)funkcja;
+        return 0;
+    }
     // slot 9: record length
     virtual int podajDlugoscBloku() const = 0;
     // slots 10, 11: appends the printout rows / the class's table header
@@ -58,7 +63,11 @@ public:
     virtual int zwiekszNrPodbloku() { return 0; }
     // slot 15: line k (1 or 2) of the 64-character message, any other k the
     // whole message; empty when the class has no message
-    virtual std::string podajKomunikat(int k) { (void)k; return {}; }
+    virtual std::string podajKomunikat(int k)
+    {
+        (void)k;
+        return {};
+    }
 
     std::string podajNazwe() const { return nazwa; }
 

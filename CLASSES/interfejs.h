@@ -10,18 +10,26 @@ class InterfejsUI {
 public:
     virtual ~InterfejsUI() = default;
     // Texts are bytes in the code page of the current language.
-    virtual bool pytanie(const std::string& tekst) { (void)tekst; return false; }  // Yes / No
-    virtual void blad(const std::string& tekst) { (void)tekst; }                   // error box, OK
-    virtual void zatrzymajOdswiezanie() {}  // main window's refresh timer off
-    virtual void wznowOdswiezanie() {}      // ... and on again
-    virtual void ustalNazwePanelu() {}      // panel name and model-dependent menu items
+    virtual bool pytanie(const std::string& tekst)
+    {
+        (void)tekst;
+        return false;
+    }                                                             // Yes / No
+    virtual void blad(const std::string& tekst) { (void)tekst; }  // error box, OK
+    virtual void zatrzymajOdswiezanie() {}                        // main window's refresh timer off
+    virtual void wznowOdswiezanie() {}                            // ... and on again
+    virtual void ustalNazwePanelu() {}                            // panel name and model-dependent menu items
     virtual void ukryjStatusBar2() {}
-    virtual void wyborJezyka() {}           // language choice at first start
+    virtual void wyborJezyka() {}  // language choice at first start
     // The file error dialog ("Nieprawidłowy format lub uszkodzony plik !").
     virtual void bladPliku() {}
     // The data error dialog naming object `indeks` of the object table;
     // returns 3 when the user chose "Zakończ" (stop reading).
-    virtual int bladDanych(int indeks) { (void)indeks; return 3; }
+    virtual int bladDanych(int indeks)
+    {
+        (void)indeks;
+        return 3;
+    }
     // Progress of a long model operation, 0 to 100.
     virtual void postep(int procent) { (void)procent; }
 };

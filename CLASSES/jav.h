@@ -24,9 +24,17 @@ public:
     // else 1.
     int ustalWariant(int v) { return p1().ustalWariant(v); }
     int podajWariant() const { return p1().podajWariant(); }
-    int ustalGrupe(int g) { grupa = uint32_t(g); return 0; }
+    int ustalGrupe(int g)
+    {
+        grupa = uint32_t(g);
+        return 0;
+    }
     int podajGrupe() const { return int(grupa); }
-    int ustalStrefe(int z) { strefa = uint32_t(z); return 0; }
+    int ustalStrefe(int z)
+    {
+        strefa = uint32_t(z);
+        return 0;
+    }
     // k of the k-of-n criterion: stored for variants 7 and 8, else 1.
     int ustalLiczbeStrefK(int k) { return p1().ustalLiczbeStrefK(k); }
     int podajLiczbeStrefK() const { return p1().podajLiczbeStrefK(); }

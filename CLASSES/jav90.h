@@ -13,7 +13,7 @@
 class Jav90 : public ElementSystemu, public FlagiKlasy<Jav90, 1, 1> {
 public:
     static constexpr int DLUGOSC_BLOKU = 146;
-    static constexpr int KOD_TYPU = 97;          // line element type of the unit
+    static constexpr int KOD_TYPU = 97;  // line element type of the unit
 
     explicit Jav90(int numer);
 
@@ -36,23 +36,47 @@ public:
 
     int podajNumer() const { return int(numer); }
     int sprawdzNumer(int n) const { return n != int(numer) ? 1 : 0; }
-    int ustalStrefe(int z) { strefa = uint32_t(z); return 0; }
+    int ustalStrefe(int z)
+    {
+        strefa = uint32_t(z);
+        return 0;
+    }
     // Line and element of the first line element of type 97 that carries
     // this unit's number; 0 when none.
     int podajNrLinii() const;
     int podajNrElementu() const;
 
-    void zerujNrPodblokuZapisu() { podblok = 'p'; nrPodbloku = 1; }
-    void zerujNrPodblokuOdczytu() { podblok = 'p'; nrPodbloku = 1; }
+    void zerujNrPodblokuZapisu()
+    {
+        podblok = 'p';
+        nrPodbloku = 1;
+    }
+    void zerujNrPodblokuOdczytu()
+    {
+        podblok = 'p';
+        nrPodbloku = 1;
+    }
     char podajPodblok() const { return podblok; }
     int podajNrPodbloku() const { return nrPodbloku; }
 
     uint8_t podajMaskeBek() const { return maskaBek; }
     uint8_t podajMaskeBoj() const { return maskaBoj; }
     uint8_t podajMaskeBuv() const { return maskaBuv; }
-    int ustalMaskeBek(uint8_t m) { maskaBek = m; return 0; }
-    int ustalMaskeBoj(uint8_t m) { maskaBoj = m; return 0; }
-    int ustalMaskeBuv(uint8_t m) { maskaBuv = m; return 0; }
+    int ustalMaskeBek(uint8_t m)
+    {
+        maskaBek = m;
+        return 0;
+    }
+    int ustalMaskeBoj(uint8_t m)
+    {
+        maskaBoj = m;
+        return 0;
+    }
+    int ustalMaskeBuv(uint8_t m)
+    {
+        maskaBuv = m;
+        return 0;
+    }
 
     // Module n (BEK 1..8, BOJ 1..4, BUV only 1); null for any other n.
     ModulBek* podajModulBek(int n);

@@ -20,7 +20,11 @@ const char* nazwaStrony(int strona)
     }
 }
 
-enum class Zrodlo { bajty, utf8, utf16 };
+enum class Zrodlo {
+    bajty,
+    utf8,
+    utf16
+};
 
 // Length of the input unit at p that the target could not take, so that one
 // character becomes one replacement: a whole UTF-8 sequence, a UTF-16 surrogate

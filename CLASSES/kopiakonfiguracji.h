@@ -22,6 +22,6 @@ public:
 
 private:
     std::string rekordy;
-    std::unique_ptr<Stos> wiersze;   // the assignment table's rows, order included
+    std::unique_ptr<Stos> wiersze;  // the assignment table's rows, order included
     uint8_t zmiany = 0;
 };

@@ -24,8 +24,8 @@ public:
     }
 
     const Kryterium* znajdz(int wariant) const;
-    int idTekstu(int wariant) const;            // -1 when there is no text
-    int rodzajZrodla(int wariant) const;        // 0 for a variant not listed
+    int idTekstu(int wariant) const;      // -1 when there is no text
+    int rodzajZrodla(int wariant) const;  // 0 for a variant not listed
     bool czyKzN(int wariant) const;
     int najwyzszyWariant() const;
     // Replaces *tekst with the variant's text (empty when none) when tekst is

@@ -51,7 +51,7 @@ public:
 
 private:
     std::string name;
-    std::string wybrana;  // empty: the name in force
+    std::string wybrana;                                  // empty: the name in force
     std::unique_ptr<std::map<int, std::string>> library;  // texts of the loaded library
 };
 

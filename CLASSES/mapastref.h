@@ -10,8 +10,8 @@
 
 namespace rekord {
 
-constexpr int BAJTY_MAPY_STREF = 64;   // 512 zones, zone 8i + j + 1 in bit j of byte i
-constexpr int BAJTY_OKNA_STREF = 10;   // first zone (2 bytes) and 64 window flags
+constexpr int BAJTY_MAPY_STREF = 64;  // 512 zones, zone 8i + j + 1 in bit j of byte i
+constexpr int BAJTY_OKNA_STREF = 10;  // first zone (2 bytes) and 64 window flags
 
 // Zones the bitmap covers on the current model: min(liczbaStref, 512).
 int liczbaStrefMapy();

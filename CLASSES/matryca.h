@@ -25,15 +25,15 @@ public:
     // 0, or 1 when z is outside 1..N or the zone may not be set.
     virtual int ustalStrefe(int z, int nieuzywany, int wartosc) = 0;
     virtual int przelaczStrefe(int z) = 0;
-    virtual int czyStrefa(int z) const = 0;           // 0 outside 1..N
-    virtual const uint8_t* podajStrefy() const = 0;   // MAKS_STREF flags, zone z at [z - 1]
+    virtual int czyStrefa(int z) const = 0;          // 0 outside 1..N
+    virtual const uint8_t* podajStrefy() const = 0;  // MAKS_STREF flags, zone z at [z - 1]
     virtual int podajLiczbeStref() const = 0;
     virtual int podajLiczbeZaznaczonych() const = 0;
     virtual void ustalZakresDozwolony() = 0;
     virtual void ustalOkno() = 0;
-    virtual int podajPierwszaStrefe() const = 0;      // lowest set zone, 0 when none
-    virtual int czyDozwolona(int z) const = 0;        // 0 outside 1..N
-    virtual int czyWOknie(int k) const = 0;           // 0 outside 0..63
+    virtual int podajPierwszaStrefe() const = 0;  // lowest set zone, 0 when none
+    virtual int czyDozwolona(int z) const = 0;    // 0 outside 1..N
+    virtual int czyWOknie(int k) const = 0;       // 0 outside 0..63
 
 protected:
     // N of the current model, bounded to 0..MAKS_STREF.

@@ -47,7 +47,7 @@ public:
     Centrala(const Centrala&) = delete;
     Centrala& operator=(const Centrala&) = delete;
 
-    virtual void ustalLimity() = 0;                      // capacity table of the model
+    virtual void ustalLimity() = 0;  // capacity table of the model
     virtual std::string podajNazweWyswietlana() const = 0;
 
     int podajWersje() const { return wersja.load(); }

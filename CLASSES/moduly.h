@@ -35,8 +35,16 @@ public:
 
     // Messages are fixed 32-byte fields: at most 32 bytes are taken and a
     // shorter text is padded with blanks; getters give all 32 bytes.
-    int ustalKomUszk(const std::string& tekst) { komUszk.ustal(tekst); return 0; }
-    int ustalKomAlm(const std::string& tekst) { komAlm.ustal(tekst); return 0; }
+    int ustalKomUszk(const std::string& tekst)
+    {
+        komUszk.ustal(tekst);
+        return 0;
+    }
+    int ustalKomAlm(const std::string& tekst)
+    {
+        komAlm.ustal(tekst);
+        return 0;
+    }
     std::string podajKomUszk() const { return komUszk.podaj(); }
     std::string podajKomAlm() const { return komAlm.podaj(); }
     Komunikat<32>& komunikatUszk() { return komUszk; }

@@ -407,7 +407,8 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
     if (jestStary && ::faccessat(AT_FDCWD, cel.c_str(), W_OK, AT_EACCESS) != 0)
         return blad(NIE_ZASTAPIC, errno);
     const size_t ukosnik = cel.find_last_of('/');
-    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/" : cel.substr(0, ukosnik);
+    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/"
+                                                                                  : cel.substr(0, ukosnik);
     const std::string nazwa = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
     if (nazwa.empty())
         return blad(NIE_UTWORZYC, EISDIR);

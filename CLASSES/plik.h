@@ -32,8 +32,8 @@ private:
 // Contents of the settings file.
 struct Ustawienia {
     std::string ostatniKatalog;
-    std::string jezyk;   // empty when not in the file
-    int typ = 0;         // remembered panel type byte, 0 when missing
+    std::string jezyk;  // empty when not in the file
+    int typ = 0;        // remembered panel type byte, 0 when missing
     bool maTyp = false;
 };
 // The settings file's fields take at most this many bytes; anything after them

@@ -112,10 +112,10 @@ bool dlugoscRekordu(int i, const uint8_t* r, size_t dlugosc)
 
 // What reading the records of a file (between header and sum) came to.
 struct Czytanie {
-    bool zgodny = true;       // every record fits its object and the data ends after the last
-    bool przerwany = false;   // the user chose "Zakończ"
+    bool zgodny = true;      // every record fits its object and the data ends after the last
+    bool przerwany = false;  // the user chose "Zakończ"
     int bledyDanych = 0;
-    int ostatni = -1;         // index of the last object the reading reached
+    int ostatni = -1;  // index of the last object the reading reached
 };
 
 // Reads the records of the included objects from `dane` into the objects.

@@ -32,10 +32,10 @@ bool zapiszKonfiguracje(const std::string& sciezka);
 bool zapiszKonfiguracjeBezAlarmuQel(const std::string& sciezka);
 
 enum class WynikOtwarcia {
-    Otwarty,         // every record read
-    Przerwany,       // the user stopped at a data error ("Zakończ")
-    BladPliku,       // sum, header, model, version or record structure wrong
-    BrakPliku,       // the file cannot be read
+    Otwarty,    // every record read
+    Przerwany,  // the user stopped at a data error ("Zakończ")
+    BladPliku,  // sum, header, model, version or record structure wrong
+    BrakPliku,  // the file cannot be read
 };
 
 // Opens `sciezka`. Everything that can be checked without asking the user is

@@ -17,7 +17,7 @@ class MatrycaStref78_64;
 class Qam : public ElementSystemu, public FlagiKlasy<Qam, 1, 1> {
 public:
     static constexpr int DLUGOSC_BLOKU = 18;
-    static constexpr int KOD_TYPU = 65;            // type code of the carrying line element
+    static constexpr int KOD_TYPU = 65;                        // type code of the carrying line element
     static constexpr int RODZAJ_WLASCICIELA = WLASCICIEL_QAM;  // owner kind of its rows in Stos
 
     Qam(int numer, int nrWyjscia);
@@ -29,9 +29,9 @@ public:
     std::unique_ptr<Qam> klonuj() const;
 
     // Setters: 0 stored, 1 refused (nothing changed).
-    int ustalWariant(int v);            // 0..podajMaksWariant()
+    int ustalWariant(int v);                                                 // 0..podajMaksWariant()
     int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }  // k for 8, 9, else 1; 0
-    int ustalWartoscZapasowa(int v);    // 0..16
+    int ustalWartoscZapasowa(int v);                                         // 0..16
 
     int podajNumer() const { return numer; }
     int podajNrWyjscia() const { return nrWyjscia; }

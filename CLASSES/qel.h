@@ -20,7 +20,7 @@ class Qel : public ElementSystemu, public FlagiKlasy<Qel, 1, 1> {
 public:
     static constexpr int DLUGOSC_BLOKU = 200;
     static constexpr int DLUGOSC_KOMUNIKATU = 32;
-    static constexpr int KOD_TYPU = 64;          // type code of the carrying line element
+    static constexpr int KOD_TYPU = 64;                        // type code of the carrying line element
     static constexpr int RODZAJ_WLASCICIELA = WLASCICIEL_QEL;  // owner kind of its rows in Stos
 
     explicit Qel(int numer);
@@ -37,18 +37,42 @@ public:
     static uint8_t czyBezAlarmuPozarowego() { return bezAlarmuPozarowego.load(); }
 
     // Setters: 0 stored, 1 refused (nothing changed).
-    int ustalNumer(int n);                 // 0..liczbaQel
-    int ustalWariant(int v);               // 0..podajMaksWariant()
+    int ustalNumer(int n);                                                   // 0..liczbaQel
+    int ustalWariant(int v);                                                 // 0..podajMaksWariant()
     int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }  // k for 18, 19, else 1; 0
     // Messages: at most 32 characters of the text, padded with blanks.
-    int ustalKomUszkWej1(const std::string& tekst) { komUszkWej1.ustal(tekst); return 0; }
-    int ustalKomUszkWej2(const std::string& tekst) { komUszkWej2.ustal(tekst); return 0; }
-    int ustalKomAlmWej1(const std::string& tekst) { komAlmWej1.ustal(tekst); return 0; }
-    int ustalKomAlmWej2(const std::string& tekst) { komAlmWej2.ustal(tekst); return 0; }
+    int ustalKomUszkWej1(const std::string& tekst)
+    {
+        komUszkWej1.ustal(tekst);
+        return 0;
+    }
+    int ustalKomUszkWej2(const std::string& tekst)
+    {
+        komUszkWej2.ustal(tekst);
+        return 0;
+    }
+    int ustalKomAlmWej1(const std::string& tekst)
+    {
+        komAlmWej1.ustal(tekst);
+        return 0;
+    }
+    int ustalKomAlmWej2(const std::string& tekst)
+    {
+        komAlmWej2.ustal(tekst);
+        return 0;
+    }
     // 0 technical-alarm input, N fire-alarm input of zone N; stored as given,
     // every consumer that indexes by zone checks the range.
-    int ustalStrefeWejscia1(int n) { strefaWejscia1 = n; return 0; }
-    int ustalStrefeWejscia2(int n) { strefaWejscia2 = n; return 0; }
+    int ustalStrefeWejscia1(int n)
+    {
+        strefaWejscia1 = n;
+        return 0;
+    }
+    int ustalStrefeWejscia2(int n)
+    {
+        strefaWejscia2 = n;
+        return 0;
+    }
     void ustalOpcjePozarowa(uint8_t opcja) { opcjaPozarowa = opcja; }
 
     int podajNumer() const { return numer; }

@@ -14,17 +14,33 @@ public:
     static constexpr int DLUGOSC_BLOKU = 74;
     static constexpr int DLUGOSC_BLOKU_STARA = 42;  // old firmware: no fault message
     static constexpr int DLUGOSC_KOMUNIKATU = 32;
-    static constexpr int KOD_TYPU = 66;             // type code of the carrying line element
+    static constexpr int KOD_TYPU = 66;  // type code of the carrying line element
 
     Qov(int numer, int nrWejscia);
 
     // Setters: 0 stored, 1 refused (nothing changed).
-    int ustalWariant(int v);   // 0..3, 0..2 on old firmware
+    int ustalWariant(int v);  // 0..3, 0..2 on old firmware
     // Messages: at most 32 characters of the text, padded with blanks.
-    int ustalKomAlm(const std::string& tekst) { komAlm.ustal(tekst); return 0; }
-    int ustalKomUszk(const std::string& tekst) { komUszk.ustal(tekst); return 0; }
-    int ustalGrupe(int g) { grupa = g; return 0; }
-    int ustalStrefe(int n) { strefa = n; return 0; }  // no test; consumers check the range
+    int ustalKomAlm(const std::string& tekst)
+    {
+        komAlm.ustal(tekst);
+        return 0;
+    }
+    int ustalKomUszk(const std::string& tekst)
+    {
+        komUszk.ustal(tekst);
+        return 0;
+    }
+    int ustalGrupe(int g)
+    {
+        grupa = g;
+        return 0;
+    }
+    int ustalStrefe(int n)
+    {
+        strefa = n;
+        return 0;
+    }  // no test; consumers check the range
 
     int podajNumer() const { return numer; }
     int podajWariant() const { return wariant; }

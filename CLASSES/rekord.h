@@ -10,11 +10,18 @@
 
 namespace rekord {
 
-inline void zapisz16(uint8_t* b, int v) { b[0] = uint8_t((v >> 8) & 0xFF); b[1] = uint8_t(v & 0xFF); }
+inline void zapisz16(uint8_t* b, int v)
+{
+    b[0] = uint8_t((v >> 8) & 0xFF);
+    b[1] = uint8_t(v & 0xFF);
+}
 inline int czytaj16(const uint8_t* b) { return (b[0] << 8) | b[1]; }
 inline void zapisz32(uint8_t* b, uint32_t v)
 {
-    b[0] = uint8_t(v >> 24); b[1] = uint8_t(v >> 16); b[2] = uint8_t(v >> 8); b[3] = uint8_t(v);
+    b[0] = uint8_t(v >> 24);
+    b[1] = uint8_t(v >> 16);
+    b[2] = uint8_t(v >> 8);
+    b[3] = uint8_t(v);
 }
 inline uint32_t czytaj32(const uint8_t* b)
 {

@@ -3,10 +3,10 @@
 #pragma once
 
 // Source kinds of an assignment row (and of every output's podajRodzajZrodla).
-constexpr int ZRODLO_BRAK = 0;     // the criterion keeps no list
-constexpr int ZRODLO_QEL = 64;     // inputs of QEL elements
-constexpr int ZRODLO_QOV = 66;     // inputs of QOV elements
-constexpr int ZRODLO_STREFY = 128; // zones with their panel number
+constexpr int ZRODLO_BRAK = 0;      // the criterion keeps no list
+constexpr int ZRODLO_QEL = 64;      // inputs of QEL elements
+constexpr int ZRODLO_QOV = 66;      // inputs of QOV elements
+constexpr int ZRODLO_STREFY = 128;  // zones with their panel number
 
 // Owner kinds of the rows.
 constexpr int WLASCICIEL_QEL = 64;

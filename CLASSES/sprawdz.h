@@ -7,4 +7,6 @@
 [[noreturn]] void vardoAssertFailed(const char* wyrazenie, const char* plik, int linia);
 
 #define VARDO_ASSERT_AT(warunek, tekst, plik, linia) \
-    do { if (!(warunek)) vardoAssertFailed(tekst, plik, linia); } while (0)
+    do { \
+        if (!(warunek)) vardoAssertFailed(tekst, plik, linia); \
+    } while (0)

@@ -20,13 +20,13 @@
 class Stos : public ElementSystemu {
 public:
     static constexpr int ROZMIAR_KOLUMNY = 120001;
-    static constexpr int POJEMNOSC = 120000;           // rows the table takes
-    static constexpr int MAKS_WIERSZY_GRUPY = 31744;   // rows of one owner
-    static constexpr int MAKS_WPISOW_BLOKU = 64;       // rows of one record
+    static constexpr int POJEMNOSC = 120000;          // rows the table takes
+    static constexpr int MAKS_WIERSZY_GRUPY = 31744;  // rows of one owner
+    static constexpr int MAKS_WPISOW_BLOKU = 64;      // rows of one record
     static constexpr int NAGLOWEK_BLOKU = 14;
     static constexpr int DLUGOSC_ZAPYTANIA = 7;
-    static constexpr int MAKS_CENTRALA = 31;           // panel number of a zone row
-    static constexpr int MAKS_STREFA = 1024;           // zone number of a zone row
+    static constexpr int MAKS_CENTRALA = 31;  // panel number of a zone row
+    static constexpr int MAKS_STREFA = 1024;  // zone number of a zone row
 
     // Columns, in this order.
     enum Kolumna {

@@ -42,16 +42,43 @@ bool flagaRodzaju(int rodzaj)
 {
     int baza = -1, liczba = 0;
     switch (rodzaj) {
-    case WLASCICIEL_QEL: baza = bazaQel; liczba = liczbaQel; break;
-    case WLASCICIEL_QAM: baza = bazaQam; liczba = liczbaQam; break;
-    case WLASCICIEL_HUP: baza = bazaHup; liczba = liczbaHup; break;
-    case WLASCICIEL_HIB: baza = bazaHib; liczba = liczbaHib; break;
-    case WLASCICIEL_LS: baza = bazaLs; liczba = liczbaLs; break;
-    case WLASCICIEL_PK: baza = bazaPk; liczba = liczbaPk; break;
-    case WLASCICIEL_JAV: baza = bazaJav; liczba = liczbaJav; break;
+    case WLASCICIEL_QEL:
+        baza = bazaQel;
+        liczba = liczbaQel;
+        break;
+    case WLASCICIEL_QAM:
+        baza = bazaQam;
+        liczba = liczbaQam;
+        break;
+    case WLASCICIEL_HUP:
+        baza = bazaHup;
+        liczba = liczbaHup;
+        break;
+    case WLASCICIEL_HIB:
+        baza = bazaHib;
+        liczba = liczbaHib;
+        break;
+    case WLASCICIEL_LS:
+        baza = bazaLs;
+        liczba = liczbaLs;
+        break;
+    case WLASCICIEL_PK:
+        baza = bazaPk;
+        liczba = liczbaPk;
+        break;
+    case WLASCICIEL_JAV:
+        baza = bazaJav;
+        liczba = liczbaJav;
+        break;
     case WLASCICIEL_BEK:
-    case WLASCICIEL_PRZEKAZNIK_JAV90: baza = bazaJav90; liczba = liczbaJav90; break;
-    case WLASCICIEL_WUD: baza = bazaWud; liczba = liczbaWud; break;
+    case WLASCICIEL_PRZEKAZNIK_JAV90:
+        baza = bazaJav90;
+        liczba = liczbaJav90;
+        break;
+    case WLASCICIEL_WUD:
+        baza = bazaWud;
+        liczba = liczbaWud;
+        break;
     default: return false;
     }
     if (liczba <= 0 || baza < 0 || baza >= ROZMIAR_TABLICY_OBIEKTOW || !obiekty[baza])

@@ -12,13 +12,13 @@ class MatrycaStref78_64;
 
 // What tells the twins apart.
 struct CechySygnalizatora {
-    int rodzaj;            // identifier class code and assignment owner kind
-    int kodOd, kodDo;      // type codes of the carrying line elements
-    char litera;           // read request letter; record byte 1 on extended models
-    int idNazwy;           // "HUP nr " / "HIB/HOF nr "
-    int idNaglowka;        // printout header
+    int rodzaj;              // identifier class code and assignment owner kind
+    int kodOd, kodDo;        // type codes of the carrying line elements
+    char litera;             // read request letter; record byte 1 on extended models
+    int idNazwy;             // "HUP nr " / "HIB/HOF nr "
+    int idNaglowka;          // printout header
     const char* typSprzetu;  // XML hardware type
-    bool opcjeHib;         // XML options: sequence and volume instead of a sound pattern
+    bool opcjeHib;           // XML options: sequence and volume instead of a sound pattern
 };
 
 class Sygnalizator : public ElementSystemu {

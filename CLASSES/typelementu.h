@@ -75,30 +75,95 @@ public:
     virtual int podajKontroleWejscia1() const { return 0; }
     virtual bool czyKontrolaWejscia2() const { return false; }
     // Contact of input k (1..8): true = NC.
-    virtual bool podajSposobDzialaniaWejscia(int k) const { (void)k; return false; }
-    virtual int ustalKontroleCiaglosci(int v) { (void)v; return 0; }
-    virtual int ustalOpoznieniePrzekaznika(int v) { (void)v; return 0; }
-    virtual int ustalKontroleWejscia1(int v) { (void)v; return 0; }
-    virtual int ustalKontroleWejscia2(int v) { (void)v; return 0; }
-    virtual int ustalSposobDzialaniaWejscia(int k, int v) { (void)k; (void)v; return 0; }
+    virtual bool podajSposobDzialaniaWejscia(int k) const
+    {
+        (void)k;
+        return false;
+    }
+    virtual int ustalKontroleCiaglosci(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int ustalOpoznieniePrzekaznika(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int ustalKontroleWejscia1(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int ustalKontroleWejscia2(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int ustalSposobDzialaniaWejscia(int k, int v)
+    {
+        (void)k;
+        (void)v;
+        return 0;
+    }
 
     // --- sounders HUP and HIB/HOF -----------------------------------------
     // A HOF sounder has no battery and always checks its external supply.
     virtual bool czyHof() const { return false; }
-    virtual int ustalWzorDzwieku(int indeks) { (void)indeks; return 0; }
-    virtual int ustalKontroleZasilaniaZewnetrznego(int v) { (void)v; return 0; }
-    virtual int ustalKontroleZasilaniaBateryjnego(int v) { (void)v; return 0; }
-    virtual int podajOpisWzoruDzwieku(std::string* tekst) const { (void)tekst; return 0; }
-    virtual int podajOpisKontroliZasilaniaZewnetrznego(std::string* tekst) const { (void)tekst; return 0; }
-    virtual int podajOpisKontroliZasilaniaBateryjnego(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int ustalWzorDzwieku(int indeks)
+    {
+        (void)indeks;
+        return 0;
+    }
+    virtual int ustalKontroleZasilaniaZewnetrznego(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int ustalKontroleZasilaniaBateryjnego(int v)
+    {
+        (void)v;
+        return 0;
+    }
+    virtual int podajOpisWzoruDzwieku(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
+    virtual int podajOpisKontroliZasilaniaZewnetrznego(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
+    virtual int podajOpisKontroliZasilaniaBateryjnego(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual int podajWzorDzwieku() const { return 0; }
     virtual bool czyKontrolaZasilaniaZewnetrznego() const { return false; }
     virtual bool czyKontrolaZasilaniaBateryjnego() const { return false; }
     // Sequence index 0..15 and volume index 0..2; other values are refused (1).
-    virtual int ustalSekwencje(int indeks) { (void)indeks; return 0; }
-    virtual int ustalGlosnosc(int indeks) { (void)indeks; return 0; }
-    virtual int podajOpisSekwencji(std::string* tekst) const { (void)tekst; return 0; }
-    virtual int podajOpisGlosnosci(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int ustalSekwencje(int indeks)
+    {
+        (void)indeks;
+        return 0;
+    }
+    virtual int ustalGlosnosc(int indeks)
+    {
+        (void)indeks;
+        return 0;
+    }
+    virtual int podajOpisSekwencji(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
+    virtual int podajOpisGlosnosci(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual int podajSekwencje() const { return 0; }
     // Volume index; -1 when the volume bits hold 0.
     virtual int podajGlosnosc() const { return 0; }
@@ -112,27 +177,59 @@ public:
     virtual bool czyKlasaCiepla() const { return false; }
     // The "podajOpisSensora" operations write "TAK" or "NIE" and return 1 or 0.
     virtual bool czySensorIr() const { return false; }
-    virtual int podajOpisSensoraIr(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisSensoraIr(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual bool czySensorUv() const { return false; }
-    virtual int podajOpisSensoraUv(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisSensoraUv(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual bool czySensorCo() const { return false; }
-    virtual int podajOpisSensoraCo(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisSensoraCo(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual bool czySensorCiepla() const { return false; }
-    virtual int podajOpisSensoraCiepla(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisSensoraCiepla(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     virtual int podajInterakcje() const { return 0; }
     virtual int podajCzulosc() const { return 0; }
-    virtual int podajOpisCzulosci(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisCzulosci(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
     // Heat sensor class 0..7 of the single detectors with a heat class.
     virtual int podajKlaseSensoraCiepla() const { return 0; }
-    virtual int podajOpisKlasySensoraCiepla(std::string* tekst) const { (void)tekst; return 0; }
+    virtual int podajOpisKlasySensoraCiepla(std::string* tekst) const
+    {
+        (void)tekst;
+        return 0;
+    }
 
     // --- plain members ------------------------------------------------------
     int podajTryb() const { return tryb; }
-    int ustalGrupe(int g) { grupa = g; return 0; }  // 0 = A, 1 = B
+    int ustalGrupe(int g)
+    {
+        grupa = g;
+        return 0;
+    }  // 0 = A, 1 = B
     int podajGrupe() const { return grupa; }
     int podajPrzypisanie() const { return przypisanie; }
     // Back to the class defaults (the editor calls it after a type choice).
-    void ustalDomyslne() { tryb = trybDomyslny; przypisanie = przypisanieDomyslne; }
+    void ustalDomyslne()
+    {
+        tryb = trybDomyslny;
+        przypisanie = przypisanieDomyslne;
+    }
 
     // --- the names the editors use for the mode-bit fields -------------------
     int podajZadzialaniePk() const { return podajOpoznieniePrzekaznika(); }

@@ -9,15 +9,15 @@
 
 // Mode rules of a single-mode family.
 struct TrybyRodziny {
-    int najmniejszy;   // lowest mode taken
-    int najwiekszy;    // highest mode taken
-    int pominiety;     // a mode within that range that is refused; 0 when none
-    bool dowolny;      // any byte value is taken (the list only offers some)
-    int idListy;       // text of the option characters; 0 when there is no list
+    int najmniejszy;  // lowest mode taken
+    int najwiekszy;   // highest mode taken
+    int pominiety;    // a mode within that range that is refused; 0 when none
+    bool dowolny;     // any byte value is taken (the list only offers some)
+    int idListy;      // text of the option characters; 0 when there is no list
     int dlugoscListy;
-    int opisy[10];     // description text of mode 1, 2, ...; 0 ends the list
-    int idInnego;      // description of a mode without a text of its own
-    bool bezOpisu;     // every mode is described by idInnego and reported as 0
+    int opisy[10];  // description text of mode 1, 2, ...; 0 ends the list
+    int idInnego;   // description of a mode without a text of its own
+    bool bezOpisu;  // every mode is described by idInnego and reported as 0
 };
 
 // Zone device with a mode number.
@@ -48,19 +48,58 @@ protected:
 extern const TrybyRodziny TRYBY_KEB, TRYBY_KAV, TRYBY_RYF, TRYBY_KYL, TRYBY_VOB, TRYBY_KOZ,
     TRYBY_KUW, TRYBY_KEF, TRYBY_KIJ, TRYBY_VUX, TRYBY_NYR_GYT;
 
-class TypKEB : public TypTrybowy<1, 1, TRYBY_KEB> { public: using TypTrybowy::TypTrybowy; };
-class TypKAV : public TypTrybowy<2, 1, TRYBY_KAV> { public: using TypTrybowy::TypTrybowy; };
-class TypRYF : public TypTrybowy<3, 1, TRYBY_RYF> { public: using TypTrybowy::TypTrybowy; };
-class TypKYL : public TypTrybowy<4, 1, TRYBY_KYL> { public: using TypTrybowy::TypTrybowy; };
-class TypVOB : public TypTrybowy<5, 1, TRYBY_VOB> { public: using TypTrybowy::TypTrybowy; };
-class TypKOZ : public TypTrybowy<6, 1, TRYBY_KOZ> { public: using TypTrybowy::TypTrybowy; };
-class TypKUW : public TypTrybowy<7, 1, TRYBY_KUW> { public: using TypTrybowy::TypTrybowy; };
-class TypKEF : public TypTrybowy<8, 1, TRYBY_KEF> { public: using TypTrybowy::TypTrybowy; };
-class TypKIJ : public TypTrybowy<9, 1, TRYBY_KIJ> { public: using TypTrybowy::TypTrybowy; };
-class TypNYR : public TypTrybowy<11, 1, TRYBY_NYR_GYT> { public: using TypTrybowy::TypTrybowy; };
-class TypVUX : public TypTrybowy<16, 1, TRYBY_VUX> { public: using TypTrybowy::TypTrybowy; };
-class TypGYT : public TypTrybowy<48, 0, TRYBY_NYR_GYT> { public: using TypTrybowy::TypTrybowy; };
-class TypGYT_7007 : public TypTrybowy<54, 0, TRYBY_NYR_GYT> { public: using TypTrybowy::TypTrybowy; };
+class TypKEB : public TypTrybowy<1, 1, TRYBY_KEB> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKAV : public TypTrybowy<2, 1, TRYBY_KAV> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypRYF : public TypTrybowy<3, 1, TRYBY_RYF> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKYL : public TypTrybowy<4, 1, TRYBY_KYL> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypVOB : public TypTrybowy<5, 1, TRYBY_VOB> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKOZ : public TypTrybowy<6, 1, TRYBY_KOZ> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKUW : public TypTrybowy<7, 1, TRYBY_KUW> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKEF : public TypTrybowy<8, 1, TRYBY_KEF> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypKIJ : public TypTrybowy<9, 1, TRYBY_KIJ> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypNYR : public TypTrybowy<11, 1, TRYBY_NYR_GYT> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypVUX : public TypTrybowy<16, 1, TRYBY_VUX> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypGYT : public TypTrybowy<48, 0, TRYBY_NYR_GYT> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
+class TypGYT_7007 : public TypTrybowy<54, 0, TRYBY_NYR_GYT> {
+public:
+    using TypTrybowy::TypTrybowy;
+};
 
 using TypKEB_7043 = WariantTypu<33, TypKEB>;
 using TypKAV_7043 = WariantTypu<34, TypKAV>;
@@ -74,10 +113,10 @@ using TypKOZ_7047 = WariantTypu<22, TypKOZ>;
 struct OpisSensorow {
     static constexpr int BRAK = -1;  // the family has no such sensor: false, "NIE", 0
     static constexpr int BAZA = -2;  // the operation is not the family's: false, no text, 0
-    int bitCo;        // bit of the CO sensor, or BRAK / BAZA
-    int bitCiepla;    // bit of the heat sensor, or BRAK / BAZA
-    bool klasaCiepla; // heat class in bits 2-4 and a one-bit sensitivity in bit 5
-    int idWydruku;    // printout format (522 all four sensors, 523 smoke only, 528 smoke and heat)
+    int bitCo;                       // bit of the CO sensor, or BRAK / BAZA
+    int bitCiepla;                   // bit of the heat sensor, or BRAK / BAZA
+    bool klasaCiepla;                // heat class in bits 2-4 and a one-bit sensitivity in bit 5
+    int idWydruku;                   // printout format (522 all four sensors, 523 smoke only, 528 smoke and heat)
 };
 
 // Option-bit bodies of the multi-sensor devices over a zone-device class:

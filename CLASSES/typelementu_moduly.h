@@ -15,7 +15,7 @@ public:
     int ustalPrzypisanie(int n) override;  // 0..the kind's count
     // Only the low part: a logical number fits one byte.
     int ustalPrzypisanieZCzesci(int starsza, int mlodsza) override;
-    int ustalTryb(int v) override;          // any byte value
+    int ustalTryb(int v) override;  // any byte value
     int podajOpisTrybu(std::string* tekst, int v) const override;
     // One row: line, element, name, factory number, logical number.
     void podajWydruk(std::string& tekst, int nrLinii, int nrElementu,

@@ -63,8 +63,16 @@ public:
 
     // Messages are fixed 32-byte fields: at most 32 bytes are taken and a
     // shorter text is padded with blanks; getters give all 32 bytes.
-    int ustalKomUszkLk(int i, const std::string& tekst) { komUszkLk[lk(i)].ustal(tekst); return 0; }
-    int ustalKomAlmLk(int i, const std::string& tekst) { komAlmLk[lk(i)].ustal(tekst); return 0; }
+    int ustalKomUszkLk(int i, const std::string& tekst)
+    {
+        komUszkLk[lk(i)].ustal(tekst);
+        return 0;
+    }
+    int ustalKomAlmLk(int i, const std::string& tekst)
+    {
+        komAlmLk[lk(i)].ustal(tekst);
+        return 0;
+    }
     std::string podajKomUszkLk(int i) const { return komUszkLk[lk(i)].podaj(); }
     std::string podajKomAlmLk(int i) const { return komAlmLk[lk(i)].podaj(); }
 

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr uint32_t TYP_NAPISY = 6;          // resource type of string tables
-constexpr uint32_t MAKS_PACZKA = 4096;      // 4096 bundles of 16 cover every 16-bit id
+constexpr uint32_t TYP_NAPISY = 6;            // resource type of string tables
+constexpr uint32_t MAKS_PACZKA = 4096;        // 4096 bundles of 16 cover every 16-bit id
 constexpr size_t MAKS_DLUGOSC_NAPISU = 1023;  // texts are taken through a 1024-unit buffer
-constexpr uint32_t KATALOG = 0x80000000u;   // entry points to a subdirectory
-constexpr uint32_t NAZWANY = 0x80000000u;   // entry named by a string, not a number
+constexpr uint32_t KATALOG = 0x80000000u;     // entry points to a subdirectory
+constexpr uint32_t NAZWANY = 0x80000000u;     // entry named by a string, not a number
 
 struct Blad {
     std::string powod;
@@ -106,7 +106,7 @@ private:
             throw Blad{"no optional header"};
         const uint16_t magic = pe.u16(opcjonalny);
         size_t liczbaKatalogowPos, katalogi;
-        if (magic == 0x10B) {         // PE32
+        if (magic == 0x10B) {  // PE32
             liczbaKatalogowPos = 92;
             katalogi = 96;
         } else if (magic == 0x20B) {  // PE32+

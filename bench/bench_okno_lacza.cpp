@@ -137,7 +137,7 @@ void pamiec()
     TWydrukPamieciForm okno(nullptr);
     QElapsedTimer t;
     t.start();
-    okno.show();   // the listing is built as the window shows
+    okno.show();  // the listing is built as the window shows
     QCoreApplication::processEvents();
     const qint64 listing = t.elapsed();
     okno.hide();
@@ -154,7 +154,7 @@ void pamiec()
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);   // each figure as soon as it is known
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as soon as it is known
     language = new Language();
     const int model = argc > 1 ? std::atoi(argv[1]) : najwiekszyModel();
     const int baud = argc > 2 ? std::atoi(argv[2]) : 19200;

@@ -195,7 +195,7 @@ void zbudujModel()
     j->ustalMaskeBek(0xFF);
     j->ustalMaskeBoj(0x0F);
     j->ustalMaskeBuv(0x01);
-    j->podajModulBek(1)->ustalWariant(2);   // a zone criterion: "Strefy" opens the list
+    j->podajModulBek(1)->ustalWariant(2);  // a zone criterion: "Strefy" opens the list
     tablicaWud[0]->ustalModulBoh(1);
     for (int p = 1; p <= WIERSZY_WLASCICIELA / 1024; ++p)
         for (int z = 1; z <= 1024; ++z)
@@ -286,7 +286,7 @@ void runda()
     otworz([] { pokazWydrukPamieci(MainForm); }, {}, "WydrukPamieciForm, 10,000 records");
     otworz([] {
         utworzForme(TransmisjaForm, static_cast<QWidget*>(MainForm))->uruchom();
-        transmisja->zerujLicznikiBledow();   // the port it found missing
+        transmisja->zerujLicznikiBledow();  // the port it found missing
     });
     otworz([] { utworzForme(TransKoniecForm, static_cast<QWidget*>(MainForm))->pokaz(Transmisja::ODCZYT, true); });
     otworz([] { utworzForme(BrakKomForm, static_cast<QWidget*>(MainForm))->pokaz(); });

@@ -12,7 +12,10 @@ namespace {
 constexpr uint8_t FUNKCJA_LICZBA_ZDARZEN = 0x36;
 constexpr uint8_t FUNKCJA_IDENTYFIKACJA = 0x9E;
 
-enum TypBleduDanych { ZLY_POCZATEK = 1, ZLA_SUMA = 2 };
+enum TypBleduDanych {
+    ZLY_POCZATEK = 1,
+    ZLA_SUMA = 2
+};
 
 }  // namespace
 
@@ -46,7 +49,7 @@ bool Transmisja::czyObcaOdpowiedz(const uint8_t* blok, int dlugosc) const
     if (funkcja != FUNKCJA_LICZBA_ZDARZEN && funkcja != FUNKCJA_IDENTYFIKACJA)
         return false;
     // The answer code each link-test request is answered with.
-    const int oczekiwana = funkcjaZapytania == Centrala::podajNrFunkcjiOdczytu()  ? FUNKCJA_IDENTYFIKACJA
+    const int oczekiwana = funkcjaZapytania == Centrala::podajNrFunkcjiOdczytu() ? FUNKCJA_IDENTYFIKACJA
                            : funkcjaZapytania == PamiecZdarzen::podajNrFunkcji() ? FUNKCJA_LICZBA_ZDARZEN
                                                                                  : -1;
     return funkcja != oczekiwana;

@@ -49,7 +49,7 @@ public:
     const Zdarzenie* podajZdarzenie(int i) const;
 
 private:
-    std::vector<std::unique_ptr<Zdarzenie>> zdarzenia;   // MAKS_ZDARZEN slots, never resized
+    std::vector<std::unique_ptr<Zdarzenie>> zdarzenia;  // MAKS_ZDARZEN slots, never resized
     std::atomic<int> liczbaZdarzen{0};
     std::atomic<int> liczbaOdczytanych{0};
     std::atomic<int> pierwsze{1};

@@ -143,9 +143,14 @@ int PortRS::otworz()
     if (e != 0) {
         bladSystemu.store(e);
         switch (e) {
-        case ENOENT: case ENODEV: case ENXIO: case ENOTDIR: powod.store(Powod::BrakUrzadzenia); break;
+        case ENOENT:
+        case ENODEV:
+        case ENXIO:
+        case ENOTDIR: powod.store(Powod::BrakUrzadzenia); break;
         case EBUSY: powod.store(Powod::Zajety); break;
-        case EACCES: case EPERM: case EROFS: powod.store(Powod::BrakUprawnien); break;
+        case EACCES:
+        case EPERM:
+        case EROFS: powod.store(Powod::BrakUprawnien); break;
         default: powod.store(Powod::Inny); break;
         }
         brakPortu.store(1);
@@ -235,9 +240,9 @@ int PortRS::ustalKonfiguracje()
     if (e == 0) {
         cfmakeraw(&t);
         t.c_cflag &= ~(CSIZE | CSTOPB | PARODD | CRTSCTS | HUPCL);
-        t.c_cflag |= CS8 | PARENB | CREAD | CLOCAL;   // 8 data bits, even parity, 1 stop bit
+        t.c_cflag |= CS8 | PARENB | CREAD | CLOCAL;  // 8 data bits, even parity, 1 stop bit
         t.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK);
-        t.c_cc[VMIN] = 1;   // with O_NONBLOCK: EAGAIN when nothing is there
+        t.c_cc[VMIN] = 1;  // with O_NONBLOCK: EAGAIN when nothing is there
         t.c_cc[VTIME] = 0;
         cfsetispeed(&t, v);
         cfsetospeed(&t, v);
@@ -323,7 +328,7 @@ void PortRS::piszDalej()
             continue;
         if (w < 0 && errno != EAGAIN) {
             oznaczUtrate(errno);
-            zapisTrwa = false;   // line fault: the write never completes
+            zapisTrwa = false;  // line fault: the write never completes
         }
         return;
     }
@@ -394,7 +399,7 @@ void PortRS::czytajLinie(bool rozlaczony)
             return;
         }
         oznaczUtrate(errno);
-        zakonczOdczyt(true);   // an I/O error
+        zakonczOdczyt(true);  // an I/O error
         return;
     }
 }

@@ -21,13 +21,19 @@
 class PortRS {
 public:
     // Results of czekajNaZdarzenie besides the event indexes 0 to 4.
-    static constexpr int CZEKANIE_NIEUDANE = -1;       // the wait itself failed
-    static constexpr int CZEKANIE_PRZEKROCZONE = -2;   // the caller's limit passed
+    static constexpr int CZEKANIE_NIEUDANE = -1;      // the wait itself failed
+    static constexpr int CZEKANIE_PRZEKROCZONE = -2;  // the caller's limit passed
 
     // Why the last open failed.
-    enum class Powod { Brak = 0, BrakUrzadzenia, Zajety, BrakUprawnien, Inny,
-                       NieTerminal,   // not a terminal (a regular file, /dev/null, ...)
-                       BrakBudzika }; // the worker's wake-up descriptor could not be created
+    enum class Powod {
+        Brak = 0,
+        BrakUrzadzenia,
+        Zajety,
+        BrakUprawnien,
+        Inny,
+        NieTerminal,  // not a terminal (a regular file, /dev/null, ...)
+        BrakBudzika
+    };  // the worker's wake-up descriptor could not be created
 
     explicit PortRS(const char* nazwaPortu);
     ~PortRS();
@@ -43,11 +49,11 @@ public:
     // Device name = "/dev/" + the port name, or the full path. A name longer
     // than MAKS_NAZWA_PORTU bytes is refused: false, the name unchanged.
     bool ustalNazwePortu(const char* nazwa);
-    const char* podajNazwePortu() const;            // relative to /dev, or the full path
-    void podajNazweUrzadzenia(char* cel) const;     // whole name with NUL, DLUGOSC_URZADZENIA bytes
+    const char* podajNazwePortu() const;         // relative to /dev, or the full path
+    void podajNazweUrzadzenia(char* cel) const;  // whole name with NUL, DLUGOSC_URZADZENIA bytes
     static constexpr int DLUGOSC_URZADZENIA = 5 + MAKS_NAZWA_PORTU + 1;
     std::string podajNazweUrzadzenia() const;
-    static int podajDlugoscNazwyPortu() { return 4; }   // settings file port field
+    static int podajDlugoscNazwyPortu() { return 4; }  // settings file port field
     void ustalPredkosc(unsigned long baud);
     std::string podajPredkosc() const;
 
@@ -118,7 +124,10 @@ public:
     std::unique_lock<std::mutex> wstrzymajObsluge();
 
 private:
-    enum Zadanie { PRZERWIJ = 1, ZAMKNIJ = 2 };
+    enum Zadanie {
+        PRZERWIJ = 1,
+        ZAMKNIJ = 2
+    };
     void obudz();
     void wykonajZadanie(int zadanie);
     int zlec(int zadanie);
@@ -138,15 +147,15 @@ private:
     uint8_t buforNadawania[256] = {};
     int dlugoscNadawania = 0;
     char nazwaUrzadzenia[DLUGOSC_URZADZENIA] = {};
-    int poczatekNazwy = 5;   // where the port name starts in it
+    int poczatekNazwy = 5;  // where the port name starts in it
     std::atomic<uint8_t> brakPortu{1};
     std::atomic<uint8_t> zablokowany{0};
-    std::atomic<int> licznikWyslan{0};   // frames handed over whose write has not completed
+    std::atomic<int> licznikWyslan{0};  // frames handed over whose write has not completed
     std::atomic<int> fd{-1};
     std::atomic<unsigned long> predkosc{9600};
     std::atomic<Powod> powod{Powod::Brak};
     std::atomic<int> bladSystemu{0};
-    std::atomic<int> utrata{0};   // errno of the port's loss, 0 while it is there
+    std::atomic<int> utrata{0};  // errno of the port's loss, 0 while it is there
 
     // Time-outs: stored, and in force since the last ustalTimeouty.
     std::atomic<unsigned long> interwal{35}, mnoznik{10}, stala{2000};
@@ -156,7 +165,7 @@ private:
     // eventfd that wakes the wait; made when the object is built and, when
     // that failed, tried again at each open.
     std::atomic<int> budzik{-1};
-    int bladBudzika = 0;   // errno of its last failed creation
+    int bladBudzika = 0;  // errno of its last failed creation
     std::mutex mObslugi;
 
     // I/O in flight (worker thread only).

@@ -9,7 +9,7 @@ namespace {
 
 constexpr uint8_t STX = 0x02;
 constexpr uint8_t NAGLOWEK[7] = {0x00, 0x00, 0x30, 0x10, 0x30, 0x10, 0x00};
-constexpr int MIN_LEN = 12;   // LEN of a frame without data
+constexpr int MIN_LEN = 12;  // LEN of a frame without data
 
 }  // namespace
 

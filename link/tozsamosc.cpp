@@ -9,8 +9,8 @@
 namespace {
 
 struct Para {
-    int zapytanie;   // byte of the request's data
-    int rekord;      // byte of the answered record
+    int zapytanie;  // byte of the request's data
+    int rekord;     // byte of the answered record
 };
 
 struct Odczyt {

@@ -22,14 +22,25 @@ class ElementSystemu;
 
 class Transmisja {
 public:
-    enum Typ { ZAPIS = 1, ODCZYT = 2, TEST = 3, PAMIEC = 4 };
+    enum Typ {
+        ZAPIS = 1,
+        ODCZYT = 2,
+        TEST = 3,
+        PAMIEC = 4
+    };
     // Error kinds (sprawdzLicznikiBledow).
     enum Blad {
-        BRAK_BLEDU = 0, BRAK_ODPOWIEDZI = 1, BRAK_DOSTEPU = 2, BLAD_DANYCH = 3,
-        BLAD_TRANSMISJI = 4, BLAD_TYPU_CENTRALI = 5, BLAD_ZAKRESU = 6, BRAK_PORTU = 7
+        BRAK_BLEDU = 0,
+        BRAK_ODPOWIEDZI = 1,
+        BRAK_DOSTEPU = 2,
+        BLAD_DANYCH = 3,
+        BLAD_TRANSMISJI = 4,
+        BLAD_TYPU_CENTRALI = 5,
+        BLAD_ZAKRESU = 6,
+        BRAK_PORTU = 7
     };
     static constexpr uint8_t KOMENDA = 0xA0;
-    static constexpr int MAKS_DANYCH = 243;          // data bytes of one frame
+    static constexpr int MAKS_DANYCH = 243;  // data bytes of one frame
     static constexpr int MAKS_RAMKI = MAKS_DANYCH + 13;
 
     // Null timer / sound: a timer that only keeps its state, and silence.
@@ -58,7 +69,7 @@ public:
     void zablokuj();
     void odblokuj();
     bool czyZablokowana() const { return blokady.load() > 0; }
-    void zgloszenieTimerPonowienia();   // one tick
+    void zgloszenieTimerPonowienia();  // one tick
     bool czyTimerWlaczony() const;
 
     // Transfer set-up (GUI thread).
@@ -69,7 +80,7 @@ public:
     int podajElement() const { return biezacyBlok.load(); }
     int podajOstatniBlok() const { return ostatniBlok.load(); }
     int sprawdzNrBloku() const { return biezacyBlok.load() < ostatniBlok.load() ? 1 : 0; }
-    int podajPostep() const;   // done x 100 / total; may pass 100
+    int podajPostep() const;  // done x 100 / total; may pass 100
     int podajLiczbeBlokow() const { return liczbaBlokow.load(); }
     int podajWykonaneBloki() const { return wykonaneBloki.load(); }
     void zwiekszNrBloku();
@@ -78,12 +89,12 @@ public:
     // What the transfer window shows, copied in one piece.
     struct Postep {
         int procent = 0;
-        std::string opis;   // bytes in the UI language's code page
+        std::string opis;  // bytes in the UI language's code page
     };
     Postep podajStanPostepu() const;
 
     // Flags.
-    uint8_t czyKoniec();   // plays the end sound while the end flag is set
+    uint8_t czyKoniec();  // plays the end sound while the end flag is set
     uint8_t czyStop() const { return stop.load(); }
     uint8_t czyZapis() const { return zapis.load(); }
     uint8_t czyBlad() const { return blad.load(); }
@@ -168,7 +179,7 @@ public:
     // 0 and the type stored in the panel root when bits 7-5 of byte 8 name a
     // known panel; else 1.
     static int sprawdzTypCentrali(const uint8_t* ramka);
-    static int podajTypCentrali(uint8_t bajt);   // 3 to 6, or 0
+    static int podajTypCentrali(uint8_t bajt);  // 3 to 6, or 0
     static int podajNrFunkcji(const uint8_t* ramka) { return ramka[10]; }
     static int sprawdzACK(const uint8_t* ramka);
     // Copies the data bytes of a whole frame (LEN - 12 of them, at most
@@ -178,9 +189,17 @@ public:
 private:
     struct Licznik {
         std::atomic<int> biezacy{0}, calkowity{0};
-        void zwieksz() { biezacy.fetch_add(1); calkowity.fetch_add(1); }
+        void zwieksz()
+        {
+            biezacy.fetch_add(1);
+            calkowity.fetch_add(1);
+        }
         int podaj(int k) const { return k ? calkowity.load() : biezacy.load(); }
-        void zeruj() { biezacy.store(0); calkowity.store(0); }
+        void zeruj()
+        {
+            biezacy.store(0);
+            calkowity.store(0);
+        }
     };
 
     // Common checks of every answer; false when the answer is refused (and counted).

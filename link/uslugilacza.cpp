@@ -31,9 +31,9 @@ public:
     {
         portRS = new PortRS(PORT_STARTOWY);
         transmisja = new Transmisja(0, 1, oprawa->utworzZegar([] {
-                                        if (transmisja)
-                                            transmisja->zgloszenieTimerPonowienia();
-                                    }),
+            if (transmisja)
+                transmisja->zgloszenieTimerPonowienia();
+        }),
                                     oprawa->utworzDzwiek());
         portRS->zerujZdarzenie(4);
         watek = std::thread(watekTransmisji);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int NAGLOWEK = 5;   // bytes before the text in a record answer
+constexpr int NAGLOWEK = 5;  // bytes before the text in a record answer
 
 struct Znak {
     uint8_t bajt;
@@ -92,7 +92,7 @@ int Zdarzenie::dekodujBlok(const uint8_t* rekord, int dlugosc, int liczbaZdarzen
     while (n < dostepne && rekord[NAGLOWEK + n] != 0)
         ++n;
     if (n < dostepne)
-        ++n;   // the NUL
+        ++n;  // the NUL
     std::memset(tekst, 0, sizeof tekst);
     dekodujTekst(rekord + NAGLOWEK, tekst, n);
     nazwa = jezyk().getString(372) + std::to_string(liczbaZdarzen - numer);
@@ -145,7 +145,7 @@ std::string Zdarzenie::zamienNaUTF8(const char* t, int n)
     const bool srodkowy = j.isPolish() || j.isLatinExtra();
     const bool cyrylica = !srodkowy && j.isCyrillic();
     const int strona = j.stronaKodowa();
-    std::string inne;   // bytes the tables do not give: converted by the code page
+    std::string inne;  // bytes the tables do not give: converted by the code page
     for (int i = 0; i < n && t[i] != 0; ++i) {
         const uint8_t c = uint8_t(t[i]);
         char16_t k = 0;

@@ -28,5 +28,5 @@ private:
 class DzwiekKonca {
 public:
     virtual ~DzwiekKonca() = default;
-    virtual void graj() {}   // silent unless the program plays something
+    virtual void graj() {}  // silent unless the program plays something
 };

@@ -27,7 +27,7 @@ void otworzLk(QWidget* wlasciciel)
 
 namespace {
 
-constexpr int WARIANTOW = 4;  // variants 0..3
+constexpr int WARIANTOW = 4;              // variants 0..3
 constexpr int KOMUNIKAT_USZKODZENIA = 2;  // message kinds of the message editor
 constexpr int KOMUNIKAT_ALARMU = 3;
 
@@ -59,7 +59,7 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     setWindowTitle(QStringLiteral("Konfiguracja Linii Kontrolnych"));
 
     const RamkaNumeru ramkaNumeru = utworzRamkeNumeru(this, "NumerGroupBox", QStringLiteral("Numer Linii Kontrolnej"),
-                                                 {"PoprzedniaButton", QStringLiteral("<< &Poprzednia")},
+                                                      {"PoprzedniaButton", QStringLiteral("<< &Poprzednia")},
                                                       {"NastepnaButton", QStringLiteral("&Następna >>")});
 
     auto* KomunikatGroupBox = ramkaKomunikatu(this, "KomunikatGroupBox",

@@ -32,13 +32,15 @@ TQamForm::TQamForm(QWidget* wlasciciel)
     ustalStosRoboczy(true);
     // The eight outputs from one row definition.
     std::vector<Napis> napisy;
-    auto* panel = dodajPanelWierszy("WyjsciaPanel", WYJSC, [this](QWidget* p, int k) {
-        const Wyjscie& w = wyjscia.emplace_back(utworzWyjscie(p, k));
-        return std::vector<Komorka>{{w.w.etykieta, 0, 9008 + k},
-                                    {w.w.ramka, 1, 9016 + k},
-                                    {w.strefy, 2, 9024 + k},
-                                    {w.przycisk, -1, 9032 + k}};
-    }, napisy);
+    auto* panel = dodajPanelWierszy(
+        "WyjsciaPanel", WYJSC, [this](QWidget* p, int k) {
+            const Wyjscie& w = wyjscia.emplace_back(utworzWyjscie(p, k));
+            return std::vector<Komorka>{{w.w.etykieta, 0, 9008 + k},
+                                        {w.w.ramka, 1, 9016 + k},
+                                        {w.strefy, 2, 9024 + k},
+                                        {w.przycisk, -1, 9032 + k}};
+        },
+        napisy);
     zakonczUklad(std::move(napisy));
     ustalPolaDanych({panel});
 }

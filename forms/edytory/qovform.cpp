@@ -21,8 +21,8 @@ void otworzQov(QWidget* wlasciciel)
 
 namespace {
 
-constexpr int WARIANT_STREFY = 2;      // fire-alarm input: a zone, no message
-constexpr int WARIANT_SPRAWNOSC = 3;   // its message is the non-maskable fault
+constexpr int WARIANT_STREFY = 2;     // fire-alarm input: a zone, no message
+constexpr int WARIANT_SPRAWNOSC = 3;  // its message is the non-maskable fault
 constexpr int MAKS_WARIANT = 3;
 
 QString tytulKomunikatu(int wariant)
@@ -40,13 +40,15 @@ TQovForm::TQovForm(QWidget* wlasciciel)
 {
     // The eight inputs from one row definition.
     std::vector<Napis> napisy;
-    auto* panel = dodajPanelWierszy("WejsciaPanel", WEJSC, [this](QWidget* p, int k) {
-        const Wejscie& w = wejscia.emplace_back(utworzWejscie(p, k));
-        return std::vector<Komorka>{{w.w.etykieta, 0, 8003 + k},
-                                    {w.w.ramka, 1, 8011 + k},
-                                    {w.strefa, 2, 8019 + k},
-                                    {w.komunikat, 2, 8027 + k}};
-    }, napisy);
+    auto* panel = dodajPanelWierszy(
+        "WejsciaPanel", WEJSC, [this](QWidget* p, int k) {
+            const Wejscie& w = wejscia.emplace_back(utworzWejscie(p, k));
+            return std::vector<Komorka>{{w.w.etykieta, 0, 8003 + k},
+                                        {w.w.ramka, 1, 8011 + k},
+                                        {w.strefa, 2, 8019 + k},
+                                        {w.komunikat, 2, 8027 + k}};
+        },
+        napisy);
     zakonczUklad(std::move(napisy));
     ustalPolaDanych({panel});
 }

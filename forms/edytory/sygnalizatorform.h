@@ -16,9 +16,9 @@ class QTextEdit;
 
 // What tells the two editors apart (besides the model class).
 struct OpisEdytoraSygnalizatora {
-    const char* nazwaFormy;   // object name
-    const char* rodzaj;       // "HUP", "HIB": title and number frame
-    int idNapisow;            // first id of the caption block (36001, 49001)
+    const char* nazwaFormy;  // object name
+    const char* rodzaj;      // "HUP", "HIB": title and number frame
+    int idNapisow;           // first id of the caption block (36001, 49001)
 };
 
 class TSygnalizatorForm : public TUrzadzenieForm {

@@ -57,8 +57,8 @@ void TUrzadzenieForm::zakonczUklad(std::vector<Napis> wlasne)
 }
 
 QWidget* TUrzadzenieForm::dodajPanelWierszy(const char* nazwa, int n,
-                                           const std::function<std::vector<Komorka>(QWidget*, int)>& wiersz,
-                                           std::vector<Napis>& napisy)
+                                            const std::function<std::vector<Komorka>(QWidget*, int)>& wiersz,
+                                            std::vector<Napis>& napisy)
 {
     auto* panel = new QWidget(this);
     panel->setObjectName(QString::fromLatin1(nazwa));

@@ -34,7 +34,7 @@ void otworzLs(QWidget* wlasciciel)
 
 namespace {
 
-constexpr int TYP_STALY = 7;                      // type text of the fixed fault relay
+constexpr int TYP_STALY = 7;  // type text of the fixed fault relay
 
 }  // namespace
 

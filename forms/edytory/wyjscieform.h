@@ -29,9 +29,9 @@ class TPoleCzasu;
 class KopieWyjsc {
 public:
     virtual ~KopieWyjsc() = default;
-    virtual int liczba() const = 0;              // count of the kind in the model
+    virtual int liczba() const = 0;  // count of the kind in the model
     virtual void utworz() = 0;
-    virtual void zatwierdz() const = 0;          // copies into the model's objects
+    virtual void zatwierdz() const = 0;  // copies into the model's objects
     virtual void usun() = 0;
     virtual Wyjscie* operator()(int nr) const = 0;  // null outside
 };
@@ -74,11 +74,11 @@ struct OpisWyjsc {
     bool odswiezPoOdmowieTypu;   // a refused type shows the stored one again
     const char* ramkaNumeru;     // object names of the number and type frames
     const char* ramkaTypu;
-    QString tytul;               // layout texts that differ
+    QString tytul;  // layout texts that differ
     QString tytulRamkiNumeru;
     QString nastepny;
     QString poprzedni;
-    std::vector<Napis> napisy;   // the caption table
+    std::vector<Napis> napisy;  // the caption table
 };
 
 class TWyjscieForm : public TEdytorForm {

@@ -11,16 +11,21 @@
 class QLineEdit;
 
 // The user's choice, as the dialog's result.
-enum Decyzja { DECYZJA_ZAMKNIETE = 0, WZNOW = 1, POMIN = 2, ZAKONCZ = 3 };
+enum Decyzja {
+    DECYZJA_ZAMKNIETE = 0,
+    WZNOW = 1,
+    POMIN = 2,
+    ZAKONCZ = 3
+};
 
 class TOknoBleduForm : public TDialogForm {
     Q_OBJECT
 public:
     struct Tekst {
-        const char* nazwa;   // object name; null for the caption
-        int id;              // 0: a fixed text
+        const char* nazwa;  // object name; null for the caption
+        int id;             // 0: a fixed text
         const char* polski;
-        int decyzja;         // buttons: what they choose; labels: 0
+        int decyzja;  // buttons: what they choose; labels: 0
     };
     TOknoBleduForm(QWidget* rodzic, const char* nazwa, std::vector<Tekst> teksty);
     // Re-captions and shows modally; returns the choice. Esc and the close
@@ -35,9 +40,15 @@ protected:
     std::vector<Tekst> teksty;
 };
 
-class TBrakKomForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakKomForm(QWidget* r); };
-class TBrakDostForm : public TOknoBleduForm { Q_OBJECT public: explicit TBrakDostForm(QWidget* r); };
-class TBladTransForm : public TOknoBleduForm { Q_OBJECT public: explicit TBladTransForm(QWidget* r); };
+class TBrakKomForm : public TOknoBleduForm {
+    Q_OBJECT public : explicit TBrakKomForm(QWidget* r);
+};
+class TBrakDostForm : public TOknoBleduForm {
+    Q_OBJECT public : explicit TBrakDostForm(QWidget* r);
+};
+class TBladTransForm : public TOknoBleduForm {
+    Q_OBJECT public : explicit TBladTransForm(QWidget* r);
+};
 // The missing port; when the port has gone during the transfer it also says
 // which port and why.
 class TBrakPortuForm : public TOknoBleduForm {
@@ -48,7 +59,9 @@ public:
 protected:
     void przedPokazaniem() override;
 };
-class TTransZakonczForm : public TOknoBleduForm { Q_OBJECT public: explicit TTransZakonczForm(QWidget* r); };
+class TTransZakonczForm : public TOknoBleduForm {
+    Q_OBJECT public : explicit TTransZakonczForm(QWidget* r);
+};
 
 // The data error: names the object of the table (or, in an event-memory
 // read, the record) the transfer or the file reader stopped at. In file mode
@@ -57,7 +70,11 @@ class TBladDanychForm : public TOknoBleduForm {
     Q_OBJECT
 public:
     TBladDanychForm(QWidget* rodzic, bool trybPliku);
-    void ustalElement(int indeks) { element = indeks; opis.clear(); }
+    void ustalElement(int indeks)
+    {
+        element = indeks;
+        opis.clear();
+    }
     // Names a record of the event memory instead (text 372 and its number).
     void ustalZdarzenie(int numer);
     int podajElement() const { return element; }

@@ -75,13 +75,13 @@ void TIleZdarzenForm::showEvent(QShowEvent* e)
         pamiecZdarzen->ustalZnanaLiczba(0);
     });
     ::ustalNapisy(this, {tryb == 2 ? Napis{nullptr, 21002, "Odczyt pamięci alarmów z centrali"}
-                              : Napis{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
-                    {"AnulujButton", 21004, "&Anuluj"},
-                    {"OdczytButton", 21005, "&Odczyt"},
-                    {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
-                    {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
-                    {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
-                    {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
+                                   : Napis{nullptr, 21001, "Odczyt pamięci zdarzeń z centrali"},
+                         {"AnulujButton", 21004, "&Anuluj"},
+                         {"OdczytButton", 21005, "&Odczyt"},
+                         {"TekstIleLabel", 21006, "Liczba zdarzeń w pamięci centrali:"},
+                         {"KtoreLabel", 21007, "Zdarzenia do odczytu z centrali:"},
+                         {"Label1", 21008, "Numer pierwszego czytanego zdarzenia:"},
+                         {"Label2", 21009, "Numer ostatniego czytanego  zdarzenia:"}});
     Timer1->start();
 }
 

@@ -17,7 +17,7 @@ public:
     void ustalTryb(int t) { tryb = t; }
 
 public slots:
-    void tik();   // the 1000 ms timer (public for tests)
+    void tik();  // the 1000 ms timer (public for tests)
 
 protected:
     void showEvent(QShowEvent* e) override;

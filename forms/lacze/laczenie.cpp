@@ -45,15 +45,15 @@ QPixmap klatkaAnimacji(int n)
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(Qt::black, 2));
     g.setBrush(QColor(200, 220, 255));
-    g.drawRect(6, 18, 40, 30);           // screen
-    g.drawRect(16, 50, 20, 6);           // stand
-    g.drawRect(6, 58, 40, 8);            // keyboard
+    g.drawRect(6, 18, 40, 30);  // screen
+    g.drawRect(16, 50, 20, 6);  // stand
+    g.drawRect(6, 58, 40, 8);   // keyboard
     g.setBrush(QColor(200, 30, 30));
-    g.drawRect(108, 14, 36, 56);         // panel housing
+    g.drawRect(108, 14, 36, 56);  // panel housing
     g.setBrush(Qt::yellow);
     g.drawEllipse(QPoint(126, 30), 5, 5);  // its lamp
     g.setPen(QPen(Qt::darkGray, 3));
-    g.drawLine(46, 62, 108, 62);         // cable
+    g.drawLine(46, 62, 108, 62);  // cable
     if (n >= 1 && n <= 10) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(0, 160, 0));
@@ -170,10 +170,10 @@ void TLaczenieForm::showEvent(QShowEvent* e)
     RysujTimer->start();
     ustalDomyslny(OffLineButton);
     ::ustalNapisy(this, {{nullptr, 23001, "Łączenie z centralą"},
-                    {"MonitorowaneGroupBox", 23003, "Monitorowane porty szeregowe"},
-                    {"Label1", 23004, "Łączenie z centralą..."},
-                    {"OffLineButton", 23005, "Praca bez centrali"},
-                    {"UstawieniaButton", 43005, "Ustawienia"}});
+                         {"MonitorowaneGroupBox", 23003, "Monitorowane porty szeregowe"},
+                         {"Label1", 23004, "Łączenie z centralą..."},
+                         {"OffLineButton", 23005, "Praca bez centrali"},
+                         {"UstawieniaButton", 43005, "Ustawienia"}});
 }
 
 void TLaczenieForm::ustalPort(const QString& port)
@@ -367,8 +367,8 @@ void TBladLaczeniaForm::ustalKomunikat(int id, const QString& powod)
                                        : " Brak odpowiedzi (0 bajtów) !";
     Label1->setText(tekst(id, polski));
     ::ustalNapisy(this, {{nullptr, 14001, "Błąd komunikacji"},
-                    {"PonowButton", 1028, "&Połącz z centralą"},
-                    {"ZakonczButton", 23005, "Praca bez centrali"}});
+                         {"PonowButton", 1028, "&Połącz z centralą"},
+                         {"ZakonczButton", 23005, "Praca bez centrali"}});
     ustalDomyslny(findChild<QPushButton*>(QStringLiteral("PonowButton")));
 }
 

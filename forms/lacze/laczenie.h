@@ -63,11 +63,11 @@ private:
     int klatka = 0;
     int dobreTiki = 0;
     int porazki = 0;
-    bool nowaProbaFlaga = false;   // survives from one showing to the next
+    bool nowaProbaFlaga = false;  // survives from one showing to the next
     int indeksPortu = 0;
     QString wymuszonyPort;
     QString wymuszonaPredkosc;
-    QString powodBledu;   // why the last port could not be opened
+    QString powodBledu;  // why the last port could not be opened
     bool zamykanie = false;
 };
 

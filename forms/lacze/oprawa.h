@@ -13,6 +13,9 @@ public:
     std::unique_ptr<DzwiekKonca> utworzDzwiek() override;
 };
 
-enum class Dzwiek { Koniec, Blad };
+enum class Dzwiek {
+    Koniec,
+    Blad
+};
 // Plays a sound and returns at once; silent where there is no audio device.
 void zagraj(Dzwiek d);

@@ -73,7 +73,7 @@ bool pokazTransmisje(QWidget* wlasciciel, int idTytulu)
 
 void przygotujOdczyt()
 {
-    ustawFlagiZapisu();   // all fourteen classes
+    ustawFlagiZapisu();  // all fourteen classes
     stos->zeruj();
     if (zastosujBramkiOprogramowania())
         for (int i = 0; i < liczbaJav90; ++i)

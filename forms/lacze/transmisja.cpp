@@ -103,7 +103,7 @@ void TTransmisjaForm::rozpocznijTransmisje()
     const bool port = portRS && portRS->czyOtwarty();
     if (port) {
         portRS->ustalReadIntervalTimeout(transmisja && transmisja->podajTypTransmisji() == Transmisja::ZAPIS ? 30
-                                                                                                       : 35);
+                                                                                                             : 35);
         portRS->ustalTimeouty();
     } else if (transmisja) {
         // The port closed before the transfer began (the link dropped while
@@ -290,10 +290,10 @@ void TTransKoniecForm::pokaz(int typ, bool ukonczona)
         ::ustalNapisy(this, {{nullptr, 17001, "Transmisja zakończona"}, {"Label1", 17002, "Transmisja zakończona!"}});
     else
         ::ustalNapisy(this, {{nullptr, 18001, "Transmisja przerwana"},
-                        {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
+                             {"Label1", 18002, "Uwaga! Operacja przesłania danych nie została zakończona!"}});
     ::ustalNapisy(this, {{"OkButton", 17003, "OK"},
-                    {"ZakonczButton", 17004, "Zakończ"},
-                    {"ZapisButton", 17005, "Zakończ z zapisem"}});
+                         {"ZakonczButton", 17004, "Zakończ"},
+                         {"ZapisButton", 17005, "Zakończ z zapisem"}});
     niepelnyOdczyt = typ == Transmisja::ODCZYT && !ukonczona;
     Label2->setText(tekst(62007, QString::fromUtf8("Odczytana konfiguracja jest niekompletna.")));
     Label2->setVisible(niepelnyOdczyt);

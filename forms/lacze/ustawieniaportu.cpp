@@ -97,10 +97,10 @@ void TKonfRsForm::showEvent(QShowEvent* e)
     RSCBox->lineEdit()->setPlaceholderText(podpowiedz);
     RSCBox->setToolTip(podpowiedzDoslowna(podpowiedz));
     ::ustalNapisy(this, {{nullptr, 43001, "Ustawienia Portu RS"},
-                    {"GroupBox1", 43002, "Numer portu"},
-                    {"GroupBox2", 43003, "Szybkość transmisji"},
-                    {"OkButton", 43007, "OK"},
-                    {"AnulujButton", 43008, "Anuluj"}});
+                         {"GroupBox1", 43002, "Numer portu"},
+                         {"GroupBox2", 43003, "Szybkość transmisji"},
+                         {"OkButton", 43007, "OK"},
+                         {"AnulujButton", 43008, "Anuluj"}});
     // The port is what the user comes to change: typed over at once.
     RSCBox->setFocus(Qt::OtherFocusReason);
     RSCBox->lineEdit()->selectAll();

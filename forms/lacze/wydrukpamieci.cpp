@@ -138,10 +138,10 @@ void TWydrukPamieciForm::showEvent(QShowEvent* e)
     wiersze = wierszePamieci(QDateTime::currentDateTime());
     pokazWiersze(WydrukRichEdit, wiersze);
     ::ustalNapisy(this, {{nullptr, 40001, "centrala"},
-                    {"DrukujButton", 40002, "&Drukuj"},
-                    {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
-                    {"AnulujButton", 40004, "&Anuluj"},
-                    {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
+                         {"DrukujButton", 40002, "&Drukuj"},
+                         {"ZapiszXMLButton", 40003, "Zapisz do pliku &XML"},
+                         {"AnulujButton", 40004, "&Anuluj"},
+                         {"DoPlikuCheckBox", 40005, "Drukuj do &pliku"}});
     ustalDomyslny(findChild<QPushButton*>(QStringLiteral("AnulujButton")));
 }
 

@@ -104,7 +104,7 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
         const bool pokaz = WysylkaGroupBox->isHidden();
         WysylkaGroupBox->setVisible(pokaz);
         ::ustalNapisy(this, {pokaz ? Napis{"UstawieniaButton", 19020, " << Ukryj    "}
-                              : Napis{"UstawieniaButton", 19019, "Ustawienia >>"}});
+                                   : Napis{"UstawieniaButton", 19019, "Ustawienia >>"}});
     });
 }
 
@@ -117,12 +117,12 @@ void TWyslKonfForm::showEvent(QShowEvent* e)
     WszystkieCheckBox->setChecked(true);
     odswiezOk();
     ::ustalNapisy(this, {{nullptr, 19001, "Zapis konfiguracji"},
-                    {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
-                    {"OKButton", 19003, "&Tak"},
-                    {"AnulujButton", 19004, "&Nie"},
-                    {"UstawieniaButton", 19019, "Ustawienia >>"},
-                    {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
-                    {"WszystkieCheckBox", 19032, "Wszystkie"}});
+                         {"PytanieLabel", 19002, "Czy chcesz przesłać konfigurację do centrali?"},
+                         {"OKButton", 19003, "&Tak"},
+                         {"AnulujButton", 19004, "&Nie"},
+                         {"UstawieniaButton", 19019, "Ustawienia >>"},
+                         {"WysylkaGroupBox", 19007, "Elementy systemu wysyłane do centrali"},
+                         {"WszystkieCheckBox", 19032, "Wszystkie"}});
     for (int i = 0; i < LICZBA_KLAS; ++i)
         if (KLASY[i].id)
             ::ustalNapisy(this, {{KLASY[i].nazwa, KLASY[i].id, KLASY[i].polski}});

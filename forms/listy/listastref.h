@@ -24,12 +24,12 @@ class ModelSiatkiStref;
 class Stos;
 
 struct WlascicielStref {
-    int rodzaj = 0;       // owner kind of the rows (64 QEL, 65 QAM, 80 HUP, ...)
-    int nr = 0;           // owner number
+    int rodzaj = 0;  // owner kind of the rows (64 QEL, 65 QAM, 80 HUP, ...)
+    int nr = 0;      // owner number
     int podindeks = 0;
     int podindeks2 = 0;
-    Stos* stos = nullptr; // the opener's working table
-    bool kzN = false;     // the owner counts k of the n zones: the k selector shows
+    Stos* stos = nullptr;             // the opener's working table
+    bool kzN = false;                 // the owner counts k of the n zones: the k selector shows
     std::function<int()> podajK;      // the owner's k (with kzN)
     std::function<void(int)> ustalK;  // k into the owner's working copy after "Ok"
     QString tytul;                    // empty: the title of the owner kind

@@ -15,7 +15,10 @@ class QWidget;
 class Stos;
 
 // The kind of element whose inputs make the criterion (the rows' source kind).
-enum class RodzajWejsc { Qel = ZRODLO_QEL, Qov = ZRODLO_QOV };
+enum class RodzajWejsc {
+    Qel = ZRODLO_QEL,
+    Qov = ZRODLO_QOV
+};
 
 // The output whose criterion the list edits.
 struct WlascicielWejsc {
@@ -45,22 +48,22 @@ struct PolozenieWejsc {
 
 // What differs between the QEL and the QOV list.
 struct OpisListyWejsc {
-    RodzajWejsc zrodlo;                  // source kind of the rows (64, 66)
-    const char* nazwaFormy;              // object name of the form
-    const char* nazwaElementu;           // "QEL" / "QOV" in the titles
-    int maksElementow;                   // per-element arrays (250, 100)
-    int wejsc;                           // inputs per element (2, 8)
-    int pelnyZestaw;                     // all inputs (3, 255)
-    int idTytulu;                        // titles of owners 64, 129, 130: +0, +1, +2
-    int idNapisow;                       // the captions' first id
-    const char* poleIlosci;              // the count edit
-    const char* etykietaWolnych;         // the label of the free rows
-    int idNaglowkaElementu;              // heading of the element column
+    RodzajWejsc zrodlo;           // source kind of the rows (64, 66)
+    const char* nazwaFormy;       // object name of the form
+    const char* nazwaElementu;    // "QEL" / "QOV" in the titles
+    int maksElementow;            // per-element arrays (250, 100)
+    int wejsc;                    // inputs per element (2, 8)
+    int pelnyZestaw;              // all inputs (3, 255)
+    int idTytulu;                 // titles of owners 64, 129, 130: +0, +1, +2
+    int idNapisow;                // the captions' first id
+    const char* poleIlosci;       // the count edit
+    const char* etykietaWolnych;  // the label of the free rows
+    int idNaglowkaElementu;       // heading of the element column
     const char* naglowekElementu;
-    int (*idNaglowkaWejscia)(int k);     // heading of input k's column
+    int (*idNaglowkaWejscia)(int k);  // heading of input k's column
     QString (*naglowekWejscia)(int k);
-    int (*liczba)();                     // elements of the configuration
-    PolozenieWejsc (*polozenie)(int nr); // the stored element's line position
+    int (*liczba)();                                   // elements of the configuration
+    PolozenieWejsc (*polozenie)(int nr);               // the stored element's line position
     TWejsciaDodajForm* (*wybor)(QWidget* wlasciciel);  // its picker (created on first use)
 };
 
@@ -106,8 +109,8 @@ private:
 
     const OpisListyWejsc& opis;
     WlascicielWejsc wlasciciel;
-    std::vector<uint8_t> wybrane;   // per element: chosen
-    std::vector<uint8_t> wejscia;   // per element: input set
+    std::vector<uint8_t> wybrane;  // per element: chosen
+    std::vector<uint8_t> wejscia;  // per element: input set
     // The owner's rows; those naming no element of the configuration are
     // kept as they are.
     PrzypisaniaWlasciciela przypisania;

@@ -33,13 +33,13 @@ NaglowekUrzadzenia utworzNaglowekWejsc(QWidget* rodzic, const QString& tytul);
 // variant number and its description (QEL: one block; QOV: one per input).
 struct BlokSzczegolow {
     struct Komunikat {
-        QString etykieta;      // label object name ("" for none)
+        QString etykieta;  // label object name ("" for none)
         int idEtykiety = 0;
         QString tekstEtykiety;
-        QString pole;          // message edit object name
-        int indeks = 0;        // which message of the element (for `komunikat`)
+        QString pole;    // message edit object name
+        int indeks = 0;  // which message of the element (for `komunikat`)
     };
-    QString naglowek;          // heading label object name ("" for none)
+    QString naglowek;  // heading label object name ("" for none)
     int idNaglowka = 0;
     QString tekstNaglowka;
     QString grupaKomunikatow;
@@ -49,21 +49,21 @@ struct BlokSzczegolow {
     QString grupaWariantu;
     int idGrupyWariantu = 0;
     QString tytulWariantu;
-    QString poleWariantu;      // variant number edit
-    QString opisWariantu;      // variant description (rich edit)
+    QString poleWariantu;  // variant number edit
+    QString opisWariantu;  // variant description (rich edit)
 };
 
 // What differs between the QEL and the QOV picker.
 struct OpisWyboruWejsc {
     const char* nazwaFormy;
-    const char* tytul;                    // Polish form title
-    const char* numerTytul;               // "Numer QEL"
-    int idNapisow;                        // title id; the common captions follow
-    int wejsc;                            // input check boxes
-    int bloki;                            // detail blocks
-    BlokSzczegolow (*blok)(int b);        // detail block b (0-based)
-    int (*liczba)();                      // elements of the configuration
-    int kodTypu;                          // type code of the carrying line element
+    const char* tytul;              // Polish form title
+    const char* numerTytul;         // "Numer QEL"
+    int idNapisow;                  // title id; the common captions follow
+    int wejsc;                      // input check boxes
+    int bloki;                      // detail blocks
+    BlokSzczegolow (*blok)(int b);  // detail block b (0-based)
+    int (*liczba)();                // elements of the configuration
+    int kodTypu;                    // type code of the carrying line element
     // Message `indeks` of detail block b of stored element nr.
     std::string (*komunikat)(int nr, int b, int indeks);
     // Variant of detail block b of element nr, its description into *opis.

@@ -21,7 +21,8 @@ namespace {
 // Text ids of the panel items: 0, then 1..16, then 17..31 (47024 unused).
 int idCentrali(int p)
 {
-    return p == 0 ? 47007 : p <= 16 ? 47007 + p : 47008 + p;
+    return p == 0 ? 47007 : p <= 16 ? 47007 + p
+                                    : 47008 + p;
 }
 
 QString tekstCentrali(int p)

@@ -28,4 +28,6 @@ void TBladPlikuForm::ustalNapisy()
 }
 
 TBladPlikuForm* podajBladPlikuForm(QWidget* wlasciciel)
-{ return utworzForme(BladPlikuForm, wlasciciel); }
+{
+    return utworzForme(BladPlikuForm, wlasciciel);
+}

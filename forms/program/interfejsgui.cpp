@@ -70,5 +70,6 @@ int InterfejsGUI::bladDanych(int indeks)
 void InterfejsGUI::postep(int procent)
 {
     if (PostepXMLForm)
-        PostepXMLForm->ustalPostep(uint8_t(procent < 0 ? 0 : procent > 255 ? 255 : procent));
+        PostepXMLForm->ustalPostep(uint8_t(procent < 0 ? 0 : procent > 255 ? 255
+                                                                           : procent));
 }

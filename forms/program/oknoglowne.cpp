@@ -33,6 +33,7 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 // Menu items with a caption text: object name, caption id.
+// clang-format off
 constexpr Napis NAPISY_MENU[] = {
     {"Plik1", 1004}, {"Otwrzzpliku1", 1005}, {"Zapisdopliku2", 1006}, {"Zakoncz1", 1007},
     {"KonfiguracjaCentrali", 1008}, {"PakietyBIW1", 1010}, {"Elementyliniowe1", 1011},
@@ -52,6 +53,7 @@ const char* const EDYTORY[] = {
     "ElementyQAM1", "ElementyQOV1", "ElementyHUP1", "ElementyHIB1", "JAV70001", "JAV90001",
     "PrzekanikiPK1", "LiniesygnaoweLS1", "LiniekontrolneLK1", "CentraleWUD1",
 };
+// clang-format on
 
 constexpr QRgb NIEBIESKI = 0x0000FF;
 

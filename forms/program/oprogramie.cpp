@@ -50,4 +50,6 @@ void TAboutForm::ustalNapisy()
 void TAboutForm::przyOtwarciu() { findChild<QPushButton*>(QStringLiteral("OkButton"))->setFocus(); }
 
 TAboutForm* podajAboutForm(QWidget* wlasciciel)
-{ return utworzForme(AboutForm, wlasciciel); }
+{
+    return utworzForme(AboutForm, wlasciciel);
+}

@@ -144,9 +144,9 @@ private:
             m->close();
             qApp->removeEventFilter(this);
             if (!trwa)
-                return;   // a second signal came while a question was open
+                return;  // a second signal came while a question was open
             if (okno && okno->isVisible()) {
-                trwa = false;   // the user kept it open: the program goes on
+                trwa = false;  // the user kept it open: the program goes on
                 return;
             }
             // What follows the window's close runs first (the end dialog of a

@@ -36,8 +36,8 @@ private:
     void DrukujButtonClick();
     void zapiszDoPliku();
 
-    std::string raport;   // the report's bytes, in the UI language's code page
-    QStringList linie;    // its complete lines, as shown
+    std::string raport;  // the report's bytes, in the UI language's code page
+    QStringList linie;   // its complete lines, as shown
     std::unique_ptr<QPrinter> printer;
 };
 

@@ -10,7 +10,10 @@ class TZapiszForm : public TDialogForm {
     Q_OBJECT
 public:
     // Results of exec(): the program may end, or it goes on.
-    enum Wynik { Zostan = QDialog::Rejected, Zakoncz = QDialog::Accepted };
+    enum Wynik {
+        Zostan = QDialog::Rejected,
+        Zakoncz = QDialog::Accepted
+    };
 
     explicit TZapiszForm(QWidget* wlasciciel = nullptr);
     void ustalNapisy() override;

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int PIERWSZA_PORCJA = 300;   // more than a screen holds
-constexpr int PORCJA = 2000;           // a few milliseconds of building
+constexpr int PIERWSZA_PORCJA = 300;  // more than a screen holds
+constexpr int PORCJA = 2000;          // a few milliseconds of building
 const char* const WYPELNIENIE = "vardoWypelnienie";
 
 // Appends lines [od, od + PORCJA) of `wiersze` to `pole` and schedules the

@@ -47,14 +47,18 @@ public:
 
 protected:
     // --- what an editor provides
-    virtual int liczbaObiektow() const = 0;       // count of its kind
-    virtual void utworzKopie() = 0;               // working copies at show
-    virtual void zatwierdzKopie() = 0;            // copies into their sources
-    virtual void usunKopie() = 0;                 // drop the copies
-    virtual void pokazObiekt() = 0;               // object `numer` into the controls
-    virtual void pokazBrak() {}                   // blank what the frame does not
+    virtual int liczbaObiektow() const = 0;  // count of its kind
+    virtual void utworzKopie() = 0;          // working copies at show
+    virtual void zatwierdzKopie() = 0;       // copies into their sources
+    virtual void usunKopie() = 0;            // drop the copies
+    virtual void pokazObiekt() = 0;          // object `numer` into the controls
+    virtual void pokazBrak() {}              // blank what the frame does not
     // The filter box's test of object `nr` (ticked filter lists only these).
-    virtual bool czyWFiltrze(int nr) const { (void)nr; return true; }
+    virtual bool czyWFiltrze(int nr) const
+    {
+        (void)nr;
+        return true;
+    }
 
     // --- set-up, from the editor's constructor
     void ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,

@@ -17,7 +17,7 @@ class QPushButton;
 // language, as the model keeps them.
 struct EdytowanyKomunikat {
     QString tytul;
-    std::function<std::string(int)> podajLinie;             // line 1 or 2
+    std::function<std::string(int)> podajLinie;              // line 1 or 2
     std::function<void(const std::string&)> ustalKomunikat;  // the 64 characters
     std::function<void()> odswiez;                           // the opener, at every close
 };

@@ -59,7 +59,10 @@ public:
 
     QVariant data(const QModelIndex& i, int rola) const override
     {
-        enum { ROZMIAR = 1, DATA = 3 };  // the file model's columns
+        enum {
+            ROZMIAR = 1,
+            DATA = 3
+        };  // the file model's columns
         const auto* pliki = qobject_cast<const QFileSystemModel*>(sourceModel());
         if (rola == Qt::DisplayRole && pliki && i.isValid()) {
             const QModelIndex z = mapToSource(i);

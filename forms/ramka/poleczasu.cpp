@@ -13,7 +13,7 @@ int liczbaZ(const QString& tekst, int od)
     return (a.unicode() - '0') * 10 + (b.unicode() - '0');
 }
 
-} // namespace
+}  // namespace
 
 QString tekstCzasu(int minuty, int sekundy)
 {

@@ -175,7 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
             napraw(odpowiedz, (ustawienia & 8) != 0);
     }
     if (odpowiedz.size() > 255)
-        odpowiedz.resize(255);   // the port reads at most 255 bytes
+        odpowiedz.resize(255);  // the port reads at most 255 bytes
     transmisja->odbierzDane(odpowiedz.data(), int(odpowiedz.size()));
     // The next request after it.
     const int n = transmisja->wyslijDane(ramka);

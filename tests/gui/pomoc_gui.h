@@ -249,7 +249,7 @@ private:
     static QString biezacyTest()
     {
         return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') +
-            QString::fromLatin1(QTest::currentDataTag());
+               QString::fromLatin1(QTest::currentDataTag());
     }
 
     // The step for window `w`: the first in-order step if it is for it, else

@@ -42,7 +42,7 @@ OpisEdytora opisBiw()
     o.ok = "Button1";
     o.pole = "CzasMask1Edit";
     o.dobra = QStringLiteral("12:34");
-    o.zla = QStringLiteral("45:60");       // 45 minutes and 60 seconds are refused: the old time shows again
+    o.zla = QStringLiteral("45:60");  // 45 minutes and 60 seconds are refused: the old time shows again
     o.poOdmowie = QStringLiteral("00:05");
     o.zModelu = [](int nr) { return czas(tablicaBiwPar[nr - 1], 1); };
     o.zKopii = [](int nr) { return czas(BiwForm ? BiwForm->kopiaCzasow(nr) : nullptr, 1); };
@@ -124,11 +124,21 @@ private slots:
         QTest::addColumn<QString>("stary");
         QTest::addColumn<QString>("wpisany");
         QTest::addColumn<QString>("pokazany");
-        QTest::newRow("35:20 gives 30:00") << 1 << "00:05" << "35:20" << "30:00";
-        QTest::newRow("45:00 keeps the old time") << 1 << "07:00" << "45:00" << "07:00";
-        QTest::newRow("time 4: 05:00 gives 02:00") << 4 << "00:10" << "05:00" << "02:00";
-        QTest::newRow("time 6: 01:30 gives 01:00") << 6 << "00:20" << "01:30" << "01:00";
-        QTest::newRow("a cleared field keeps the old time") << 7 << "03:15" << "__:__" << "03:15";
+        QTest::newRow("35:20 gives 30:00") << 1 << "00:05"
+                                           << "35:20"
+                                           << "30:00";
+        QTest::newRow("45:00 keeps the old time") << 1 << "07:00"
+                                                  << "45:00"
+                                                  << "07:00";
+        QTest::newRow("time 4: 05:00 gives 02:00") << 4 << "00:10"
+                                                   << "05:00"
+                                                   << "02:00";
+        QTest::newRow("time 6: 01:30 gives 01:00") << 6 << "00:20"
+                                                   << "01:30"
+                                                   << "01:00";
+        QTest::newRow("a cleared field keeps the old time") << 7 << "03:15"
+                                                            << "__:__"
+                                                            << "03:15";
     }
     void timesThroughTheEditorsFields()
     {

@@ -167,7 +167,10 @@ private slots:
         QTest::newRow("missing") << QByteArray() << "Version 4.1.01.00\nBłąd otwarcia pliku wersja.txt";
         QTest::newRow("utf-8") << QByteArray("4.1.01: zażółć\n") << "4.1.01: zażółć\n";
         QTest::newRow("cp1250") << QByteArray("4.1.01: \xB3\xF3\xBF\n") << "4.1.01: łóż\n";
-        QTest::newRow("binary") << QByteArray("a\0b\x01" "c", 5) << "a\uFFFDb\uFFFDc";
+        QTest::newRow("binary") << QByteArray("a\0b\x01"
+                                              "c",
+                                              5)
+                                << "a\uFFFDb\uFFFDc";
         QTest::newRow("huge") << QByteArray(3 << 20, 'x') << QString(MAKS_WERSJA_TXT, u'x') + "\n\n[...]";
     }
 
@@ -205,12 +208,24 @@ private slots:
         QTest::addColumn<QString>("polecenie");
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("przycisk");
-        QTest::newRow("save prompt, as it opens") << "zapisz" << "" << "ZapiszButton";
-        QTest::newRow("save prompt, Bez zapisu") << "zapisz" << "BezZapisuButton" << "BezZapisuButton";
-        QTest::newRow("save prompt, Anuluj") << "zapisz" << "AnulujButton" << "AnulujButton";
-        QTest::newRow("report choice, a class box") << "Wydrukkonfiguracji2" << "StrefyCheckBox" << "WyjdzButton";
-        QTest::newRow("report choice, Anuluj") << "Wydrukkonfiguracji2" << "AnulujButton" << "AnulujButton";
-        QTest::newRow("report window, Anuluj") << "raport" << "AnulujButton" << "AnulujButton";
+        QTest::newRow("save prompt, as it opens") << "zapisz"
+                                                  << ""
+                                                  << "ZapiszButton";
+        QTest::newRow("save prompt, Bez zapisu") << "zapisz"
+                                                 << "BezZapisuButton"
+                                                 << "BezZapisuButton";
+        QTest::newRow("save prompt, Anuluj") << "zapisz"
+                                             << "AnulujButton"
+                                             << "AnulujButton";
+        QTest::newRow("report choice, a class box") << "Wydrukkonfiguracji2"
+                                                    << "StrefyCheckBox"
+                                                    << "WyjdzButton";
+        QTest::newRow("report choice, Anuluj") << "Wydrukkonfiguracji2"
+                                               << "AnulujButton"
+                                               << "AnulujButton";
+        QTest::newRow("report window, Anuluj") << "raport"
+                                               << "AnulujButton"
+                                               << "AnulujButton";
     }
 
     void enterPressesTheFocusedButton()
@@ -224,12 +239,12 @@ private slots:
         auto enter = [&](QWidget* w) { nacisniety = enterWOknie(w, nazwa.isEmpty() ? nullptr : nazwa.constData()); };
         Odpowiedzi odp;
         if (polecenie == QStringLiteral("raport"))
-            odp.dodaj(nacisnij("WyjdzButton"));   // the report window comes from the choice
+            odp.dodaj(nacisnij("WyjdzButton"));  // the report window comes from the choice
         odp.dodaj(enter);
         if (przycisk == QStringLiteral("WyjdzButton"))
-            odp.dodaj(nacisnij("AnulujButton"));   // the report window it opened
+            odp.dodaj(nacisnij("AnulujButton"));  // the report window it opened
         if (przycisk == QStringLiteral("WyjdzButton") || polecenie == QStringLiteral("raport"))
-            odp.dodaj(nacisnij("AnulujButton"));   // the choice, open behind the report window
+            odp.dodaj(nacisnij("AnulujButton"));  // the choice, open behind the report window
         if (polecenie == QStringLiteral("zapisz"))
             podajZapiszForm(MainForm)->exec();
         else
@@ -297,8 +312,9 @@ private slots:
         for (const Przypadek& p : przypadki) {
             std::vector<std::pair<int, int>> w;
             int strona = 1;
-            rozmiescLinie(p.linie, UkladWydruku{1, p.naStronie}, [&] { ++strona; },
-                          [&](int, int y) { w.emplace_back(strona, y); });
+            rozmiescLinie(
+                p.linie, UkladWydruku{1, p.naStronie}, [&] { ++strona; },
+                [&](int, int y) { w.emplace_back(strona, y); });
             QCOMPARE(w, p.oczekiwane);
         }
     }

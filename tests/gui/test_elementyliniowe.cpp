@@ -103,7 +103,11 @@ struct Ostrzezenie {
     QString numer, element;
     int ile = 0;
 };
-enum class Odpowiedz { Ok, Anuluj, Esc };
+enum class Odpowiedz {
+    Ok,
+    Anuluj,
+    Esc
+};
 
 // Answers the next duplicate warnings in turn.
 void odpowiadaj(Ostrzezenie* w, std::vector<Odpowiedz> odpowiedzi)

@@ -104,7 +104,7 @@ Edytor podedytor(R*& rodzic, T*& global, int czesc, U ustal)
 // One numeric field of one editor.
 struct PoleLiczbowe {
     const char* nazwa;
-    int typ;                          // panel type
+    int typ;  // panel type
     Edytor e;
     const char* pole;                 // the field's object name
     std::function<void()> przygotuj;  // the model before the editor opens (null: nothing)

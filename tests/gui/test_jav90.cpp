@@ -87,9 +87,11 @@ private slots:
         QCOMPARE(kontrolka<QComboBox>(f, "StrefaComboBox")->currentText(), QStringLiteral("9"));
         QCOMPARE(kontrolka<QPlainTextEdit>(f, "KomunikatMemo")->toPlainText(),
                  QString(32, QLatin1Char('A')) + QLatin1Char('\n') + QString(32, QLatin1Char('B')));
+        // clang-format off
         for (auto [nazwa, zaznaczony] : {std::pair{"Bek1CheckBox", true}, {"Bek2CheckBox", false},
                                          {"Bek8CheckBox", true}, {"Boj3CheckBox", true}, {"BuvCheckBox", false}})
             QVERIFY2(kontrolka<QCheckBox>(f, nazwa)->isChecked() == zaznaczony, nazwa);
+        // clang-format on
         // Unticking and ticking a box again keeps the module's settings.
         QCOMPARE(f->kopia(4)->podajModulBek(8)->ustalWariant(3), 0);
         kontrolka<QCheckBox>(f, "Bek8CheckBox")->click();
@@ -317,10 +319,12 @@ private slots:
         bek->ustalNumer(1);
         QCOMPARE(bek->exec(), int(QDialog::Rejected));
         pokazEdytor(Jav90Form, 1);
+        // clang-format off
         const std::tuple<TModulForm*, int, int, bool> przypadki[] = {
             {bek, 0, 1, false}, {bek, liczbaJav90 + 1, 1, false}, {bek, 1, 0, false}, {bek, 1, 9, false},
             {boj, 1, 5, false}, {buv, 1, 2, false}, {bek, liczbaJav90, 8, true}, {boj, 2, 4, true},
             {buv, 3, 1, true}};
+        // clang-format on
         for (const auto& [m, j, nr, otwiera] : przypadki)
             QCOMPARE(m->ustalModul(j, nr), otwiera);
         // No unit shown: the module buttons are off and do nothing.

@@ -35,7 +35,10 @@ class TestLaczeDialogi : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; }); }
+    void init()
+    {
+        ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
+    }
     void cleanup() { ustalZrodloPortow(nullptr); }
 
     void enterNaciskaPrzyciskOkna();
@@ -148,12 +151,18 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie_data()
     const QString pusto = QStringLiteral("Wpisz numer zdarzenia: liczbę od 1 do 20.");
     const QString zakres = QStringLiteral("Numery zdarzeń do odczytu: od 1 do 20, pierwszy nie większy od ostatniego.");
     const QString p = QStringLiteral("PierwszeEdit"), o = QStringLiteral("OstatnieEdit");
-    QTest::newRow("events, first empty") << 0 << "" << "20" << pusto << p;
-    QTest::newRow("alarms, last empty") << 2 << "1" << "" << pusto << o;
-    QTest::newRow("events, last beyond the memory") << 0 << "1" << "25" << zakres << o;
-    QTest::newRow("events, first after last") << 0 << "7" << "3" << zakres << p;
-    QTest::newRow("alarms, first 0") << 2 << "0" << "5" << zakres << p;
-    QTest::newRow("alarms, last beyond the memory") << 2 << "1" << "25" << zakres << o;
+    QTest::newRow("events, first empty") << 0 << ""
+                                         << "20" << pusto << p;
+    QTest::newRow("alarms, last empty") << 2 << "1"
+                                        << "" << pusto << o;
+    QTest::newRow("events, last beyond the memory") << 0 << "1"
+                                                    << "25" << zakres << o;
+    QTest::newRow("events, first after last") << 0 << "7"
+                                              << "3" << zakres << p;
+    QTest::newRow("alarms, first 0") << 2 << "0"
+                                     << "5" << zakres << p;
+    QTest::newRow("alarms, last beyond the memory") << 2 << "1"
+                                                    << "25" << zakres << o;
 }
 
 // "Odczyt" with a range it cannot read says why, gives the field at fault
@@ -175,8 +184,7 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie()
          pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit")->setText(pierwsze);
          pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(ostatnie);
          pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OdczytButton"));
-     })
-        .odpowiedz(QMessageBox::Ok)
+     }).odpowiedz(QMessageBox::Ok)
         .gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {
             fokus = w->focusWidget() ? w->focusWidget()->objectName() : QString();
             pola = pomoc_gui::tekstPola(pomoc_gui::kontrolka(w, "PierwszeEdit")) + QLatin1Char('/') +

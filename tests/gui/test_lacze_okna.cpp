@@ -83,7 +83,10 @@ class TestLaczeOkna : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; }); }
+    void init()
+    {
+        ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
+    }
     void cleanup() { ustalZrodloPortow(nullptr); }
 
     void polaczenieOdczytZapisIPamiec();
@@ -229,7 +232,7 @@ void TestLaczeOkna::rodzajeBledow()
         for (int i = 0; i < 4; ++i)
             transmisja->zwiekszLicznikBledowTransmisji();
     } else if (rodzaj == 7) {
-        tcflow(s.sym.deskryptorTerminala(), TCOOFF);   // the line takes no more bytes
+        tcflow(s.sym.deskryptorTerminala(), TCOOFF);  // the line takes no more bytes
     } else {
         // A range fault: a zone record whose variant byte (0) the zone refuses.
         if (rodzaj == 6)
@@ -244,7 +247,7 @@ void TestLaczeOkna::rodzajeBledow()
                  [](QWidget* w) { pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("PonowButton")); });
     QString etykieta;
     o.gdy(okno, [&](QWidget* w) {
-        s.sym.ustalUsterke(Usterka::Brak, 0);   // the line is good again
+        s.sym.ustalUsterke(Usterka::Brak, 0);  // the line is good again
         pomoc_gui::Odpowiedzi::klik(w, przycisk);
     });
     o.gdy(QStringLiteral("TransKoniecForm"), [&](QWidget* w) {

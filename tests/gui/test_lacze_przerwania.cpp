@@ -71,7 +71,7 @@ void TestLaczePrzerwania::escIZamkniecieNieKoncza_data()
 {
     QTest::addColumn<QString>("okno");
     QTest::addColumn<bool>("esc");
-    QTest::addColumn<int>("wynik");   // 0: the dialog stays open
+    QTest::addColumn<int>("wynik");  // 0: the dialog stays open
     for (const char* okno : {"BrakKomForm", "BrakDostForm", "BladTransForm", "TransZakonczForm", "BladDanychForm"}) {
         QTest::addRow("%s, Esc", okno) << QString::fromLatin1(okno) << true << int(WZNOW);
         QTest::addRow("%s, close box", okno) << QString::fromLatin1(okno) << false << int(WZNOW);

@@ -90,8 +90,9 @@ public:
     Przebieg& okno(const char* okno, std::function<void(QWidget*)> dzialanie)
     {
         const QString n = QString::fromLatin1(okno);
-        return gdy(okno, [n] { return nazwaOkna(QApplication::activeModalWidget()) == n; },
-                   [dzialanie] { dzialanie(QApplication::activeModalWidget()); });
+        return gdy(
+            okno, [n] { return nazwaOkna(QApplication::activeModalWidget()) == n; },
+            [dzialanie] { dzialanie(QApplication::activeModalWidget()); });
     }
     Przebieg& kliknijW(const char* okno, const char* przycisk)
     {
@@ -101,12 +102,13 @@ public:
     // nothing modal is open.
     Przebieg& gdyGlowne(const char* opis, std::function<void()> dzialanie)
     {
-        return gdy(opis,
-                   [] {
-                       return MainForm && MainForm->isVisible() && !MainForm->czyPierwszaAktywacja() &&
-                              centrala && centrala->podajTyp() != 0 && !QApplication::activeModalWidget();
-                   },
-                   std::move(dzialanie));
+        return gdy(
+            opis,
+            [] {
+                return MainForm && MainForm->isVisible() && !MainForm->czyPierwszaAktywacja() &&
+                       centrala && centrala->podajTyp() != 0 && !QApplication::activeModalWidget();
+            },
+            std::move(dzialanie));
     }
 
     // Start-up window `okno` is left to the run's own steps and signals.
@@ -135,7 +137,7 @@ public:
     // Steps not taken, with the first one's description.
     QString zostalo() const { return kroki.empty() ? QString() : kroki.front().opis; }
     bool przekroczony = false;
-    QStringList widziane;   // modal windows seen, in order
+    QStringList widziane;  // modal windows seen, in order
 
 private:
     struct Krok {
@@ -313,12 +315,12 @@ void TestLaczeSygnaly::signalAsksTheSaveQuestionEvenFromTheSavesFileDialog()
                 wyslijSygnal(sygnal);
             })
             // The first file dialog is gone: the question open now is a new one.
-            .gdy("question again", [&] { return !pierwszeOkno && aktywne("ZapiszForm"); }, [&] {
+            .gdy(
+                "question again", [&] { return !pierwszeOkno && aktywne("ZapiszForm"); }, [&] {
                 if (drugiSygnal)
                     wyslijSygnal(SIGTERM);
                 else
-                    kliknij(QApplication::activeModalWidget(), "ZapiszButton");
-            });
+                    kliknij(QApplication::activeModalWidget(), "ZapiszButton"); });
     } else {
         p.kliknijW("ZapiszForm", "ZapiszButton");
     }
@@ -460,18 +462,20 @@ void TestLaczeSygnaly::readStoppedPutsTheConfigurationBackBeforeTheSave()
     const QString plikKonf = katalog.filePath(QStringLiteral("przed.ctr"));
     std::string przed;
     Przebieg p(QString::fromStdString(sym.nazwaPortu()));
-    p.gdy("connected", [] { return dostepna("OdczytzCentrali1") && !QApplication::activeModalWidget(); },
-          [&] {
-              // The user's configuration differs from the panel's.
-              przyBezczynnymWatku([] { pomoc::zmienKonfiguracje(2); });
-              centrala->ustalZmiany(1);
-              przed = obraz();
-              sym.ustalTempo(0, 1000);
-              sym.zerujStatystyke();
-              MainForm->pozycja("OdczytzCentrali1")->trigger();
-          })
-        .gdy("read running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().odpowiedzi >= 2; },
-             [] { wyslijSygnal(); })
+    p.gdy(
+         "connected", [] { return dostepna("OdczytzCentrali1") && !QApplication::activeModalWidget(); },
+         [&] {
+             // The user's configuration differs from the panel's.
+             przyBezczynnymWatku([] { pomoc::zmienKonfiguracje(2); });
+             centrala->ustalZmiany(1);
+             przed = obraz();
+             sym.ustalTempo(0, 1000);
+             sym.zerujStatystyke();
+             MainForm->pozycja("OdczytzCentrali1")->trigger();
+         })
+        .gdy(
+            "read running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().odpowiedzi >= 2; },
+            [] { wyslijSygnal(); })
         .okno("TransZakonczForm", [&](QWidget* w) {
             sym.ustalTempo(0, 0);
             kliknij(w, "ZakonczButton");
@@ -523,20 +527,22 @@ void TestLaczeSygnaly::saveDuringATransferIsRefusedAndChangesNoClassFlag()
     int flagaHib = -1;
     QString tekst;
     Przebieg p(QString::fromStdString(sym.nazwaPortu()));
-    p.gdy("connected", [] { return dostepna("OdczytzCentrali1") && !QApplication::activeModalWidget(); },
-          [&] {
-              sym.ustalTempo(0, 1000);
-              sym.zerujStatystyke();
-              MainForm->pozycja("OdczytzCentrali1")->trigger();
-          })
-        .gdy("read running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().odpowiedzi >= 1; },
-             [&] {
-                 Hib::ustalDoTransmisji(0);
-                 zapisano = MainForm->Zapisdopliku2Click();
-                 flagaHib = liczbaHib > 0 ? obiekty[bazaHib]->czyDoTransmisji() : -1;
-                 // The read is still running; the user stops it.
-                 kliknij(QApplication::activeModalWidget(), "ZakonczButton");
-             })
+    p.gdy(
+         "connected", [] { return dostepna("OdczytzCentrali1") && !QApplication::activeModalWidget(); },
+         [&] {
+             sym.ustalTempo(0, 1000);
+             sym.zerujStatystyke();
+             MainForm->pozycja("OdczytzCentrali1")->trigger();
+         })
+        .gdy(
+            "read running", [&] { return aktywne("TransmisjaForm") && sym.podajStatystyke().odpowiedzi >= 1; },
+            [&] {
+                Hib::ustalDoTransmisji(0);
+                zapisano = MainForm->Zapisdopliku2Click();
+                flagaHib = liczbaHib > 0 ? obiekty[bazaHib]->czyDoTransmisji() : -1;
+                // The read is still running; the user stops it.
+                kliknij(QApplication::activeModalWidget(), "ZakonczButton");
+            })
         .okno("QMessageBox", [&](QWidget* w) {
             auto* mb = static_cast<QMessageBox*>(w);
             tekst = mb->text();

@@ -195,7 +195,7 @@ void TestLaczeWydruk::wydrukKonfiguracjiMaKazdyZnak()
     qsizetype najdluzsza = 0;
     for (const QString& l : linie)
         najdluzsza = std::max(najdluzsza, l.size());
-    QVERIFY2(najdluzsza > 96, qPrintable(QString::number(najdluzsza)));   // wider than 10 pt on A4
+    QVERIFY2(najdluzsza > 96, qPrintable(QString::number(najdluzsza)));  // wider than 10 pt on A4
 
     QTemporaryDir katalog;
     QPrinter drukarka(QPrinter::HighResolution);

@@ -94,8 +94,8 @@ private slots:
         f->dodajStrefe(5, 2);
         f->dodajStrefe(9, 2);
         f->dodajStrefe(7, 0);
-        f->dodajStrefe(0, 2);  // all zones of panel 2 replace its single zones
-        f->dodajStrefe(11, 2); // not taken while panel 2 has all zones
+        f->dodajStrefe(0, 2);   // all zones of panel 2 replace its single zones
+        f->dodajStrefe(11, 2);  // not taken while panel 2 has all zones
         f->pokazListe();
         QCOMPARE(f->podajLiczbeStref(), 2);
         QCOMPARE(komorka(f, 0, 1), QStringLiteral("7"));
@@ -211,11 +211,11 @@ private slots:
     // where the owner's own limit leaves fewer rows, the label says so.
     void freeRoomIsTheTables_data()
     {
-        QTest::addColumn<int>("inni");      // rows of other owners
-        QTest::addColumn<int>("wlasne");    // rows of the owner, read into the list
-        QTest::addColumn<int>("dodane");    // zones the list adds
+        QTest::addColumn<int>("inni");    // rows of other owners
+        QTest::addColumn<int>("wlasne");  // rows of the owner, read into the list
+        QTest::addColumn<int>("dodane");  // zones the list adds
         QTest::addColumn<int>("wolne");
-        QTest::addColumn<int>("limit");     // rows the owner may still add; -1: no label
+        QTest::addColumn<int>("limit");  // rows the owner may still add; -1: no label
         QTest::newRow("empty table") << 0 << 0 << 0 << 120000 << 31744;
         QTest::newRow("1936 rows of others") << 1936 << 0 << 0 << 118064 << 31744;
         QTest::newRow("owner's rows and additions") << 1936 << 3 << 2 << 118059 << 31739;

@@ -117,8 +117,8 @@ private slots:
         QFETCH(QString, tytul);
         Srodowisko s;
         Wlasciciel o;
-        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);   // the owner's old row
-        o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);   // another owner's row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_PK, 3, 0, zrodlo, 7, 1, 0);  // the owner's old row
+        o.tabela.dodajPrzypisanie(WLASCICIEL_LS, 3, 0, zrodlo, 2, 1, 0);  // another owner's row
         TListaWejscForm* f = otworz(RodzajWejsc(zrodlo), o.kontekst());
         QCOMPARE(f->windowTitle(), tytul);
         QCOMPARE(kolumnySiatki(f), kolumn);
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(kontrolka<QLabel>(f, "ZachowaneLabel")->text().contains(QStringLiteral(": 3 ")));
         QVERIFY(!f->czyElement(0));
         QVERIFY(!f->czyElement(45));
-        f->dodajElement(45, 1);   // beyond the count: not taken
+        f->dodajElement(45, 1);  // beyond the count: not taken
         f->dodajElement(-1, 1);
         QCOMPARE(f->podajLiczbeElementow(), 1);
         kontrolka<QAbstractButton>(f, "Button4")->click();
@@ -276,7 +276,8 @@ private slots:
         // The other rows at once, through the columns (another owner's zone rows).
         for (int k : {Stos::RODZAJ_WLASCICIELA, Stos::NR_WLASCICIELA, Stos::RODZAJ_ZRODLA, Stos::NR_ZRODLA}) {
             uint32_t* kolumna = o.tabela.kolumnaDoZapisu(k);
-            const uint32_t v = k == Stos::RODZAJ_WLASCICIELA ? WLASCICIEL_HUP : k == Stos::RODZAJ_ZRODLA ? ZRODLO_STREFY : 1;
+            const uint32_t v = k == Stos::RODZAJ_WLASCICIELA ? WLASCICIEL_HUP : k == Stos::RODZAJ_ZRODLA ? ZRODLO_STREFY
+                                                                                                         : 1;
             std::fill(kolumna + 1, kolumna + Stos::POJEMNOSC, v);
         }
         QCOMPARE(o.tabela.ustalLiczbeWierszy(Stos::POJEMNOSC), 0);

@@ -332,9 +332,11 @@ private slots:
         QTest::addColumn<QString>("przycisk");
         QTest::addColumn<QString>("podglad");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("fault") << "ModyfikujKomUszkButton" << "KomunikatUszkMemo"
+        QTest::newRow("fault") << "ModyfikujKomUszkButton"
+                               << "KomunikatUszkMemo"
                                << "Linia kontrolna nr 4 - komunikat uszkodzenia niemaskowalnego";
-        QTest::newRow("technical alarm") << "ModyfikujmAlarmButton" << "KomunikatAlarmMemo"
+        QTest::newRow("technical alarm") << "ModyfikujmAlarmButton"
+                                         << "KomunikatAlarmMemo"
                                          << "Linia kontrolna nr 4 - komunikat alarmu technicznego";
     }
     void komunikaty()

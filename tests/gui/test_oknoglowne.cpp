@@ -556,7 +556,10 @@ private:
 };
 
 #include "forms/program/bladpliku.h"
-QWidget* TestOknoMenu::BladPlikuFormOkno() { return BladPlikuForm; }
+QWidget* TestOknoMenu::BladPlikuFormOkno()
+{
+    return BladPlikuForm;
+}
 
 QTEST_MAIN(TestOknoMenu)
 #include "test_oknoglowne.moc"

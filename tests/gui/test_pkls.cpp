@@ -82,10 +82,14 @@ private slots:
     {
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<QString>("pokazane");
-        QTest::newRow("15:30 gives 10:00") << "15:30" << "10:00";
-        QTest::newRow("10:05 gives 10:00") << "10:05" << "10:00";
-        QTest::newRow("25:00 keeps the old minutes") << "25:00" << "03:00";
-        QTest::newRow("07:45 taken") << "07:45" << "07:45";
+        QTest::newRow("15:30 gives 10:00") << "15:30"
+                                           << "10:00";
+        QTest::newRow("10:05 gives 10:00") << "10:05"
+                                           << "10:00";
+        QTest::newRow("25:00 keeps the old minutes") << "25:00"
+                                                     << "03:00";
+        QTest::newRow("07:45 taken") << "07:45"
+                                     << "07:45";
     }
     void opoznienie()
     {
@@ -139,15 +143,24 @@ private slots:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<int>("zostaje");
-        QTest::newRow("PK 3/5 to 3/6, zones to zones") << false << 3 << 5 << "WariantComboBox" << "6" << 2;
-        QTest::newRow("PK 4/7 to 4/11, zones to zones") << false << 4 << 7 << "WariantComboBox" << "11" << 2;
-        QTest::newRow("PK 4/7 to 4/8, zones to QEL inputs") << false << 4 << 7 << "WariantComboBox" << "8" << 0;
-        QTest::newRow("PK 4/9 to 4/10, QEL to QEL") << false << 4 << 9 << "WariantComboBox" << "10" << 2;
-        QTest::newRow("PK 4/7 to type 3 (variant 1, none)") << false << 4 << 7 << "TypComboBox" << "3" << 0;
-        QTest::newRow("PK refused variant keeps rows") << false << 4 << 7 << "WariantComboBox" << "23" << 2;
-        QTest::newRow("LS 4/7 to 4/21, zones to QOV inputs") << true << 4 << 7 << "WariantComboBox" << "21" << 0;
-        QTest::newRow("LS 2/2 to type 1 (variant 1, none)") << true << 2 << 2 << "TypComboBox" << "1" << 0;
-        QTest::newRow("LS 3/5 to 3/8, zones to zones") << true << 3 << 5 << "WariantComboBox" << "8" << 2;
+        QTest::newRow("PK 3/5 to 3/6, zones to zones") << false << 3 << 5 << "WariantComboBox"
+                                                       << "6" << 2;
+        QTest::newRow("PK 4/7 to 4/11, zones to zones") << false << 4 << 7 << "WariantComboBox"
+                                                        << "11" << 2;
+        QTest::newRow("PK 4/7 to 4/8, zones to QEL inputs") << false << 4 << 7 << "WariantComboBox"
+                                                            << "8" << 0;
+        QTest::newRow("PK 4/9 to 4/10, QEL to QEL") << false << 4 << 9 << "WariantComboBox"
+                                                    << "10" << 2;
+        QTest::newRow("PK 4/7 to type 3 (variant 1, none)") << false << 4 << 7 << "TypComboBox"
+                                                            << "3" << 0;
+        QTest::newRow("PK refused variant keeps rows") << false << 4 << 7 << "WariantComboBox"
+                                                       << "23" << 2;
+        QTest::newRow("LS 4/7 to 4/21, zones to QOV inputs") << true << 4 << 7 << "WariantComboBox"
+                                                             << "21" << 0;
+        QTest::newRow("LS 2/2 to type 1 (variant 1, none)") << true << 2 << 2 << "TypComboBox"
+                                                            << "1" << 0;
+        QTest::newRow("LS 3/5 to 3/8, zones to zones") << true << 3 << 5 << "WariantComboBox"
+                                                       << "8" << 2;
     }
     void wierszeKryteriow()
     {
@@ -191,15 +204,24 @@ private slots:
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<int>("bajt");
         QTest::addColumn<QString>("pokazane");
-        QTest::newRow("8 taken, flag kept") << true << "WariantComboBox" << "8" << 0x88 << "8";
-        QTest::newRow("9 above type 3's maximum") << true << "WariantComboBox" << "9" << 0x85 << "5";
-        QTest::newRow("0 refused") << false << "WariantComboBox" << "0" << 0x05 << "5";
-        QTest::newRow("129 does not set the flag") << false << "WariantComboBox" << "129" << 0x05 << "5";
-        QTest::newRow("130 does not clear the flag") << true << "WariantComboBox" << "130" << 0x85 << "5";
-        QTest::newRow("text refused") << true << "WariantComboBox" << "x" << 0x85 << "5";
-        QTest::newRow("type 4: variant 1, flag kept") << true << "TypComboBox" << "4" << 0x81 << "4";
-        QTest::newRow("same type again: variant 1, flag kept") << true << "TypComboBox" << "3" << 0x81 << "3";
-        QTest::newRow("type 0: variant 1, flag kept") << true << "TypComboBox" << "0" << 0x81 << "0";
+        QTest::newRow("8 taken, flag kept") << true << "WariantComboBox"
+                                            << "8" << 0x88 << "8";
+        QTest::newRow("9 above type 3's maximum") << true << "WariantComboBox"
+                                                  << "9" << 0x85 << "5";
+        QTest::newRow("0 refused") << false << "WariantComboBox"
+                                   << "0" << 0x05 << "5";
+        QTest::newRow("129 does not set the flag") << false << "WariantComboBox"
+                                                   << "129" << 0x05 << "5";
+        QTest::newRow("130 does not clear the flag") << true << "WariantComboBox"
+                                                     << "130" << 0x85 << "5";
+        QTest::newRow("text refused") << true << "WariantComboBox"
+                                      << "x" << 0x85 << "5";
+        QTest::newRow("type 4: variant 1, flag kept") << true << "TypComboBox"
+                                                      << "4" << 0x81 << "4";
+        QTest::newRow("same type again: variant 1, flag kept") << true << "TypComboBox"
+                                                               << "3" << 0x81 << "3";
+        QTest::newRow("type 0: variant 1, flag kept") << true << "TypComboBox"
+                                                      << "0" << 0x81 << "0";
     }
     void zakresWariantu()
     {

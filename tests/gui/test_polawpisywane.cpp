@@ -16,7 +16,13 @@ namespace {
 
 constexpr int TYP_Z_PAKIETAMI = 3;
 
-enum Koniec { Nic, Enter, WyjsciePola, InnyPakiet, Ok };
+enum Koniec {
+    Nic,
+    Enter,
+    WyjsciePola,
+    InnyPakiet,
+    Ok
+};
 
 QString czas(const BiwPar* p, int k)
 {
@@ -46,16 +52,26 @@ private slots:
         QTest::addColumn<QString>("klawisze");
         QTest::addColumn<int>("koniec");
         QTest::addColumn<QString>("wynik");
-        QTest::newRow("czas 2: 3520 daje 30:00") << 2 << "00:05" << "3520" << int(Nic) << "30:00";
-        QTest::newRow("czas 4: 0500 daje 02:00") << 4 << "00:10" << "0500" << int(Nic) << "02:00";
-        QTest::newRow("czas 1: 2959 jak wpisane") << 1 << "00:05" << "2959" << int(Nic) << "29:59";
-        QTest::newRow("czas 6: 0130 daje 01:00") << 6 << "00:00" << "0130" << int(Nic) << "01:00";
-        QTest::newRow("czas 6: 0030 jak wpisane") << 6 << "01:00" << "0030" << int(Nic) << "00:30";
-        QTest::newRow("pol wpisane bez konca: nic") << 2 << "00:05" << "35" << int(Nic) << "00:05";
-        QTest::newRow("35 i Enter daje 30:00") << 2 << "00:05" << "35" << int(Enter) << "30:00";
-        QTest::newRow("012 i wyjscie z pola") << 1 << "00:05" << "012" << int(WyjsciePola) << "01:25";
-        QTest::newRow("12 i inny pakiet: do swojego") << 3 << "00:05" << "12" << int(InnyPakiet) << "12:05";
-        QTest::newRow("07 i OK: do konfiguracji") << 5 << "00:00" << "07" << int(Ok) << "07:00";
+        QTest::newRow("czas 2: 3520 daje 30:00") << 2 << "00:05"
+                                                 << "3520" << int(Nic) << "30:00";
+        QTest::newRow("czas 4: 0500 daje 02:00") << 4 << "00:10"
+                                                 << "0500" << int(Nic) << "02:00";
+        QTest::newRow("czas 1: 2959 jak wpisane") << 1 << "00:05"
+                                                  << "2959" << int(Nic) << "29:59";
+        QTest::newRow("czas 6: 0130 daje 01:00") << 6 << "00:00"
+                                                 << "0130" << int(Nic) << "01:00";
+        QTest::newRow("czas 6: 0030 jak wpisane") << 6 << "01:00"
+                                                  << "0030" << int(Nic) << "00:30";
+        QTest::newRow("pol wpisane bez konca: nic") << 2 << "00:05"
+                                                    << "35" << int(Nic) << "00:05";
+        QTest::newRow("35 i Enter daje 30:00") << 2 << "00:05"
+                                               << "35" << int(Enter) << "30:00";
+        QTest::newRow("012 i wyjscie z pola") << 1 << "00:05"
+                                              << "012" << int(WyjsciePola) << "01:25";
+        QTest::newRow("12 i inny pakiet: do swojego") << 3 << "00:05"
+                                                      << "12" << int(InnyPakiet) << "12:05";
+        QTest::newRow("07 i OK: do konfiguracji") << 5 << "00:00"
+                                                  << "07" << int(Ok) << "07:00";
     }
     void czasPakietu()
     {

@@ -33,12 +33,18 @@ private slots:
     {
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<QString>("pokazane");
-        QTest::newRow("w zakresie") << "07:45" << "07:45";
-        QTest::newRow("15 minut daje 10:00") << "15:30" << "10:00";
-        QTest::newRow("sekundy przy 10 minutach") << "10:05" << "10:00";
-        QTest::newRow("25 minut zostawia stare minuty") << "25:00" << "03:00";
-        QTest::newRow("sekundy ponad 59") << "04:75" << "04:20";
-        QTest::newRow("puste miejsca") << "__:__" << "03:20";
+        QTest::newRow("w zakresie") << "07:45"
+                                    << "07:45";
+        QTest::newRow("15 minut daje 10:00") << "15:30"
+                                             << "10:00";
+        QTest::newRow("sekundy przy 10 minutach") << "10:05"
+                                                  << "10:00";
+        QTest::newRow("25 minut zostawia stare minuty") << "25:00"
+                                                        << "03:00";
+        QTest::newRow("sekundy ponad 59") << "04:75"
+                                          << "04:20";
+        QTest::newRow("puste miejsca") << "__:__"
+                                       << "03:20";
     }
     void opoznienieWyjscia()
     {
@@ -61,10 +67,14 @@ private slots:
         QTest::addColumn<int>("stareMinuty");
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<QString>("pokazane");
-        QTest::newRow("35:20 daje 30:00") << 1 << 0 << "35:20" << "30:00";
-        QTest::newRow("45:00 zostawia stare") << 1 << 7 << "45:00" << "07:00";
-        QTest::newRow("czas 4: 05:00 daje 02:00") << 4 << 0 << "05:00" << "02:00";
-        QTest::newRow("czas 6: 01:30 daje 01:00") << 6 << 0 << "01:30" << "01:00";
+        QTest::newRow("35:20 daje 30:00") << 1 << 0 << "35:20"
+                                          << "30:00";
+        QTest::newRow("45:00 zostawia stare") << 1 << 7 << "45:00"
+                                              << "07:00";
+        QTest::newRow("czas 4: 05:00 daje 02:00") << 4 << 0 << "05:00"
+                                                  << "02:00";
+        QTest::newRow("czas 6: 01:30 daje 01:00") << 6 << 0 << "01:30"
+                                                  << "01:00";
     }
     void czasyPakietu()
     {
@@ -90,11 +100,16 @@ private slots:
         QTest::addColumn<int>("koniec");  // 0 none, 1 Enter, 2 focus out
         QTest::addColumn<QString>("pokazane");
         QTest::addColumn<QString>("zapisane");
-        QTest::newRow("ostatnie miejsce") << "0912" << 0 << "09:12" << "09:12";
-        QTest::newRow("pol wpisane: nic") << "09" << 0 << "09:00" << "00:00";
-        QTest::newRow("Enter") << "09" << 1 << "09:00" << "09:00";
-        QTest::newRow("wyjscie z pola") << "091" << 2 << "09:10" << "09:10";
-        QTest::newRow("calosc odrzucona") << "3975" << 0 << "00:00" << "00:00";
+        QTest::newRow("ostatnie miejsce") << "0912" << 0 << "09:12"
+                                          << "09:12";
+        QTest::newRow("pol wpisane: nic") << "09" << 0 << "09:00"
+                                          << "00:00";
+        QTest::newRow("Enter") << "09" << 1 << "09:00"
+                               << "09:00";
+        QTest::newRow("wyjscie z pola") << "091" << 2 << "09:10"
+                                        << "09:10";
+        QTest::newRow("calosc odrzucona") << "3975" << 0 << "00:00"
+                                          << "00:00";
     }
     void klawiatura()
     {

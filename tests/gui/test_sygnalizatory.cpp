@@ -44,7 +44,7 @@ OpisEdytora opis(const Blizniak& b)
     o.pole = "TypComboBox";
     o.dobra = QStringLiteral("1");
     o.zla = QStringLiteral("2");
-    o.poOdmowie = QString();  // a refused type empties the field until the next refresh
+    o.poOdmowie = QString();             // a refused type empties the field until the next refresh
     o.bezObiektu = QStringLiteral("0");  // the type box shows item 0
     o.zModelu = [&b](int nr) { return QString::number(b.obiekt(nr)->podajTyp()); };
     o.zKopii = [&b](int nr) {
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!kontrolka(f, "StrefyButton")->isEnabled());
         zamknijBezZmian(f);
         deklaruj(liczbaElementowLinii + 2, b.kodNosiciela, 6);  // line 2, element 3
-        deklaruj(5, b.rodzaj == 80 ? 84 : 80, 5);                // the twin's carrier
+        deklaruj(5, b.rodzaj == 80 ? 84 : 80, 5);               // the twin's carrier
         f->show();
         QCOMPARE(f->podajListeNumerow()->count(), 1);
         QCOMPARE(f->podajNumer(), 6);

@@ -240,15 +240,24 @@ private slots:
     {
         QTest::addColumn<QString>("jezyk");
         QTest::addColumn<QString>("lokal");
-        QTest::newRow("polish") << "polish" << "pl_PL";
-        QTest::newRow("English") << "English" << "en_US";
-        QTest::newRow("hungary") << "hungary" << "hu";
-        QTest::newRow("portugal") << "portugal" << "pt_PT";
-        QTest::newRow("russian") << "russian" << "ru_RU";
-        QTest::newRow("ukrainian") << "ukrainian" << "uk_UA";
-        QTest::newRow("spanish") << "spanish" << "es_ES";
-        QTest::newRow("german") << "german" << "de_DE";
-        QTest::newRow("unknown") << "klingonish" << "";
+        QTest::newRow("polish") << "polish"
+                                << "pl_PL";
+        QTest::newRow("English") << "English"
+                                 << "en_US";
+        QTest::newRow("hungary") << "hungary"
+                                 << "hu";
+        QTest::newRow("portugal") << "portugal"
+                                  << "pt_PT";
+        QTest::newRow("russian") << "russian"
+                                 << "ru_RU";
+        QTest::newRow("ukrainian") << "ukrainian"
+                                   << "uk_UA";
+        QTest::newRow("spanish") << "spanish"
+                                 << "es_ES";
+        QTest::newRow("german") << "german"
+                                << "de_DE";
+        QTest::newRow("unknown") << "klingonish"
+                                 << "";
     }
     void qtLocaleOfEachLanguageName()
     {

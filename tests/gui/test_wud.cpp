@@ -411,16 +411,26 @@ private slots:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("wpisane");
         QTest::addColumn<int>("zapisane");  // -1: refused, -2: liczbaStref
-        QTest::newRow("variant x") << "WariantComboBox" << "x" << -1;
-        QTest::newRow("variant empty") << "WariantComboBox" << "" << -1;
-        QTest::newRow("variant 4") << "WariantComboBox" << "4" << -1;
-        QTest::newRow("variant -1") << "WariantComboBox" << "-1" << -1;
-        QTest::newRow("variant 0") << "WariantComboBox" << "0" << 0;
-        QTest::newRow("variant 3") << "WariantComboBox" << "3" << 3;
-        QTest::newRow("zone 0") << "StrefaComboBox" << "0" << -1;
-        QTest::newRow("zone abc") << "StrefaComboBox" << "abc" << -1;
-        QTest::newRow("zone past the last") << "StrefaComboBox" << "N+1" << -1;
-        QTest::newRow("zone the last") << "StrefaComboBox" << "N" << -2;
+        QTest::newRow("variant x") << "WariantComboBox"
+                                   << "x" << -1;
+        QTest::newRow("variant empty") << "WariantComboBox"
+                                       << "" << -1;
+        QTest::newRow("variant 4") << "WariantComboBox"
+                                   << "4" << -1;
+        QTest::newRow("variant -1") << "WariantComboBox"
+                                    << "-1" << -1;
+        QTest::newRow("variant 0") << "WariantComboBox"
+                                   << "0" << 0;
+        QTest::newRow("variant 3") << "WariantComboBox"
+                                   << "3" << 3;
+        QTest::newRow("zone 0") << "StrefaComboBox"
+                                << "0" << -1;
+        QTest::newRow("zone abc") << "StrefaComboBox"
+                                  << "abc" << -1;
+        QTest::newRow("zone past the last") << "StrefaComboBox"
+                                            << "N+1" << -1;
+        QTest::newRow("zone the last") << "StrefaComboBox"
+                                       << "N" << -2;
     }
     void lkInputRefusesWhatIsNoVariantOrZone()
     {

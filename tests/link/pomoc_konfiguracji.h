@@ -46,7 +46,7 @@ inline int zmienRekord(ElementSystemu* obj, int maks)
                 continue;
             }
         }
-        obj->dekodujBlok(r.data(), n);   // back to the last record taken
+        obj->dekodujBlok(r.data(), n);  // back to the last record taken
     }
     return zmiany;
 }

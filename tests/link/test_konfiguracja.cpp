@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Modele, PelnaKonfiguracja, ::testing::Values(3, 4, 5, 6
 // and again once the port is closed.
 TEST(PlikPoPolaczeniu, NewerFileOpensAfterAnOlderPanelConnected)
 {
-    const struct { int typ, wersja; } panele[] = {{4, 26}, {5, 16}, {3, 13}};
+    const struct {
+        int typ, wersja;
+    } panele[] = {{4, 26}, {5, 16}, {3, 13}};
     for (const auto& p : panele) {
         SCOPED_TRACE("type " + std::to_string(p.typ) + " firmware " + std::to_string(p.wersja));
         Stanowisko s(p.typ, p.typ, p.wersja);

@@ -99,7 +99,7 @@ TEST(Lacze, EachMisbehaviourGivesItsErrorKind)
         const char* nazwa;
         Usterka usterka;
         int pauzaMs;
-        bool pamiec;      // on an event-memory read, else on a write
+        bool pamiec;  // on an event-memory read, else on a write
         int rodzaj;
         int (Transmisja::*licznik)(int) const;
         int prog;
@@ -240,7 +240,7 @@ TEST(Lacze, BlockedPortIsCountedAndClosed)
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
     transmisja->ustalBlokDanych(bazaPk, bazaPk + 2);
     transmisja->ustalStop(1);
-    ASSERT_TRUE(s.czekajNaZaleglePytania());   // a poll already on the line
+    ASSERT_TRUE(s.czekajNaZaleglePytania());  // a poll already on the line
     const int zapytania = transmisja->podajLiczbeZapytan();
     const long wymiany = s.sym.podajStatystyke().wymiany;
     for (int i = 0; i < 15; ++i) {
@@ -274,7 +274,7 @@ TEST(Lacze, PortThatVanishesIsAMissingPortWithItsNameAndReason)
     s.sym.ustalUsterke(Usterka::Odlaczenie, 1, 0, 20);
     s.rozpocznijOdczyt();
     EXPECT_EQ(s.przeprowadz(), Transmisja::BRAK_PORTU);
-    EXPECT_EQ(transmisja->podajLicznikBledowTransmisji(1), 0);   // never a retryable line fault
+    EXPECT_EQ(transmisja->podajLicznikBledowTransmisji(1), 0);  // never a retryable line fault
     EXPECT_EQ(portRS->czyUtracony(), 1);
     const std::string opis = portRS->podajOpisUtraty();
     EXPECT_NE(opis.find(s.sym.nazwaPortu()), std::string::npos) << opis;

@@ -58,7 +58,7 @@ TEST(PamiecZdarzen, CountFromStatusAnswer)
         const uint8_t d[5] = {0, 0, 0, c.hi, c.lo};
         EXPECT_EQ(p.ustalLiczbeZdarzen(d, 5), c.wynik) << int(c.hi) << " " << int(c.lo);
     }
-    EXPECT_EQ(p.podajLiczbeZdarzen(), 1);   // refused counts left the last accepted one
+    EXPECT_EQ(p.podajLiczbeZdarzen(), 1);  // refused counts left the last accepted one
     const uint8_t krotki[3] = {0, 0, 5};
     EXPECT_EQ(p.ustalLiczbeZdarzen(krotki, 3), 0);
 }
@@ -162,10 +162,10 @@ TEST(Zdarzenie, Utf8ByLanguage)
         std::string utf8;
     };
     const Przypadek przypadki[] = {
-        {"polish", "\xA3\xF3\x64\x9F", "\xC5\x81\xC3\xB3\x64\xC5\xBA"},          // Łódź
-        {"english", "\xD5\xDB\xF5\xFB", "\xC3\x95\xC3\x9B\xC3\xB5\xC3\xBB"},     // Õ Û õ û
-        {"russian", "\xCF\xF0", "\xD0\x9F\xD1\x80"},                             // Пр
-        {"ukrainian", "\x82\xB4", "\xE2\x80\x9A\xD2\x91"},                       // ‚ ґ
+        {"polish", "\xA3\xF3\x64\x9F", "\xC5\x81\xC3\xB3\x64\xC5\xBA"},       // Łódź
+        {"english", "\xD5\xDB\xF5\xFB", "\xC3\x95\xC3\x9B\xC3\xB5\xC3\xBB"},  // Õ Û õ û
+        {"russian", "\xCF\xF0", "\xD0\x9F\xD1\x80"},                          // Пр
+        {"ukrainian", "\x82\xB4", "\xE2\x80\x9A\xD2\x91"},                    // ‚ ґ
         {"spanish", "Hola", "Hola"},
         // Bytes the tables do not give go through the language's code page,
         // so the result stays valid UTF-8.

@@ -32,7 +32,7 @@ struct Para {
         cfmakeraw(&t);
         char n[64] = {};
         if (openpty(&master, &terminal, n, &t, nullptr) == 0)
-            nazwa = n + 5;   // after "/dev/"
+            nazwa = n + 5;  // after "/dev/"
     }
     ~Para()
     {

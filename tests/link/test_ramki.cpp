@@ -50,7 +50,7 @@ TEST(Ramki, PanelTypeBits)
 {
     struct Przypadek {
         uint8_t bajt;
-        int typ;   // 0 = not a known panel
+        int typ;  // 0 = not a known panel
     };
     // clang-format off
     const Przypadek przypadki[] = {{0x20, 4}, {0xA0, 5}, {0x60, 3}, {0xC0, 6}, {0x3F, 4},
@@ -77,7 +77,7 @@ TEST(Ramki, AnswerChecks)
     EXPECT_EQ(Transmisja::sprawdzCRC(dobra.data(), int(dobra.size())), 0);
 
     auto zlyStart = dobra;
-    zlyStart[0] = 0x03;   // the sum still matches: the start byte fails first
+    zlyStart[0] = 0x03;  // the sum still matches: the start byte fails first
     EXPECT_EQ(Transmisja::sprawdzSTX(zlyStart.data()), 1);
     EXPECT_EQ(Transmisja::sprawdzCRC(zlyStart.data(), int(zlyStart.size())), 0);
 
@@ -112,7 +112,7 @@ TEST(Ramki, DataCopyStopsAtWhatWasReceived)
     EXPECT_EQ(Transmisja::ustalDane(r.data(), int(r.size()), dane, sizeof dane), 4);
     EXPECT_EQ(dane[0], 9);
     EXPECT_EQ(dane[3], 6);
-    EXPECT_EQ(dane[4], 0);   // the rest of the record buffer is cleared
+    EXPECT_EQ(dane[4], 0);  // the rest of the record buffer is cleared
     EXPECT_EQ(dane[255], 0);
 
     // A LEN that promises more than arrived gives no data at all.

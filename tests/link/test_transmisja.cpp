@@ -15,7 +15,7 @@ namespace {
 struct Prog {
     const char* nazwa;
     std::function<void()> zwieksz;
-    int prog;     // the kind appears at prog + 1 counts
+    int prog;  // the kind appears at prog + 1 counts
     int rodzaj;
 };
 
@@ -103,7 +103,7 @@ TEST(Transmisja, RetryTimerSendsWhenDue)
     transmisja->zwiekszLicznikBrakuOdpowiedzi();
     transmisja->ustalBlad(0);
     EXPECT_EQ(tikiDoZadania(), 2);
-    EXPECT_EQ(transmisja->czyBlad(), 0);   // a count below its threshold is no error yet
+    EXPECT_EQ(transmisja->czyBlad(), 0);  // a count below its threshold is no error yet
 
     // Range errors do not shorten the wait.
     transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
@@ -169,7 +169,7 @@ TEST(Transmisja, StepSkipsUnselectedClassesUntilTheEnd)
     transmisja->ustalBlokDanych(bazaPk + liczbaPk - 1, liczbaObiektow);
     transmisja->zwiekszNrBloku();
     EXPECT_EQ(transmisja->podajElement(), bazaByn);
-    EXPECT_EQ(transmisja->podajWykonaneBloki(), 1);   // skipped objects are not counted
+    EXPECT_EQ(transmisja->podajWykonaneBloki(), 1);  // skipped objects are not counted
 
     // With nothing selected after the current block the step ends on the last
     // block, and the accepted answer raises the end flag without a request.
@@ -272,13 +272,13 @@ TEST(Transmisja, ReadAnswerRefusedByTheObjectIsARangeErrorAnotherObjectsADataErr
     transmisja->ustalTypTransmisji(Transmisja::ODCZYT);
     transmisja->ustalBlokDanych(bazaStref, liczbaObiektow);
     uint8_t ramka[Transmisja::MAKS_RAMKI];
-    ASSERT_GT(transmisja->wyslijDane(ramka), 0);   // the request of zone 1
+    ASSERT_GT(transmisja->wyslijDane(ramka), 0);  // the request of zone 1
     uint8_t rekord[MAKS_DLUGOSC_BLOKU] = {};
     obiekty[bazaStref]->kodujBlok(rekord);
     const int n = obiekty[bazaStref]->podajDlugoscBloku();
     const std::vector<uint8_t> dobre(rekord, rekord + n);
     std::vector<uint8_t> dane = dobre;
-    dane[2] = 0;   // variant 0: refused
+    dane[2] = 0;  // variant 0: refused
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0xA4, dane));
     EXPECT_EQ(transmisja->podajLicznikBledowZakresu(0), 1);
     EXPECT_EQ(transmisja->podajElement(), bazaStref);
@@ -306,7 +306,7 @@ TEST(Transmisja, EventRangeWithoutBlocksEndsOnFirstAnswer)
     SilnikBezWatku s;
     transmisja->ustalTypTransmisji(Transmisja::PAMIEC);
     transmisja->ustalBlokPamieci(10, 10);
-    EXPECT_EQ(transmisja->wyslijDanePamiec(nullptr), 0);   // nothing to ask for
+    EXPECT_EQ(transmisja->wyslijDanePamiec(nullptr), 0);  // nothing to ask for
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0x36, {0, 0, 10, 0, 20, 'A', 0}));
     EXPECT_EQ(transmisja->czyKoniec(), 1);
     EXPECT_EQ(pamiecZdarzen->podajLiczbeOdczytanych(), 0);

@@ -21,14 +21,14 @@ using pomoc::bezBrakuOdpowiedzi;
 using pomoc::roznice;
 
 // Read requests (function code, then the data) of the objects hit.
-const Bajty STOS_QEL1 = {185, 64, 0, 0, 1, 0, 0, 0};   // assignment table, QEL 1, first chunk
-const Bajty STOS_PK1 = {185, 129, 0, 0, 1, 0, 0, 0};   // assignment table, PK 1, first chunk
-const Bajty STOS_PK2 = {185, 129, 0, 0, 2, 0};         // assignment table, PK 2, every chunk
-const Bajty STOS_PK2_1 = {185, 129, 0, 0, 2, 0, 0, 0};     // the same, first chunk
-const Bajty STOS_PK2_2 = {185, 129, 0, 0, 2, 0, 0, 64};    // the same, second chunk
-const Bajty STOS_PK2_3 = {185, 129, 0, 0, 2, 0, 0, 128};   // the same, third chunk
-const Bajty STOS_PK3_2 = {185, 129, 0, 0, 3, 0, 0, 64};    // PK 3, second chunk
-const Bajty STOS_PK4_2 = {185, 129, 0, 0, 4, 0, 0, 64};    // PK 4, second chunk
+const Bajty STOS_QEL1 = {185, 64, 0, 0, 1, 0, 0, 0};      // assignment table, QEL 1, first chunk
+const Bajty STOS_PK1 = {185, 129, 0, 0, 1, 0, 0, 0};      // assignment table, PK 1, first chunk
+const Bajty STOS_PK2 = {185, 129, 0, 0, 2, 0};            // assignment table, PK 2, every chunk
+const Bajty STOS_PK2_1 = {185, 129, 0, 0, 2, 0, 0, 0};    // the same, first chunk
+const Bajty STOS_PK2_2 = {185, 129, 0, 0, 2, 0, 0, 64};   // the same, second chunk
+const Bajty STOS_PK2_3 = {185, 129, 0, 0, 2, 0, 0, 128};  // the same, third chunk
+const Bajty STOS_PK3_2 = {185, 129, 0, 0, 3, 0, 0, 64};   // PK 3, second chunk
+const Bajty STOS_PK4_2 = {185, 129, 0, 0, 4, 0, 0, 64};   // PK 4, second chunk
 const Bajty PK1 = {166, 0, 1, 1};
 const Bajty LS1 = {166, 0, 2, 1};
 const Bajty QEL1 = {165, 0, 1};
@@ -99,10 +99,10 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         const char* nazwa;
         Usterka usterka;
         Bajty zapytanie;
-        Zmiana zmiana;       // for ZmianaBajtu
-        int ile;             // answers that misbehave
-        int rodzaj;          // the error kind they bring (0: none)
-        bool odrzucona;      // whether each of them is refused and asked again
+        Zmiana zmiana;   // for ZmianaBajtu
+        int ile;         // answers that misbehave
+        int rodzaj;      // the error kind they bring (0: none)
+        bool odrzucona;  // whether each of them is refused and asked again
     };
     // Enough faulty answers in a row to pass the kind's threshold.
     const int DANE = 6, ZAKRES = 4;
@@ -164,7 +164,7 @@ TEST(Usterki, EachInjectedFaultEndsWithThePanelsConfigurationAndItsErrorKind)
         if (p.odrzucona)
             EXPECT_GE(s.podajBledyPozaBrakiemOdpowiedzi(), p.ile);
         else
-            EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), 0);   // taken as it came
+            EXPECT_EQ(s.podajBledyPozaBrakiemOdpowiedzi(), 0);  // taken as it came
         s.sym.ustalUsterke(Usterka::Brak);
         // What was read, written back, is the panel's configuration.
         s.sym.zerujRekordy();

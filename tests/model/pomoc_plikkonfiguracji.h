@@ -85,10 +85,10 @@ inline void wypelnij()
     // Owners whose criterion keeps a zone list (others drop their rows).
     for (int n = 1; n <= 40; ++n) {
         ASSERT_EQ(tablicaQel[n - 1]->ustalWariant(2), 0);
-        for (int z = 1; z <= 70; ++z)   // two chunks per group
+        for (int z = 1; z <= 70; ++z)  // two chunks per group
             stos->dodajPrzypisanie(WLASCICIEL_QEL, n, 0, ZRODLO_STREFY, z, n % 4, 0);
     }
-    ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);   // element 1, output 3
+    ASSERT_EQ(tablicaQam[2]->ustalWariant(2), 0);  // element 1, output 3
     for (int z = 1; z <= 5; ++z)
         stos->dodajPrzypisanie(WLASCICIEL_QAM, 1, 3, ZRODLO_STREFY, z + 3, 0, 0);
 }

@@ -386,7 +386,10 @@ TEST(BiwLk, MessageSetterTakesAtMost64AndPads)
 TEST(BiwPar, TimeSetterRules)
 {
     Srodowisko s(4, false);
-    enum Pole { MIN, SEK };
+    enum Pole {
+        MIN,
+        SEK
+    };
     struct {
         int nr;
         int startMin, startSek;
@@ -396,10 +399,10 @@ TEST(BiwPar, TimeSetterRules)
         int min, sek;
     } przypadki[] = {
         // Time 4 (maximum 2 minutes).
-        {4, 0, 30, MIN, 2, 0, 2, 0},   // the maximum zeroes the seconds
-        {4, 0, 30, MIN, 5, 0, 2, 0},   // 5 < 2 + 10: the maximum
+        {4, 0, 30, MIN, 2, 0, 2, 0},  // the maximum zeroes the seconds
+        {4, 0, 30, MIN, 5, 0, 2, 0},  // 5 < 2 + 10: the maximum
         {4, 0, 30, MIN, 11, 0, 2, 0},
-        {4, 0, 30, MIN, 12, 1, 0, 30}, // refused, nothing stored
+        {4, 0, 30, MIN, 12, 1, 0, 30},  // refused, nothing stored
         {4, 0, 30, MIN, 1, 0, 1, 30},
         // Time 6 (maximum 1 minute).
         {6, 1, 0, SEK, 30, 2, 1, 0},

@@ -176,7 +176,8 @@ TEST_P(Modele, PackClassFlags)
         // The default model leaves them as they were; the others print no pack
         // and transfer them only on the models that carry them in a transfer.
         const int drukPo = m.typ == 0 ? druk : 0;
-        const int transmisjaPo = m.typ == 0 ? transmisja : (m.typ == 3 || m.typ == 9) ? 1 : 0;
+        const int transmisjaPo = m.typ == 0 ? transmisja : (m.typ == 3 || m.typ == 9) ? 1
+                                                                                      : 0;
         EXPECT_EQ(Pakiety::druk(), std::vector<int>(4, drukPo)) << m.nazwa;
         EXPECT_EQ(Pakiety::transmisja(), std::vector<int>(4, transmisjaPo)) << m.nazwa;
     }
@@ -282,13 +283,17 @@ TEST(Centrala, SmallModelHasNoPacksButOneBiw)
 
 TEST(Centrala, IdentificationAnswer)
 {
-    struct { const char* tekst; int dlugosc; int wynik; } przypadki[] = {
+    struct {
+        const char* tekst;
+        int dlugosc;
+        int wynik;
+    } przypadki[] = {
         {"KRX1234V3.7", 11, 37},
         {"KRX____V4.1xyz", 14, 41},
-        {"KRX1234VA.0", 11, ('A' - '0') * 10},   // a letter still passes the pattern
+        {"KRX1234VA.0", 11, ('A' - '0') * 10},  // a letter still passes the pattern
         {"KRY1234V3.7", 11, 0},
         {"KRX1234V3,7", 11, 0},
-        {"KRX1234V3.", 10, 0},                    // too short to hold the minor digit
+        {"KRX1234V3.", 10, 0},  // too short to hold the minor digit
     };
     for (auto& p : przypadki) {
         Srodowisko t(4, false);

@@ -112,7 +112,11 @@ TEST(EksportXml, EveryLanguageGivesValidUtf8)
 TEST(EksportXml, TextConversionPerLanguage)
 {
     Srodowisko s(4);
-    struct { const char* jezyk; std::string wej; std::string wyj; } przypadki[] = {
+    struct {
+        const char* jezyk;
+        std::string wej;
+        std::string wyj;
+    } przypadki[] = {
         {"polish", "\xB3", "ł"},
         {"english", "\xB3\xD5", "łÕ"},
         {"polish", "\x80", "#"},

@@ -154,10 +154,10 @@ TEST(Jav, DecodeRefusals)
         int wynik;
         int wariant, strefa;
     } przypadki[] = {
-        {rekordJav(6, 2, 0, 9, 1), 201, 1, 0, 7},    // another unit's record
-        {rekordJav(7, 7, 1, 9, 2), 201, 2, 0, 7},    // k-of-n on old firmware
+        {rekordJav(6, 2, 0, 9, 1), 201, 1, 0, 7},  // another unit's record
+        {rekordJav(7, 7, 1, 9, 2), 201, 2, 0, 7},  // k-of-n on old firmware
         {rekordJav(7, 9, 0, 9, 1), 201, 2, 0, 7},
-        {rekordJav(7, 2, 0, 9, 1), 200, 1, 0, 7},    // short record
+        {rekordJav(7, 2, 0, 9, 1), 200, 1, 0, 7},  // short record
         {rekordJav(7, 6, 0, 9, 1), 201, 0, 6, 9},
         {rekordJav(7, 1, 0, 0x7FFF, 1), 201, 0, 1, 0x7FFF},
     };
@@ -216,11 +216,15 @@ TEST(Jav, XmlOfTheThreeRelays)
     ustawNosiciela(1, 96, 1);  // line 1, element 2
     const std::string p2p3 =
         "<output><id>21026001</id><hardware_type>1</hardware_type>"
-        "<tech_alarm_message>R&amp;D" + std::string(29, ' ') + "</tech_alarm_message>"
-        "<fault_message>" + std::string(32, 'd') + "</fault_message></output>"
-        "<output><id>31026001</id><hardware_type>1</hardware_type>"
-        "<tech_alarm_message>" + std::string(32, 'e') + "</tech_alarm_message>"
-        "<fault_message>" + std::string(32, 'f') + "</fault_message></output>";
+        "<tech_alarm_message>R&amp;D" +
+        std::string(29, ' ') + "</tech_alarm_message>"
+                               "<fault_message>" +
+        std::string(32, 'd') + "</fault_message></output>"
+                               "<output><id>31026001</id><hardware_type>1</hardware_type>"
+                               "<tech_alarm_message>" +
+        std::string(32, 'e') + "</tech_alarm_message>"
+                               "<fault_message>" +
+        std::string(32, 'f') + "</fault_message></output>";
     EXPECT_EQ(xml(j, 8), "");
     EXPECT_EQ(xml(j, 16), p2p3);  // variant 0: no P1 element
 
@@ -233,14 +237,17 @@ TEST(Jav, XmlOfTheThreeRelays)
               "<zones_k>3</zones_k><zones>"
               "<zone><zone_nr>12</zone_nr><control_panel_nr>0</control_panel_nr></zone>"
               "<zone><zone_nr>40</zone_nr><control_panel_nr>2</control_panel_nr></zone></zones>"
-              "<tech_alarm_message>" + std::string(32, 'a') + "</tech_alarm_message>"
-              "<fault_message>" + std::string(32, 'b') + "</fault_message></output>" + p2p3);
+              "<tech_alarm_message>" +
+                  std::string(32, 'a') + "</tech_alarm_message>"
+                                         "<fault_message>" +
+                  std::string(32, 'b') + "</fault_message></output>" + p2p3);
 
     ASSERT_EQ(j.ustalWariant(1), 0);
     stos->usunPrzypisania(WLASCICIEL_JAV, 1, 0, 0);
     EXPECT_EQ(xml(j, 16),
               "<output><id>11026001</id><hardware_type>1</hardware_type><variant>1</variant>"
-              "<zones></zones><tech_alarm_message>" + std::string(32, 'a') +
+              "<zones></zones><tech_alarm_message>" +
+                  std::string(32, 'a') +
                   "</tech_alarm_message><fault_message>" + std::string(32, 'b') +
                   "</fault_message></output>" + p2p3);
 
@@ -258,7 +265,7 @@ TEST(Jav, XmlOfTheThreeRelays)
 TEST(Jav, PrintoutRowsAndZoneCells)
 {
     Srodowisko s(4);
-    Jav& j = *tablicaJav[1];  // unit 2
+    Jav& j = *tablicaJav[1];   // unit 2
     ustawNosiciela(3, 96, 2);  // line 1, element 4
     ASSERT_EQ(j.ustalWariant(2), 0);
     j.ustalStrefe(17);

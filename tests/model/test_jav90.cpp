@@ -479,12 +479,14 @@ TEST_F(Jav90Test, XmlOfModulesAndOutputs)
                   std::string(29, ' ') + "</tech_alarm_message><fault_message>" + uszk2 +
                   "</fault_message></output>"
                   "<output><id>10017103</id><hardware_type>2</hardware_type><variant>1</variant>"
-                  "<tech_alarm_message>" + t32("ALARM TECHNICZNY  BEK-3") +
+                  "<tech_alarm_message>" +
+                  t32("ALARM TECHNICZNY  BEK-3") +
                   "</tech_alarm_message><fault_message>" + t32("USZKODZ. NIEMASK. BEK-3") +
                   "</fault_message></output>"
                   "<output><id>20017201</id><hardware_type>1</hardware_type><variant>2</variant>"
                   "<zones><zone><zone_nr>6</zone_nr><control_panel_nr>0</control_panel_nr></zone>"
-                  "</zones><tech_alarm_message>" + t32("ALARM TECHNICZNY  BOJ-1 PK2") +
+                  "</zones><tech_alarm_message>" +
+                  t32("ALARM TECHNICZNY  BOJ-1 PK2") +
                   "</tech_alarm_message><fault_message>" + t32("USZKODZ. NIEMASK. BOJ-1 PK2") +
                   "</fault_message></output>");
     // The BUV is written once it is declared.
@@ -518,7 +520,8 @@ TEST_F(Jav90Test, PrintoutHeaderAndBareUnit)
               "               ---              |\n"
               "|     |     |        |         |       |      |                                  |"
               "                                |\n"
-              "|" + std::string(113, '-') + "|\n");
+              "|" +
+                  std::string(113, '-') + "|\n");
 }
 
 TEST_F(Jav90Test, PrintoutRowsAndZoneRuns)

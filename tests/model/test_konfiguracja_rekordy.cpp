@@ -117,7 +117,8 @@ void strefy(int rodzaj, int nr, int podindeks, int podindeks2, std::initializer_
 {
     for (int z : lista)
         ASSERT_EQ(stos->dodajPrzypisanie(rodzaj, nr, podindeks, ZRODLO_STREFY, z, centrala,
-                                         podindeks2), 0);
+                                         podindeks2),
+                  0);
 }
 
 // Moves a part of every kind away from its defaults through the setters the
@@ -166,7 +167,8 @@ void wypelnij()
     ASSERT_EQ(tablicaJav[0]->ustalWariant(7), 0);
     tablicaJav[0]->ustalLiczbeStrefK(4);
     tablicaJav[0]->ustalGrupe(1);
-    tablicaJav[0]->ustalKomAlmP3("JAV P3 \xA3\xF3" "d\x9F");  // Łódź in CP1250
+    tablicaJav[0]->ustalKomAlmP3("JAV P3 \xA3\xF3"
+                                 "d\x9F");  // Łódź in CP1250
     strefy(96, 1, 0, 0, {9, 11});
 
     byn->ustalZadeklarowany1(1);

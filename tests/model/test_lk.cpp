@@ -58,15 +58,15 @@ TEST(Lk, GroupAndOutputAreJudgedOnlyOnAnActiveLine)
         char pole;  // 'v' variant, 'g' group, 'n' output number
         int wartosc, wynik, grupa, nr;
     } const kroki[] = {
-        {'g', 7, 0, 1, 2},    // inactive line: ignored, nothing stored
+        {'g', 7, 0, 1, 2},  // inactive line: ignored, nothing stored
         {'n', 1, 0, 1, 2},
         {'v', 4, 1, 1, 2},
         {'v', 1, 0, 1, 2},
-        {'g', 7, 1, 1, 2},    // active line: refused
-        {'n', 1, 1, 1, 2},    // PK 1, the fault relay, cannot be watched
+        {'g', 7, 1, 1, 2},  // active line: refused
+        {'n', 1, 1, 1, 2},  // PK 1, the fault relay, cannot be watched
         {'n', 16, 0, 1, 16},
         {'n', 17, 1, 1, 16},
-        {'g', 2, 0, 2, 16},   // the number is judged against the stored group
+        {'g', 2, 0, 2, 16},  // the number is judged against the stored group
         {'n', 1, 0, 2, 1},
         {'n', 9, 1, 2, 1},
         {'n', 8, 0, 2, 8},
@@ -76,9 +76,9 @@ TEST(Lk, GroupAndOutputAreJudgedOnlyOnAnActiveLine)
     };
     Lk lk(1);
     for (const auto& k : kroki) {
-        const int w = k.pole == 'v' ? lk.ustalWariant(k.wartosc)
-                    : k.pole == 'g' ? lk.ustalGrupeWyjscia(k.wartosc)
-                                    : lk.ustalNrWyjscia(k.wartosc);
+        const int w = k.pole == 'v'   ? lk.ustalWariant(k.wartosc)
+                      : k.pole == 'g' ? lk.ustalGrupeWyjscia(k.wartosc)
+                                      : lk.ustalNrWyjscia(k.wartosc);
         EXPECT_EQ(w, k.wynik) << k.pole << "=" << k.wartosc;
         EXPECT_EQ(lk.podajGrupeWyjscia(), k.grupa) << k.pole << "=" << k.wartosc;
         EXPECT_EQ(lk.podajNrWyjscia(), k.nr) << k.pole << "=" << k.wartosc;
@@ -140,7 +140,9 @@ TEST(Lk, RecordRoundTripAndRefusals)
     lk.ustalWariant(1);
     lk.ustalGrupeWyjscia(2);
     lk.ustalNrWyjscia(5);
-    lk.ustalKomUszk(std::string("\xA3\xF3" "d\x9F", 4));
+    lk.ustalKomUszk(std::string("\xA3\xF3"
+                                "d\x9F",
+                                4));
     const Rekord r = koduj(lk);
     const uint8_t poczatek[] = {3, 2, 0, 1, 0, 0, 2, 5, 0, 0, 157, 162, 100, 171, ' '};
     EXPECT_EQ(std::memcmp(r.data(), poczatek, sizeof poczatek), 0);
@@ -154,11 +156,11 @@ TEST(Lk, RecordRoundTripAndRefusals)
     struct Przypadek {
         int bajt, wartosc, wynik, wariant;
     } const przypadki[] = {
-        {0, 1, 1, 0},     // a PK record
-        {1, 3, 2, 0},     // another line
+        {0, 1, 1, 0},  // a PK record
+        {1, 3, 2, 0},  // another line
         {1, 9, 2, 0},
         {3, 4, 4, 0},
-        {6, 3, 5, 1},     // group refused after the variant was taken
+        {6, 3, 5, 1},  // group refused after the variant was taken
         {7, 17, 6, 1},
         {2, 0xFF, 0, 1},  // bytes 2, 4, 5, 8 and 9 are not looked at
         {9, 0xFF, 0, 1},
@@ -203,7 +205,8 @@ TEST(Lk, XmlElementInTheInputsPass)
         {0, 8, ""},
         {1, 16, ""},
         {1, 8, "<input><id>4000FF03</id><variant>1</variant><monitored_group>2</monitored_group>"
-               "<monitored_output>5</monitored_output>" + uszk + alm + "</input>"},
+               "<monitored_output>5</monitored_output>" +
+                   uszk + alm + "</input>"},
         {2, 31, "<input><id>4000FF03</id><variant>2</variant>" + uszk + "</input>"},
         {3, 8, "<input><id>4000FF03</id><variant>3</variant>" + alm + "</input>"},
     };
@@ -257,7 +260,8 @@ TEST(Lk, PrintoutShowsBothPartsOfBothMessages)
     t.clear();
     lk.podajWydruk(t);
     EXPECT_NE(t.find(lewe + "AL RM" + std::string(27, ' ') + " |\n" + lewe + std::string(32, ' ') + " |\n"),
-              std::string::npos) << t;
+              std::string::npos)
+        << t;
     EXPECT_EQ(t.find('\0'), std::string::npos);
 
     t.clear();

@@ -82,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Modele, PlikKonfiguracji, ::testing::Values(0, 3, 4, 5,
 
 TEST(PlikKonfiguracjiWersje, TagDecidesTheGatedClasses)
 {
-    struct { const char* tag; bool jav, jav90, hib, wud; } przypadki[] = {
+    struct {
+        const char* tag;
+        bool jav, jav90, hib, wud;
+    } przypadki[] = {
         {"v1.2", false, false, false, false},
         {"v2.2", true, false, false, false},
         {"v2.3", true, true, false, false},
@@ -192,7 +195,10 @@ TEST(PlikKonfiguracjiBledy, RejectedFilesChangeNothing)
     }
     const std::string dobry = stanKonfiguracji();
     const std::string bezSumy = dobry.substr(0, dobry.size() - 2);
-    struct { const char* opis; std::string dane; } przypadki[] = {
+    struct {
+        const char* opis;
+        std::string dane;
+    } przypadki[] = {
         {"sum differs", bezSumy + "\x00\x01"},
         {"version v6.0", zSuma(bezSumy.substr(0, 9) + "v6.0" + bezSumy.substr(13))},
         {"version x4.1", zSuma(bezSumy.substr(0, 9) + "x4.1" + bezSumy.substr(13))},
@@ -359,7 +365,11 @@ TEST(PlikKonfiguracjiDane, RefusedFieldAsksTheUser)
         struct Odpowiadajacy : FakeUI {
             int odp = 0;
             std::vector<int> indeksy;
-            int bladDanych(int i) override { indeksy.push_back(i); return odp; }
+            int bladDanych(int i) override
+            {
+                indeksy.push_back(i);
+                return odp;
+            }
         } ui2;
         ui2.odp = odpowiedz;
         ustalInterfejsUI(&ui2);
@@ -397,7 +407,11 @@ TEST(PlikKonfiguracjiDane, LinkStaysBlockedThroughTheDataErrorDialog)
     struct Odpowiadajacy : FakeUI {
         const Blokady* l = nullptr;
         std::vector<int> blokadyPrzyPytaniu;
-        int bladDanych(int) override { blokadyPrzyPytaniu.push_back(l->blokady); return 1; }
+        int bladDanych(int) override
+        {
+            blokadyPrzyPytaniu.push_back(l->blokady);
+            return 1;
+        }
     } ui2;
     ui2.l = &l;
     ustalInterfejsUI(&ui2);

@@ -170,7 +170,13 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
     ASSERT_EQ(zrodlo.podajStrefy()->ustalStrefe(10, 0, 1), 0);
     const std::vector<uint8_t> dobry = zakoduj(zrodlo);
 
-    const struct { const char* opis; int bajt; int wartosc; int dlugosc; int pole; } przypadki[] = {
+    const struct {
+        const char* opis;
+        int bajt;
+        int wartosc;
+        int dlugosc;
+        int pole;
+    } przypadki[] = {
         {"another QAM", 0, 6, 18, 1},
         {"another output", 1, 3, 18, 2},
         {"variant out of range", 4, 10, 18, 3},

@@ -185,7 +185,8 @@ TEST(QelTest, ExtendedRecordBytesAndRoundTrip)
     q->ustalLiczbeStrefK(300);
     q->ustalStrefeWejscia1(12);
     q->ustalStrefeWejscia2(513);
-    q->ustalKomUszkWej1("\xA3\xF3" "d\x9F");  // "Łódź" in CP1250
+    q->ustalKomUszkWej1("\xA3\xF3"
+                        "d\x9F");  // "Łódź" in CP1250
     q->ustalKomUszkWej2("B");
     q->ustalKomAlmWej1("C");
     q->ustalKomAlmWej2("D");
@@ -213,7 +214,9 @@ TEST(QelTest, ExtendedRecordBytesAndRoundTrip)
     EXPECT_EQ(kopia.czyOpcjaPozarowa(), 1);
     EXPECT_EQ(kopia.podajStrefeWejscia1(), 12);
     EXPECT_EQ(kopia.podajStrefeWejscia2(), 513);
-    EXPECT_EQ(kopia.podajKomUszkWej1(), "\xA3\xF3" "d\x9F" + std::string(28, ' '));
+    EXPECT_EQ(kopia.podajKomUszkWej1(), "\xA3\xF3"
+                                        "d\x9F" +
+                                            std::string(28, ' '));
     EXPECT_EQ(zakoduj(kopia), b);
 }
 
@@ -294,7 +297,13 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
     zrodlo.ustalKomUszkWej1("INNY");
     const std::vector<uint8_t> dobry = zakoduj(zrodlo);
 
-    const struct { const char* opis; int bajt; int wartosc; int dlugosc; int pole; } przypadki[] = {
+    const struct {
+        const char* opis;
+        int bajt;
+        int wartosc;
+        int dlugosc;
+        int pole;
+    } przypadki[] = {
         {"another QEL", 0, 6, 200, 1},
         {"number 0", 0, 0, 200, 1},
         {"variant above the firmware's", 3, 17, 200, 2},
@@ -387,12 +396,14 @@ TEST(QelTest, XmlInputsAndOutputWithZonesAndDelay)
     EXPECT_EQ(xml(*q, 8),
               "<input><id>11054009</id><continuity_monitoring>1</continuity_monitoring>"
               "<output_monitoring>2</output_monitoring><input_mode>0</input_mode>"
-              "<fault_message>" + u1 + "</fault_message><tech_alarm_message>" + a1 +
-              "</tech_alarm_message></input>"
-              "<input><id>21054009</id><continuity_monitoring>1</continuity_monitoring>"
-              "<output_monitoring>2</output_monitoring><input_mode>1</input_mode>"
-              "<fault_message>" + u2 + "</fault_message><tech_alarm_message>" + a2 +
-              "</tech_alarm_message></input>");
+              "<fault_message>" +
+                  u1 + "</fault_message><tech_alarm_message>" + a1 +
+                  "</tech_alarm_message></input>"
+                  "<input><id>21054009</id><continuity_monitoring>1</continuity_monitoring>"
+                  "<output_monitoring>2</output_monitoring><input_mode>1</input_mode>"
+                  "<fault_message>" +
+                  u2 + "</fault_message><tech_alarm_message>" + a2 +
+                  "</tech_alarm_message></input>");
     EXPECT_EQ(xml(*q, 16),
               "<output><id>11054009</id><continuity_monitoring>1</continuity_monitoring>"
               "<hardware_type>1</hardware_type><variant>18</variant><zones_k>3</zones_k>"
@@ -462,7 +473,10 @@ TEST(QelTest, PrintoutHeaderAndBlockWithZoneRuns)
 
 TEST(QelTest, PrintoutCellsOverflowIntoContinuationLines)
 {
-    const struct { int wariant, wiersze; size_t linii; } przypadki[] = {
+    const struct {
+        int wariant, wiersze;
+        size_t linii;
+    } przypadki[] = {
         {10, 8, 9}, {10, 9, 10}, {13, 10, 11}, {1, 9, 9},  // variant 1 keeps no list
     };
     for (const auto& p : przypadki) {

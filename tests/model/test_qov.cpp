@@ -111,7 +111,8 @@ TEST(QovTest, RecordBytesAndRoundTrip)
     q->ustalGrupe(1);
     q->ustalStrefe(261);
     q->ustalKomAlm("ALM");
-    q->ustalKomUszk("\xA3\xF3" "d\x9F");  // "Łódź" in CP1250
+    q->ustalKomUszk("\xA3\xF3"
+                    "d\x9F");  // "Łódź" in CP1250
     const std::vector<uint8_t> b = zakoduj(*q);
     std::vector<uint8_t> ocz(74, 0);
     ocz[0] = 7, ocz[1] = 5, ocz[4] = 2, ocz[7] = 0x81, ocz[8] = 0x05;
@@ -127,14 +128,19 @@ TEST(QovTest, RecordBytesAndRoundTrip)
     EXPECT_EQ(kopia.podajStrefe(), 261);
     EXPECT_EQ(kopia.podajWariant(), 2);
     EXPECT_EQ(kopia.podajKomAlm(), "ALM" + std::string(29, ' '));
-    EXPECT_EQ(kopia.podajKomUszk(), "\xA3\xF3" "d\x9F" + std::string(28, ' '));
+    EXPECT_EQ(kopia.podajKomUszk(), "\xA3\xF3"
+                                    "d\x9F" +
+                                        std::string(28, ' '));
     EXPECT_EQ(zakoduj(kopia), b);
 }
 
 TEST(QovTest, PackedByteMasksGroupAndZone)
 {
     Srodowisko s(4, false);
-    const struct { int grupa, strefa; uint8_t b7, b8; } przypadki[] = {
+    const struct {
+        int grupa, strefa;
+        uint8_t b7, b8;
+    } przypadki[] = {
         {0, 0x8105, 0x01, 0x05},  // zone bits above 15 do not reach the group bit
         {1, 0x0105, 0x81, 0x05},
         {3, 0x0005, 0x80, 0x05},  // group keeps its own bit only
@@ -161,7 +167,12 @@ TEST(QovTest, RefusedRecordsReportTheField)
     const std::vector<uint8_t> dobry = zakoduj(zrodlo);
 
     // Up to two bytes changed: (offset, value), offset -1 for none.
-    const struct { const char* opis; int b1, v1, b2, v2; int dlugosc, wynik; bool grupaWzieta; } przypadki[] = {
+    const struct {
+        const char* opis;
+        int b1, v1, b2, v2;
+        int dlugosc, wynik;
+        bool grupaWzieta;
+    } przypadki[] = {
         {"another QOV", 0, 8, -1, 0, 74, 1, false},
         {"another input", 1, 4, -1, 0, 74, 1, false},
         {"variant out of range", 4, 4, -1, 0, 74, 2, false},
@@ -245,7 +256,8 @@ TEST(QovTest, IdentifierAndXml)
     ASSERT_EQ(qov(7, 4)->ustalWariant(1), 0);
     qov(7, 4)->ustalKomAlm("A<B");
     EXPECT_EQ(xml(*qov(7, 4), 8), "<input><id>41034207</id><input_mode>0</input_mode><variant>1</variant>"
-                                  "<tech_alarm_message>A&lt;B" + std::string(29, ' ') +
+                                  "<tech_alarm_message>A&lt;B" +
+                                      std::string(29, ' ') +
                                       "</tech_alarm_message></input>");
     // A zero byte read from a record ends the message in the XML element.
     std::vector<uint8_t> r(74, ' ');
@@ -257,7 +269,8 @@ TEST(QovTest, IdentifierAndXml)
     qov(7, 4)->ustalKomAlm("A<B");
     ASSERT_EQ(qov(7, 4)->ustalWariant(3), 0);
     EXPECT_EQ(xml(*qov(7, 4), 8), "<input><id>41034207</id><input_mode>0</input_mode><variant>3</variant>"
-                                  "<fault_message>" + qov(7, 4)->podajKomUszk() +
+                                  "<fault_message>" +
+                                      qov(7, 4)->podajKomUszk() +
                                       "</fault_message></input>");
 }
 
@@ -273,7 +286,11 @@ TEST(QovTest, PrintoutRows)
     q->ustalKomAlm("ALARM");
     q->ustalKomUszk("USZK");
     const std::string bez = "              ---               ";
-    const struct { int wariant; const char* strefa; std::string komunikat; } przypadki[] = {
+    const struct {
+        int wariant;
+        const char* strefa;
+        std::string komunikat;
+    } przypadki[] = {
         {0, "  - ", bez},
         {1, "  - ", "ALARM" + std::string(27, ' ')},
         {2, " 261", bez},

@@ -14,7 +14,19 @@ using namespace stos_pomoc;
 namespace {
 
 // Owner kinds in the order of the walk.
-enum Blok { QEL, QAM, HUP, HIB, LS, PK, JAV, BEK, PRZEKAZNIKI, WUD, BLOKOW };
+enum Blok {
+    QEL,
+    QAM,
+    HUP,
+    HIB,
+    LS,
+    PK,
+    JAV,
+    BEK,
+    PRZEKAZNIKI,
+    WUD,
+    BLOKOW
+};
 
 // The read requests (position 0) of every group of one kind, in walk order.
 std::vector<Rekord> grupy(Blok b)
@@ -305,7 +317,8 @@ TEST(StosGrupy, WriteAndReadBackEveryGroup)
             if (i < w.wierszy) {
                 const int dodatek = w.rodzajZ == ZRODLO_STREFY ? i % 32 : 1 + i;
                 ASSERT_EQ(s.dodajPrzypisanie(w.rodzaj, w.nr, w.podindeks, w.rodzajZ, 1 + i * 7 % 1024,
-                                             dodatek, w.podindeks2), 0);
+                                             dodatek, w.podindeks2),
+                          0);
             }
         }
     }

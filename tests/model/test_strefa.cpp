@@ -95,12 +95,20 @@ TEST(Strefa, RecordAndReadRequest)
     Srodowisko s(4);
     Strefa& z = *tablicaStref[1023];
     std::vector<uint8_t> r(69, ' ');
-    r[0] = 0x04; r[1] = 0x00; r[2] = 9; r[3] = 0xAB; r[4] = 0x01;
+    r[0] = 0x04;
+    r[1] = 0x00;
+    r[2] = 9;
+    r[3] = 0xAB;
+    r[4] = 0x01;
     // "Łódź" in the panel's character set.
-    r[5] = 157; r[6] = 162; r[7] = 100; r[8] = 171;
+    r[5] = 157;
+    r[6] = 162;
+    r[7] = 100;
+    r[8] = 171;
     ASSERT_EQ(z.dekodujBlok(r.data(), 69), 0);
     EXPECT_EQ(z.podajOpisWariantu(nullptr, 0), 9);
-    EXPECT_EQ(z.podajKomunikat(1), wiersz("\xA3\xF3" "d\x9F"));
+    EXPECT_EQ(z.podajKomunikat(1), wiersz("\xA3\xF3"
+                                          "d\x9F"));
     EXPECT_EQ(koduj(z), r);  // bytes 3 and 4 are kept as read
 
     uint8_t q[8] = {};
@@ -130,7 +138,9 @@ TEST(Strefa, DecoderRefusals)
     };
     for (const auto& p : przypadki) {
         std::vector<uint8_t> r(69, 'X');
-        r[0] = uint8_t(p.numer >> 8); r[1] = uint8_t(p.numer); r[2] = uint8_t(p.wariant);
+        r[0] = uint8_t(p.numer >> 8);
+        r[1] = uint8_t(p.numer);
+        r[2] = uint8_t(p.wariant);
         EXPECT_EQ(z.dekodujBlok(r.data(), p.dlugosc), p.wynik) << p.nazwa;
         EXPECT_EQ(koduj(z), przed) << p.nazwa << ": nothing stored";
     }
@@ -153,7 +163,8 @@ TEST(Strefa, VariantsAndMessage)
     EXPECT_EQ(z.podajOpisWariantu(&t, 0), 17);
     EXPECT_EQ(t, tekstWlasny(131));
     EXPECT_EQ(z.podajOpisWariantu(&t, 1), 1);
-    EXPECT_EQ(t, "Alarmowanie jednostopniowe zwyk\xB3" "e.");
+    EXPECT_EQ(t, "Alarmowanie jednostopniowe zwyk\xB3"
+                 "e.");
     for (int w : {18, -1}) {
         t = "x";
         EXPECT_EQ(z.podajOpisWariantu(&t, w), w);
@@ -173,24 +184,24 @@ protected:
     Srodowisko s{4};
     void SetUp() override
     {
-        deklaruj(0, 1, 7);    // detector in zone 7
-        deklaruj(1, 1, 8);    // detector in zone 8
-        deklaruj(2, 96, 3);   // JAV 7000 unit 3
+        deklaruj(0, 1, 7);   // detector in zone 7
+        deklaruj(1, 1, 8);   // detector in zone 8
+        deklaruj(2, 96, 3);  // JAV 7000 unit 3
         tablicaJav[2]->ustalStrefe(7);
-        deklaruj(3, 64, 2);   // QEL 2, both inputs in zone 7
+        deklaruj(3, 64, 2);  // QEL 2, both inputs in zone 7
         tablicaQel[1]->ustalStrefeWejscia1(7);
         tablicaQel[1]->ustalStrefeWejscia2(7);
-        deklaruj(4, 66, 1);   // QOV 1: input 3 in zone 7 with variant 2 counts, input 4 not
+        deklaruj(4, 66, 1);  // QOV 1: input 3 in zone 7 with variant 2 counts, input 4 not
         tablicaQov[2]->ustalStrefe(7);
         ASSERT_EQ(tablicaQov[2]->ustalWariant(2), 0);
         tablicaQov[3]->ustalStrefe(7);
         ASSERT_EQ(tablicaQov[3]->ustalWariant(1), 0);
-        deklaruj(5, 97, 2);   // JAV 9000 unit 2 with BEK 1 and 3 declared
+        deklaruj(5, 97, 2);  // JAV 9000 unit 2 with BEK 1 and 3 declared
         tablicaJav90[1]->ustalStrefe(7);
         tablicaJav90[1]->ustalMaskeBek(0x05);
         ASSERT_EQ(tablicaJav90[1]->podajModulBek(3)->ustalStrefe(7), 0);
         ASSERT_EQ(tablicaJav90[1]->podajModulBek(2)->ustalStrefe(7), 0);  // not declared
-        deklaruj(6, 103, 1);  // WUD 1: LK2 in zone 7 with variant 2, LK1 in zone 7 with 0
+        deklaruj(6, 103, 1);                                              // WUD 1: LK2 in zone 7 with variant 2, LK1 in zone 7 with 0
         tablicaWud[0]->ustalWariantLk(2, 2);
         tablicaWud[0]->ustalStrefeLk(2, 7);
         tablicaWud[0]->ustalStrefeLk(1, 7);
@@ -252,8 +263,10 @@ TEST_F(StrefaZCzlonkami, PrintoutRowHeaderAndMode)
     std::string t;
     tablicaStref[6]->podajWydruk(t);
     EXPECT_EQ(t, "|    7    |     2     |      7      | STANDARDOWY KOMUNIKAT STREFY     |\n"
-                 "|         |           |             | " + wiersz("DOZOROWEJ NR 7") + " |\n"
-                 "|" + std::string(70, '-') + "|\n");
+                 "|         |           |             | " +
+                     wiersz("DOZOROWEJ NR 7") + " |\n"
+                                                "|" +
+                     std::string(70, '-') + "|\n");
     t.clear();
     tablicaStref[6]->podajNaglowekWydruku(t);
     EXPECT_EQ(t.rfind("|---------------------------STREFY DOZOROWE----------------------------|\n", 0), 0u);

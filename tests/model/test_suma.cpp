@@ -27,12 +27,12 @@ TEST_F(Suma, TrailerIsTheBigEndianByteSum)
         uint8_t wysoki, niski;
     };
     const Przypadek przypadki[] = {
-        {"abc", 1, 38},                    // 97 + 98 + 99 = 294
+        {"abc", 1, 38},                       // 97 + 98 + 99 = 294
         {std::string(300, '\xFF'), 42, 212},  // 76500 modulo 65536 = 10964
         {"", 0, 0},
-        {std::string(257, '\xFF'), 255, 255},        // 65535
+        {std::string(257, '\xFF'), 255, 255},       // 65535
         {std::string(257, '\xFF') + "\x03", 0, 2},  // 65538 wraps to 2
-        {std::string(20000, '\x01'), 0x4E, 0x20},     // longer than one read
+        {std::string(20000, '\x01'), 0x4E, 0x20},   // longer than one read
     };
     for (const Przypadek& p : przypadki) {
         const std::string plik = k / "konfiguracja.ctr";

@@ -100,14 +100,14 @@ TEST_P(Sygnalizatory, CriterionAndTypeTexts)
         {0, 0, 5, 176, 0, 0},
         {1, 1, 0, 177, 1, 0},
         {1, 2, 0, 178, 2, ZRODLO_STREFY},
-        {1, 2, 3, -1, 3, ZRODLO_STREFY},   // outside the type's range: no text
+        {1, 2, 3, -1, 3, ZRODLO_STREFY},  // outside the type's range: no text
         {3, 1, 0, 181, 1, 0},
         {3, 4, 0, 184, 4, 0},
         {3, 5, 0, 185, 5, ZRODLO_STREFY},
         {3, 8, 0, 188, 8, ZRODLO_STREFY},
         {3, 8, 6, 186, 6, ZRODLO_STREFY},
         {3, 8, 9, -1, 9, ZRODLO_STREFY},
-        {0, 0, 0, 176, 0, 0},    // back to type 0: variant 8 is kept but not described
+        {0, 0, 0, 176, 0, 0},  // back to type 0: variant 8 is kept but not described
     };
     for (auto& p : przypadki) {
         ASSERT_EQ(o->ustalTyp(p.typ), 0);
@@ -153,9 +153,9 @@ TEST_P(Sygnalizatory, DefaultLayoutRecordWithZoneWindow)
     Bajty r = rekord(3, 3, 6, 0x5A, 16);
     r[1] = 'X';  // bytes 1-3 are ignored
     r[8] = 0;
-    r[9] = 10;        // window from zone 10
-    r[10] = 0x03;     // zones 10, 11
-    r[17] = 0x80;     // zone 10 + 63 = 73
+    r[9] = 10;     // window from zone 10
+    r[10] = 0x03;  // zones 10, 11
+    r[17] = 0x80;  // zone 10 + 63 = 73
     ASSERT_EQ(o->dekodujBlok(r.data(), 18), 0);
     EXPECT_EQ(o->podajOdrzuconePole(), 0);
     EXPECT_EQ(o->podajTyp(), 3);
@@ -253,8 +253,8 @@ TEST_P(Sygnalizatory, XmlWithCarrierOptions)
     stos->dodajPrzypisanie(b.rodzaj, 2, 0, ZRODLO_STREFY, 3, 1, 0);
     const std::string id = hib ? "11035102" : "11035002";
     const std::string opcje = hib ? "<sequence>6</sequence><volume>2</volume>"
-                                      "<battery_monitoring>0</battery_monitoring>"
-                                      "<power_suply_monitoring>0</power_suply_monitoring>"
+                                    "<battery_monitoring>0</battery_monitoring>"
+                                    "<power_suply_monitoring>0</power_suply_monitoring>"
                                   : "<sound_pattern>2</sound_pattern>"
                                     "<battery_monitoring>1</battery_monitoring>"
                                     "<power_suply_monitoring>0</power_suply_monitoring>";
@@ -263,7 +263,8 @@ TEST_P(Sygnalizatory, XmlWithCarrierOptions)
     EXPECT_EQ(xml(o, 16), "<output><id>" + id + "</id><hardware_type>" + sprzet +
                               "</hardware_type><type>1</type><variant>2</variant><zones><zone>"
                               "<zone_nr>3</zone_nr><control_panel_nr>1</control_panel_nr></zone>"
-                              "</zones>" + opcje + "</output>");
+                              "</zones>" +
+                              opcje + "</output>");
 
     // Type 0 with an old variant 2: the element, no zones.
     ASSERT_EQ(o.ustalTyp(0), 0);
@@ -286,7 +287,8 @@ TEST_P(Sygnalizatory, CarrierModeBits)
     else
         EXPECT_NE(t.find("<sound_pattern>3</sound_pattern>"), std::string::npos) << t;
     EXPECT_NE(t.find("<battery_monitoring>1</battery_monitoring><power_suply_monitoring>1<"),
-              std::string::npos) << t;
+              std::string::npos)
+        << t;
 }
 
 TEST_P(Sygnalizatory, PrintoutRowsAndMode)

@@ -206,8 +206,8 @@ TEST(TypTryby, WhatEachFamilyTakes)
 
 struct OpisTrybu {
     int kod;
-    int tryb;       // current mode
-    int pytanie;    // mode asked for (0: the current one)
+    int tryb;     // current mode
+    int pytanie;  // mode asked for (0: the current one)
     const char* tekst;
     int wynik;
 };
@@ -225,7 +225,8 @@ TEST(TypTryby, Descriptions)
         {3, 1, 9, "BR", 9},
         {4, 1, 9, "Koincydencja KAV - ROQ w klasie B", 9},
         {5, 1, 5, "Tryb przeznaczony do podłączenia czujki liniowej dymu KIJ-70. Całkowity pobór "
-                  "prądu przez adapter <2,1mA. ", 5},
+                  "prądu przez adapter <2,1mA. ",
+         5},
         {7, 1, 2, "Tylko sensor dymu - do celów uruchomieniowych", 2},
         {8, 1, 6, "Równoważny czujce dymu O_IR.", 6},
         {8, 1, 9, "Tryb interaktywny. Aktywne sensory dymu. Aktywne sensory ciepła.", 9},
@@ -429,11 +430,16 @@ TEST(TypWydruk, MultiSensorForms)
     EXPECT_EQ(wydruk(*kag),
               pierwsza + TRYB +
                   "|  Sensor dymu IR       :" + dopasuj("TAK", 41) + "|\n"
-                  "|  Sensor dymu UV       :" + dopasuj("TAK", 41) + "|\n"
-                  "|  Sensor ciepła        :" + dopasuj("NIE", 41) + "|\n"
-                  "|  Sensor CO            :" + dopasuj("TAK", 41) + "|\n"
-                  "|  Interakcja sensorów  :" + dopasuj("1", 41) + "|\n"
-                  "|  Czułość sensorów     :" + dopasuj("+20%", 41) + "|\n" + SEP);
+                                                                     "|  Sensor dymu UV       :" +
+                  dopasuj("TAK", 41) + "|\n"
+                                       "|  Sensor ciepła        :" +
+                  dopasuj("NIE", 41) + "|\n"
+                                       "|  Sensor CO            :" +
+                  dopasuj("TAK", 41) + "|\n"
+                                       "|  Interakcja sensorów  :" +
+                  dopasuj("1", 41) + "|\n"
+                                     "|  Czułość sensorów     :" +
+                  dopasuj("+20%", 41) + "|\n" + SEP);
     auto kyl = typ(12);
     kyl->ustalTryb(0x2E);
     kyl->ustalPrzypisanie(12);
@@ -441,10 +447,14 @@ TEST(TypWydruk, MultiSensorForms)
               "|  1  |   5    | KYL-9046   | 21000Y000000 |    12    |  A  |  -  |\n" +
                   std::string(TRYB) +
                   "|  Sensor dymu IR       :" + dopasuj("TAK", 41) + "|\n"
-                  "|  Sensor dymu UV       :" + dopasuj("NIE", 41) + "|\n"
-                  "|  Sensor ciepła        :" + dopasuj("BR", 41) + "|\n"
-                  "|  Interakcja sensorów  :" + dopasuj("0", 41) + "|\n"
-                  "|  Czułość sensorów     :" + dopasuj("-20%", 41) + "|\n" + SEP);
+                                                                     "|  Sensor dymu UV       :" +
+                  dopasuj("NIE", 41) + "|\n"
+                                       "|  Sensor ciepła        :" +
+                  dopasuj("BR", 41) + "|\n"
+                                      "|  Interakcja sensorów  :" +
+                  dopasuj("0", 41) + "|\n"
+                                     "|  Czułość sensorów     :" +
+                  dopasuj("-20%", 41) + "|\n" + SEP);
     auto koq = typ(39);
     koq->ustalTryb(0x0E);
     const std::string w = wydruk(*koq);

@@ -33,7 +33,7 @@ TEST(Ustawienia, RoundTrip)
         {"/home/inż/konfiguracje", "english", 5, "/home/inż/konfiguracje", "english"},
         {k255, "polish", 6, k255, "polish"},
         {k300, "polish", 3, std::string(255, 'a'), "polish"},  // cut to 255
-        {"/", j300, 4, "/", std::string(255, 'j')},             // L2 matches what is written
+        {"/", j300, 4, "/", std::string(255, 'j')},            // L2 matches what is written
     };
     for (const Przypadek& p : przypadki) {
         const std::string obraz = budujUstawienia("/dev/ttyS0", p.katalog, p.jezyk, p.typ);
@@ -236,7 +236,11 @@ TEST_F(Start, FirstStartWithALanguageLibraryOffersTheChoice)
 TEST_F(Start, UnreadableSettingsAreReportedAndNotOverwritten)
 {
     namespace fs = std::filesystem;
-    enum Rodzaj { Potok, Katalog, BezPrawa };
+    enum Rodzaj {
+        Potok,
+        Katalog,
+        BezPrawa
+    };
     for (Rodzaj r : {Potok, Katalog, BezPrawa}) {
         if (r == BezPrawa && geteuid() == 0)
             continue;  // root reads any file
@@ -336,12 +340,14 @@ TEST_F(Start, LanguageFromTheSettings)
 {
     pomoc::zapisz(katalog / "English_lang.dll",
                   pomoc::zbudujBiblioteke({{9, 1, {{366, "PANEL 7900"}}}}));
-    pomoc::zapisz(ini(), "/dev\0\x01\x07" "english"s);
+    pomoc::zapisz(ini(), "/dev\0\x01\x07"
+                         "english"s);
     centrala->uruchomUslugi();
     EXPECT_EQ(language->getName(), "english");
     EXPECT_EQ(language->getString(366), "PANEL 7900");
     zakoncz();
-    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x07" "english\0"s);
+    EXPECT_EQ(pomoc::wczytaj(ini()), "/dev\0\x01\x07"
+                                     "english\0"s);
     EXPECT_TRUE(fake.bledy.empty());
 }
 
@@ -395,7 +401,7 @@ TEST_F(Start, ALanguageChosenInTheMenuReplacesTheRememberedOne)
         {"polish", false, "polish"},    // the language in force: asked nothing
         {"russian", false, "hungary"},  // answered No
         {"russian", true, "russian"},
-        {"german", true, "hungary"},    // no library: the language in force stays
+        {"german", true, "hungary"},  // no library: the language in force stays
     };
     for (const Przypadek& p : przypadki) {
         pomoc::zapisz(ini(), "/dev\0\x01\x07hungary"s);

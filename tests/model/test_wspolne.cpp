@@ -42,8 +42,8 @@ TEST(WspolneIdentyfikator, FieldsAreMaskedIntoTheirBits)
         int gora, linia, element, kod, indeks;
         uint32_t id;
     } const przypadki[] = {
-        {16, 0, 0, 0xFF, 1, 0x0000FF01u},   // PK 16: the number does not spill
-        {1, 0, 0, 0xFF, 2, 0x1000FF02u},    // LS 1
+        {16, 0, 0, 0xFF, 1, 0x0000FF01u},  // PK 16: the number does not spill
+        {1, 0, 0, 0xFF, 2, 0x1000FF02u},   // LS 1
         {15, 15, 255, 255, 255, 0xFFFFFFFFu},
         {0, 3, 17, 0x40, 9, 0x03114009u},
         {0, 17, 256, 0x141, 0x1FF, 0x010041FFu},  // every field masked
@@ -58,6 +58,7 @@ TEST(WspolneIdentyfikator, FieldsAreMaskedIntoTheirBits)
 
 TEST(WspolneBramy, FirmwareThresholdsByPanelType)
 {
+    // clang-format off
     struct Przypadek {
         int typ, wersja;
         Brama brama;
@@ -79,6 +80,7 @@ TEST(WspolneBramy, FirmwareThresholdsByPanelType)
         {6, 12, Brama::KlasaJav90, true},    {4, 30, Brama::KlasaJav90, false},
         {8, 1, Brama::KlasaJav90, false},
     };
+    // clang-format on
     for (const auto& p : przypadki) {
         Srodowisko s(p.typ, false);
         ustawWersje(p.wersja);
@@ -111,9 +113,11 @@ TEST(WspolneBramy, StosRowLimitAndQelFireAlarm)
     }
 }
 
+// clang-format off
 constexpr Kryterium PROBNE[] = {
     {0, 151}, {2, 153, ZRODLO_STREFY}, {8, 435, ZRODLO_STREFY, true}, {10, 146, ZRODLO_QEL},
 };
+// clang-format on
 
 TEST(WspolneKryteria, LookupTextSourceAndKofN)
 {
@@ -154,8 +158,8 @@ TEST(WspolnePrzebiegi, ConsecutiveZonesOfOnePanelJoin)
         {{}, {}},
         {{{3, 0}, {4, 0}, {5, 0}, {9, 0}}, {{3, 5, 0}, {9, 9, 0}}},
         {{{1, 0}, {2, 0}, {3, 0}, {7, 0}}, {{1, 3, 0}, {7, 7, 0}}},
-        {{{5, 0}, {6, 1}, {7, 1}}, {{5, 5, 0}, {6, 7, 1}}},   // panel change breaks a run
-        {{{7, 0}, {6, 0}}, {{7, 7, 0}, {6, 6, 0}}},           // only ascending order joins
+        {{{5, 0}, {6, 1}, {7, 1}}, {{5, 5, 0}, {6, 7, 1}}},  // panel change breaks a run
+        {{{7, 0}, {6, 0}}, {{7, 7, 0}, {6, 6, 0}}},          // only ascending order joins
         {{{1023, 31}, {1024, 31}}, {{1023, 1024, 31}}},
     };
     for (const auto& p : przypadki) {
@@ -243,7 +247,9 @@ TEST(WspolneKomunikat, RecordBytesGoThroughThePanelCharacterSet)
 {
     Srodowisko s(4, false);
     Komunikat<32> k;
-    k.ustal(std::string("\xA3\xF3" "d\x9F", 4));  // the city name in CP1250
+    k.ustal(std::string("\xA3\xF3"
+                        "d\x9F",
+                        4));  // the city name in CP1250
     uint8_t b[32];
     k.zapisz(b);
     const uint8_t oczekiwane[] = {157, 162, 100, 171, ' '};

@@ -44,7 +44,8 @@ TEST_F(WudTest, NewDeviceDefaults)
         EXPECT_EQ(w.podajKomUszkLk(i), oczekiwany);
         EXPECT_EQ(w.podajKomAlmLk(i), oczekiwany);
     }
-    EXPECT_EQ(tekstWlasny(470).substr(0, 19), "WUD 9000 WEJ\x8C" "CIE LK");
+    EXPECT_EQ(tekstWlasny(470).substr(0, 19), "WUD 9000 WEJ\x8C"
+                                              "CIE LK");
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(w.podajTypLs(i) | w.podajOpisKryteriumLs(i, nullptr, 0), 0);
     EXPECT_EQ(w.podajTypPk() | w.podajTypPu() | w.podajModulBoh(), 0);

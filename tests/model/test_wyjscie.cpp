@@ -101,11 +101,11 @@ TEST(Wyjscie, TypeVariantAndContinuityRules)
         bool pk;
         int typ, przed, wartosc, wynik, po;
     } const przypadki[] = {
-        {true, 3, 1, 0x85, 0, 0x85},   // variant 5 with continuity monitoring
-        {true, 0, 1, 7, 0, 1},         // types 0 and 6 take any value as variant 1
-        {true, 0, 1, 0x87, 0, 0x81},   // ... with bit 7 still taken
+        {true, 3, 1, 0x85, 0, 0x85},  // variant 5 with continuity monitoring
+        {true, 0, 1, 7, 0, 1},        // types 0 and 6 take any value as variant 1
+        {true, 0, 1, 0x87, 0, 0x81},  // ... with bit 7 still taken
         {true, 6, 0x81, 0x05, 0, 1},
-        {true, 3, 0x81, 9, 1, 0x81},   // refused: variant and flag unchanged
+        {true, 3, 0x81, 9, 1, 0x81},  // refused: variant and flag unchanged
         {true, 3, 1, 0, 1, 1},
         {true, 3, 1, 0x80, 1, 1},
         {true, 4, 1, 22, 0, 22},
@@ -119,7 +119,7 @@ TEST(Wyjscie, TypeVariantAndContinuityRules)
         {true, 6, 0x81, 0x100, 0, 1},
         {false, 3, 1, 9, 1, 1},
         {false, 3, 1, 0, 1, 1},
-        {false, 3, 1, 0x85, 1, 1},     // an LS has no continuity flag
+        {false, 3, 1, 0x85, 1, 1},  // an LS has no continuity flag
         {false, 0, 1, 9, 0, 1},
         {false, 4, 1, 22, 0, 22},
         {false, 5, 1, 4, 0, 4},
@@ -332,11 +332,11 @@ TEST(Wyjscie, RefusedFieldsStopTheDecoderAndAreReported)
         int bajt, wartosc, pole, typ, wariant, minuty;
     } const przypadki[] = {
         {-1, 0, 0, 3, 5, 2},
-        {0, 2, 1, 0, 1, 0},     // an LS record
-        {1, 4, 2, 0, 1, 0},     // another number
+        {0, 2, 1, 0, 1, 0},  // an LS record
+        {1, 4, 2, 0, 1, 0},  // another number
         {1, 17, 2, 0, 1, 0},
         {2, 7, 3, 0, 1, 0},
-        {3, 9, 4, 3, 1, 0},     // variant above the type's maximum: the type is already taken
+        {3, 9, 4, 3, 1, 0},  // variant above the type's maximum: the type is already taken
         {4, 20, 5, 3, 5, 0},
         {5, 60, 6, 3, 5, 2},
         {9, 32, 8, 3, 5, 2},
@@ -390,9 +390,9 @@ TEST(Wyjscie, EncodingDropsTheListOfACriterionWithoutOne)
     struct Krok {
         int typ, wariant, wierszePk3;
     } const kroki[] = {
-        {3, 5, 2},   // zones: the list stays
-        {4, 8, 2},   // QEL inputs: a list is kept (its rows are the editor's business)
-        {3, 1, 0},   // a criterion without a list drops it
+        {3, 5, 2},  // zones: the list stays
+        {4, 8, 2},  // QEL inputs: a list is kept (its rows are the editor's business)
+        {3, 1, 0},  // a criterion without a list drops it
         {3, 6, 0},
     };
     for (const auto& k : kroki) {
@@ -450,7 +450,8 @@ TEST(Wyjscie, XmlElementInTheOutputsPass)
         std::string xml;
     } const przypadki[] = {
         {&pk5, 16, "<output><id>5000FF01</id><hardware_type>1</hardware_type><type>3</type>"
-                   "<variant>133</variant><delay>125</delay>" + strefy7i8 + "</output>"},
+                   "<variant>133</variant><delay>125</delay>" +
+                       strefy7i8 + "</output>"},
         {&pk5, 8, ""},
         {&ls2, 31, "<output><id>2000FF02</id><hardware_type>2</hardware_type><type>4</type>"
                    "<variant>8</variant><delay>0</delay><inputs>"

@@ -175,10 +175,13 @@ TEST(Zapis, WritableFileInAReadOnlyFolderIsWrittenInPlace)
     fs::create_directory(k / "ro");
     pomoc::zapisz(k / "ro/plik", "stara i dluzsza tresc");
     std::string powod;
-    EXPECT_TRUE(jakoUzytkownikBezFolderu(k / "ro/plik", [&](std::string& p) {
-        return zapiszPlikBezpiecznie(k / "ro/plik", "nowa", &p) &&
-               !zapiszPlikBezpiecznie(k / "ro/inny", "x", &p) && p.find("nie można utworzyć: ") == 0;
-    }, powod)) << powod;
+    EXPECT_TRUE(jakoUzytkownikBezFolderu(
+        k / "ro/plik", [&](std::string& p) {
+            return zapiszPlikBezpiecznie(k / "ro/plik", "nowa", &p) &&
+                   !zapiszPlikBezpiecznie(k / "ro/inny", "x", &p) && p.find("nie można utworzyć: ") == 0;
+        },
+        powod))
+        << powod;
     EXPECT_EQ(pomoc::wczytaj(k / "ro/plik"), "nowa");
     EXPECT_FALSE(fs::exists(k / "ro/inny"));
 }

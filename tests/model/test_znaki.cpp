@@ -199,8 +199,11 @@ TEST(Kodowanie, OneReplacementPerCharacterThatDoesNotFit)
 {
     EXPECT_EQ(zUtf8("aПb", 1250), "a?b");
     EXPECT_EQ(zUtf8("a😀b", 1251), "a?b");
-    EXPECT_EQ(zUtf8("a\xFF\xFE" "b", 1250), "a??b");  // invalid UTF-8 bytes
-    EXPECT_EQ(zUtf8("ab\xC5", 1250), "ab?");           // cut in the middle of a character
+    EXPECT_EQ(zUtf8("a\xFF\xFE"
+                    "b",
+                    1250),
+              "a??b");                        // invalid UTF-8 bytes
+    EXPECT_EQ(zUtf8("ab\xC5", 1250), "ab?");  // cut in the middle of a character
     EXPECT_EQ(zUtf16(u"a😀bП", 1250), "a?b?");
     EXPECT_EQ(zUtf16(u"Łódź", 1250), "\xA3\xF3\x64\x9F");
     EXPECT_EQ(doUtf8("\x98", 1251), "?");  // a byte with no character in the code page
@@ -220,7 +223,8 @@ TEST_F(Wydruk, ZoneAssignment)
 TEST_F(Wydruk, InputAssignment)
 {
     ustal("polish");
-    const std::string wejscia = "  Wej\x9C" "cia:";  // Windows-1250
+    const std::string wejscia = "  Wej\x9C"
+                                "cia:";  // Windows-1250
     EXPECT_EQ(ElementSystemu::podajWydrukPrzypisan(7, 0x05, 64),
               "QEL:  7" + wejscia + "1   3          ");
     EXPECT_EQ(ElementSystemu::podajWydrukPrzypisan(250, 0xFF, 66),

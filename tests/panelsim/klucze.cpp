@@ -17,7 +17,7 @@ struct Para {
 struct Rodzaj {
     uint8_t zapis, odczyt;
     std::vector<Para> tozsamosc;
-    int dlugosc;   // length of the empty record
+    int dlugosc;  // length of the empty record
 };
 
 // Read request data: the caller's byte (0) and then the identity, except for

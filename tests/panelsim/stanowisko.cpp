@@ -240,7 +240,8 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
     const auto koniec = Zegar::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
         const int zostalo = int(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    koniec - Zegar::now()).count());
+                                    koniec - Zegar::now())
+                                    .count());
         const int k = przeprowadz(zostalo > 0 ? zostalo : 0);
         bledyTransferu = bledyCalkowite();
         bledyPozaBrakiem = bledyTransferu - transmisja->podajLicznikBrakuOdpowiedzi(1);

@@ -210,7 +210,7 @@ void SymulatorCentrali::petla()
             return;
         if (!(p[0].revents & POLLIN)) {
             if (p[0].revents & (POLLHUP | POLLERR))
-                ::poll(nullptr, 0, 5);   // the terminal side is being reopened
+                ::poll(nullptr, 0, 5);  // the terminal side is being reopened
             continue;
         }
         uint8_t bufor[512];

@@ -32,15 +32,15 @@ public:
         ZmianaBajtu,  // the answered record changed (ustalZmianeBajtu, ustalZmianeRekordu)
         Odlaczenie,   // the adapter pulled out: the line hangs up for good, unanswered
     };
-    using Klucz = std::vector<uint8_t>;       // read function code + identity bytes
+    using Klucz = std::vector<uint8_t>;  // read function code + identity bytes
     using Rekordy = std::map<Klucz, std::vector<uint8_t>>;
 
     struct Statystyka {
-        long wymiany = 0;         // request frames answered or ignored on purpose
-        long bajtyOdebrane = 0;   // request bytes
-        long bajtyWyslane = 0;    // answer bytes
-        long odpowiedzi = 0;      // answers written in full
-        long usterki = 0;         // requests answered with the misbehaviour set
+        long wymiany = 0;        // request frames answered or ignored on purpose
+        long bajtyOdebrane = 0;  // request bytes
+        long bajtyWyslane = 0;   // answer bytes
+        long odpowiedzi = 0;     // answers written in full
+        long usterki = 0;        // requests answered with the misbehaviour set
     };
 
     explicit SymulatorCentrali(int typCentrali = 4, int wersja = 40);
@@ -53,8 +53,8 @@ public:
     // The terminal side, kept open by the simulator (for flow control in tests).
     int deskryptorTerminala() const { return terminal; }
 
-    void ustalTyp(int typ) { typCentrali.store(typ); }   // 3 to 6; anything else: unknown bits
-    void ustalWersje(int w) { wersja.store(w); }         // tens and units, 40 = 4.0
+    void ustalTyp(int typ) { typCentrali.store(typ); }  // 3 to 6; anything else: unknown bits
+    void ustalWersje(int w) { wersja.store(w); }        // tens and units, 40 = 4.0
     // Bytes paced at `baud` (0: as fast as the terminal takes them), and the
     // pause between the end of a request and the start of its answer.
     void ustalTempo(int baud, int zwlokaMs);
@@ -115,7 +115,7 @@ private:
     std::atomic<int> baud{0};
     std::atomic<int> zwloka{0};
     std::atomic<bool> wCalosci{false};
-    bool odlaczony = false;   // simulator thread only
+    bool odlaczony = false;  // simulator thread only
 
     mutable std::mutex m;
     Usterka usterka = Usterka::Brak;
@@ -125,7 +125,7 @@ private:
     std::vector<uint8_t> filtrUsterki;
     ZmianyBajtow zmianyBajtow;
     int dlugoscZmiany = -1;
-    int liczbaZdarzen[3] = {100, 0, 30};   // events, -, alarms
+    int liczbaZdarzen[3] = {100, 0, 30};  // events, -, alarms
     Statystyka statystyka;
     Rekordy rekordy;
 };

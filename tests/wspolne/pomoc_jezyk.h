@@ -97,8 +97,8 @@ inline std::string zbudujBiblioteke(const std::vector<Tablica>& tablice)
     zapisz(k / "teksty.rc", rc);
     const std::string polecenie =
         "cd '" + k.sciezka() + "' && i686-w64-mingw32-windres --preprocessor=cpp -c 65001 "
-        "teksty.rc -O coff -o teksty.res && i686-w64-mingw32-ld --dll -e 0 -s -o teksty.dll "
-        "teksty.res";
+                               "teksty.rc -O coff -o teksty.res && i686-w64-mingw32-ld --dll -e 0 -s -o teksty.dll "
+                               "teksty.res";
     if (std::system(polecenie.c_str()) != 0)
         throw std::runtime_error("resource tools failed: " + polecenie);
     return wczytaj(k / "teksty.dll");

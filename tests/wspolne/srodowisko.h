@@ -19,7 +19,11 @@ public:
     bool odpowiedz = false;
     std::vector<std::string> pytania, bledy;
     int nazwaPanelu = 0, zatrzymania = 0, wznowienia = 0, statusBar2 = 0, wyboryJezyka = 0;
-    bool pytanie(const std::string& t) override { pytania.push_back(t); return odpowiedz; }
+    bool pytanie(const std::string& t) override
+    {
+        pytania.push_back(t);
+        return odpowiedz;
+    }
     void blad(const std::string& t) override { bledy.push_back(t); }
     void zatrzymajOdswiezanie() override { ++zatrzymania; }
     void wznowOdswiezanie() override { ++wznowienia; }

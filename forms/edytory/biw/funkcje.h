@@ -48,8 +48,8 @@ protected:
         QString tytul;
         QString tytulRamki;
         int kolumnaFunkcji;
-        int idPozycji;           // text id of code 0's item
-        QStringList pozycje;     // Polish item text per code
+        int idPozycji;        // text id of code 0's item
+        QStringList pozycje;  // Polish item text per code
     };
     TBiwPodrzednyForm(QWidget* wlasciciel, Opis opis);
 

@@ -48,7 +48,16 @@ public:
     void ustalNapisy() override;
 
     // Panels of the module kinds, in the order of their table.
-    enum Modul { QEL, QAM, QOV, HUP, HIB, JAV, WUD, LICZBA_MODULOW };
+    enum Modul {
+        QEL,
+        QAM,
+        QOV,
+        HUP,
+        HIB,
+        JAV,
+        WUD,
+        LICZBA_MODULOW
+    };
 
 protected:
     // The frame's number is the element number on the current line.

@@ -87,7 +87,8 @@ TBekForm::TBekForm(QWidget* wlasciciel) : TModulForm(wlasciciel)
                         {"NastepnyButton", 4006},
                         {"PoprzedniButton", 4007}});
 
-    polaczWyjscie(wyjscie, [this] { return &kopieBek(numer)->podajWyjscie(); }, [this] { return klucz(); });
+    polaczWyjscie(
+        wyjscie, [this] { return &kopieBek(numer)->podajWyjscie(); }, [this] { return klucz(); });
     naEdycje(StrefaComboBox, &QComboBox::activated, [this] { strefaWybrana(); });
     naEdycje(StrefaComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { strefaWybrana(); });
 }

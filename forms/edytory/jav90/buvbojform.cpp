@@ -130,7 +130,8 @@ TModulPkForm::TModulPkForm(QWidget* wlasciciel, const OpisModuluPk& o) : TModulF
                                                     {w.strefy, 4017},
                                                     {w.ilosc, 4016}})
             napisy.push_back(n);
-        polaczWyjscie(k, [this, pk] { return &kopie(numer)->podajPk(pk); }, [this, pk] { return klucz(pk); });
+        polaczWyjscie(
+            k, [this, pk] { return &kopie(numer)->podajPk(pk); }, [this, pk] { return klucz(pk); });
     }
     uklad->addLayout(przekazniki);
 

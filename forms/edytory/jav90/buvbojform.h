@@ -14,12 +14,12 @@ struct OpisModuluPk {
     const char* nazwaFormy;
     int idTytulu;
     const char* tytul;
-    int modulow;                   // 1 BUV, 4 BOJ (with the number list)
-    int podindeks2;                // of the rows; 0: the module number
-    const char* strefyPk2;         // zone list button of PK2
-    const char* ilePk1;            // counts of assigned zones
+    int modulow;            // 1 BUV, 4 BOJ (with the number list)
+    int podindeks2;         // of the rows; 0: the module number
+    const char* strefyPk2;  // zone list button of PK2
+    const char* ilePk1;     // counts of assigned zones
     const char* ilePk2;
-    const char* iloscPk2;          // the "Ilość:" label of PK2
+    const char* iloscPk2;  // the "Ilość:" label of PK2
     ModulPk* (*modul)(Jav90& j, int nr);
 };
 

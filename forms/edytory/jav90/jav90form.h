@@ -22,7 +22,11 @@ class TJav90Form : public TEdytorForm {
     Q_OBJECT
 public:
     // Module kinds of a unit, in the order of their frames.
-    enum RodzajModulu { Bek, Boj, Buv };
+    enum RodzajModulu {
+        Bek,
+        Boj,
+        Buv
+    };
 
     explicit TJav90Form(QWidget* wlasciciel);
 

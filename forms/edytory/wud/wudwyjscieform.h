@@ -16,14 +16,14 @@ class QTextEdit;
 
 // What tells the PK output editor from the BOH output editor.
 struct OpisWyjsciaWud {
-    const char* nazwa;           // object name of the form
-    QString tytul;               // window title
-    int liczba;                  // outputs of the kind (PK 1, LS 4)
-    int pierwszyPodindeks;       // sub-index of the rows of output 1
-    const char* ramkaWud;        // the frame of the device field and its title
+    const char* nazwa;      // object name of the form
+    QString tytul;          // window title
+    int liczba;             // outputs of the kind (PK 1, LS 4)
+    int pierwszyPodindeks;  // sub-index of the rows of output 1
+    const char* ramkaWud;   // the frame of the device field and its title
     QString tytulRamkiWud;
-    const char* ramkaTypu;       // the frame of the type field
-    std::vector<Napis> napisy;   // caption table, the frames above included
+    const char* ramkaTypu;      // the frame of the type field
+    std::vector<Napis> napisy;  // caption table, the frames above included
     // Output i of a device.
     int (*opisTypu)(const Wud& w, int i, std::string* tekst);
     int (*ustalTyp)(Wud& w, int i, int typ);
