@@ -26,23 +26,20 @@
 #include "forms/edytory/qelform.h"
 #include "forms/ramka/edytor.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_ekran.h"
 #include "pomoc_listaokien.h"
 #include "pomoc_okna.h"
 #include "qel.h"
 
 namespace {
 
-// The screen the test runs on.
-QSize rozmiarEkranu()
-{
-    const QStringList r = qEnvironmentVariable("VARDO_EKRAN", QStringLiteral("800x600")).split(QLatin1Char('x'));
-    return r.size() == 2 ? QSize(r[0].toInt(), r[1].toInt()) : QSize(800, 600);
-}
+using pomoc_gui::ramkaMenedzeraOkien;
+using pomoc_gui::rozmiarEkranu;
+using pomoc_gui::ustalEkranTestu;
 
 bool malyEkran() { return rozmiarEkranu().width() < 1024; }
 
-// A window manager's frame: a title bar and thin borders.
-const QMargins RAMKA(4, 30, 4, 4);
+const QMargins RAMKA = ramkaMenedzeraOkien();
 
 QString opisProstokata(const QRect& r)
 {
@@ -156,21 +153,7 @@ public:
     // The screen, before the application starts: the offscreen platform with
     // one screen of the size under test and no frames of its own (the frame
     // the windows leave room for is a window manager's).
-    static void initMain()
-    {
-        static QTemporaryDir katalog;
-        const QString plik = katalog.filePath(QStringLiteral("ekran.json"));
-        QFile f(plik);
-        if (!f.open(QIODevice::WriteOnly))
-            qFatal("no screen configuration");
-        const QSize e = rozmiarEkranu();
-        f.write(QStringLiteral(R"({"windowFrameMargins": false, "screens": [{"name": "ekran", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96}]})")
-                    .arg(e.width())
-                    .arg(e.height())
-                    .toUtf8());
-        f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(plik));
-    }
+    static void initMain() { ustalEkranTestu(); }
 
 private slots:
     void everyWindowFitsTheScreen_data() { daneOkienListy(); }
