@@ -12,6 +12,9 @@ x=$!
 trap 'kill "$x" 2>/dev/null' EXIT
 czekaj '[ -n "$(cat ekran.txt)" ]' "Xvfb did not start" "$x"
 ekran=":$(cat ekran.txt)"
+# The program starts only once the server answers a client, so that a slow
+# start of the server is never taken for a program that cannot open it.
+czekaj 'xwininfo -display "$ekran" -root > /dev/null 2>&1' "Xvfb does not answer" "$x"
 DISPLAY=$ekran QT_QPA_PLATFORM=xcb "$1" > wyjscie.txt 2>&1 &
 pid=$!
 # Start-up is over once the about box is mapped: the worker runs and the
