@@ -190,6 +190,15 @@ ElementSystemu* Transmisja::biezacyObiekt() const
     return obiekty[b];
 }
 
+void Transmisja::pominBlok()
+{
+    zwiekszNrBloku();
+    if (sprawdzNrBloku())
+        dopalLicznikPonowienia();
+    else
+        ustalKoniec(1);
+}
+
 void Transmisja::zwiekszNrBloku()
 {
     if (typ.load() == PAMIEC) {

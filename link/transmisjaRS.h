@@ -84,6 +84,9 @@ public:
     int podajLiczbeBlokow() const { return liczbaBlokow.load(); }
     int podajWykonaneBloki() const { return wykonaneBloki.load(); }
     void zwiekszNrBloku();
+    // Passes over the current block, as "skip" in the error dialogs does: the
+    // next block is asked for at once, or the transfer ends after the last.
+    void pominBlok();
     int podajKrokTestu() const { return krokTestu.load(); }
 
     // What the transfer window shows, copied in one piece.

@@ -209,11 +209,7 @@ void TTransmisjaForm::pomin()
     transmisja->zerujLicznikiBledow();
     if (transmisja->podajTypTransmisji() == Transmisja::PAMIEC)
         pominRekordPamieci();
-    transmisja->zwiekszNrBloku();
-    if (transmisja->sprawdzNrBloku())
-        transmisja->dopalLicznikPonowienia();
-    else
-        transmisja->ustalKoniec(1);
+    transmisja->pominBlok();
     transmisja->ustalStop(0);
     Timer1->start();
 }

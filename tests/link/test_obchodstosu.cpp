@@ -180,11 +180,7 @@ Odczyt czytaj(std::mt19937& los, const std::vector<Bajty>& bloki, const std::set
             if (k == Transmisja::BLAD_ZAKRESU && (ponowienia[ostatnie]++ >= 2 || los() % 3 != 0)) {
                 o.pominiete.insert(ostatnie);
                 transmisja->zerujLicznikiBledow();
-                transmisja->zwiekszNrBloku();
-                if (transmisja->sprawdzNrBloku())
-                    transmisja->dopalLicznikPonowienia();
-                else
-                    transmisja->ustalKoniec(1);
+                transmisja->pominBlok();
             } else {
                 transmisja->dopalLicznikPonowienia();
                 transmisja->zerujLicznikiBledow();

@@ -221,11 +221,7 @@ void Stanowisko::wznow()
 void Stanowisko::pomin()
 {
     transmisja->zerujLicznikiBledow();
-    transmisja->zwiekszNrBloku();
-    if (transmisja->sprawdzNrBloku())
-        transmisja->dopalLicznikPonowienia();
-    else
-        transmisja->ustalKoniec(1);
+    transmisja->pominBlok();
     transmisja->ustalStop(0);
 }
 
