@@ -449,7 +449,7 @@ TEST(StosGrupy, EveryWayAChunkEndsStepsToTheChunkAfterIt)
                 const Stos::Blok ocena = s.ocenBlok(r.data(), r.size());
                 EXPECT_EQ(ocena, koniec == SPRZECZNY ? Stos::Blok::Sprzeczny : Stos::Blok::Kursora);
                 if (koniec == PRZYJETY || koniec == ODRZUCONY) {
-                    EXPECT_EQ(s.dekodujBlok(r.data(), int(r.size())), koniec == ODRZUCONY ? 8 : 0);
+                    EXPECT_EQ(s.dekodujBlok(r.data(), int(r.size())), koniec == ODRZUCONY ? Stos::WPISY_ODRZUCONE : 0);
                 }
                 if (koniec == SPRZECZNY) {
                     s.zacznijGrupeOdNowa();
