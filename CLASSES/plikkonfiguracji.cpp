@@ -153,7 +153,7 @@ Czytanie czytajRekordy(const std::string& dane, bool pytaj, int koniec = -1)
         const int wynik = obiekty[i]->dekodujBlok(bufor, int(dlugosc));
         // A chunk out of its place in the group walk is a broken file, not a
         // refused value: the walk could not go on from it.
-        if (i == indeksStosu && wynik != 0 && wynik != 8) {
+        if (i == indeksStosu && wynik != 0 && wynik != Stos::WPISY_ODRZUCONE) {
             c.zgodny = false;
             return false;
         }

@@ -21,6 +21,9 @@ constexpr int WLASCICIEL_PRZEKAZNIK_JAV90 = 114;
 constexpr int WLASCICIEL_PK = 129;
 constexpr int WLASCICIEL_LS = 130;
 
+// Sub-index of a QAM row (WLASCICIEL_QAM): the output of its element, 1..8.
+constexpr int PODINDEKS_QAM_OSTATNI = 8;
+
 // Sub-indexes of the rows of a WUD device (WLASCICIEL_WUD): its PK output,
 // then the LS outputs 1..4 of its BOH module.
 constexpr int PODINDEKS_WUD_PK = 2;
@@ -38,8 +41,13 @@ constexpr int lsWud(int podindeks)
                : 0;
 }
 
-// Second sub-index of a JAV 9000 relay row (WLASCICIEL_PRZEKAZNIK_JAV90; the
-// first is the relay, 1 or 2): the relay module, BOJ 1..4 or the BUV module.
+// Second sub-index of a JAV 9000 BEK row (WLASCICIEL_BEK): the module, BEK 1..8.
+constexpr int PODINDEKS2_BEK_OSTATNI = 8;
+
+// Sub-indexes of a JAV 9000 relay row (WLASCICIEL_PRZEKAZNIK_JAV90): the first
+// is the relay of its module, 1 or 2; the second the relay module, BOJ 1..4 or
+// the BUV module.
+constexpr int PODINDEKS_PRZEKAZNIK_OSTATNI = 2;
 constexpr int PODINDEKS2_BOJ_OSTATNI = 4;
 constexpr int PODINDEKS2_BUV = 5;
 

@@ -359,10 +359,10 @@ void Stos::zacznijGrupeOdNowa()
 int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
 {
     if (!r || dlugosc < NAGLOWEK_BLOKU)
-        return 1;
+        return BLOK_KROTKI;
     const int n = r[13];
     if (n > MAKS_WPISOW_BLOKU || NAGLOWEK_BLOKU + 2 * n > dlugosc)
-        return 7;
+        return BLOK_ZA_DLUGI;
     const Klucz k{r[0], r[3], r[4], r[1]};
     const int pol = rekord::czytaj16(r + 11);
     const int razem = rekord::czytaj16(r + 9);
@@ -370,16 +370,16 @@ int Stos::dekodujBlok(const uint8_t* r, int dlugosc)
     // one of the same group and total 64 entries on. A further chunk without
     // entries would be taken as "no list" and empty the group.
     if (pol != polozenie || (pol > 0 && (k != kluczGrupy() || razem != razemGrupy || n == 0)))
-        return 6;
+        return BLOK_NIE_NA_MIEJSCU;
     const int rodzajZ = n == 0 ? ZRODLO_BRAK : rodzajZrodlaWlasciciela(r[0], r[3], r[4], r[1]);
     int wynik = 0;
     if (rodzajZ != ZRODLO_BRAK) {
         if (liczbaWierszy + n > POJEMNOSC || liczbaWGrupie(k) + n > MAKS_WIERSZY_GRUPY)
-            wynik = 8;
+            wynik = WPISY_ODRZUCONE;
         for (int i = 0; i < n && wynik == 0; ++i) {
             const uint8_t* e = r + NAGLOWEK_BLOKU + 2 * i;
             if (rodzajZ == ZRODLO_STREFY && !poprawnyWierszStrefy((e[0] & 7) * 256 + e[1], e[0] >> 3))
-                wynik = 8;
+                wynik = WPISY_ODRZUCONE;
         }
     }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "elementsystemu.h"
+#include "rodzajeprzypisan.h"
 
 class Stos : public ElementSystemu {
 public:
@@ -139,14 +140,20 @@ public:
     std::string podajOpis() override;
     uint32_t podajIdentyfikator() const override { return 0; }
     int podajStrefe() const override { return 0; }
-    // 0 taken; or non-zero when refused: 1 a record shorter than its header,
-    // 6 a chunk other than the one expected (position 0 of a group, or the
-    // next 64 of the group under way, with the group's total and at least
-    // one entry), 7 more than 64 entries or more than the record holds (rows
-    // and cursor unchanged); 8 entries not taken (beyond a capacity, or a
-    // zone above 1024): none of the chunk's rows is added, and the cursor
-    // stands on the chunk as if it had been taken, so that the walk goes on
-    // with the chunk after it whether the chunk is skipped or asked again.
+    // What dekodujBlok returns for a chunk it does not take (0 when taken).
+    // The first three leave the rows and the cursor unchanged: the chunk has
+    // no place in the walk.
+    static constexpr int BLOK_KROTKI = 1;          // shorter than its header
+    static constexpr int BLOK_NIE_NA_MIEJSCU = 6;  // not the chunk expected
+    static constexpr int BLOK_ZA_DLUGI = 7;        // more entries than 64 or than the record holds
+    // The entries refused (beyond a capacity, or a zone above 1024): none of
+    // the chunk's rows is added, and the cursor stands on the chunk as if it
+    // had been taken, so that the walk goes on with the chunk after it
+    // whether the chunk is skipped or asked again.
+    static constexpr int WPISY_ODRZUCONE = 8;
+    // 0 taken, else one of the four above. The chunk expected is the one at
+    // position 0 of a group, or the next 64 of the group under way, with the
+    // group's total and at least one entry.
     int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string&, int) override {}
@@ -180,7 +187,7 @@ private:
     // Cursor.
     uint8_t czyDalej = 0;
     uint8_t dlugoscBloku = NAGLOWEK_BLOKU;
-    uint8_t rodzajGrupy = 64;
+    uint8_t rodzajGrupy = WLASCICIEL_QEL;
     uint8_t nrGrupy = 1;
     uint8_t podindeks2Grupy = 0;
     uint8_t podindeksGrupy = 0;

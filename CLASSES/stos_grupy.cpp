@@ -14,13 +14,6 @@
 
 namespace {
 
-constexpr int WYJSC_QAM = 8;
-constexpr int MODULOW_BEK = 8;
-constexpr int MODULOW_BOJ = 4;
-constexpr int MODUL_BUV = 5;         // second sub-index of the BUV relays
-constexpr int PODINDEKS_PK_WUD = 2;  // WUD: 2 its PK output, 3..6 the BOH outputs LS1..LS4
-constexpr int PODINDEKSOW_WUD = 6;
-
 // Text ids of the progress description.
 constexpr int ID_QEL = 326, ID_QAM = 327, ID_HUP = 329, ID_HIB = 502, ID_LS = 318, ID_PK = 317,
               ID_JAV = 377, ID_JAV90 = 424, ID_WUD = 469;
@@ -97,8 +90,8 @@ int Stos::rodzajZrodlaWlasciciela(int rodzaj, int nr, int podindeks, int podinde
         return ZRODLO_BRAK;
     case WLASCICIEL_QAM:
         // One object per output: element nr, output podindeks.
-        if (nr >= 1 && nr <= liczbaQam && podindeks >= 1 && podindeks <= WYJSC_QAM)
-            return tablicaQam[(nr - 1) * WYJSC_QAM + podindeks - 1]->podajRodzajZrodla();
+        if (nr >= 1 && nr <= liczbaQam && podindeks >= 1 && podindeks <= PODINDEKS_QAM_OSTATNI)
+            return tablicaQam[(nr - 1) * PODINDEKS_QAM_OSTATNI + podindeks - 1]->podajRodzajZrodla();
         return ZRODLO_BRAK;
     case WLASCICIEL_HUP:
         if (Hup* h = obiekt(tablicaHup, liczbaHup, nr))
@@ -110,10 +103,10 @@ int Stos::rodzajZrodlaWlasciciela(int rodzaj, int nr, int podindeks, int podinde
         return ZRODLO_BRAK;
     case WLASCICIEL_WUD:
         if (Wud* w = obiekt(tablicaWud, liczbaWud, nr)) {
-            if (podindeks == PODINDEKS_PK_WUD)
+            if (podindeks == PODINDEKS_WUD_PK)
                 return w->podajRodzajZrodlaPk();
-            if (podindeks > PODINDEKS_PK_WUD && podindeks <= PODINDEKSOW_WUD)
-                return w->podajRodzajZrodlaLs(podindeks - PODINDEKS_PK_WUD);
+            if (const int ls = lsWud(podindeks))
+                return w->podajRodzajZrodlaLs(ls);
         }
         return ZRODLO_BRAK;
     case WLASCICIEL_BEK:
@@ -123,12 +116,12 @@ int Stos::rodzajZrodlaWlasciciela(int rodzaj, int nr, int podindeks, int podinde
         return ZRODLO_BRAK;
     case WLASCICIEL_PRZEKAZNIK_JAV90: {
         Jav90* j = obiekt(tablicaJav90, liczbaJav90, nr);
-        if (!j || podindeks < 1 || podindeks > 2)
+        if (!j || podindeks < 1 || podindeks > PODINDEKS_PRZEKAZNIK_OSTATNI)
             return ZRODLO_BRAK;
         ModulPk* m = nullptr;
-        if (podindeks2 >= 1 && podindeks2 <= MODULOW_BOJ)
+        if (podindeks2 >= 1 && podindeks2 <= PODINDEKS2_BOJ_OSTATNI)
             m = j->podajModulBoj(podindeks2);
-        else if (podindeks2 == MODUL_BUV)
+        else if (podindeks2 == PODINDEKS2_BUV)
             m = j->podajModulBuv(1);
         if (!m)
             return ZRODLO_BRAK;
@@ -190,7 +183,7 @@ PoczatekGrupy poczatek(int rodzaj)
 // Index of a kind in the walk order, -1 when it is none of them.
 int pozycja(int rodzaj)
 {
-    if (rodzaj > WLASCICIEL_HIB && rodzaj <= WLASCICIEL_HIB + 7)
+    if (czyWlascicielHib(rodzaj))
         rodzaj = WLASCICIEL_HIB;
     for (int i = 0; i < int(std::size(KOLEJNOSC)); ++i)
         if (KOLEJNOSC[i] == rodzaj)
@@ -257,7 +250,7 @@ bool Stos::krokGrupy(bool wybrane)
         return prosty(liczbaQel, WLASCICIEL_QEL, ID_QEL, WLASCICIEL_QAM);
     case WLASCICIEL_QAM:
         podindeks2Grupy = 0;
-        if (podindeksGrupy < WYJSC_QAM && flaga(WLASCICIEL_QAM)) {
+        if (podindeksGrupy < PODINDEKS_QAM_OSTATNI && flaga(WLASCICIEL_QAM)) {
             ustalOpis(ID_QAM, nullptr, 0);
             ++podindeksGrupy;
         } else {
@@ -294,7 +287,7 @@ bool Stos::krokGrupy(bool wybrane)
         if (!flaga(WLASCICIEL_BEK))
             return false;
         ustalOpis(ID_JAV90, "; BEK ", podindeks2Grupy);
-        if (podindeks2Grupy < MODULOW_BEK) {
+        if (podindeks2Grupy < PODINDEKS2_BEK_OSTATNI) {
             ++podindeks2Grupy;
         } else {
             podindeks2Grupy = 1;
@@ -312,12 +305,12 @@ bool Stos::krokGrupy(bool wybrane)
         if (!flaga(WLASCICIEL_PRZEKAZNIK_JAV90))
             return false;
         ustalOpis(ID_JAV90, "; BOJD ", podindeks2Grupy);
-        if (podindeksGrupy < 2) {
+        if (podindeksGrupy < PODINDEKS_PRZEKAZNIK_OSTATNI) {
             ++podindeksGrupy;
             return true;
         }
         podindeksGrupy = 1;
-        if (podindeks2Grupy < MODUL_BUV) {
+        if (podindeks2Grupy < PODINDEKS2_BUV) {
             ++podindeks2Grupy;
         } else if (nrGrupy < liczbaJav90) {
             ++nrGrupy;
@@ -336,7 +329,8 @@ bool Stos::krokGrupy(bool wybrane)
         if (!flaga(WLASCICIEL_WUD))
             return false;
         ustalOpis(ID_WUD, "; Nr ", podindeksGrupy);
-        if (podindeksGrupy < PODINDEKSOW_WUD) {
+        // Sub-indices 1 up to the last LS output's, as the panel walks them.
+        if (podindeksGrupy < podindeksWudLs(LICZBA_LS_WUD)) {
             ++podindeksGrupy;
             return true;
         }
@@ -347,7 +341,7 @@ bool Stos::krokGrupy(bool wybrane)
         }
         return false;
     default:
-        if (rodzajGrupy > WLASCICIEL_HIB && rodzajGrupy <= WLASCICIEL_HIB + 7)
+        if (czyWlascicielHib(rodzajGrupy))
             rodzajGrupy = WLASCICIEL_HIB;
         if (rodzajGrupy == WLASCICIEL_HIB)
             return prosty(liczbaHib, WLASCICIEL_HIB, ID_HIB, WLASCICIEL_LS);

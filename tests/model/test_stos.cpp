@@ -283,11 +283,11 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
         int bajt, wartosc, dlugosc, wynik;
     };
     const Przypadek przypadki[] = {
-        {"shorter than the header", -1, 0, 13, 1},
-        {"n above 64", 13, 65, 200, 7},
-        {"n beyond the record", 13, 3, 18, 7},
-        {"position not expected", 12, 64, 18, 6},
-        {"zone above 1024", 16, 0x07, 18, 8},
+        {"shorter than the header", -1, 0, 13, Stos::BLOK_KROTKI},
+        {"n above 64", 13, 65, 200, Stos::BLOK_ZA_DLUGI},
+        {"n beyond the record", 13, 3, 18, Stos::BLOK_ZA_DLUGI},
+        {"position not expected", 12, 64, 18, Stos::BLOK_NIE_NA_MIEJSCU},
+        {"zone above 1024", 16, 0x07, 18, Stos::WPISY_ODRZUCONE},
     };
     for (const auto& p : przypadki) {
         Rekord r = dobry;
@@ -312,12 +312,13 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     obcy[3] = 1;  // QEL 1 at position 64
     obcy[12] = 64;
     obcy[13] = 6;
-    EXPECT_EQ(s.dekodujBlok(obcy.data(), 14 + 12), 6);
+    EXPECT_EQ(s.dekodujBlok(obcy.data(), 14 + 12), Stos::BLOK_NIE_NA_MIEJSCU);
     EXPECT_EQ(s.podajLiczbePrzypisan(WLASCICIEL_QEL, 2, 0, 0), 64);
     // Nor one of another total than the group's first chunk, nor one without
     // entries, which would empty the group; the right one is taken.
-    for (const auto& [razem, n, wynik] : {std::tuple{64, 0, 6}, std::tuple{0, 0, 6}, std::tuple{128, 64, 6},
-                                          std::tuple{71, 7, 6}, std::tuple{70, 6, 0}}) {
+    constexpr int OBCY = Stos::BLOK_NIE_NA_MIEJSCU;
+    for (const auto& [razem, n, wynik] : {std::tuple{64, 0, OBCY}, std::tuple{0, 0, OBCY}, std::tuple{128, 64, OBCY},
+                                          std::tuple{71, 7, OBCY}, std::tuple{70, 6, 0}}) {
         Rekord r = dalej;
         r[10] = uint8_t(razem);
         r[12] = 64;
@@ -330,7 +331,7 @@ TEST(Stos, DecoderRefusesBadRecordsAndChangesNothing)
     s.zeruj();
     for (int i = 0; s.podajLiczbeWierszy() < Stos::POJEMNOSC - 1; ++i)
         ASSERT_EQ(s.dodajPrzypisanie(WLASCICIEL_LS, 1 + i / 30000, 0, ZRODLO_QEL, 1, 1, 0), 0);
-    EXPECT_EQ(s.dekodujBlok(dobry.data(), int(dobry.size())), 8);
+    EXPECT_EQ(s.dekodujBlok(dobry.data(), int(dobry.size())), Stos::WPISY_ODRZUCONE);
     EXPECT_EQ(s.podajLiczbeWierszy(), Stos::POJEMNOSC - 1);
 }
 
@@ -355,7 +356,9 @@ TEST(Stos, ArbitraryRecordsKeepTheTableSound)
             r[13] = uint8_t(los() % 70);
         }
         const int wynik = s.dekodujBlok(r.data(), int(r.size()));
-        ASSERT_TRUE(wynik == 0 || wynik == 1 || wynik == 6 || wynik == 7 || wynik == 8) << wynik;
+        ASSERT_TRUE(wynik == 0 || wynik == Stos::BLOK_KROTKI || wynik == Stos::BLOK_NIE_NA_MIEJSCU ||
+                    wynik == Stos::BLOK_ZA_DLUGI || wynik == Stos::WPISY_ODRZUCONE)
+            << wynik;
         switch (los() % 4) {
         case 0: s.zwiekszPolozenie(); break;
         case 1: s.zwiekszNrPodbloku(); break;

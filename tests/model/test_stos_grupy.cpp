@@ -120,8 +120,8 @@ void wylacz(Blok b)
 int pozycjaRodzaju(int rodzaj)
 {
     const int kolejnosc[] = {WLASCICIEL_QEL, WLASCICIEL_QAM, WLASCICIEL_HUP, WLASCICIEL_HIB, WLASCICIEL_LS, WLASCICIEL_PK, WLASCICIEL_JAV, WLASCICIEL_BEK, WLASCICIEL_PRZEKAZNIK_JAV90, WLASCICIEL_WUD};
-    if (rodzaj > 81 && rodzaj <= 88)
-        rodzaj = 81;
+    if (czyWlascicielHib(rodzaj))
+        rodzaj = WLASCICIEL_HIB;
     for (int i = 0; i < BLOKOW; ++i)
         if (kolejnosc[i] == rodzaj)
             return i;
@@ -449,7 +449,7 @@ TEST(StosGrupy, EveryWayAChunkEndsStepsToTheChunkAfterIt)
                 const Stos::Blok ocena = s.ocenBlok(r.data(), r.size());
                 EXPECT_EQ(ocena, koniec == SPRZECZNY ? Stos::Blok::Sprzeczny : Stos::Blok::Kursora);
                 if (koniec == PRZYJETY || koniec == ODRZUCONY) {
-                    EXPECT_EQ(s.dekodujBlok(r.data(), int(r.size())), koniec == ODRZUCONY ? 8 : 0);
+                    EXPECT_EQ(s.dekodujBlok(r.data(), int(r.size())), koniec == ODRZUCONY ? Stos::WPISY_ODRZUCONE : 0);
                 }
                 if (koniec == SPRZECZNY) {
                     s.zacznijGrupeOdNowa();
