@@ -45,10 +45,20 @@ QGroupBox* ramkaKomunikatu(QWidget* rodzic, const char* nazwa, const QString& ty
     return ramka;
 }
 
-// The outputs of a group this panel has.
+// The numbers the number box offers for a group: "1" up to the outputs of
+// the group this panel has.
 int liczbaWyjsc(int grupa)
 {
     return grupa == Lk::GRUPA_LS ? liczbaLs : liczbaPk;
+}
+
+// A watched output OK can store: a number the box offers for its group that
+// the line takes for the group (PK 1, listed, is the fault relay). Any other
+// (none, one beyond this panel's outputs, one kept from the other group)
+// is an output without a number.
+bool czyWyjscieZListy(int grupa, int nr)
+{
+    return nr >= 1 && nr <= liczbaWyjsc(grupa) && Lk::czyWyjscieDozwolone(grupa, nr);
 }
 
 }  // namespace
@@ -140,8 +150,7 @@ int TLkForm::liniaBezNumeru() const
 {
     auto bezNumeru = [this](int nr) {
         const Lk* c = kopieLk(nr);
-        return c && c->czyKontrolaZadzialania() &&
-               !Lk::czyWyjscieDozwolone(c->podajGrupeWyjscia(), c->podajNrWyjscia());
+        return c && c->czyKontrolaZadzialania() && !czyWyjscieZListy(c->podajGrupeWyjscia(), c->podajNrWyjscia());
     };
     if (czyJestObiekt() && bezNumeru(numer))
         return numer;
@@ -155,9 +164,10 @@ void TLkForm::zatwierdz()
 {
     // A typed number is taken first, so the check sees it.
     zakonczEdycje();
-    // A group switched with no number of it chosen (PK 12 to LS, LS 1 to PK)
-    // is no output a line can watch: the user chooses a number, or switches
-    // back, before OK stores what the window shows.
+    // A group switched with no number of it chosen (PK 12 to LS, LS 1 to PK),
+    // or a number beyond this panel's outputs of the group (LS 2 on a panel
+    // with one LS line), is shown as no number: the user chooses one, or
+    // switches back, before OK stores what the window shows.
     if (const int nr = liniaBezNumeru()) {
         if (nr != numer) {
             ustalNumer(nr);
@@ -217,8 +227,7 @@ void TLkForm::pokazWyjscia(const Lk* c)
     // A number the list does not hold (beyond this panel's outputs), or one
     // the group cannot take (kept from the other group), shows no selection.
     const int nr = c->podajNrWyjscia();
-    WyjscieComboBox->setCurrentIndex(
-        Lk::czyWyjscieDozwolone(grupa, nr) ? WyjscieComboBox->findText(QString::number(nr)) : -1);
+    WyjscieComboBox->setCurrentIndex(czyWyjscieZListy(grupa, nr) ? WyjscieComboBox->findText(QString::number(nr)) : -1);
     if (WyjscieComboBox->currentIndex() < 0)
         WyjscieComboBox->setEditText(QString());
     // The watched output counts only while the line checks an output's operation.
@@ -246,8 +255,9 @@ void TLkForm::wariantWybrany()
 
 void TLkForm::wyjscieWybrane()
 {
-    // The line judges the number (PK 2..16, LS 1..8), also one beyond this
-    // panel's own outputs; PK 1, listed, is the fault relay and refused.
+    // The line judges the number (PK 2..16, LS 1..8); PK 1, listed, is the
+    // fault relay and refused. One beyond this panel's own outputs goes to
+    // the line but shows no selection, and OK asks for a number of the list.
     const int v = liczbaPola(WyjscieComboBox).value_or(-1);
     przyjete(WyjscieComboBox, v < 0 ? 1 : kopieLk(numer)->ustalNrWyjscia(v));
     pokazDane();

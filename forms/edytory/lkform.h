@@ -1,6 +1,6 @@
 // The editor of the panel's control lines LK: each line's variant, the output
 // it watches (a PK relay or an LS signalling line; the list offers the
-// panel's own outputs, a typed number goes to the line as it is) and its two
+// panel's own outputs, and OK takes only a number of the list) and its two
 // 64-character messages, edited through the two-line message editor.
 #pragma once
 
@@ -25,7 +25,8 @@ public:
     // The working copy of line nr (null outside or when closed).
     Lk* kopia(int nr) const { return kopieLk(nr); }
     // OK: refused, with a message and the focus on the number field, while
-    // a line that watches an output has no number of its group.
+    // a line that watches an output has no number of its group that the
+    // number list offers.
     void zatwierdz() override;
 
 protected:
@@ -39,7 +40,7 @@ protected:
 private:
     void pokazWyjscia(const Lk* c);
     // The first line (the shown one first) that watches an output with no
-    // number of its group; 0 when there is none.
+    // number of the list of its group; 0 when there is none.
     int liniaBezNumeru() const;
     void wariantWybrany();
     void wyjscieWybrane();

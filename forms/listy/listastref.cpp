@@ -55,24 +55,20 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     ListaStringGrid->verticalHeader()->setVisible(false);
     ListaStringGrid->horizontalHeader()->setStretchLastSection(true);
     ListaStringGrid->setMinimumSize(360, 300);
-    auto* Button1 = przyciskListy(StrefyGroupBox, "Button1", QStringLiteral("Dodaj"));
-    auto* Button2 = przyciskListy(StrefyGroupBox, "Button2", QStringLiteral("Usuń"));
-    auto* Button3 = przyciskListy(StrefyGroupBox, "Button3", QStringLiteral("Pokaż"));
-    auto* WyczyscAllButton = przyciskListy(StrefyGroupBox, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
+    // The buttons stand in the column beside the list, as in the other
+    // lists: they never scroll with the grid, whatever the font.
+    auto* Button1 = przyciskListy(this, "Button1", QStringLiteral("Dodaj"));
+    auto* Button2 = przyciskListy(this, "Button2", QStringLiteral("Usuń"));
+    auto* Button3 = przyciskListy(this, "Button3", QStringLiteral("Pokaż"));
+    auto* WyczyscAllButton = przyciskListy(this, "WyczyscAllButton", QStringLiteral("&Wyczyść"));
     this->Button1 = Button1;
     this->Button2 = Button2;
     this->Button3 = Button3;
-    SiecCheckBox = new QCheckBox(QStringLiteral("Praca w sieci"), StrefyGroupBox);
+    SiecCheckBox = new QCheckBox(QStringLiteral("Praca w sieci"), this);
     SiecCheckBox->setObjectName(QStringLiteral("SiecCheckBox"));
-    auto* strefyUklad = new QGridLayout(StrefyGroupBox);
-    strefyUklad->addWidget(ListaStringGrid, 0, 0, 6, 1);
-    strefyUklad->addWidget(Button1, 0, 1);
-    strefyUklad->addWidget(Button2, 1, 1);
-    strefyUklad->addWidget(Button3, 2, 1);
-    strefyUklad->addWidget(WyczyscAllButton, 3, 1);
-    strefyUklad->addWidget(SiecCheckBox, 4, 1);
-    strefyUklad->setRowStretch(5, 1);
-    strefyUklad->addWidget(przypisania.utworzEtykieteZachowanych(StrefyGroupBox), 6, 0, 1, 2);
+    auto* strefyUklad = new QVBoxLayout(StrefyGroupBox);
+    strefyUklad->addWidget(ListaStringGrid, 1);
+    strefyUklad->addWidget(przypisania.utworzEtykieteZachowanych(StrefyGroupBox));
 
     auto* IleGroupBox = new QGroupBox(QStringLiteral("Liczba przypisań"), this);
     IleGroupBox->setObjectName(QStringLiteral("IleGroupBox"));
@@ -98,7 +94,8 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
 
     QGroupBox* StosGroupBox = przypisania.utworzRamke(this, "Label2");
 
-    const PrzyciskiListy p = ulozListe(this, StrefyGroupBox, {IleGroupBox, StosGroupBox});
+    const PrzyciskiListy p = ulozListe(
+        this, StrefyGroupBox, {Button1, Button2, Button3, WyczyscAllButton, SiecCheckBox, IleGroupBox, StosGroupBox});
     ustalPrzyciski(p.ok, p.anuluj);
     // The list writes nothing until "Ok": leaving it asks nothing.
     ustalPytanie(false);
@@ -129,8 +126,10 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
         przypisania.porzucZachowane();
         pokazListe();
     });
-    connect(StrefyKComboBox, &QComboBox::activated, this, [this] { kWybrane(); });
-    connect(StrefyKComboBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { kWybrane(); });
+    // A k chosen, or typed and finished (Enter, leaving the field, "Ok"):
+    // the focus merely passing through the field takes nothing.
+    naEdycje(StrefyKComboBox, &QComboBox::activated, [this] { kWybrane(); });
+    naEdycje(StrefyKComboBox->lineEdit(), &QLineEdit::editingFinished, [this] { kWybrane(); });
 }
 
 QString TListaStrefForm::tytulWlasciciela(int rodzaj, int nr, int podindeks, int podindeks2)
@@ -263,7 +262,7 @@ void TListaStrefForm::pokazListe()
     // above the rows, or with no rows yet, waits for the rows). The field
     // shows the k that "Ok" stores.
     if (usunieto)
-        liczbaStrefK = std::clamp(liczbaStrefK, 1, std::max(n + przypisania.zachowane(), 1));
+        liczbaStrefK = std::clamp(liczbaStrefK, 1, najwiekszeK());
     usunieto = false;
     liczbyK->ustal(n);
     pokazWartosc(StrefyKComboBox, liczbaStrefK);
@@ -289,13 +288,24 @@ int TListaStrefForm::zBiezacegoWiersza(int kolumna) const
     return naLiczbe(siatka->tekst(ListaStringGrid->currentIndex().row(), kolumna));
 }
 
+int TListaStrefForm::najwiekszeK() const
+{
+    return std::max(podajLiczbeStref() + przypisania.zachowane(), 1);
+}
+
+bool TListaStrefForm::czyDozwoloneK(int k) const
+{
+    return k == liczbaStrefK || (k >= 1 && k <= najwiekszeK());
+}
+
 void TListaStrefForm::kWybrane()
 {
-    const int v = naLiczbe(StrefyKComboBox->currentText());
-    // k counts zones of the list: a k that is no number or lies outside
-    // 1..n is refused and the field empties.
-    if (przyjete(StrefyKComboBox, v >= 1 && v <= podajLiczbeStref() ? 0 : 1))
-        liczbaStrefK = v;
+    // A k that is no number or that the list does not take is refused; the
+    // field then shows again the k "Ok" stores.
+    const std::optional<int> v = liczbaPola(StrefyKComboBox);
+    if (v && czyDozwoloneK(*v))
+        liczbaStrefK = *v;
+    pokazWartosc(StrefyKComboBox, liczbaStrefK);
 }
 
 void TListaStrefForm::dodaj()

@@ -75,6 +75,13 @@ private:
     void dodaj();
     void usunZaznaczone();
     void pokaz();
+    // k counts the owner's zones, the kept rows with them: the largest k is
+    // their count (at least 1). A typed k is taken within 1..najwiekszeK, and
+    // the k held (the one "Ok" stores) always, even a stored k above the
+    // zones that waits for its rows; a redraw after rows left brings k down
+    // to najwiekszeK.
+    int najwiekszeK() const;
+    bool czyDozwoloneK(int k) const;
     void kWybrane();
 
     WlascicielStref wlasciciel;

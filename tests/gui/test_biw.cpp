@@ -17,6 +17,8 @@
 #include "forms/ramka/komunikatform.h"
 #include "forms/program/oknoglowne.h"
 #include "forms/ramka/poleczasu.h"
+#include "pomoc_czcionka.h"
+#include "pomoc_ekran.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_okna.h"
 #include "ramka_testy.h"
@@ -114,7 +116,47 @@ QString liniaPodgladu(QPlainTextEdit* p, int i)
 class TestBiw : public QObject {
     Q_OBJECT
 
+public:
+    // On the offscreen platform, the 800x600 screen of the larger-font check
+    // (a real display, as under Xvfb, keeps its own).
+    static void initMain()
+    {
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
+            pomoc_gui::ustalEkranTestu();
+    }
+
 private slots:
+    // With a larger system font (120 dpi) on an 800x600 screen the pack
+    // editor and the relay and control line editors it opens fit the screen,
+    // and none of their buttons needs sideways scrolling.
+    void largerFontKeepsTheButtonsInView_data()
+    {
+        QTest::addColumn<QString>("okno");
+        for (const char* okno : {"BiwForm", "BiwPkForm", "BiwLkForm"})
+            QTest::newRow(okno) << QString::fromLatin1(okno);
+    }
+    void largerFontKeepsTheButtonsInView()
+    {
+        QFETCH(QString, okno);
+        pomoc_gui::WiekszaCzcionka czcionka;
+        EdytorBiw e;
+        e.otworz();
+        QVERIFY(QTest::qWaitForWindowExposed(e.f));
+        bool sprawdzone = false;
+        auto sprawdz = [&sprawdzone](QWidget* w) {
+            QCOMPARE(w->screen()->availableGeometry().size(), QSize(800, 600));
+            QApplication::processEvents();
+            pomoc_gui::zrzutOkna(w, w->objectName());
+            pomoc_gui::sprawdzPrzyciskiBezPrzewijaniaWBok(w);
+            sprawdzone = true;
+        };
+        if (okno == QStringLiteral("BiwForm"))
+            sprawdz(e.f);
+        else
+            e.wPodrzednym(okno == QStringLiteral("BiwPkForm") ? "Pk" : "Lk", sprawdz);
+        QVERIFY(sprawdzone);
+    }
+
     void ramka_data() { daneRamki(); }
     void ramka() { sprawdzRamke(opisBiw()); }
 

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 
 #include "forms/listy/listastref.h"
+#include "pomoc_czcionka.h"
+#include "pomoc_ekran.h"
 #include "pomoc_edytorow.h"
 #include "qel.h"
 #include "forms/edytory/qelform.h"
@@ -62,6 +64,15 @@ TListaStrefForm* otworz(Wlasciciel& o, WlascicielStref w)
 
 class TestListaStref : public QObject {
     Q_OBJECT
+
+public:
+    // On the offscreen platform, the 800x600 screen of the larger-font check
+    // (a real display, as under Xvfb, keeps its own).
+    static void initMain()
+    {
+        if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QStringLiteral("offscreen")))
+            pomoc_gui::ustalEkranTestu();
+    }
 
 private slots:
     void cleanup() { delete ListaStrefForm; }
@@ -262,12 +273,13 @@ private slots:
         QCOMPARE(k->count(), 3);
         QCOMPARE(k->currentText(), QStringLiteral("2"));
         wpisz(k, QStringLiteral("abc"));
-        QCOMPARE(k->currentText(), QString());
+        QCOMPARE(k->currentText(), QStringLiteral("2"));
         QCOMPARE(f->podajLiczbeStrefK(), 2);
-        // k counts listed zones: above n or below 1 it is refused where typed.
+        // k counts the owner's zones: above n or below 1 it is refused where
+        // typed, and the field shows the k held again.
         for (const char* zle : {"4", "0", "-1"}) {
             wpisz(k, QString::fromLatin1(zle));
-            QCOMPARE(k->currentText(), QString());
+            QCOMPARE(k->currentText(), QStringLiteral("2"));
             QCOMPARE(f->podajLiczbeStrefK(), 2);
         }
         wpisz(k, QStringLiteral("3"));
@@ -412,6 +424,109 @@ private slots:
         QCOMPARE(f->podajLiczbeStrefK(), wynik);
         kontrolka<QAbstractButton>(f, "Button4")->click();
         QCOMPARE(o.k, wynik);
+    }
+
+    // The k field always shows the k "Ok" stores, however it is reached and
+    // left. The limit is the owner's zones, its kept rows with them (at least
+    // 1); the k held is taken always, even a stored one above the zones.
+    // Focus passing through changes nothing; a typed k is judged when Enter
+    // ends it, or at "Ok".
+    void kFieldReachedAndLeft_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("strefy");     // zones 1.. of panel 0
+        QTest::addColumn<int>("zachowane");  // rows on panel 30, outside the matrix
+        QTest::addColumn<QString>("droga");
+        QTest::addColumn<int>("wpisane");  // for the typing ways
+        QTest::addColumn<int>("wynik");
+        struct Stan {
+            const char* nazwa;
+            int k, strefy, zachowane;
+        };
+        for (const Stan st : {Stan{"k 2 of 3", 2, 3, 0}, Stan{"k 3 of 1 and 2 kept", 3, 1, 2},
+                              Stan{"k 2 of 0 and 3 kept", 2, 0, 3}, Stan{"stored k 7 of 5", 7, 5, 0},
+                              Stan{"k 2, no rows", 2, 0, 0}}) {
+            const int granica = std::max(st.strefy + st.zachowane, 1);
+            const int ponad = granica + 1 == st.k ? granica + 2 : granica + 1;
+            auto wiersz = [&](const char* droga, int wpisane, int wynik) {
+                QTest::addRow("%s, %s", st.nazwa, droga)
+                    << st.k << st.strefy << st.zachowane << QString::fromLatin1(droga) << wpisane << wynik;
+            };
+            wiersz("focus in and out", 0, st.k);
+            wiersz("Tab through", 0, st.k);
+            wiersz("the stored k typed", st.k, st.k);
+            wiersz("the limit typed", granica, granica);
+            wiersz("the limit typed, then Ok", granica, granica);
+            wiersz("above the limit typed", ponad, st.k);
+            wiersz("0 typed", 0, st.k);
+        }
+    }
+    void kFieldReachedAndLeft()
+    {
+        QFETCH(int, k);
+        QFETCH(int, strefy);
+        QFETCH(int, zachowane);
+        QFETCH(QString, droga);
+        QFETCH(int, wpisane);
+        QFETCH(int, wynik);
+        Srodowisko s(6);  // panels 0..4
+        Wlasciciel o;
+        o.k = k;
+        for (int z = 1; z <= strefy; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        for (int z = 1; z <= zachowane; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 30, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* pole = kontrolka<QComboBox>(f, "StrefyKComboBox");
+        QLineEdit* e = pole->lineEdit();
+        QCOMPARE(pole->currentText(), QString::number(k));
+        auto* ok = kontrolka<QAbstractButton>(f, "Button4");
+        if (droga == QStringLiteral("focus in and out")) {
+            e->setFocus(Qt::MouseFocusReason);
+            QVERIFY(e->hasFocus());
+            siatka(f)->setFocus(Qt::MouseFocusReason);
+            QVERIFY(!e->hasFocus());
+        } else if (droga == QStringLiteral("Tab through")) {
+            // Out of the field, back in by Shift+Tab and out again by Tab.
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(e, Qt::Key_Tab);
+            QVERIFY(!e->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(e->hasFocus());
+            QTest::keyClick(e, Qt::Key_Tab);
+            QVERIFY(!e->hasFocus());
+        } else {
+            wpisz(pole, QString::number(wpisane), !droga.endsWith(QStringLiteral("then Ok")));
+        }
+        QCOMPARE(pole->currentText(), droga.endsWith(QStringLiteral("then Ok")) ? QString::number(wpisane)
+                                                                                : QString::number(wynik));
+        // "Ok" pressed without taking the focus, as its shortcut would.
+        ok->click();
+        QCOMPARE(o.k, wynik);
+    }
+
+    // With a larger system font (120 dpi) on an 800x600 screen the list fits
+    // the screen and none of its buttons needs sideways scrolling; the k
+    // selector and the count of kept rows show.
+    void largerFontKeepsTheButtonsInView()
+    {
+        pomoc_gui::WiekszaCzcionka czcionka;
+        Srodowisko s(6);
+        Wlasciciel o;
+        o.k = 2;
+        for (int z = 1; z <= 3; ++z)
+            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, 1, 30, 0);
+        TListaStrefForm* f = otworz(o, o.kontekst());
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->screen()->availableGeometry().size(), QSize(800, 600));
+        QApplication::processEvents();
+        QVERIFY(kontrolka(f, "StrefyKComboBox")->isVisible());
+        QVERIFY(kontrolka(f, "ZachowaneLabel")->isVisible());
+        pomoc_gui::zrzutOkna(f, f->objectName());
+        pomoc_gui::sprawdzPrzyciskiBezPrzewijaniaWBok(f);
     }
 
     // From the QEL editor: a 2-of-n QEL with no zone rows gets its zones and

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <set>
+
 #include "forms/edytory/lkform.h"
 #include "forms/ramka/komunikatform.h"
 #include "lk.h"
@@ -56,6 +58,23 @@ QStringList od(int a, int b)
     return p;
 }
 
+// OK with a line that watches an output with no number of the list: the
+// message 62050 for line `linia`, and the editor stays open on that line
+// with the focus on the number field.
+void okOdmowiony(TLkForm* f, int linia)
+{
+    QString komunikat;
+    odpowiedz(QMessageBox::Ok, &komunikat);
+    kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+    QVERIFY2(komunikat.startsWith(QStringLiteral("LK nr %1: kontrolowane wyjście nie ma numeru w grupie").arg(linia)),
+             qPrintable(komunikat));
+    QVERIFY(f->isVisible());
+    QCOMPARE(f->podajNumer(), linia);
+    auto* wyjscia = kontrolka<QComboBox>(f, "WyjscieComboBox");
+    QWidget* fokus = f->focusWidget();
+    QVERIFY(fokus == wyjscia || fokus == wyjscia->lineEdit());
+}
+
 }  // namespace
 
 class TestLk : public QObject {
@@ -71,7 +90,8 @@ private slots:
     // A group switch keeps the number: the list shows it when the new group
     // lists it and the line can watch it, nothing otherwise, and switching
     // back finds it again. OK stores group and number as a pair a line can
-    // watch (a record read back whole).
+    // watch (a record read back whole); with no number of the list shown it
+    // stores nothing.
     void zmianaGrupy_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -87,13 +107,13 @@ private slots:
         QTest::newRow("4: LS 1, PK, LS") << 4 << 2 << 1 << pkLs << "1" << 2 << 1;
         // 8 PK, 4 LS
         QTest::newRow("3: LS 3, PK") << 3 << 2 << 3 << QStringList{"PK"} << "3" << 1 << 3;
-        QTest::newRow("3: PK 8, LS: LS 8 unlisted") << 3 << 1 << 8 << QStringList{"LS"} << "" << 2 << 8;
+        QTest::newRow("3: PK 8, LS: LS 8 unlisted") << 3 << 1 << 8 << QStringList{"LS"} << "" << 1 << 8;
         // 8 PK, 2 LS
         QTest::newRow("5: PK 12 unlisted, LS, PK") << 5 << 1 << 12 << lsPk << "" << 1 << 12;
         QTest::newRow("5: LS 2, PK, LS") << 5 << 2 << 2 << pkLs << "2" << 2 << 2;
         // 3 PK, 1 LS
         QTest::newRow("6: PK 2, LS, PK") << 6 << 1 << 2 << lsPk << "2" << 1 << 2;
-        QTest::newRow("6: PK 3, LS: LS 3 unlisted") << 6 << 1 << 3 << QStringList{"LS"} << "" << 2 << 3;
+        QTest::newRow("6: PK 3, LS: LS 3 unlisted") << 6 << 1 << 3 << QStringList{"LS"} << "" << 1 << 3;
         QTest::newRow("6: LS 5 unlisted, PK, LS") << 6 << 2 << 5 << pkLs << "" << 2 << 5;
     }
     void zmianaGrupy()
@@ -122,7 +142,10 @@ private slots:
             QCOMPARE(kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked(), ls);
         }
         QCOMPARE(wyjscia->currentText(), pokazany);
-        kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+        if (pokazany.isEmpty())
+            okOdmowiony(f, 2);
+        else
+            kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
         QCOMPARE(l->podajGrupeWyjscia(), okGrupa);
         QCOMPARE(l->podajNrWyjscia(), okNr);
         uint8_t rekord[Lk::DLUGOSC_BLOKU];
@@ -156,7 +179,7 @@ private slots:
         QTest::newRow("4: LS 1, PK, PK 5 chosen") << 4 << 2 << 1 << QString() << 0 << QString() << "5" << 1 << 5;
         QTest::newRow("4: PK 12, LS, OK on LK 3") << 4 << 1 << 12 << QString() << 3 << QString() << "4" << 2 << 4;
         QTest::newRow("6: PK 12, LS, LS 1 chosen") << 6 << 1 << 12 << QString() << 0 << QString() << "1" << 2 << 1;
-        QTest::newRow("6: PK 12, PK 10 accepted, LS, back to PK") << 6 << 1 << 12 << "10" << 0 << QString() << "PK" << 1 << 10;
+        QTest::newRow("6: PK 12, PK 3 accepted, LS, back to PK") << 6 << 1 << 12 << "3" << 0 << QString() << "PK" << 1 << 3;
         QTest::newRow("6: LS 1, PK, back to LS") << 6 << 2 << 1 << QString() << 0 << QString() << "LS" << 2 << 1;
         QTest::newRow("4: PK 12, LS, variant 2") << 4 << 1 << 12 << QString() << 0 << "2" << QString() << 1 << 12;
     }
@@ -239,7 +262,8 @@ private slots:
     // The list holds the panel's outputs from 1; a chosen or typed number goes
     // to the line, which takes PK 2..16 and LS 1..8 on every model (beyond
     // the panel's own outputs too, then shown as no selection). A refused one
-    // shows the stored number again; OK stores what the line took.
+    // shows the stored number again. OK stores what the line took when the
+    // list holds it, and nothing while it shows no selection.
     void numerWyjscia_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -287,7 +311,91 @@ private slots:
             wpisz(wyjscia, wpisane);
         QCOMPARE(f->kopia(1)->podajNrWyjscia(), nr);
         QCOMPARE(wyjscia->currentText(), pokazany);
+        if (pokazany.isEmpty())
+            okOdmowiony(f, 1);
+        else
+            kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+        QCOMPARE(l->podajGrupeWyjscia(), grupa);
+        QCOMPARE(l->podajNrWyjscia(), pokazany.isEmpty() ? (grupa == 1 ? 3 : 1) : nr);
+        delete f;
+    }
+
+    // OK takes a watched output only with a number the list offers for its
+    // group, the panel's own outputs: a number beyond them shows as none,
+    // whether it was read with the configuration (on a line other than the
+    // one shown), kept through a group switch or typed, and OK then says so
+    // (62050), moves to the line and keeps the focus on its number field,
+    // storing nothing. With a number of the list chosen, OK stores it.
+    void okTylkoZNumeremZListy_data()
+    {
+        QTest::addColumn<int>("typCentrali");
+        QTest::addColumn<int>("grupa");
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<QString>("droga");  // "odczyt", "grupa" or "wpisany"
+        QTest::addColumn<int>("liczba");     // the outputs of the group the list offers
+        struct Typ {
+            int typ, pk, ls;
+        };
+        for (const Typ t : {Typ{3, 8, 4}, Typ{4, 16, 8}, Typ{5, 8, 2}, Typ{6, 3, 1}}) {
+            for (const int grupa : {Lk::GRUPA_PK, Lk::GRUPA_LS}) {
+                const bool pk = grupa == Lk::GRUPA_PK;
+                const int liczba = pk ? t.pk : t.ls;
+                const int najmniejszy = pk ? 2 : 1, najwiekszy = pk ? 16 : 8;
+                std::set<int> numery = {najmniejszy, liczba, std::min(liczba + 1, najwiekszy), najwiekszy};
+                for (const int nr : numery) {
+                    for (const char* droga : {"odczyt", "grupa", "wpisany"}) {
+                        // A switch brings the number from the other group, which takes it.
+                        if (QByteArray(droga) == "grupa" && !Lk::czyWyjscieDozwolone(pk ? Lk::GRUPA_LS : Lk::GRUPA_PK, nr))
+                            continue;
+                        QTest::addRow("%d: %s %d %s", t.typ, pk ? "PK" : "LS", nr, droga)
+                            << t.typ << grupa << nr << QString::fromLatin1(droga) << liczba;
+                    }
+                }
+            }
+        }
+    }
+    void okTylkoZNumeremZListy()
+    {
+        QFETCH(int, typCentrali);
+        QFETCH(int, grupa);
+        QFETCH(int, nr);
+        QFETCH(QString, droga);
+        QFETCH(int, liczba);
+        Srodowisko s(typCentrali);
+        const int inna = grupa == Lk::GRUPA_PK ? Lk::GRUPA_LS : Lk::GRUPA_PK;
+        const int najmniejszy = grupa == Lk::GRUPA_PK ? 2 : 1;
+        // What the model holds before the editor opens.
+        const int linia = droga == QStringLiteral("odczyt") ? 2 : 1;
+        const int grupaPrzed = droga == QStringLiteral("grupa") ? inna : grupa;
+        const int nrPrzed = droga == QStringLiteral("wpisany") ? najmniejszy : nr;
+        Lk* l = tablicaLk[linia - 1];
+        QCOMPARE(l->ustalWariant(1), 0);
+        QCOMPARE(l->ustalGrupeWyjscia(grupaPrzed), 0);
+        QCOMPARE(l->ustalNrWyjscia(nrPrzed), 0);
+        TLkForm* f = pokazLk(1);
+        auto* wyjscia = kontrolka<QComboBox>(f, "WyjscieComboBox");
+        if (droga == QStringLiteral("grupa"))
+            kontrolka<QRadioButton>(f, grupa == Lk::GRUPA_LS ? "LsRadioButton" : "PrzekaznikRadioButton")->click();
+        else if (droga == QStringLiteral("wpisany"))
+            wpisz(wyjscia, QString::number(nr));
+        QCOMPARE(f->kopia(linia)->podajGrupeWyjscia(), grupa);
+        QCOMPARE(f->kopia(linia)->podajNrWyjscia(), nr);
+        const bool naLiscie = nr <= liczba;
+        if (linia == f->podajNumer()) {
+            QCOMPARE(pozycje(wyjscia), od(1, liczba));
+            QCOMPARE(wyjscia->currentText(), naLiscie ? QString::number(nr) : QString());
+        }
+        if (!naLiscie) {
+            okOdmowiony(f, linia);
+            QCOMPARE(pozycje(wyjscia), od(1, liczba));
+            QCOMPARE(wyjscia->currentText(), QString());
+            QCOMPARE(l->podajGrupeWyjscia(), grupaPrzed);
+            QCOMPARE(l->podajNrWyjscia(), nrPrzed);
+            wybierz(wyjscia, wyjscia->findText(QString::number(najmniejszy)));
+            nr = najmniejszy;
+        }
         kontrolka<QAbstractButton>(f, "WyjdzButton")->click();
+        QVERIFY(!f->isVisible());
         QCOMPARE(l->podajGrupeWyjscia(), grupa);
         QCOMPARE(l->podajNrWyjscia(), nr);
         delete f;

@@ -61,6 +61,21 @@ void zapiszCzas(const BiwPar& kopia, BiwPar& cel, int k)
     cel.ustalSekundyCzasu(k, s);
 }
 
+// A time's label: its text on one line where the window has room, wrapped
+// where a narrow screen or a larger font leaves less, so that the options
+// beside the times and their "Konfiguruj" buttons need no sideways
+// scrolling.
+class EtykietaCzasu : public QLabel {
+public:
+    EtykietaCzasu(const QString& tekst, QWidget* rodzic) : QLabel(tekst, rodzic) { setWordWrap(true); }
+    QSize sizeHint() const override
+    {
+        const QMargins m = contentsMargins();
+        const int w = fontMetrics().size(Qt::TextSingleLine, text()).width() + m.left() + m.right() + 2 * margin();
+        return {w, heightForWidth(w)};
+    }
+};
+
 // A group box named `nazwa` holding one "Konfiguruj" button named `przycisk`.
 QGroupBox* ramkaKonfiguracji(QWidget* rodzic, const char* nazwa, const QString& tytul, const char* przycisk,
                              QPushButton*& b)
@@ -109,7 +124,7 @@ TBiwForm::TBiwForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     czasy.assign(BiwPar::LICZBA_CZASOW, nullptr);
     int wiersz = 0;
     for (const DefCzasu& d : CZASY) {
-        auto* etykieta = new QLabel(QString::fromUtf8(d.tekst), CzasyGroupBox);
+        auto* etykieta = new EtykietaCzasu(QString::fromUtf8(d.tekst), CzasyGroupBox);
         etykieta->setObjectName(QString::fromLatin1(d.etykieta));
         auto* pole = new TPoleCzasu(CzasyGroupBox);
         pole->setObjectName(nazwaWiersza("CzasMask%1Edit", d.nr));

@@ -1,0 +1,74 @@
+// A larger system font, as a desktop set to 120 dpi shows the program: the
+// application font at 120/96 of its point size while a WiekszaCzcionka lives.
+// And the check that a window shown with it on a small screen keeps every
+// push button within reach without sideways scrolling.
+#pragma once
+
+#include <QApplication>
+#include <QFont>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+namespace pomoc_gui {
+
+class WiekszaCzcionka {
+public:
+    WiekszaCzcionka() : dawna(QApplication::font())
+    {
+        QFont f = dawna;
+        f.setPointSizeF(dawna.pointSizeF() * 120.0 / 96.0);
+        QApplication::setFont(f);
+    }
+    ~WiekszaCzcionka() { QApplication::setFont(dawna); }
+    WiekszaCzcionka(const WiekszaCzcionka&) = delete;
+    WiekszaCzcionka& operator=(const WiekszaCzcionka&) = delete;
+
+private:
+    QFont dawna;
+};
+
+// With VARDO_ZRZUTY set, the window is saved there as `nazwa`.png.
+inline void zrzutOkna(QWidget* okno, const QString& nazwa)
+{
+    const QString katalog = qEnvironmentVariable("VARDO_ZRZUTY");
+    if (!katalog.isEmpty())
+        okno->grab().save(QStringLiteral("%1/%2.png").arg(katalog, nazwa));
+}
+
+// The window lies on its screen, and nothing in it scrolls sideways: each
+// of its scrolling areas holds its contents' width, so every push button
+// shows whole with the area at its left edge.
+inline void sprawdzPrzyciskiBezPrzewijaniaWBok(QWidget* okno)
+{
+    const QRect pole = okno->screen()->availableGeometry();
+    QVERIFY2(okno->width() <= pole.width(), qPrintable(QStringLiteral("%1 px wide").arg(okno->width())));
+    for (QScrollArea* a : okno->findChildren<QScrollArea*>()) {
+        if (a->window() != okno || !a->isVisibleTo(okno) || !a->widget())
+            continue;
+        QVERIFY2(!a->horizontalScrollBar()->isVisible(),
+                 qPrintable(QStringLiteral("%1 scrolls sideways: %2 px of contents in %3")
+                                .arg(a->objectName())
+                                .arg(a->widget()->minimumSizeHint().width())
+                                .arg(a->viewport()->width())));
+    }
+    for (QPushButton* b : okno->findChildren<QPushButton*>()) {
+        if (b->window() != okno || !b->isVisibleTo(okno))
+            continue;
+        for (QWidget* p = b->parentWidget(); p && p != okno; p = p->parentWidget()) {
+            auto* a = qobject_cast<QScrollArea*>(p);
+            if (!a || !a->widget())
+                continue;
+            const int prawa = b->mapTo(a->widget(), QPoint(b->width(), 0)).x();
+            QVERIFY2(prawa <= a->viewport()->width(), qPrintable(QStringLiteral("%1 ends at %2 in %3 px of %4")
+                                                                     .arg(b->objectName())
+                                                                     .arg(prawa)
+                                                                     .arg(a->viewport()->width())
+                                                                     .arg(a->objectName())));
+        }
+    }
+}
+
+}  // namespace pomoc_gui
