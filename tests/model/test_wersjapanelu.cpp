@@ -19,7 +19,11 @@
 
 namespace {
 
-enum class Wywolanie { OknoPolaczenia, PlikInnegoModelu, WyborRecznie };
+enum class Wywolanie {
+    OknoPolaczenia,
+    PlikInnegoModelu,
+    WyborRecznie
+};
 
 // A sound type-4 file (saved at 4.0) holding a value behind each of three
 // gates: QEL variant 19 and JAV variant 8 (4.0 from 3.7), QOV variant 3 (from
