@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int TEKST_WARIANT = 62073;     // "%s: wariant %d"
-constexpr int TEKST_WEJSCIE = 62074;     // QOV input
-constexpr int TEKST_WYJSCIE = 62075;     // QAM output
-constexpr int TEKST_BEK = 62076;         // BEK module of a JAV 9000 unit
-constexpr int TEKST_BUV = 62077;         // BUV relay
-constexpr int TEKST_BOJ = 62078;         // BOJ module relay
-constexpr int TEKST_ZAKONCZENIE = 62071; // what follows from the list
+constexpr int TEKST_WARIANT = 62073;      // "%s: wariant %d"
+constexpr int TEKST_WEJSCIE = 62074;      // QOV input
+constexpr int TEKST_WYJSCIE = 62075;      // QAM output
+constexpr int TEKST_BEK = 62076;          // BEK module of a JAV 9000 unit
+constexpr int TEKST_BUV = 62077;          // BUV relay
+constexpr int TEKST_BOJ = 62078;          // BOJ module relay
+constexpr int TEKST_ZAKONCZENIE = 62071;  // what follows from the list
 
 class Lista {
 public:

@@ -57,8 +57,7 @@ private slots:
         QDialog inne(MainForm);
         odp.krok([&](QWidget* w) { return w == &inne; }, [&](QWidget*) {
             MainForm->odswiezStatus();
-            inne.accept();
-        });
+            inne.accept(); });
         odp.dodaj(nacisnij(QMessageBox::Ok));
         inne.exec();
         QVERIFY(odp.teksty.isEmpty());

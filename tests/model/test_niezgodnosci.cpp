@@ -211,7 +211,9 @@ TEST(Niezgodnosci, RowsAboveTheLimit)
         panelZglosil(l.typ, l.wersja);
         const int wiersze = l.limit ? l.limit : Stos::POJEMNOSC;
         ASSERT_EQ(stos->ustalLiczbeWierszy(wiersze), 0);
-        const bool jav = l.wersja < (l.typ == 4 ? 37 : l.typ == 5 ? 27 : l.typ == 3 ? 24 : 20);
+        const bool jav = l.wersja < (l.typ == 4 ? 37 : l.typ == 5 ? 27
+                                                   : l.typ == 3   ? 24
+                                                                  : 20);
         EXPECT_EQ(obiektyListy(niezgodnosciOprogramowania()), jav ? std::set<int>{bazaJav} : std::set<int>{});
         EXPECT_EQ(niezgodnosciOprogramowania().size(), jav ? 1u : 0u);
         if (!l.limit)
