@@ -77,7 +77,19 @@ int Centrala::ustalWersje(const uint8_t* o, int dlugosc)
         return 0;
     const int w = int(uint8_t(o[8] - '0')) * 10 + int(uint8_t(o[10] - '0'));
     wersja.store(w);
+    zidentyfikowana.store(true);
     return w;
+}
+
+int Centrala::podajWersje() const
+{
+    const int t = typWykryty.load();
+    return t != 0 && t != typ ? WERSJA_BEZ_CENTRALI : wersja.load();
+}
+
+int Centrala::podajWersjePanelu() const
+{
+    return zidentyfikowana.load() && typWykryty.load() == typ ? wersja.load() : 0;
 }
 
 void Centrala::przejmijPanel(const Centrala& poprzednia)
@@ -86,7 +98,8 @@ void Centrala::przejmijPanel(const Centrala& poprzednia)
     if (t == 0)
         return;
     typWykryty.store(t);
-    wersja.store(poprzednia.podajWersje());
+    wersja.store(poprzednia.wersja.load());
+    zidentyfikowana.store(poprzednia.zidentyfikowana.load());
 }
 
 int Centrala::podajWersjePliku(const char* tekst)
@@ -197,7 +210,6 @@ void Centrala::ustalLiczby(int centrale, int naLinii, int linie, int biwy, int s
 Vardo7000::Vardo7000()
 {
     typ = 0;
-    wersja = 40;
     nazwa = "VARDO7000";
 }
 
@@ -210,7 +222,6 @@ CentralaRozszerzona::CentralaRozszerzona(int t, const char* n, int id, const Zas
 {
     typ = t;
     zasady = z;
-    wersja = 40;
     nazwa = n;
     rozszerzona = 1;
 }

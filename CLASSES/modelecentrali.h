@@ -50,10 +50,25 @@ public:
     virtual void ustalLimity() = 0;  // capacity table of the model
     virtual std::string podajNazweWyswietlana() const = 0;
 
-    int podajWersje() const { return wersja.load(); }
+    // The firmware version every gate reads. Gates differ by model, so the
+    // firmware of a panel of another model never gates this configuration:
+    // while the panel answering is of another model (its answers' headers
+    // name it) this is WERSJA_BEZ_CENTRALI, as with no panel; otherwise what
+    // the panel reported (WERSJA_BEZ_CENTRALI until it identifies itself).
+    int podajWersje() const;
+    // The firmware a panel of this root's model reported in its
+    // identification; 0 while none has.
+    int podajWersjePanelu() const;
+    // The firmware the panel answering last reported, whatever its model.
+    int podajWersjeZgloszona() const { return wersja.load(); }
     // Parses the panel's identification answer ("KRX....Vd.d"); returns the new
     // version, or 0 (version unchanged) when the answer does not match.
     int ustalWersje(const uint8_t* odpowiedz, int dlugosc);
+    // The panel firmware the configuration was last checked against
+    // (niezgodnosciNowejWersji); 0 for none. GUI thread only.
+    int podajWersjeSprawdzona() const { return wersjaSprawdzona; }
+    void ustalWersjeSprawdzona(int w) { wersjaSprawdzona = w; }
+    static constexpr int WERSJA_BEZ_CENTRALI = 40;
     static std::string podajWersjeProgramu() { return "4.1.01.00"; }
     static int podajWersjePliku(const char* tekst);
 
@@ -66,8 +81,8 @@ public:
     void ustalTypWykryty(int t) { typWykryty.store(t); }
     // Takes over what the panel reported to the root this one replaces: its
     // type and firmware version. The panel does not change with the model the
-    // program works on; a root no panel has answered passes nothing on, so
-    // off-line the version stays 40.
+    // program works on; whether its firmware gates the new root is decided by
+    // podajWersje. A root no panel has answered passes nothing on.
     void przejmijPanel(const Centrala& poprzednia);
     int podajTypDomyslny() const { return typDomyslny; }
     void ustalTypDomyslny(int t);
@@ -112,7 +127,9 @@ protected:
                      int jav90, int wud);
 
     int rozszerzona = 0;
-    std::atomic<int> wersja{40};
+    std::atomic<int> wersja{WERSJA_BEZ_CENTRALI};  // as the panel reported it
+    std::atomic<bool> zidentyfikowana{false};      // an identification answer came
+    int wersjaSprawdzona = 0;
     int typ = 0;
     int typDomyslny = 0;
     std::atomic<int> typWykryty{0};

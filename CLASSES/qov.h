@@ -43,6 +43,7 @@ public:
     }  // no test; consumers check the range
 
     int podajNumer() const { return numer; }
+    int podajNrWejscia() const { return nrWejscia; }
     int podajWariant() const { return wariant; }
     int podajTrybWejscia() const { return wariant; }
     int podajGrupe() const { return grupa; }

@@ -388,6 +388,7 @@ void TMainForm::odswiezStatus()
     const auto szerokosc = qScopeGuard([this] { ustalSzerokoscStatusu(); });
     // The firmware version changes as the panel answers the polls.
     ustalPozycjeWud();
+    sprawdzOprogramowaniePanelu();
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? doEkranu(centrala->podajNazweWyswietlana()) : QString());

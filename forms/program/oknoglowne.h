@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -29,6 +31,9 @@ public:
     // Link state, port, speed, version and model in the status bar; the link
     // menu items enabled by link state, model and firmware.
     void odswiezStatus();
+    // Once for each firmware a panel of this configuration's model reports:
+    // the message listing what the configuration holds that it does not take.
+    void sprawdzOprogramowaniePanelu();
     // Sizes the first status panel to the longest link text of the language.
     void ustalSzerokoscStatusu();
 
@@ -94,6 +99,9 @@ extern TMainForm* MainForm;
 
 // The refusal text naming the row limit of the panel's firmware (limitWierszy).
 QString tekstLimituWierszy(int limit);
+// A message box with a model text that may list many objects: the first lines
+// in the box, the whole text under its details.
+void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu);
 
 // Creates the main window and the forms kept from start-up; destroys them.
 void utworzOknaStartowe();

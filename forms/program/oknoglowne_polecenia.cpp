@@ -17,6 +17,7 @@
 #include "jav90.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "language.h"
+#include "niezgodnosci.h"
 #include "forms/ramka/napisy.h"
 #include "forms/ramka/teksty.h"
 #include "forms/lacze/rejestrokien.h"
@@ -129,9 +130,12 @@ void TMainForm::TransmisjaClick(bool odczyt)
         if (oknaLacza().odczyt)
             oknaLacza().odczyt(this);
     } else {
-        const int limit = limitWierszy(centrala->podajTyp(), centrala->podajWersje());
-        if (limit > 0 && stos->podajLiczbeWierszy() > limit) {
-            oknoKomunikatu(this, QMessageBox::Critical, QApplication::applicationName(), tekstLimituWierszy(limit));
+        // Nothing goes to the panel while the configuration holds what its
+        // firmware does not take (values its records cannot carry, rows
+        // above its limit).
+        const std::vector<Niezgodnosc> lista = niezgodnosciOprogramowania();
+        if (!lista.empty()) {
+            pokazNiezgodnosci(this, QMessageBox::Critical, tekstNiezgodnosci(lista, TEKST_ZAPIS_WSTRZYMANY));
         } else if (oknaLacza().wyslij) {
             oknaLacza().wyslij(this);
         }
@@ -139,14 +143,38 @@ void TMainForm::TransmisjaClick(bool odczyt)
     centrala->ustalZmiany(1);
 }
 
+void TMainForm::sprawdzOprogramowaniePanelu()
+{
+    // Not over another modal window (a file being read, a question, the
+    // transfer): the check waits for the next tick with none open.
+    if (QApplication::activeModalWidget())
+        return;
+    const auto lista = niezgodnosciNowejWersji();
+    if (lista && !lista->empty())
+        pokazNiezgodnosci(this, QMessageBox::Warning, tekstNiezgodnosci(*lista, TEKST_NIEZGODNOSCI_PANELU));
+}
+
+void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu)
+{
+    // A long list would make the box taller than the screen: the box shows
+    // its first lines and the whole list is under "Show Details...".
+    constexpr int WIERSZE = 20;
+    const QString calosc = doEkranu(tekstModelu);
+    const QStringList wiersze = calosc.split(QLatin1Char('\n'));
+    QMessageBox m(ikona, QApplication::applicationName(), QString(), QMessageBox::Ok, rodzic);
+    m.setTextFormat(Qt::PlainText);
+    if (wiersze.size() > WIERSZE) {
+        m.setText(wiersze.mid(0, WIERSZE).join(QLatin1Char('\n')) + QStringLiteral("\n…"));
+        m.setDetailedText(calosc);
+    } else {
+        m.setText(calosc);
+    }
+    m.exec();
+}
+
 QString tekstLimituWierszy(int limit)
 {
-    QString t = tekst(390, QStringLiteral("Przekroczony rozmiar stosu przypisań!\n"
-                                          "W tej wersji centrali maksymalny rozmiar wynosi 10000."));
-    // The text was written for the smaller limit; it names the one that applies.
-    if (limit != 10000)
-        t.replace(QStringLiteral("10000"), QString::number(limit));
-    return t;
+    return doEkranu(tekstLimituStosu(limit));
 }
 
 void TMainForm::utworzMenuJezykow()

@@ -322,11 +322,11 @@ private slots:
         Program p(6);
         QAction* pozycja = MainForm->pozycja("CentraleWUD1");
         QVERIFY(pozycja->isEnabled());  // no panel yet: 4.0
-        // An identification arrives on the model in force.
+        // An identification of a panel of another model gates nothing here.
         centrala->ustalTypWykryty(5);
         ustalFirmware(wersja);
         MainForm->odswiezStatus();
-        QCOMPARE(pozycja->isEnabled(), wud);
+        QVERIFY(pozycja->isEnabled());
         // The switch to the reported type, its question answered Yes.
         Odpowiedzi odp;
         odp.dodaj(nacisnij(QMessageBox::Yes));

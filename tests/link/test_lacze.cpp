@@ -14,6 +14,7 @@
 #include "centrala.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
+#include "qov.h"
 #include "stanowisko.h"
 #include "transmisjaRS.h"
 #include "uslugilacza.h"
@@ -25,16 +26,20 @@ TEST(Lacze, PollingSwitchesDetectedTypeAndVersion)
     Stanowisko s(0, 5, 37);
     ASSERT_TRUE(s.polacz());
     EXPECT_EQ(centrala->podajTypWykryty(), 5);
-    EXPECT_EQ(centrala->podajWersje(), 37);
+    EXPECT_EQ(centrala->podajWersjeZgloszona(), 37);
+    // The start-up root is of another model: the panel's firmware gates none
+    // of it.
+    EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);
     EXPECT_EQ(pamiecZdarzen->podajLiczbeZdarzen(), 100);
 
     s.sym.ustalTyp(3);
     s.sym.ustalWersje(18);
     s.sym.ustalPamiec(0, 250);
     EXPECT_TRUE(s.czekajAz([] {
-        return centrala->podajTypWykryty() == 3 && centrala->podajWersje() == 18 &&
+        return centrala->podajTypWykryty() == 3 && centrala->podajWersjeZgloszona() == 18 &&
                pamiecZdarzen->podajLiczbeZdarzen() == 250;
     }));
+    EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);
     // The model switch stops polling with the worker idle, then polling goes on
     // and fills the new root.
     ASSERT_EQ(zmienCentrale(centrala->podajTypWykryty()), 0);
@@ -45,6 +50,31 @@ TEST(Lacze, PollingSwitchesDetectedTypeAndVersion)
     EXPECT_EQ(centrala->podajWersje(), 18);
     transmisja->timerPonowieniaOn();
     EXPECT_TRUE(s.czekajAz([] { return centrala->podajTypWykryty() == 3 && centrala->podajWersje() == 18; }));
+}
+
+// A panel of another model is polled on: its identification answers reach
+// the root, and none of them gates this configuration; a switch to the
+// panel's model takes the firmware it reported last.
+TEST(Lacze, APanelOfAnotherModelNeverGatesTheConfiguration)
+{
+    Stanowisko s(4, 3, 13);
+    ASSERT_TRUE(s.polacz());
+    EXPECT_EQ(centrala->podajTypWykryty(), 3);
+    EXPECT_EQ(centrala->podajWersjeZgloszona(), 13);
+    EXPECT_EQ(centrala->podajWersjePanelu(), 0);
+    s.sym.ustalWersje(12);
+    bool bezBram = true;
+    EXPECT_TRUE(s.czekajAz([&] {
+        bezBram = bezBram && centrala->podajWersje() == Centrala::WERSJA_BEZ_CENTRALI &&
+                  Qov::podajMaksWariant() == 3 && !Qov::czyStaryRekord();
+        return centrala->podajWersjeZgloszona() == 12;
+    }));
+    EXPECT_TRUE(bezBram);
+    ASSERT_EQ(zmienCentrale(3), 0);
+    EXPECT_EQ(centrala->podajWersje(), 12);
+    EXPECT_EQ(centrala->podajWersjePanelu(), 12);
+    EXPECT_TRUE(Qov::czyStaryRekord());
+    transmisja->timerPonowieniaOn();
 }
 
 TEST(Lacze, RootReplacedWhileAnswersAreInFlight)

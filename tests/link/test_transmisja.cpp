@@ -231,8 +231,10 @@ TEST(Transmisja, LinkTestAnswers)
     transmisja->ustalTypTransmisji(Transmisja::TEST);
     const std::vector<uint8_t> identyfikacja = {'K', 'R', 'X', '7', '2', '0', '0', 'V', '3', '.', '7'};
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0x9E, identyfikacja, 0xA0));
-    EXPECT_EQ(centrala->podajWersje(), 37);
+    EXPECT_EQ(centrala->podajWersjeZgloszona(), 37);
     EXPECT_EQ(centrala->podajTypWykryty(), 5);
+    // A type-5 panel's firmware does not gate this type-4 configuration.
+    EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);
     EXPECT_EQ(transmisja->podajKrokTestu(), 2);
 
     // An event count of 0 is refused and the step stays.

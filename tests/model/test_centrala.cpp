@@ -12,6 +12,7 @@
 #include "language.h"
 #include "lk.h"
 #include "plikkonfiguracji.h"
+#include "pomoc_panelu.h"
 #include "pomoc_plikkonfiguracji.h"
 #include "qam.h"
 #include "qel.h"
@@ -417,15 +418,6 @@ TEST(ZmianaCentrali, PollingStopsBeforeTheRootGoesAndStaysStopped)
     }
 }
 
-// What a panel's answers leave on the root: the type in their headers and the
-// firmware of its identification.
-void panelZglosil(int typ, int wersja)
-{
-    centrala->ustalTypWykryty(typ);
-    const std::string o = "KRX0000V" + std::to_string(wersja / 10) + "." + std::to_string(wersja % 10);
-    ASSERT_EQ(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(o.data()), int(o.size())), wersja);
-}
-
 TEST(ZmianaCentrali, TheNewRootKeepsWhatThePanelReported)
 {
     const struct {
@@ -452,22 +444,13 @@ TEST(ZmianaCentrali, TheNewRootKeepsWhatThePanelReported)
         ASSERT_EQ(zmienCentrale(p.nowy), 0);
         EXPECT_EQ(centrala->podajTyp(), p.nowy);
         EXPECT_EQ(centrala->podajTypWykryty(), p.wykryty);
-        EXPECT_EQ(centrala->podajWersje(), p.wersja);
-        EXPECT_EQ(czyCentraleWud(), p.wersja >= WERSJA_CENTRAL_WUD);
+        // The firmware gates only a root of the panel's own model.
+        const int w = p.wykryty == p.nowy ? p.wersja : Centrala::WERSJA_BEZ_CENTRALI;
+        EXPECT_EQ(centrala->podajWersje(), w);
+        EXPECT_EQ(czyCentraleWud(), w >= WERSJA_CENTRAL_WUD);
         EXPECT_EQ(s.fake.nazwaPanelu, 1);  // the menu items follow the new root
     }
 }
-
-// The data-error dialog answered "Pomiń", with the objects it named.
-class PomijajacyUI : public FakeUI {
-public:
-    std::vector<int> indeksy;
-    int bladDanych(int indeks) override
-    {
-        indeksy.push_back(indeks);
-        return 1;
-    }
-};
 
 // A panel of type 5 at firmware 1.6 knows QOV variants 0..2 in 42-byte
 // records. Whichever way the model comes to be switched, a file is read
