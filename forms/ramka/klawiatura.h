@@ -23,9 +23,8 @@ bool czyZlozona(const QWidget* w);
 QWidget* przystanekTab(QWidget* okno, bool naprzod);
 // The wheel rule of the whole program: a notch over a value box (a list, a
 // number or spin box, a slider) that does not have the focus changes nothing
-// in it and gives it no focus; it scrolls the
-// area under the pointer where there is one. A box with the focus takes the
-// wheel. One filter on the application covers every window and every box,
-// whenever it was made; the window bases install it (once, later calls do
-// nothing).
+// in it and gives it no focus; it scrolls the area under the pointer where
+// there is one. A box with the focus takes the wheel. One filter on the
+// application covers every window and every box, whenever it was made; the
+// window bases install it (once, later calls do nothing).
 void kolkoTylkoZFokusem();

@@ -382,18 +382,18 @@ private slots:
         wEdytorzeElementow(
             [](QWidget* f) {
                 f->resize(f->width(), f->minimumSizeHint().height());
-            QComboBox* pole = nullptr;
-            QScrollBar* pasek = nullptr;
-            for (QWidget* w : polaOkna(f))
-                if (!pole && (pasek = przewijanyPasek(w, -120)))
-                    pole = qobject_cast<QComboBox*>(w);
-            QVERIFY2(pole && pasek, "no box in an area that scrolls");
-            kontrolka(f, "AnulujButton")->setFocus();
-            pokaz(pole);
-            const int wartosc = pole->currentIndex(), przed = pasek->value();
-            QVERIFY(kolko(pole, -120));
-            QVERIFY(pasek->value() > przed);
-            QCOMPARE(pole->currentIndex(), wartosc);
+                QComboBox* pole = nullptr;
+                QScrollBar* pasek = nullptr;
+                for (QWidget* w : polaOkna(f))
+                    if (!pole && (pasek = przewijanyPasek(w, -120)))
+                        pole = qobject_cast<QComboBox*>(w);
+                QVERIFY2(pole && pasek, "no box in an area that scrolls");
+                kontrolka(f, "AnulujButton")->setFocus();
+                pokaz(pole);
+                const int wartosc = pole->currentIndex(), przed = pasek->value();
+                QVERIFY(kolko(pole, -120));
+                QVERIFY(pasek->value() > przed);
+                QCOMPARE(pole->currentIndex(), wartosc);
             },
             false);
     }
