@@ -20,6 +20,7 @@
 #include "forms/program/postepxml.h"
 #include "forms/program/wyborjezyka.h"
 #include "forms/program/zapiszzmiany.h"
+#include "forms/ramka/klawiatura.h"
 #include "forms/ramka/napisy.h"
 #include "forms/ramka/polozenie.h"
 #include "language.h"
@@ -501,6 +502,9 @@ void TMainForm::zakoncz()
 
 void utworzOknaStartowe()
 {
+    // The wheel rule of every window, the main window's and Qt's own dialogs'
+    // included.
+    kolkoTylkoZFokusem();
     if (!MainForm)
         MainForm = new TMainForm();
     podajPostepXMLForm(MainForm);

@@ -28,6 +28,7 @@ TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
         setModal(true);
     // A language change re-captions every form that exists.
     zarejestrujNapisy(this, [this] { ustalNapisy(); });
+    kolkoTylkoZFokusem();
 }
 
 void TDialogForm::ustalNapisy()
@@ -76,7 +77,6 @@ void TDialogForm::showEvent(QShowEvent* e)
         aktywuj();
         if (rodzaj != Rodzaj::OknoWlasne)
             przygotujOkno(this);
-        kolkoTylkoZFokusem(this);
         if (anulujButton)
             anulujButton->setFocus();
     }

@@ -146,8 +146,26 @@ QWidget* przystanekTab(QWidget* okno, bool naprzod)
 
 namespace {
 
-// Keeps the wheel from a value box without the focus: ignored, the event
-// goes on to the scrolling area around it.
+// A box whose value the mouse wheel steps: a list (combo box), a number or
+// spin box, a slider (a scroll bar is none).
+bool czyPoleWartosci(const QWidget* w)
+{
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w));
+}
+
+// The wheel rule of the whole program, on the application object so that it
+// sees every widget of every window, boxes created after a window was shown
+// included.
+//
+// A notch goes first to the widget under the pointer (an editable box's line
+// edit, say) and, while it is ignored, on to its parents. Over a value box
+// without the focus it is ignored here, before the box sees it, so it goes
+// on to the area around the box, which scrolls where it can. A box that has
+// the focus takes it as usual. Only the wheel focus policy would let the
+// notch give the box the focus before any filter runs; a box is changed to
+// the strong policy (click and Tab) when it is polished, before it first
+// shows.
 class KolkoZFokusem : public QObject {
 public:
     using QObject::QObject;
@@ -155,7 +173,18 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() != QEvent::Wheel || static_cast<QWidget*>(o)->hasFocus())
+        if (e->type() != QEvent::Wheel && e->type() != QEvent::Polish)
+            return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || !czyPoleWartosci(w))
+            return false;
+        if (e->type() == QEvent::Polish) {
+            if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                w->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        const QWidget* fokus = QApplication::focusWidget();
+        if (w->hasFocus() || (fokus && w->isAncestorOf(fokus)))
             return false;
         e->ignore();
         return true;
@@ -164,23 +193,12 @@ protected:
 
 }  // namespace
 
-void kolkoTylkoZFokusem(QWidget* okno)
+void kolkoTylkoZFokusem()
 {
+    // Once per application object: the filter is its child.
     static QPointer<KolkoZFokusem> filtr;
-    if (!filtr)
-        filtr = new KolkoZFokusem(qApp);
-    for (QWidget* w : okno->findChildren<QWidget*>()) {
-        if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractSpinBox*>(w) &&
-            !(qobject_cast<QAbstractSlider*>(w) && !qobject_cast<QScrollBar*>(w)))
-            continue;
-        bool przewijany = false;
-        for (QWidget* r = w->parentWidget(); r && r != okno && !przewijany; r = r->parentWidget())
-            przewijany = qobject_cast<QScrollArea*>(r) != nullptr;
-        if (!przewijany)
-            continue;
-        // The wheel over the box no longer gives it the focus.
-        if ((w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
-            w->setFocusPolicy(Qt::StrongFocus);
-        w->installEventFilter(filtr);
-    }
+    if (filtr || !qApp)
+        return;
+    filtr = new KolkoZFokusem(qApp);
+    qApp->installEventFilter(filtr);
 }

@@ -1,6 +1,6 @@
-// The keyboard and the wheel in a window: Tab and Shift+Tab walk one chain
-// in reading order, and the wheel over a value box in a scrolling area
-// scrolls the area unless the box has the focus.
+// The keyboard and the wheel: Tab and Shift+Tab walk one chain of a window
+// in reading order, and the wheel over a value box of any window changes it
+// only while the box has the focus.
 #pragma once
 
 class QWidget;
@@ -21,7 +21,10 @@ bool czyZlozona(const QWidget* w);
 // enabled, round the window, so both keys walk one chain both ways; null
 // when there is no other. A read-only grid is one stop: Tab leaves it.
 QWidget* przystanekTab(QWidget* okno, bool naprzod);
-// Value boxes (lists, spin boxes, sliders) inside a scrolling area take the
-// mouse wheel only while they have the focus; otherwise the wheel scrolls
-// the area, so a user who scrolls never changes a value by the way.
-void kolkoTylkoZFokusem(QWidget* okno);
+// The wheel rule of the whole program: a notch over a value box (a list, a
+// number or spin box, a slider) that does not have the focus changes nothing
+// in it and gives it no focus; it scrolls the area under the pointer where
+// there is one. A box with the focus takes the wheel. One filter on the
+// application covers every window and every box, whenever it was made; the
+// window bases install it (once, later calls do nothing).
+void kolkoTylkoZFokusem();

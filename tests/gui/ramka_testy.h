@@ -204,7 +204,8 @@ inline void tylkoObiekt(const OpisEdytora& o, const QStringList& teraz, const QS
 }
 
 // Moves from the shown object to another one the way `p` names, the way a
-// keyboard shortcut or the mouse wheel does it: the focus stays in the field.
+// keyboard shortcut does it: the focus stays in the field (the wheel moves
+// only from the number list with the focus).
 inline void przejdzInaczej(const OpisEdytora& o, TEdytorForm* f, PrzypadekRamki p)
 {
     switch (p) {
@@ -218,9 +219,12 @@ inline void przejdzInaczej(const OpisEdytora& o, TEdytorForm* f, PrzypadekRamki 
         wybierzNumer(f, o.numer + 1);
         break;
     case PrzypadekRamki::WpisaneKolko: {
-        // The wheel steps from the list's selected item.
+        // The wheel steps from the list's selected item. The list takes it
+        // only with the focus, so the user first clicks into it, and the
+        // focus leaves the field.
         QComboBox* l = listaNumerow(f);
         QCOMPARE(l->currentIndex(), o.numer - 1);
+        l->setFocus(Qt::MouseFocusReason);
         const QPointF w(4, 4);
         QWheelEvent kolko(w, l->mapToGlobal(w), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
