@@ -174,6 +174,18 @@ private slots:
             QSKIP("no such objects in this configuration");
     }
 
+    // Every window class of the program is the class of a window of the list
+    // (or a base of one): a window added to the program and not to the list
+    // is found here. The rows the test above did not show are shown now.
+    void everyWindowClassIsInTheList()
+    {
+        const auto klasy = lista_okien::klasyOkienProgramu();
+        for (const char* k : {"TDialogForm", "TEdytorForm", "TMainForm", "TQelForm", "THupForm", "TSygnalizatoryForm"})
+            QVERIFY2(klasy.count(k), k);
+        const QList<QByteArray> brak = klasyBezOkienListy<pomoc_gui::Program>();
+        QVERIFY2(brak.isEmpty(), brak.join(' ').constData());
+    }
+
     // The frame's scrolling area on a window of its own, taller than any
     // screen: the rows scroll, the buttons below them stay in view, and a
     // row hidden before the first showing stays hidden.
