@@ -26,15 +26,18 @@ void naPoczatekPrzewijania(QWidget* okno);
 // stays inside the screen as it changes (trzymajNaEkranie).
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
 // Labels that would make the window wider than `szerokosc` wrap their text
-// at word boundaries, the widest first, until the window fits; a label whose
-// longest word is still too wide gives way as well (its text is cut at its
-// edge) rather than widen the window past the screen. Labels inside the
-// window's scrolling contents are left alone: the contents scroll instead.
+// at word boundaries, the widest first, until the window fits. Where that is
+// not enough, every caption (label, check box, radio button) wider than a
+// common limit takes that limit, the largest at which the window fits (the
+// rest of its text is cut at its edge) rather than widen the window past the
+// screen. Captions inside a scrolling area are left alone: the area scrolls
+// instead. What gave way is put back at the window's next opening.
 void zawinEtykiety(QWidget* okno, int szerokosc);
 // Keeps a shown window inside the screen's free area while its contents
 // change: each time its layout asks for a new size (a section shown, a text
-// made longer) labels give way as zawinEtykiety says, and the window is
-// bounded by the screen and moved back inside it. Once per window; ulozOkno
+// made longer) rows become columns and captions give way as ulozOkno and
+// zawinEtykiety say, and the window is bounded by the screen and moved back
+// inside it. Once per window; ulozOkno
 // sets it.
 void trzymajNaEkranie(QWidget* okno);
 // The largest size a window may take on the screen it opens on (the
