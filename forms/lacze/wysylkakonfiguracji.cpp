@@ -1,7 +1,6 @@
 #include "forms/lacze/wysylkakonfiguracji.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,15 +77,24 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
     QPushButton* anuluj = przycisk(this, "AnulujButton", "&Nie");
     WysylkaGroupBox->setObjectName(QStringLiteral("WysylkaGroupBox"));
     WszystkieCheckBox->setObjectName(QStringLiteral("WszystkieCheckBox"));
-    auto* siatka = new QGridLayout(WysylkaGroupBox);
+    // Two columns of seven class boxes side by side; where the screen is too
+    // narrow for them the frame puts the second below the first.
+    auto* grupa = new QVBoxLayout(WysylkaGroupBox);
+    auto* kolumny = new QHBoxLayout;
+    QVBoxLayout* kolumna = nullptr;
     for (int i = 0; i < LICZBA_KLAS; ++i) {
+        if (i % 7 == 0) {
+            kolumna = new QVBoxLayout;
+            kolumny->addLayout(kolumna);
+        }
         auto* c = new QCheckBox(QString::fromUtf8(KLASY[i].polski), WysylkaGroupBox);
         c->setObjectName(QString::fromLatin1(KLASY[i].nazwa));
-        siatka->addWidget(c, i % 7, i / 7);
+        kolumna->addWidget(c);
         connect(c, &QCheckBox::clicked, this, &TWyslKonfForm::odswiezOk);
         klasy.push_back(c);
     }
-    siatka->addWidget(WszystkieCheckBox, 7, 0);
+    grupa->addLayout(kolumny);
+    grupa->addWidget(WszystkieCheckBox);
     connect(WszystkieCheckBox, &QCheckBox::clicked, this, [this](bool w) {
         for (QCheckBox* c : klasy)
             c->setChecked(w);

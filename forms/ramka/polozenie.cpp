@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -104,26 +107,40 @@ void zwin(QObject* wiersz, bool zwiniety)
     }
 }
 
-int najmniejszaSzerokosc(QWidget* okno)
+// The least width the window's layout asks for now (the width it fixes,
+// where it fixes the window's size): the layouts of the
+// widgets inside first (a status bar, a group box), the innermost first, so
+// that the window's layout takes their sizes of now rather than those they
+// had before the last change; `odNowa` measures every item afresh.
+int najmniejszaSzerokosc(QWidget* okno, bool odNowa = true)
 {
-    okno->layout()->invalidate();
-    okno->layout()->activate();
-    return okno->layout()->totalMinimumSize().width();
+    const QList<QWidget*> wewnatrz = okno->findChildren<QWidget*>();
+    for (auto w = wewnatrz.rbegin(); w != wewnatrz.rend(); ++w)
+        if ((*w)->layout() && (*w)->window() == okno)
+            (*w)->layout()->activate();
+    QLayout* l = okno->layout();
+    if (odNowa)
+        l->invalidate();
+    l->activate();
+    // A layout that fixes the window's size gives it the size it asks for.
+    return l->sizeConstraint() == QLayout::SetFixedSize ? l->totalSizeHint().width() : l->totalMinimumSize().width();
 }
 
 // Rows outside the scrolling contents that would make the window wider
 // than the screen allows become columns, the widest first, until the
-// window fits; rows turned at an earlier opening are rows again first.
-void zwinWiersze(QWidget* okno, int szerokosc)
+// window fits; `odNowa` (an opening): rows turned at an earlier opening are
+// rows again first.
+void zwinWiersze(QWidget* okno, int szerokosc, bool odNowa)
 {
     QLayout* uklad = okno->layout();
     if (!uklad)
         return;
     std::vector<QObject*> wiersze;
     zbierzWiersze(uklad, obszarZawartosci(okno), wiersze);
-    for (QObject* w : wiersze)
-        if (w->property("zwiniety").toBool())
-            zwin(w, false);
+    if (odNowa)
+        for (QObject* w : wiersze)
+            if (w->property("zwiniety").toBool())
+                zwin(w, false);
     while (najmniejszaSzerokosc(okno) > szerokosc) {
         QObject* najszerszy = nullptr;
         for (QObject* w : wiersze)
@@ -136,7 +153,198 @@ void zwinWiersze(QWidget* okno, int szerokosc)
     }
 }
 
+// A control's state once it has given way to the screen, and what it had
+// of its own (put back at the window's next opening): a label that wraps
+// its text, a control whose least width is capped.
+constexpr const char* USTAPIL = "ustapilEkranowi";
+constexpr const char* WLASNE_ZAWIJANIE = "wlasneZawijanie";
+constexpr const char* WLASNA_SZEROKOSC = "wlasnaSzerokosc";
+constexpr const char* WLASNA_NAJWIEKSZA = "wlasnaNajwiekszaSzerokosc";
+
+// The width a control asks for at least, as it would without giving way.
+int wlasnaSzerokosc(const QWidget* w)
+{
+    const QVariant wlasna = w->property(WLASNA_SZEROKOSC);
+    const int jawna = wlasna.isValid() ? wlasna.toInt() : w->minimumWidth();
+    return jawna > 0 ? jawna : w->minimumSizeHint().width();
+}
+
+// The controls with a caption shown in the window that set its least width:
+// labels, check boxes and radio buttons, not those of a scrolling area
+// (which is narrower than what it scrolls), nor those of a window of their
+// own.
+std::vector<QWidget*> napisyOkna(QWidget* okno)
+{
+    std::vector<QWidget*> wynik;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        const auto* l = qobject_cast<QLabel*>(w);
+        const auto* b = qobject_cast<QAbstractButton*>(w);
+        if (!(l && !l->text().isEmpty()) && !((qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) && !b->text().isEmpty()))
+            continue;
+        if (w->window() != okno || !w->isVisibleTo(okno))
+            continue;
+        bool przewijany = false;
+        for (QWidget* p = w->parentWidget(); p && p != okno && !przewijany; p = p->parentWidget())
+            przewijany = qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (!przewijany)
+            wynik.push_back(w);
+    }
+    return wynik;
+}
+
+void zapamietaj(QWidget* w)
+{
+    if (w->property(USTAPIL).toBool())
+        return;
+    w->setProperty(USTAPIL, true);
+    if (auto* l = qobject_cast<QLabel*>(w))
+        w->setProperty(WLASNE_ZAWIJANIE, l->wordWrap());
+    w->setProperty(WLASNA_SZEROKOSC, w->minimumWidth());
+    w->setProperty(WLASNA_NAJWIEKSZA, w->maximumWidth());
+}
+
+// The controls that gave way at an earlier opening as they were.
+void przywrocNapisy(QWidget* okno)
+{
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (!w->property(USTAPIL).toBool())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            l->setWordWrap(w->property(WLASNE_ZAWIJANIE).toBool());
+        w->setMinimumWidth(w->property(WLASNA_SZEROKOSC).toInt());
+        w->setMaximumWidth(w->property(WLASNA_NAJWIEKSZA).toInt());
+        for (const char* p : {USTAPIL, WLASNE_ZAWIJANIE, WLASNA_SZEROKOSC, WLASNA_NAJWIEKSZA})
+            w->setProperty(p, QVariant());
+    }
+}
+
+// Every control of `napisy` that asks for more than `limit` takes that
+// width, neither less nor more (a layout that fixes the window's size gives
+// a control the width it would like); the others take what they ask for.
+void ograniczNapisy(const std::vector<QWidget*>& napisy, int limit)
+{
+    for (QWidget* w : napisy) {
+        if (wlasnaSzerokosc(w) > limit) {
+            zapamietaj(w);
+            w->setMinimumWidth(limit);
+            w->setMaximumWidth(std::min(limit, w->property(WLASNA_NAJWIEKSZA).toInt()));
+        } else if (w->property(USTAPIL).toBool()) {
+            w->setMinimumWidth(w->property(WLASNA_SZEROKOSC).toInt());
+            w->setMaximumWidth(w->property(WLASNA_NAJWIEKSZA).toInt());
+        }
+    }
+}
+
+// The window's size no larger than the screen's free area (frame included),
+// its frame inside that area at the place `ramka` has, or where it is.
+void wPoluEkranu(QWidget* okno, QRect ramka = {})
+{
+    QScreen* e = ekranOkna(okno);
+    if (!e)
+        return;
+    const QRect pole = e->availableGeometry();
+    const QMargins m = ramkaOkna(okno);
+    const QSize najwiekszy = najwiekszyRozmiar(okno);
+    if (okno->width() > najwiekszy.width() || okno->height() > najwiekszy.height())
+        okno->resize(okno->size().boundedTo(najwiekszy));
+    if (ramka.isNull())
+        ramka.moveTopLeft(okno->frameGeometry().topLeft());
+    ramka.setSize(okno->size().grownBy(m));
+    // Inside the screen's free area; the title bar wins when it is too small.
+    ramka.moveLeft(std::max(pole.left(), std::min(ramka.left(), pole.right() - ramka.width() + 1)));
+    ramka.moveTop(std::max(pole.top(), std::min(ramka.top(), pole.bottom() - ramka.height() + 1)));
+    if (ramka.topLeft() != okno->frameGeometry().topLeft() || !okno->isVisible())
+        okno->move(ramka.topLeft());
+}
+
+// Watches a shown window's requests for a new size (trzymajNaEkranie).
+class StrazEkranu : public QObject {
+public:
+    explicit StrazEkranu(QWidget* okno) : QObject(okno), okno(okno)
+    {
+        setObjectName(QStringLiteral("StrazEkranu"));
+        okno->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != okno || e->type() != QEvent::LayoutRequest || !okno->isVisible() || wToku)
+            return false;
+        wToku = true;
+        // What the layout would do with the request, then what the screen
+        // allows; the layout finds nothing left to do after.
+        if (QLayout* l = okno->layout())
+            l->activate();
+        const int szerokosc = najwiekszyRozmiar(okno).width();
+        if (okno->layout() && najmniejszaSzerokosc(okno, false) > szerokosc) {
+            zwinWiersze(okno, szerokosc, false);
+            zawinEtykiety(okno, szerokosc);
+            // Laid out as it is now: the requests the measuring posted are
+            // answered already (a window that cannot fit would otherwise be
+            // measured again and again).
+            QCoreApplication::removePostedEvents(okno, QEvent::LayoutRequest);
+        }
+        // A window whose own least width is below its layout's (a window of
+        // a fixed least width) takes the room its contents now ask for.
+        const QSize najmniejszy = okno->minimumSizeHint();
+        if (najmniejszy.width() > okno->width() || najmniejszy.height() > okno->height())
+            okno->resize(okno->size().expandedTo(najmniejszy));
+        wPoluEkranu(okno);
+        wToku = false;
+        return false;
+    }
+
+private:
+    QWidget* okno;
+    bool wToku = false;
+};
+
 }  // namespace
+
+void zawinEtykiety(QWidget* okno, int szerokosc)
+{
+    if (!okno->layout() || najmniejszaSzerokosc(okno, false) <= szerokosc)
+        return;
+    const std::vector<QWidget*> napisy = napisyOkna(okno);
+    int najmniejsza = najmniejszaSzerokosc(okno);
+    // Labels wrap at word boundaries, the widest first.
+    while (najmniejsza > szerokosc) {
+        QLabel* najszersza = nullptr;
+        for (QWidget* w : napisy)
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() &&
+                                                    (!najszersza || wlasnaSzerokosc(l) > wlasnaSzerokosc(najszersza)))
+                najszersza = l;
+        if (!najszersza)
+            break;
+        zapamietaj(najszersza);
+        najszersza->setWordWrap(true);
+        najmniejsza = najmniejszaSzerokosc(okno);
+    }
+    if (najmniejsza <= szerokosc)
+        return;
+    // Then every caption wider than a limit gives way to it: the largest
+    // limit at which the window fits, no less than a few characters.
+    int zmiesci = okno->fontMetrics().averageCharWidth() * 6;
+    int nie = 0;
+    for (QWidget* w : napisy)
+        nie = std::max(nie, wlasnaSzerokosc(w));
+    ograniczNapisy(napisy, zmiesci);
+    if (najmniejszaSzerokosc(okno) > szerokosc)
+        return;
+    while (nie - zmiesci > 1) {
+        const int limit = (zmiesci + nie) / 2;
+        ograniczNapisy(napisy, limit);
+        (najmniejszaSzerokosc(okno) <= szerokosc ? zmiesci : nie) = limit;
+    }
+    ograniczNapisy(napisy, zmiesci);
+    najmniejszaSzerokosc(okno);
+}
+
+void trzymajNaEkranie(QWidget* okno)
+{
+    if (!okno->findChild<StrazEkranu*>(QStringLiteral("StrazEkranu"), Qt::FindDirectChildrenOnly))
+        new StrazEkranu(okno);
+}
 
 QSize najwiekszyRozmiar(const QWidget* okno)
 {
@@ -162,32 +370,28 @@ void ulozOkno(QWidget* okno, bool wysrodkuj)
     zmierzZawartosc(okno);
     if (QLayout* l = okno->layout())
         l->activate();
-    const QRect pole = e->availableGeometry();
-    const QMargins m = ramkaOkna(okno);
     const QSize najwiekszy = najwiekszyRozmiar(okno);
-    if (wysrodkuj)
-        zwinWiersze(okno, najwiekszy.width());
+    if (wysrodkuj) {
+        przywrocNapisy(okno);
+        zwinWiersze(okno, najwiekszy.width(), true);
+    }
+    zawinEtykiety(okno, najwiekszy.width());
     if (wysrodkuj) {
         // Each opening starts at the size the contents ask for.
         QSize rozmiar = okno->sizeHint().expandedTo(okno->minimumSizeHint()).expandedTo(okno->minimumSize());
         rozmiar.setWidth(std::max(rozmiar.width(), szerokoscTytulu(okno)));
         okno->resize(rozmiar.boundedTo(najwiekszy));
         okno->resize((okno->size() + miejsceNaPaski(okno)).boundedTo(najwiekszy));
-    } else if (okno->width() > najwiekszy.width() || okno->height() > najwiekszy.height()) {
-        okno->resize(okno->size().boundedTo(najwiekszy));
     }
     const QWidget* otwierajacy = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
-    QRect ramka(QPoint(), okno->size().grownBy(m));
-    if (!wysrodkuj)
-        ramka.moveTopLeft(okno->frameGeometry().topLeft());
-    else if (otwierajacy && otwierajacy->isVisible())
-        ramka.moveCenter(otwierajacy->frameGeometry().center());
-    else
-        ramka.moveCenter(pole.center());
-    // Inside the screen's free area; the title bar wins when it is too small.
-    ramka.moveLeft(std::max(pole.left(), std::min(ramka.left(), pole.right() - ramka.width() + 1)));
-    ramka.moveTop(std::max(pole.top(), std::min(ramka.top(), pole.bottom() - ramka.height() + 1)));
-    okno->move(ramka.topLeft());
+    QRect ramka;
+    if (wysrodkuj) {
+        ramka = QRect(QPoint(), okno->size().grownBy(ramkaOkna(okno)));
+        ramka.moveCenter(otwierajacy && otwierajacy->isVisible() ? otwierajacy->frameGeometry().center()
+                                                                 : e->availableGeometry().center());
+    }
+    wPoluEkranu(okno, ramka);
+    trzymajNaEkranie(okno);
 }
 
 namespace {

@@ -15,14 +15,31 @@ void przygotujOkno(QWidget* okno);
 // scrolled to the last time it was open.
 void naPoczatekPrzewijania(QWidget* okno);
 // Sizes the window for its title and the screen it opens on (never taller or
-// wider than the screen's free area, frame included) and, with `wysrodkuj`,
+// wider than the screen's free area, frame included; labels give way where
+// the window would be wider, see zawinEtykiety) and, with `wysrodkuj`,
 // centres it on its opener (the screen when it has none); the window is kept
 // inside the screen either way. Where the screen cannot hold the contents of
 // a window's scrolling area (przewijanaZawartosc, zawartosc.h), the window
 // leaves room for its scroll bar. At an opening (`wysrodkuj`), rows outside
 // the scrolling contents that would make the window wider than the screen
-// become columns, the widest first, until it fits.
+// become columns, the widest first, until it fits. From then on the window
+// stays inside the screen as it changes (trzymajNaEkranie).
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
+// Labels that would make the window wider than `szerokosc` wrap their text
+// at word boundaries, the widest first, until the window fits. Where that is
+// not enough, every caption (label, check box, radio button) wider than a
+// common limit takes that limit, the largest at which the window fits (the
+// rest of its text is cut at its edge) rather than widen the window past the
+// screen. Captions inside a scrolling area are left alone: the area scrolls
+// instead. What gave way is put back at the window's next opening.
+void zawinEtykiety(QWidget* okno, int szerokosc);
+// Keeps a shown window inside the screen's free area while its contents
+// change: each time its layout asks for a new size (a section shown, a text
+// made longer) rows become columns and captions give way as ulozOkno and
+// zawinEtykiety say, and the window is bounded by the screen and moved back
+// inside it. Once per window; ulozOkno
+// sets it.
+void trzymajNaEkranie(QWidget* okno);
 // The largest size a window may take on the screen it opens on (the
 // screen's free area less the window frame).
 QSize najwiekszyRozmiar(const QWidget* okno);

@@ -4,7 +4,8 @@
 // windows and the link windows, each with the panel type it is looked at on,
 // the way a user reaches it from the main window and what the configuration
 // must hold first. A window added to the program is added here once and is
-// then checked by every one of those tests.
+// then checked by every one of those tests; one that is not fails the check
+// of klasyBezOkienListy.
 //
 //   void check_data() { daneOkienListy(); }
 //   void check()
@@ -18,13 +19,22 @@
 #pragma once
 
 #include <QAction>
+#include <QDirIterator>
+#include <QMetaObject>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QtTest>
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
+#include <set>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -50,6 +60,7 @@
 #include "qel.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
+#include "transmisjaRS.h"
 #include "wud.h"
 
 // What a window of the list is; the tests treat the kinds apart where they
@@ -73,6 +84,9 @@ struct OknoListy {
     std::function<void()> przygotuj = {};  // what the configuration must hold first
     const char* pozycja = nullptr;         // the menu item of an editor of the main menu
     const char* wariant = nullptr;         // tells two rows of one window apart
+    // What the user does in the window once it shows, before it is looked
+    // at (a section opened).
+    std::function<void(QWidget*)> wOknie = {};
 
     // The name of the window's row in a test's data.
     QByteArray wiersz() const
@@ -252,6 +266,15 @@ inline std::vector<OknoListy> zbudujListe()
         dodaj(L, "BladLaczeniaForm", 4,
               modalnie(BladLaczeniaForm, [id = id](TBladLaczeniaForm* f) { f->ustalKomunikat(id); }), {}, wariant);
     dodaj(L, "WyslKonfForm", 4, modalnie(WyslKonfForm, [](TWyslKonfForm*) {}));
+    // With its class boxes shown.
+    o.push_back({QStringLiteral("WyslKonfForm"), 4, L, modalnie(WyslKonfForm, [](TWyslKonfForm*) {}), {}, nullptr, "settings", [](QWidget* w) { kontrolka<QAbstractButton>(w, "UstawieniaButton")->click(); }});
+    dodaj(L, "TransmisjaForm", 4, [] {
+        // No engine behind it while it is looked at: the window stays as it
+        // opens, with no error window of a transfer that cannot start.
+        Transmisja* silnik = std::exchange(transmisja, nullptr);
+        utworzForme(TransmisjaForm, static_cast<QWidget*>(MainForm))->uruchom();
+        transmisja = silnik;
+    });
     dodaj(L, "IleZdarzenForm", 4, modalnie(IleZdarzenForm, [](TIleZdarzenForm* f) { f->ustalTryb(0); }));
     dodaj(L, "WydrukPamieciForm", 4, modalnie(WydrukPamieciForm, [](TWydrukPamieciForm*) {}));
     dodaj(L, "TransKoniecForm", 4, [] {
@@ -280,6 +303,74 @@ inline const std::vector<OknoListy>& oknaListy()
     static const std::vector<OknoListy> t = lista_okien::zbudujListe();
     return t;
 }
+
+namespace lista_okien {
+
+// The classes of the windows of the list shown so far (each with the classes
+// it derives from), by the row that showed it.
+inline std::map<size_t, std::set<QByteArray>>& klasyPokazanych()
+{
+    static std::map<size_t, std::set<QByteArray>> k;
+    return k;
+}
+
+inline void zapiszKlase(const OknoListy& o, const QObject* okno)
+{
+    // The window's own class, whether or not it has a meta-object of its own.
+    int stan = 0;
+    char* nazwa = abi::__cxa_demangle(typeid(*okno).name(), nullptr, nullptr, &stan);
+    const QByteArray klasa = stan == 0 && nazwa ? QByteArray(nazwa) : QByteArray(okno->metaObject()->className());
+    std::free(nazwa);
+    for (size_t wiersz = 0; wiersz < oknaListy().size(); ++wiersz)
+        if (&oknaListy()[wiersz] == &o) {
+            klasyPokazanych()[wiersz].insert(klasa);
+            for (const QMetaObject* m = okno->metaObject(); m; m = m->superClass())
+                klasyPokazanych()[wiersz].insert(m->className());
+        }
+}
+
+// The window classes the program's sources declare, each with the classes
+// it derives from: every class of forms/ that derives, directly or through
+// others, from QDialog or QMainWindow.
+inline std::map<QByteArray, std::vector<QByteArray>> klasyOkienProgramu()
+{
+    const QString forms = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../../forms");
+    static const QRegularExpression deklaracja(QStringLiteral(R"(\bclass\s+(\w+)\s*(?:final\s*)?:([^{;]*)\{)"));
+    std::map<QByteArray, std::vector<QByteArray>> bazy;
+    QDirIterator it(forms, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString tekst = QString::fromUtf8(f.readAll());
+        for (auto d = deklaracja.globalMatch(tekst); d.hasNext();) {
+            const auto m = d.next();
+            for (QString b : m.captured(2).split(QLatin1Char(','))) {
+                for (const char* dostep : {"public", "protected", "private", "virtual"})
+                    b.remove(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(dostep))));
+                // A template's arguments are not part of its name.
+                bazy[m.captured(1).toLatin1()].push_back(b.section(QLatin1Char('<'), 0, 0).trimmed().toLatin1());
+            }
+        }
+    }
+    std::map<QByteArray, std::vector<QByteArray>> okna;
+    std::function<bool(const QByteArray&, int)> jestOknem = [&](const QByteArray& k, int glebokosc) {
+        if (k == "QDialog" || k == "QMainWindow")
+            return true;
+        if (glebokosc > 20 || !bazy.count(k))
+            return false;
+        for (const QByteArray& b : bazy.at(k))
+            if (jestOknem(b, glebokosc + 1))
+                return true;
+        return false;
+    };
+    for (const auto& [k, b] : bazy)
+        if (jestOknem(k, 0))
+            okna[k] = b;
+    return okna;
+}
+
+}  // namespace lista_okien
 
 // A test's data: one row per window of the list (of the kinds `rodzaje`, all
 // when none are named), its index in column "okno".
@@ -329,12 +420,19 @@ inline bool otworzOknoListy(const OknoListy& o, const std::function<void(TDialog
             return *czynne && !*sprawdzone && qobject_cast<TDialogForm*>(m) &&
                    (o.nazwa.isEmpty() || m->objectName() == o.nazwa);
         },
-        [sprawdz, sprawdzone](QWidget* m) {
+        [&o, sprawdz, sprawdzone](QWidget* m) {
             *sprawdzone = true;
-            if (!QTest::qWaitForWindowExposed(m))
+            lista_okien::zapiszKlase(o, m);
+            if (!QTest::qWaitForWindowExposed(m)) {
                 QTest::qFail("window not exposed", __FILE__, __LINE__);
-            else
-                sprawdz(static_cast<TDialogForm*>(m));
+            } else {
+                if (o.wOknie) {
+                    o.wOknie(m);
+                    QApplication::processEvents();
+                }
+                if (!QTest::currentTestFailed())
+                    sprawdz(static_cast<TDialogForm*>(m));
+            }
             lista_okien::zamknij(m);
         });
     otworz();
@@ -344,4 +442,41 @@ inline bool otworzOknoListy(const OknoListy& o, const std::function<void(TDialog
     QTest::qFail(qPrintable(QStringLiteral("%1 did not open").arg(QString::fromLatin1(o.wiersz()))), __FILE__,
                  __LINE__);
     return true;
+}
+
+// The window classes of the program that no window of the list is of (nor
+// derives from): each row the test has not shown yet is shown here, in the
+// running program of its panel type, and its window's class noted.
+template <class Program>
+QList<QByteArray> klasyBezOkienListy()
+{
+    using namespace lista_okien;
+    for (size_t i = 0; i < oknaListy().size(); ++i)
+        if (!klasyPokazanych().count(i)) {
+            Program p(oknaListy()[i].typ);
+            otworzOknoListy(oknaListy()[i], [](TDialogForm*) {});
+        }
+    // The main window, which opens every window of the list.
+    std::set<QByteArray> pokazane;
+    for (const QMetaObject* m = &TMainForm::staticMetaObject; m; m = m->superClass())
+        pokazane.insert(m->className());
+    for (const auto& [wiersz, klasy] : klasyPokazanych())
+        pokazane.insert(klasy.begin(), klasy.end());
+    // With the classes they derive from that have no meta-object of their
+    // own (a class template).
+    const auto okna = klasyOkienProgramu();
+    std::vector<QByteArray> doPrzejscia(pokazane.begin(), pokazane.end());
+    while (!doPrzejscia.empty()) {
+        const QByteArray k = doPrzejscia.back();
+        doPrzejscia.pop_back();
+        if (okna.count(k))
+            for (const QByteArray& b : okna.at(k))
+                if (pokazane.insert(b).second)
+                    doPrzejscia.push_back(b);
+    }
+    QList<QByteArray> brak;
+    for (const auto& [k, bazy] : okna)
+        if (!pokazane.count(k))
+            brak << k;
+    return brak;
 }

@@ -1,8 +1,8 @@
 // The shape and place of windows on a screen of a given size (800x600, or
 // the size VARDO_EKRAN gives): one size for an editor whatever its object
 // shows, a window that opens scrolled to its top, windows that stay inside
-// the screen when a language's texts are twice as long as the Polish ones,
-// and the port settings window that opens on the values in use.
+// the screen when a language's texts are twice as long as the Polish ones or
+// hold markup, and the port settings window that opens on the values in use.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +37,7 @@
 #include "qov.h"
 #include "pomoc_ekran.h"
 #include "pomoc_edytorow.h"
+#include "pomoc_listaokien.h"
 #include "pomoc_menu.h"
 #include "pomoc_okna.h"
 
@@ -51,10 +53,15 @@ QString opisProstokata(const QRect& r)
 // shown whole.
 void sprawdzNaEkranie(QWidget* okno)
 {
-    // With VARDO_ZRZUTY set, the window is saved there as a PNG.
+    // With VARDO_ZRZUTY set, the window and the whole screen (on a real
+    // display: the window where it lies) are saved there as PNGs.
     const QString katalog = qEnvironmentVariable("VARDO_ZRZUTY");
-    if (!katalog.isEmpty())
-        okno->grab().save(QStringLiteral("%1/%2-%3.png").arg(katalog, okno->objectName(), QString::fromLatin1(QTest::currentDataTag())));
+    if (!katalog.isEmpty()) {
+        QApplication::processEvents();
+        const QString nazwa = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        okno->grab().save(QStringLiteral("%1/%2-okno.png").arg(katalog, nazwa));
+        okno->screen()->grabWindow(0).save(QStringLiteral("%1/%2-ekran.png").arg(katalog, nazwa));
+    }
     const QRect pole = okno->screen()->availableGeometry();
     QCOMPARE(pole.size(), pomoc_gui::rozmiarEkranu());
     const QRect r = okno->frameGeometry();
@@ -83,52 +90,59 @@ bool przewijaWBok(const QWidget* okno)
     return a && a->horizontalScrollBar()->maximum() > 0;
 }
 
-// A language library whose every text is the program's Polish text twice
-// over, built once.
-const std::string& bibliotekaDwukrotna()
+// The language libraries of the check: every text of the program made
+// longer in one way.
+enum class Biblioteka {
+    Dwukrotna,     // the Polish text twice over
+    ZeZnacznikami  // the Polish text in markup, twice: shown as it is, tags and all
+};
+
+// The library `b`, built once.
+const std::string& biblioteka(Biblioteka b)
 {
-    static const std::string b = [] {
-        // The link states of the main window's status bar keep their Polish
-        // texts in the window.
-        const std::map<int, std::string> okna = {{101, " Praca bez centrali "},
-                                                 {102, " Komunikacja z centralą poprawna"},
-                                                 {103, " Brak odpowiedzi (0 bajtów) !"},
-                                                 {104, " Błąd komunikacji - Brak dostępu!"},
-                                                 {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
-                                                 {106, " Błąd komunikacji - Błędny zakres danych ! "},
-                                                 {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
-                                                 {404, " Błąd komunikacji z portem szeregowym!"}};
-        std::vector<std::pair<int, std::string>> teksty;
-        for (int id = 1; id < 100000; ++id) {
-            const std::string t = okna.count(id) ? okna.at(id) : std::string(tekstWlasnyUtf8(id));
-            if (t.empty())
-                continue;
-            std::string z;
-            for (char c : t + t) {
-                if (c == '"')
-                    z += "\"\"";
-                else if (c == '\\')
-                    z += "\\\\";
-                else if (c == '\n')
-                    z += "\\n";
-                else if (c == '\t')
-                    z += "\\t";
-                else if (c != '\r')
-                    z += c;
-            }
-            teksty.emplace_back(id, z);
+    static std::map<Biblioteka, std::string> zbudowane;
+    if (zbudowane.count(b))
+        return zbudowane.at(b);
+    // The link states of the main window's status bar keep their Polish
+    // texts in the window.
+    const std::map<int, std::string> okna = {{101, " Praca bez centrali "},
+                                             {102, " Komunikacja z centralą poprawna"},
+                                             {103, " Brak odpowiedzi (0 bajtów) !"},
+                                             {104, " Błąd komunikacji - Brak dostępu!"},
+                                             {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
+                                             {106, " Błąd komunikacji - Błędny zakres danych ! "},
+                                             {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
+                                             {404, " Błąd komunikacji z portem szeregowym!"}};
+    std::vector<std::pair<int, std::string>> teksty;
+    for (int id = 1; id < 100000; ++id) {
+        const std::string t = okna.count(id) ? okna.at(id) : std::string(tekstWlasnyUtf8(id));
+        if (t.empty())
+            continue;
+        const std::string dluzszy = b == Biblioteka::Dwukrotna ? t + t : "<h1>" + t + "</h1><b>" + t + "</b>";
+        std::string z;
+        for (char c : dluzszy) {
+            if (c == '"')
+                z += "\"\"";
+            else if (c == '\\')
+                z += "\\\\";
+            else if (c == '\n')
+                z += "\\n";
+            else if (c == '\t')
+                z += "\\t";
+            else if (c != '\r')
+                z += c;
         }
-        return pomoc::zbudujBiblioteke({{9, 1, teksty}});
-    }();
-    return b;
+        teksty.emplace_back(id, z);
+    }
+    return zbudowane[b] = pomoc::zbudujBiblioteke({{9, 1, teksty}});
 }
 
-// Switches the program to the twice-as-long texts.
-void dwukrotneTeksty(const pomoc_gui::Program& p)
+// Switches the program to the library `b`.
+void dluzszeTeksty(const pomoc_gui::Program& p, Biblioteka b)
 {
     QFile f(p.sciezka(QStringLiteral("English_lang.dll")));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bibliotekaDwukrotna().data(), qint64(bibliotekaDwukrotna().size()));
+    f.write(biblioteka(b).data(), qint64(biblioteka(b).size()));
     f.close();
     // The user's choice of language: its question answered, then the main
     // window captioned afresh.
@@ -136,7 +150,9 @@ void dwukrotneTeksty(const pomoc_gui::Program& p)
     changeLanguage("english");
     MainForm->ustalNapisy();
     QCOMPARE(QString::fromStdString(language->getName()), QStringLiteral("english"));
-    QVERIFY(tekst(43001, QStringLiteral("Ustawienia Portu RS")).size() == 2 * QStringLiteral("Ustawienia Portu RS").size());
+    const QString polski = QStringLiteral("Ustawienia Portu RS");
+    QCOMPARE(tekst(43001, polski), b == Biblioteka::Dwukrotna ? polski + polski
+                                                              : QStringLiteral("<h1>%1</h1><b>%1</b>").arg(polski));
 }
 
 void zamknij(QWidget* okno)
@@ -270,38 +286,42 @@ private slots:
         });
     }
 
-    // With texts twice as long as the Polish ones every window lies inside
-    // the screen, its closing buttons in view: the port settings, the main
-    // window and each editor of the main menu.
+    // With texts twice as long as the Polish ones, or in markup, every
+    // window lies inside the screen, its closing buttons in view: the main
+    // window (with its model's name, and the link state texts), the port
+    // settings opened from a window at the screen's right edge, and every
+    // window of the list.
     void windowsStayOnTheScreenWithLongerTexts_data()
     {
-        QTest::addColumn<int>("indeks");
-        QTest::addColumn<int>("typ");
-        QTest::newRow("KonfRsForm") << -2 << 4;
-        QTest::newRow("MainForm") << -1 << 4;
-        for (int i = 0; i < int(edytoryMenu().size()); ++i)
-            for (int typ : {3, 6})
-                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << i << typ;
+        QTest::addColumn<int>("okno");
+        QTest::addColumn<int>("biblioteka");
+        for (const auto& [b, nazwa] : {std::pair{Biblioteka::Dwukrotna, "doubled"}, {Biblioteka::ZeZnacznikami, "markup"}}) {
+            for (int typ : {3, 4, 5, 6})
+                QTest::addRow("MainForm type %d, %s", typ, nazwa) << -typ << int(b);
+            QTest::addRow("KonfRsForm at the right edge, %s", nazwa) << -100 << int(b);
+            for (int i = 0; i < int(oknaListy().size()); ++i)
+                QTest::addRow("%s, %s", oknaListy()[size_t(i)].wiersz().constData(), nazwa) << i << int(b);
+        }
     }
     void windowsStayOnTheScreenWithLongerTexts()
     {
-        QFETCH(int, indeks);
-        QFETCH(int, typ);
+        QFETCH(int, okno);
+        QFETCH(int, biblioteka);
+        const int typ = okno >= 0 ? oknaListy()[size_t(okno)].typ : okno == -100 ? 4
+                                                                                 : -okno;
         pomoc_gui::Program p(typ);
-        dwukrotneTeksty(p);
+        dluzszeTeksty(p, Biblioteka(biblioteka));
         if (QTest::currentTestFailed())
             return;
-        if (indeks == -1) {
+        if (okno < 0 && okno != -100) {
             // The status bar's first panel takes the room of the longest
             // link text.
             MainForm->odswiezStatus();
-            MainForm->layout()->activate();
             QApplication::processEvents();
             sprawdzNaEkranie(MainForm);
             return;
         }
-        if (indeks == -2) {
-            // Opened from a window at the screen's right edge.
+        if (okno == -100) {
             QWidget otwierajacy;
             const QRect pole = MainForm->screen()->availableGeometry();
             otwierajacy.setGeometry(pole.right() - 200, pole.top() + 40, 180, 120);
@@ -318,8 +338,7 @@ private slots:
             delete KonfRsForm;
             return;
         }
-        const EdytorMenu& e = edytoryMenu()[size_t(indeks)];
-        if (!wEdytorzeMenu(e, MainForm, [](TDialogForm* okno) { sprawdzNaEkranie(okno); }))
+        if (!otworzOknoListy(oknaListy()[size_t(okno)], [](TDialogForm* f) { sprawdzNaEkranie(f); }))
             QSKIP("no such objects in this configuration");
     }
 

@@ -6,6 +6,7 @@
 // where a window's contents fit, nothing in it scrolls.
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -174,6 +175,18 @@ private slots:
             QSKIP("no such objects in this configuration");
     }
 
+    // Every window class of the program is the class of a window of the list
+    // (or a base of one): a window added to the program and not to the list
+    // is found here. The rows the test above did not show are shown now.
+    void everyWindowClassIsInTheList()
+    {
+        const auto klasy = lista_okien::klasyOkienProgramu();
+        for (const char* k : {"TDialogForm", "TEdytorForm", "TMainForm", "TQelForm", "THupForm", "TSygnalizatoryForm"})
+            QVERIFY2(klasy.count(k), k);
+        const QList<QByteArray> brak = klasyBezOkienListy<pomoc_gui::Program>();
+        QVERIFY2(brak.isEmpty(), brak.join(' ').constData());
+    }
+
     // The frame's scrolling area on a window of its own, taller than any
     // screen: the rows scroll, the buttons below them stay in view, and a
     // row hidden before the first showing stays hidden.
@@ -200,6 +213,36 @@ private slots:
         QVERIFY(ukryty->isHidden());
         QVERIFY(okno.findChildren<QLineEdit*>().back()->isVisibleTo(&okno));
         sprawdzOkno(&okno);
+    }
+
+    // A shown window whose texts grow past the screen and which then shows a
+    // section below them: the long label wraps, a caption that cannot wrap
+    // gives way, and the window stays inside the screen.
+    void shownWindowKeepsToTheScreenAsItGrows()
+    {
+        TDialogForm okno(nullptr, TDialogForm::Rodzaj::OknoWlasne);
+        okno.setObjectName(QStringLiteral("Rosnace"));
+        auto* uklad = new QVBoxLayout(&okno);
+        auto* etykieta = new QLabel(QStringLiteral("krótki"), &okno);
+        auto* pole = new QCheckBox(QStringLiteral("pole"), &okno);
+        auto* sekcja = new QLabel(&okno);
+        sekcja->setFixedHeight(rozmiarEkranu().height() / 2);
+        sekcja->hide();
+        for (QWidget* w : {static_cast<QWidget*>(etykieta), static_cast<QWidget*>(pole), static_cast<QWidget*>(sekcja)})
+            uklad->addWidget(w);
+        uklad->setSizeConstraint(QLayout::SetFixedSize);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        etykieta->setText(QStringList(200, QStringLiteral("słowo")).join(QLatin1Char(' ')));
+        pole->setText(QString(300, QLatin1Char('x')));
+        sekcja->show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        sprawdzOkno(&okno);
+        QVERIFY(etykieta->wordWrap());
+        QVERIFY(etykieta->height() > 2 * etykieta->fontMetrics().height());
+        QVERIFY(pole->width() < pole->minimumSizeHint().width());
+        QVERIFY(sekcja->isVisible());
     }
 
     // The QEL editor on firmware that offers fire-alarm inputs: once the

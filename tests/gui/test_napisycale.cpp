@@ -1,6 +1,7 @@
-// Every caption of the menu editors shows whole: the window opens wide
-// enough for each label, check box, radio button, push button and group box
-// title, in Polish and with a language library whose texts are longer.
+// Every caption of every window of the program shows whole: the window
+// opens wide enough for each label, check box, radio button, push button and
+// group box title, in Polish and with a language library whose texts are
+// longer.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,11 +15,11 @@
 
 #include "pomoc_jezyk.h"
 #include "forms/ramka/dialogform.h"
-#include "forms/edytory/menu.h"
 #include "forms/ramka/napisy.h"
 #include "pomoc_edytorow.h"
-#include "pomoc_menu.h"
+#include "pomoc_listaokien.h"
 #include "pomoc_napisy.h"
+#include "pomoc_okna.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ QStringList nieMieszczaceSie(QWidget* okno)
         t = bezSkrotu(t);
         if (t.isEmpty())
             continue;
-        potrzeba += w->fontMetrics().horizontalAdvance(t);
+        // Measured as Qt lays the text out: a text of several lines by its
+        // widest line.
+        potrzeba += w->fontMetrics().size(0, t).width();
         if (potrzeba > jest)
             bledy << opis(w, t, potrzeba, jest);
     }
@@ -122,30 +125,19 @@ private slots:
         QCOMPARE(nazwy, (QStringList{QStringLiteral("Etykieta"), QStringLiteral("Grupa"), QStringLiteral("Pole")}));
     }
 
-    void menuEditorsShowEveryCaptionWhole_data()
+    void everyWindowShowsEveryCaptionWhole_data() { daneOkienListy(); }
+    void everyWindowShowsEveryCaptionWhole()
     {
-        QTest::addColumn<int>("indeks");
-        QTest::addColumn<int>("typ");
-        for (int i = 0; i < int(edytoryMenu().size()); ++i)
-            for (int typ : {3, 6})
-                QTest::addRow("%s type %d", edytoryMenu()[size_t(i)].pozycja, typ) << i << typ;
-    }
-    void menuEditorsShowEveryCaptionWhole()
-    {
-        QFETCH(int, indeks);
-        QFETCH(int, typ);
-        const EdytorMenu& e = edytoryMenu()[size_t(indeks)];
-        Srodowisko s(typ);
-        QWidget otwierajacy;
-        otwierajacy.setGeometry(200, 150, 300, 200);
-        otwierajacy.show();
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
+        pomoc_gui::Program p(o.typ);
 
         // Polish, and a handful of the window's captions made longer.
         std::vector<std::pair<int, std::string>> teksty;
-        const bool jest = wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
-            const QStringList bledy = nieMieszczaceSie(okno);
+        const bool jest = otworzOknoListy(o, [&](TDialogForm* f) {
+            const QStringList bledy = nieMieszczaceSie(f);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("Polish: ") + bledy.join(QStringLiteral("; "))));
-            kazdyNapis(okno, [&](const Napis& n, QObject*, const QString& polski) {
+            kazdyNapis(f, [&](const Napis& n, QObject*, const QString& polski) {
                 if (!polski.isEmpty() && teksty.size() < 8)
                     teksty.emplace_back(n.id, dluzszy(polski));
             });
@@ -154,24 +146,26 @@ private slots:
             QSKIP("no such objects in this configuration");
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(!teksty.empty());
+        if (teksty.empty())
+            QSKIP("no captions of its own");
 
-        pomoc::KatalogTymczasowy katalog;
-        pomoc::ZmianaKatalogu zmiana(katalog.sciezka());
-        pomoc::zapisz(katalog / (std::string(JEZYK) + "_Lang.dll"), pomoc::zbudujBiblioteke({{14, 1, teksty}}));
+        pomoc::zapisz(p.sciezka(QStringLiteral("%1_Lang.dll").arg(QLatin1String(JEZYK))).toStdString(),
+                      pomoc::zbudujBiblioteke({{14, 1, teksty}}));
         language->ustalNazwe(JEZYK);
         QCOMPARE(language->load(), 1);
+        auto polski = qScopeGuard([] {
+            language->ustalNazwe("polish");
+            language->load();
+        });
         std::set<int> dluzsze;
-        wEdytorzeMenu(e, &otwierajacy, [&](TDialogForm* okno) {
-            const QStringList bledy = nieMieszczaceSie(okno);
+        otworzOknoListy(o, [&](TDialogForm* f) {
+            const QStringList bledy = nieMieszczaceSie(f);
             QVERIFY2(bledy.isEmpty(), qPrintable(QStringLiteral("longer texts: ") + bledy.join(QStringLiteral("; "))));
-            kazdyNapis(okno, [&](const Napis& n, QObject*, const QString& polski) {
+            kazdyNapis(f, [&](const Napis& n, QObject*, const QString& polski) {
                 if (!polski.isEmpty() && tekst(n.id).endsWith(QStringLiteral("(tekst dłuższy)")))
                     dluzsze.insert(n.id);
             });
         });
-        language->ustalNazwe("polish");
-        language->load();
         if (QTest::currentTestFailed())
             return;
         // The library's longer texts were in use.

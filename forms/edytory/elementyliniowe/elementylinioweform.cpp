@@ -1,5 +1,8 @@
 #include "forms/edytory/elementyliniowe/elementylinioweform.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,6 +22,7 @@
 #include "forms/edytory/elementyliniowe/powtorzonynumer.h"
 #include "forms/ramka/komunikatform.h"
 #include "forms/ramka/kontrolki.h"
+#include "forms/ramka/polozenie.h"
 #include "forms/ramka/teksty.h"
 #include "forms/ramka/strefy.h"
 #include "forms/ramka/zawartosc.h"
@@ -201,7 +205,11 @@ void TElementyLinioweForm::przyOtwarciu()
     int szerokosc = 0;
     for (const QString& t : typy)
         szerokosc = qMax(szerokosc, TypWyborComboBox->fontMetrics().horizontalAdvance(t));
-    TypWyborComboBox->setMinimumWidth(szerokosc + 48);
+    // Wide enough for the widest type where the screen has room: the box
+    // shares its row with the factory number, and its list shows every
+    // name whole either way.
+    TypWyborComboBox->setMinimumWidth(std::min(szerokosc + 48, najwiekszyRozmiar(this).width() / 3));
+    TypWyborComboBox->view()->setMinimumWidth(szerokosc + 48);
     odpowiedz = 0;
 }
 
