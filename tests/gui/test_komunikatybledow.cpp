@@ -162,19 +162,22 @@ void TestKomunikatyBledow::printThatCannotStartSaysWhy()
     zwykly.close();
     const QString cel = p.sciezka(sciezka);
 
+    // Each step names its window: the event memory window is active again
+    // between the print dialog and the message box.
     Odpowiedzi odp;
+    const QString okno = QStringLiteral("WydrukPamieciForm");
     if (pamiec)
-        odp.dodaj(nacisnij("DrukujButton"));
-    odp.dodaj(drukujDoPliku(cel));
-    odp.dodaj(sprawdz(
-        [&](QWidget* w) {
-            auto* m = qobject_cast<QMessageBox*>(w);
-            QVERIFY2(m, qPrintable(nazwaOkna(w)));
-            QCOMPARE(tekstOkna(m), QStringLiteral("Nie można zapisać pliku %1 (%2)").arg(cel, powod));
-        },
-        nacisnij(QMessageBox::Ok)));
+        odp.gdy(okno, nacisnij("DrukujButton"));
+    odp.krok([](QWidget* w) { return qobject_cast<QPrintDialog*>(w) != nullptr; }, drukujDoPliku(cel));
+    odp.gdy(QStringLiteral("QMessageBox"),
+            sprawdz(
+                [&](QWidget* w) {
+                    QCOMPARE(tekstOkna(static_cast<QMessageBox*>(w)),
+                             QStringLiteral("Nie można zapisać pliku %1 (%2)").arg(cel, powod));
+                },
+                nacisnij(QMessageBox::Ok)));
     if (pamiec) {
-        odp.dodaj(nacisnij("AnulujButton"));
+        odp.gdy(okno, nacisnij("AnulujButton"));
         pokazWydrukPamieci(MainForm);
     } else {
         TWydrukForm* okno = podajWydrukForm(MainForm);
