@@ -15,6 +15,7 @@
 #include "plik.h"
 #include "plikkonfiguracji.h"
 #include "wyjscie.h"
+#include "zapisbezpieczny.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Paths object, the settings file image, whole-file helpers and the checksum
+// Paths object, the settings file image, reading whole files and the checksum
 // trailer of configuration files.
 #include "plik.h"
 
@@ -6,16 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <ctime>
-#include <atomic>
-#include <climits>
-#include <cstdio>
 #include <algorithm>
-#include <cstring>
+#include <cerrno>
+#include <climits>
 
 #include "interfejs.h"
-#include "tekstjezyka.h"
+#include "powodbledu.h"
+#include "zapisbezpieczny.h"
 
 Plik* plik = nullptr;
 
@@ -92,46 +89,7 @@ std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string
     return w;
 }
 
-std::string powodBledu(int e)
-{
-    // The reasons a user meets with files, in texts of the program's own that
-    // a language library may translate; EPERM reads the same as EACCES.
-    static const struct {
-        int blad, id;
-    } POWODY[] = {
-        {ENOENT, 62101},
-        {EACCES, 62102},
-        {EPERM, 62102},
-        {EISDIR, 62103},
-        {ELOOP, 62104},
-        {EROFS, 62105},
-        {ENOSPC, 62106},
-        {EDQUOT, 62107},
-        {ENAMETOOLONG, 62108},
-        {EIO, 62109},
-    };
-    for (const auto& p : POWODY)
-        if (p.blad == e)
-            return tekstJezykaUtf8(p.id);
-    return std::strerror(e);
-}
-
 namespace {
-
-// Reasons of the program's own, in the UI language (UTF-8, like the system's).
-enum PowodWlasny {
-    NIE_ZWYKLY_PLIK = 62011,
-    NIE_OTWORZYC = 62014,
-    NIE_UTWORZYC = 62015,
-    NIE_ZAREZERWOWAC = 62016,
-    NIE_ZAPISAC = 62017,
-    NIE_ZASTAPIC = 62018,
-    STARY_NIETKNIETY = 62019,
-    STARY_NIEPRZYWROCONY = 62020,
-    TYLKO_DO_ODCZYTU = 62110,
-};
-
-std::string powodWlasny(PowodWlasny id) { return tekstJezykaUtf8(id); }
 
 // Opens a regular file for reading; -1 when it cannot be opened or is not a
 // regular file, the reason in `powod`. Opened without waiting: a pipe or a
@@ -147,7 +105,7 @@ int otworzDoCzytania(const std::string& sciezka, struct stat& st, std::string* p
     }
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (powod)
-            *powod = S_ISDIR(st.st_mode) ? powodBledu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
+            *powod = S_ISDIR(st.st_mode) ? powodBledu(EISDIR) : powodNieZwyklyPlik();
         ::close(fd);
         return -1;
     }
@@ -189,146 +147,15 @@ bool czytajKawalkami(const std::string& sciezka, F&& kawalek, std::string* powod
     return ok;
 }
 
-// Where a save through `sciezka` lands: a symbolic link is followed to the
-// file it names (also one that does not exist yet), so the link stays a link.
-// 0, or the system's error: ELOOP for a loop of links (or a chain longer than
-// the system follows), another one when a name on the way cannot be looked at.
-int celZapisu(const std::string& sciezka, std::string& cel)
-{
-    cel = sciezka;
-    for (int krok = 0; krok < 40; ++krok) {
-        struct stat st {};
-        if (::lstat(cel.c_str(), &st) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(st.st_mode))
-            return 0;
-        std::string wskazany(size_t(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
-        const ssize_t n = ::readlink(cel.c_str(), wskazany.data(), wskazany.size());
-        if (n < 0)
-            return errno;
-        if (n == 0 || size_t(n) >= wskazany.size())
-            return EINVAL;  // changed while it was read
-        wskazany.resize(size_t(n));
-        if (wskazany[0] == '/') {
-            cel = wskazany;
-        } else {
-            const size_t k = cel.find_last_of('/');
-            cel = (k == std::string::npos ? std::string() : cel.substr(0, k + 1)) + wskazany;
-        }
-    }
-    return ELOOP;
-}
-
-// Writes all of `zawartosc` at offset `od`.
-bool zapiszWszystko(int fd, const std::string& zawartosc, off_t od = 0)
-{
-    size_t zapisano = 0;
-    while (zapisano < zawartosc.size()) {
-        const ssize_t n = ::pwrite(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano,
-                                   od + off_t(zapisano));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        zapisano += size_t(n);
-    }
-    return true;
-}
-
-// Space for `rozmiar` bytes from the start of the file, reserved before the
-// first byte is written so that a full disk is found before anything changes.
-// posix_fallocate returns its error instead of setting errno.
-bool zarezerwuj(int fd, size_t rozmiar)
-{
-    if (rozmiar == 0)
-        return true;
-    int e;
-    do
-        e = ::posix_fallocate(fd, 0, off_t(rozmiar));
-    while (e == EINTR);
-    // A file system that cannot reserve space is written without a reservation.
-    if (e == 0 || e == EOPNOTSUPP || e == EINVAL)
-        return true;
-    errno = e;
-    return false;
-}
-
-// A writable file in a folder where no temporary file can be made is
-// rewritten in place. Its old contents are kept in memory and the new size is
-// reserved first; when writing fails after that, the old contents are written
-// back, so a failed save leaves the old file whole.
-bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::string* powod)
-{
-    auto blad = [&](PowodWlasny co, int e, const std::string& dopisek) {
-        if (powod)
-            *powod = powodWlasny(co) + ": " + powodBledu(e) + dopisek;
-        return false;
-    };
-    int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0)
-        return blad(NIE_ZAPISAC, errno, "");
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return blad(NIE_ZAPISAC, EISDIR, "");
-    }
-    // The old contents, for putting back; a file its owner cannot read is
-    // rewritten without that net (the reservation still guards a full disk).
-    std::string stary;
-    bool mamyStary = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR &&
-                     czytajKawalkami(fd, nullptr, [&](const char* b, size_t n) {
-                         stary.append(b, n);
-                         return true;
-                     });
-    mamyStary = mamyStary && off_t(stary.size()) == st.st_size;
-    if (!zarezerwuj(fd, zawartosc.size())) {
-        const int e = errno;
-        // A partial reservation may have grown the file; its old length is put back.
-        const bool cofniety = ::ftruncate(fd, st.st_size) == 0;
-        ::close(fd);
-        return blad(NIE_ZAREZERWOWAC, e, cofniety ? powodWlasny(STARY_NIETKNIETY) : "");
-    }
-    if ((st.st_mode & S_IRUSR) == 0)
-        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);  // readable by its owner again
-    if (zapiszWszystko(fd, zawartosc) && ::ftruncate(fd, off_t(zawartosc.size())) == 0 &&
-        ::fsync(fd) == 0) {
-        if (::close(fd) != 0)
-            return blad(NIE_ZAPISAC, errno, "");
-        return true;
-    }
-    const int e = errno;
-    const bool cofniety = mamyStary && zapiszWszystko(fd, stary) &&
-                          ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
-    ::close(fd);
-    return blad(NIE_ZAPISAC, e, powodWlasny(cofniety ? STARY_NIETKNIETY : STARY_NIEPRZYWROCONY));
-}
-
-// A temporary file with a short unique name in the folder `dfd`: the way of
-// mkstemp, but relative to the folder, so that it can be made beside a file
-// whose own path is as long as the system allows.
-int utworzTymczasowy(int dfd, std::string& nazwa)
-{
-    static const char znaki[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::atomic<unsigned> licznik{0};
-    for (int proba = 0; proba < 100; ++proba) {
-        uint64_t x = (uint64_t(getpid()) << 32) ^ uint64_t(std::time(nullptr)) ^
-                     (uint64_t(licznik++) * 0x9E3779B97F4A7C15ull) ^ uint64_t(uintptr_t(&nazwa));
-        nazwa = ".vardo";
-        for (int i = 0; i < 8; ++i, x /= 62)
-            nazwa += znaki[x % 62];
-        const int fd = ::openat(dfd, nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
-}
-
 }  // namespace
+
+bool czytajOtwarty(int fd, std::string& zawartosc)
+{
+    return czytajKawalkami(fd, nullptr, [&](const char* b, size_t n) {
+        zawartosc.append(b, n);
+        return true;
+    });
+}
 
 bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks, std::string* powod)
 {
@@ -373,105 +200,6 @@ int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t ma
         return 1;
     }
     return 0;
-}
-
-bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
-                           std::string* powod)
-{
-    struct stat stary {};
-    bool jestStary = false;
-    auto bladZPowodem = [&](PowodWlasny co, const std::string& dlaczego) {
-        if (powod)
-            *powod = powodWlasny(co) + ": " + dlaczego + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
-        return false;
-    };
-    auto blad = [&](PowodWlasny co, int e) { return bladZPowodem(co, powodBledu(e)); };
-    std::string cel;
-    if (const int e = celZapisu(sciezka, cel))
-        return blad(NIE_OTWORZYC, e);
-    // Only a regular file is replaced: a pipe, a device or a folder under the
-    // name is left as it is.
-    jestStary = ::lstat(cel.c_str(), &stary) == 0;
-    if (jestStary && !S_ISREG(stary.st_mode)) {
-        jestStary = false;
-        if (powod)
-            *powod = S_ISDIR(stary.st_mode) ? powodBledu(EISDIR) : powodWlasny(NIE_ZWYKLY_PLIK);
-        return false;
-    }
-    // A file protected against writing stays as it is: the rename below asks
-    // only the folder's permission, so the file's own is checked here. A mode
-    // that lets nobody write the file protects it from root as well, who may
-    // write any file, as a desktop user expects of a read-only file.
-    if (jestStary && (stary.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-        return bladZPowodem(NIE_ZASTAPIC, powodWlasny(TYLKO_DO_ODCZYTU));
-    if (jestStary && ::faccessat(AT_FDCWD, cel.c_str(), W_OK, AT_EACCESS) != 0)
-        return blad(NIE_ZASTAPIC, errno);
-    const size_t ukosnik = cel.find_last_of('/');
-    const std::string katalog = ukosnik == std::string::npos ? "." : ukosnik == 0 ? "/"
-                                                                                  : cel.substr(0, ukosnik);
-    const std::string nazwa = ukosnik == std::string::npos ? cel : cel.substr(ukosnik + 1);
-    if (nazwa.empty())
-        return blad(NIE_UTWORZYC, EISDIR);
-    // The folder is opened once and every name below is relative to it.
-    int dfd = ::open(katalog.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0 && errno == EACCES)
-        dfd = ::open(katalog.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (dfd < 0)
-        return blad(NIE_UTWORZYC, errno);
-    std::string tymczasowy;
-    const int fd = utworzTymczasowy(dfd, tymczasowy);
-    if (fd < 0) {
-        const int e = errno;
-        ::close(dfd);
-        if ((e == EACCES || e == EPERM) && jestStary && ::access(cel.c_str(), W_OK) == 0)
-            return zapiszWMiejscu(cel, zawartosc, powod);
-        return blad(NIE_UTWORZYC, e);
-    }
-    // The new file takes the owner and group of the one it replaces. Where the
-    // user cannot give them (another user's file the user may write), the file
-    // is rewritten in place instead, so that it stays its owner's.
-    struct stat nowy {};
-    if (jestStary && ::fstat(fd, &nowy) == 0 && (nowy.st_uid != stary.st_uid || nowy.st_gid != stary.st_gid) &&
-        ::fchown(fd, stary.st_uid, stary.st_gid) != 0) {
-        ::close(fd);
-        ::unlinkat(dfd, tymczasowy.c_str(), 0);
-        ::close(dfd);
-        return zapiszWMiejscu(cel, zawartosc, powod);
-    }
-    // It keeps the permissions of the one it replaces, set before anything is
-    // written (and after its owner, whose change clears the set-id bits), and
-    // its owner can always read it again.
-    if (jestStary)
-        ::fchmod(fd, (stary.st_mode & 07777) | S_IRUSR);
-    auto porzuc = [&](PowodWlasny co) {
-        const int e = errno;
-        ::close(fd);
-        ::unlinkat(dfd, tymczasowy.c_str(), 0);
-        ::close(dfd);
-        return blad(co, e);
-    };
-    if (!zarezerwuj(fd, zawartosc.size()))
-        return porzuc(NIE_ZAREZERWOWAC);
-    if (!zapiszWszystko(fd, zawartosc))
-        return porzuc(NIE_ZAPISAC);
-    if (::fsync(fd) != 0)
-        return porzuc(NIE_ZAPISAC);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlinkat(dfd, tymczasowy.c_str(), 0);
-        ::close(dfd);
-        return blad(NIE_ZAPISAC, e);
-    }
-    if (::renameat(dfd, tymczasowy.c_str(), dfd, nazwa.c_str()) != 0) {
-        const int e = errno;
-        ::unlinkat(dfd, tymczasowy.c_str(), 0);
-        ::close(dfd);
-        return blad(NIE_ZASTAPIC, e);
-    }
-    // The rename itself is made durable with the folder.
-    ::fsync(dfd);
-    ::close(dfd);
-    return true;
 }
 
 uint16_t sumaKontrolna(const std::string& dane)

@@ -45,20 +45,8 @@ Ustawienia czytajUstawienia(const std::string& obraz);
 std::string budujUstawienia(const std::string& poleUrzadzenia, const std::string& ostatniKatalog,
                             const std::string& jezyk, int typ);
 
-// Whole-file helpers. czytajPlik reads a regular file, at most `maks` bytes of
-// it; false when it cannot be opened or read. zapiszPlikBezpiecznie writes a
-// temporary file with a short unique name in the same folder, with its space
-// reserved first, flushes it to disk and renames it over the target; a
-// symbolic link is followed, so its target is what is written (a loop of
-// links is refused); only a regular file is replaced, never a pipe, device or
-// folder; a writable file in a folder where no temporary file can be made is
-// rewritten in place after its new size is reserved, its old contents put
-// back when writing fails. A file the user may not write, and one whose
-// permissions let nobody write it (even for root, who may write any file), is
-// refused. A file replaced keeps its permissions, owner and group; where the
-// owner or group cannot be kept, the file is rewritten in place. On failure
-// the old file stays and the reason is returned in `powod`. The owner can
-// always read a file written.
+// Whole-file reading. czytajPlik reads a regular file, at most `maks` bytes
+// of it; false when it cannot be opened or read (the reason in `powod`).
 bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks = SIZE_MAX,
                 std::string* powod = nullptr);
 // Reads a whole regular file of at most `maks` bytes, its size checked before
@@ -66,12 +54,9 @@ bool czytajPlik(const std::string& sciezka, std::string& zawartosc, size_t maks 
 // be opened or read (the system's reason in `powod`).
 int czytajCalyPlik(const std::string& sciezka, std::string& zawartosc, size_t maks,
                    std::string* powod = nullptr);
-bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
-                           std::string* powod = nullptr);
-// The reason for the system's error `e` as a file message gives it (UTF-8):
-// a text of the language for the errors a user meets, the system's own text
-// for any other.
-std::string powodBledu(int e);
+// Appends what an open file holds from its offset to its end to `zawartosc`;
+// false when a read fails.
+bool czytajOtwarty(int fd, std::string& zawartosc);
 
 // Configuration file checksum trailer.
 bool appendFileChecksum(const std::string& nazwa);

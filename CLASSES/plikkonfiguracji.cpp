@@ -26,6 +26,7 @@
 #include "tekstjezyka.h"
 #include "wud.h"
 #include "wyjscie.h"
+#include "zapisbezpieczny.h"
 
 bool blokStosuZgodny(const uint8_t* r, size_t dlugosc)
 {
@@ -338,17 +339,6 @@ void ustalKatalogPliku(const std::string& sciezka)
 {
     if (plik)
         plik->ustalOstatniKatalog(katalogPliku(sciezka));
-}
-
-std::string sciezkaWKomunikacie(const std::string& sciezka)
-{
-    return zUtf8(sciezka);
-}
-
-void bladZapisuPliku(const std::string& sciezka, const std::string& powod)
-{
-    // The reason is UTF-8; the message is in the language's code page.
-    ui().blad(tekstJezyka(60001) + sciezkaWKomunikacie(sciezka) + " (" + zUtf8(powod) + ")");
 }
 
 WynikOtwarcia otworzKonfiguracje(const std::string& sciezka)

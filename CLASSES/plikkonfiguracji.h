@@ -45,12 +45,6 @@ WynikOtwarcia otworzKonfiguracje(const std::string& sciezka);
 
 // The folder of a file chosen by the user becomes the last folder used.
 void ustalKatalogPliku(const std::string& sciezka);
-// A path (UTF-8 on this system) as part of a message text, which is in the
-// code page of the UI language.
-std::string sciezkaWKomunikacie(const std::string& sciezka);
-// The error box of a people's file (XML, report text) that could not be
-// written: the text, the path and the reason.
-void bladZapisuPliku(const std::string& sciezka, const std::string& powod);
 
 // Name of the last file saved or opened completely (empty when none).
 const std::string& podajBiezacyPlik();

@@ -4,6 +4,7 @@
 #include "kodowanie.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "zapisbezpieczny.h"
 
 namespace {
 

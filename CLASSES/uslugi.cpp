@@ -10,6 +10,7 @@
 #include "kodowanie.h"
 #include "language.h"
 #include "plik.h"
+#include "zapisbezpieczny.h"
 
 namespace {
 

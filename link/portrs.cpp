@@ -16,7 +16,9 @@
 
 #include "centrala.h"
 #include "interfejs.h"
+#include "kodowanie.h"
 #include "language.h"
+#include "powodbledu.h"
 
 using Zegar = std::chrono::steady_clock;
 
@@ -40,12 +42,15 @@ speed_t naPredkosc(unsigned long baud)
     }
 }
 
-// Formats a text of the link's messages in the UI language.
-std::string komunikat(int id, const char* port, const char* powod = "")
+// Formats a text of the link's messages in the UI language, with the reason
+// for the system's error `blad` where the text gives one.
+std::string komunikat(int id, const char* port, int blad = 0)
 {
     const std::string format = language ? language->getFormat(id) : tekstWlasny(id);
+    // The reason comes as UTF-8; the message is in the language's code page.
+    const std::string powod = blad ? zUtf8(powodBledu(blad)) : std::string();
     // The format's conversions are those of the program's own text (getFormat).
-    return sformatuj(format.c_str(), port, powod);
+    return sformatuj(format.c_str(), port, powod.c_str());
 }
 
 }  // namespace
@@ -181,17 +186,17 @@ std::string PortRS::podajOpisBledu() const
     case Powod::NieTerminal:
         return komunikat(61006, port);
     case Powod::BrakBudzika:
-        return komunikat(61007, port, std::strerror(bladSystemu.load()));
+        return komunikat(61007, port, bladSystemu.load());
     case Powod::Inny:
         break;
     }
-    return komunikat(61004, port, std::strerror(bladSystemu.load()));
+    return komunikat(61004, port, bladSystemu.load());
 }
 
 std::string PortRS::podajOpisUtraty() const
 {
     const int e = utrata.load();
-    return e ? komunikat(61008, podajNazwePortu(), std::strerror(e)) : std::string();
+    return e ? komunikat(61008, podajNazwePortu(), e) : std::string();
 }
 
 void PortRS::oznaczUtrate(int e)
@@ -206,7 +211,7 @@ int PortRS::zamknij()
         return 0;
     const int wynik = zlec(ZAMKNIJ);
     if (wynik != 0)
-        ui().blad(komunikat(61005, podajNazwePortu(), std::strerror(bladSystemu.load())));
+        ui().blad(komunikat(61005, podajNazwePortu(), bladSystemu.load()));
     return wynik;
 }
 

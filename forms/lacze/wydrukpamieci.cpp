@@ -20,6 +20,7 @@
 #include "pamieczdarzen.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "zapisbezpieczny.h"
 
 TWydrukPamieciForm* WydrukPamieciForm = nullptr;
 

@@ -10,6 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/ramka/napisy.h"
+#include "interfejs.h"
+#include "powodbledu.h"
+#include "tekstjezyka.h"
+#include "zapisbezpieczny.h"
+
 namespace {
 
 constexpr int PIERWSZA_PORCJA = 300;  // more than a screen holds
@@ -42,6 +48,21 @@ qreal najszerszy(const QPrinter& drukarka, const QStringList& wiersze, const QFo
     for (const QString& l : wiersze)
         w = std::max(w, m.horizontalAdvance(l));
     return w;
+}
+
+// Says why a printout could not start or finish. A print into a file gets
+// the message of a file that could not be written, with the system's reason
+// for the file as a save gives it; a printer is named.
+void bladWydruku(const QPrinter& drukarka)
+{
+    const QString plik = drukarka.outputFileName();
+    if (plik.isEmpty()) {
+        ui().blad(formatJezyka(62122, zEkranu(drukarka.printerName()).c_str()));
+        return;
+    }
+    const std::string sciezka = plik.toStdString();
+    const int e = bladOtwarciaDoZapisu(sciezka);
+    bladZapisuPliku(sciezka, e ? powodBledu(e) : tekstJezykaUtf8(62123));
 }
 
 }  // namespace
@@ -83,8 +104,10 @@ int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& c
     drukarka.setDocName(tytul);
     const QFont f = czcionkaWydruku(drukarka, wiersze, czcionka);
     QPainter p;
-    if (!p.begin(&drukarka))
+    if (!p.begin(&drukarka)) {
+        bladWydruku(drukarka);
         return 0;
+    }
     p.setFont(QFont(f, p.device()));
     const UkladWydruku u = ukladStrony(drukarka, f);
     const int wznies = p.fontMetrics().ascent();
@@ -96,7 +119,10 @@ int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& c
             ++strony;
         },
         [&](int i, int y) { p.drawText(0, y + wznies, wiersze[i]); });
-    p.end();
+    if (!p.end() || drukarka.printerState() == QPrinter::Error) {
+        bladWydruku(drukarka);
+        return 0;
+    }
     return strony;
 }
 

@@ -59,6 +59,8 @@ void rozmiescLinie(int liczbaLinii, const UkladWydruku& u, NowaStrona strona, Li
 QFont czcionkaWydruku(const QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka);
 
 // Prints `wiersze` as a document titled `tytul` in czcionkaWydruku; returns
-// the pages printed, 0 when the printer could not be started.
+// the pages printed, 0 when the printer could not be started or reported an
+// error, after a message that says why (for a print into a file, the reason
+// the file cannot be written, as a save gives it).
 int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka,
                   const QString& tytul);

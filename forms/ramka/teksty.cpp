@@ -57,11 +57,34 @@ bool czyZadeklarowany(int kodOd, int kodDo, int numer)
     return znajdzNosiciela(kodOd, kodDo, numer, false) != nullptr;
 }
 
+QString zMiejscamiPodzialu(const QString& tekst)
+{
+    // The places a line may break already: a blank, and after '/' where no
+    // digit follows (a path's folders). A mark or the second half of a
+    // surrogate pair stays with the character before it.
+    constexpr int NAJWIECEJ = 20;
+    const QChar podzial(0x200B);
+    QString w;
+    w.reserve(tekst.size() + tekst.size() / NAJWIECEJ);
+    int bezPodzialu = 0;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const QChar c = tekst[i];
+        if (bezPodzialu >= NAJWIECEJ && !c.isLowSurrogate() && !c.isMark() && !c.isSpace()) {
+            w += podzial;
+            bezPodzialu = 0;
+        }
+        w += c;
+        const bool poUkosniku = c == QLatin1Char('/') && !(i + 1 < tekst.size() && tekst[i + 1].isDigit());
+        bezPodzialu = c.isSpace() || c == podzial || poUkosniku ? 0 : bezPodzialu + 1;
+    }
+    return w;
+}
+
 QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,
                                            const QString& tekst, QMessageBox::StandardButtons przyciski,
                                            QMessageBox::StandardButton domyslny)
 {
-    QMessageBox m(ikona, tytul, tekst, QMessageBox::NoButton, rodzic);
+    QMessageBox m(ikona, tytul, zMiejscamiPodzialu(tekst), QMessageBox::NoButton, rodzic);
     m.setTextFormat(Qt::PlainText);
     for (uint b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
         if (!(przyciski & b))

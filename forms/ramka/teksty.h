@@ -44,9 +44,14 @@ QString tekstPolozenia(int linia, int element);
 // a type kodOd..kodDo carries device `numer`.
 bool czyZadeklarowany(int kodOd, int kodDo, int numer);
 
+// A text with an invisible place to break a line (U+200B) in every run of
+// more than 20 characters that has none, so that a folder or file name of
+// hundreds of characters wraps inside a box instead of running past its
+// edge. Every character of the text stays.
+QString zMiejscamiPodzialu(const QString& tekst);
 // A message box of the program. Its text (from a language library, with a
 // file name, the panel's or the system's words in it) shows as plain text,
-// never as markup. Buttons, the default one (without `domyslny` the first
+// never as markup, and a long name in it wraps (zMiejscamiPodzialu). Buttons, the default one (without `domyslny` the first
 // that accepts) and the answer (Cancel when the box went without one) as
 // QMessageBox's static functions have them.
 QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,

@@ -58,9 +58,10 @@ void TestLaczePrzerwania::utraconyPortKonczyOdczyt()
     odczytajKonfiguracje(nullptr);
     QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
     QVERIFY(!o.widziane.contains(QStringLiteral("BladTransForm")));
-    // The message names the port and the system's reason.
+    // The message names the port and the system's reason, in the language.
     QVERIFY2(opis.contains(QString::fromStdString(s.sym.nazwaPortu())), qPrintable(opis));
-    QVERIFY2(opis.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(opis));
+    QVERIFY2(opis.contains(QStringLiteral("błąd wejścia/wyjścia")), qPrintable(opis));
+    QVERIFY2(!opis.contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(opis));
     // Ended as "Zakończ" ends it: the configuration before the read, the port closed.
     QVERIFY(obraz() == przed);
     QCOMPARE(portRS->czyOtwarty(), 0);

@@ -28,6 +28,7 @@
 #include "pomoc_jezyk.h"
 #include "pomoc_okna.h"
 #include "transmisjaRS.h"
+#include "zapisbezpieczny.h"
 
 using namespace pomoc_gui;
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "centrala.h"
+#include "kodowanie.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
 #include "qov.h"
@@ -308,7 +309,9 @@ TEST(Lacze, PortThatVanishesIsAMissingPortWithItsNameAndReason)
     EXPECT_EQ(portRS->czyUtracony(), 1);
     const std::string opis = portRS->podajOpisUtraty();
     EXPECT_NE(opis.find(s.sym.nazwaPortu()), std::string::npos) << opis;
-    EXPECT_NE(opis.find(std::strerror(EIO)), std::string::npos) << opis;
+    // The system's reason in the language, never in the system's own words.
+    EXPECT_NE(doUtf8(opis, 1250).find("błąd wejścia/wyjścia"), std::string::npos) << opis;
+    EXPECT_EQ(opis.find(std::strerror(EIO)), std::string::npos) << opis;
 }
 
 TEST(Lacze, ShutdownEndsTheWorkerBeforeThePortAndEngineGo)

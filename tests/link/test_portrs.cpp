@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "interfejs.h"
+#include "kodowanie.h"
+#include "pomoc_jezyk.h"
 #include "pomoc_lacza.h"
 
 namespace {
@@ -177,6 +181,79 @@ TEST(PortRS, OpenFailuresSayWhy)
     // The message names the group that gives access to serial ports.
     EXPECT_NE(tekstWlasnyUtf8(61003), nullptr);
     EXPECT_NE(std::string(tekstWlasnyUtf8(61003)).find("dialout"), std::string::npos);
+    ustalInterfejsUI(nullptr);
+}
+
+// A port that cannot be opened says why in the language: the three reasons
+// of its own (no such device, busy, no permission), else the system's reason
+// as every message of the program gives it, never the system's own words.
+TEST(PortRS, OpenFailuresGiveTheReasonInTheLanguage)
+{
+    InterfejsUI cisza;
+    ustalInterfejsUI(&cisza);
+    pomoc::KatalogTymczasowy k;
+    ASSERT_EQ(::symlink("petla", (k / "petla").c_str()), 0);
+    pomoc::zapisz(k / "plik", "abc");
+    // A socket under the name: the system answers ENXIO.
+    const int gniazdo = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(gniazdo, 0);
+    sockaddr_un adres{};
+    adres.sun_family = AF_UNIX;
+    const std::string sciezkaGniazda = k / "gniazdo";
+    ASSERT_LT(sciezkaGniazda.size(), sizeof adres.sun_path);
+    std::strcpy(adres.sun_path, sciezkaGniazda.c_str());
+    ASSERT_EQ(::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+
+    const std::string brak = "Nie można otworzyć portu szeregowego %s: nie ma takiego urządzenia.";
+    const std::string inny = "Nie można otworzyć portu szeregowego %s: ";
+    const struct {
+        const char* opis;
+        std::string nazwa;
+        PortRS::Powod powod;
+        std::string tekst;
+        int blad;
+    } przypadki[] = {
+        {"missing device", k / "ttyUSB7", PortRS::Powod::BrakUrzadzenia, brak, ENOENT},
+        {"through a regular file", k / "plik/ttyUSB0", PortRS::Powod::BrakUrzadzenia, brak, ENOTDIR},
+        {"a socket", sciezkaGniazda, PortRS::Powod::BrakUrzadzenia, brak, ENXIO},
+        {"a folder", k.sciezka(), PortRS::Powod::Inny, inny + "to jest folder", EISDIR},
+        {"a loop of links", k / "petla", PortRS::Powod::Inny, inny + "zbyt wiele poziomów dowiązań symbolicznych",
+         ELOOP},
+    };
+    auto sprawdz = [](const PortRS& p, const std::string& tekst, int blad, const char* opis) {
+        const std::string komunikat = doUtf8(p.podajOpisBledu(), 1250);
+        const std::string nazwa = p.podajNazwePortu();
+        std::string oczekiwany = tekst;
+        oczekiwany.replace(oczekiwany.find("%s"), 2, nazwa);
+        EXPECT_EQ(komunikat, oczekiwany) << opis;
+        EXPECT_EQ(komunikat.find(std::strerror(blad)), std::string::npos) << opis;
+    };
+    for (const auto& c : przypadki) {
+        PortRS port(c.nazwa.c_str());
+        EXPECT_EQ(port.otworz(), 1) << c.opis;
+        EXPECT_EQ(port.podajPowod(), c.powod) << c.opis;
+        sprawdz(port, c.tekst, c.blad, c.opis);
+    }
+    ::close(gniazdo);
+
+    // Every descriptor taken once the port object has its own: EMFILE.
+    Para para;
+    PortRS port(para.nazwa.c_str());
+    rlimit stare{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &stare), 0);
+    rlimit nowe = stare;
+    nowe.rlim_cur = std::min<rlim_t>(stare.rlim_cur, 512);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &nowe), 0);
+    std::vector<int> zajete;
+    for (int f; (f = ::dup(0)) >= 0;)
+        zajete.push_back(f);
+    const int wynik = port.otworz();
+    for (int f : zajete)
+        ::close(f);
+    setrlimit(RLIMIT_NOFILE, &stare);
+    EXPECT_EQ(wynik, 1);
+    EXPECT_EQ(port.podajPowod(), PortRS::Powod::Inny);
+    sprawdz(port, inny + "program ma otwartych zbyt wiele plików", EMFILE, "descriptors");
     ustalInterfejsUI(nullptr);
 }
 
@@ -343,6 +420,8 @@ TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensUntilOneCanBeMade)
     EXPECT_EQ(port->podajPowod(), PortRS::Powod::BrakBudzika);
     EXPECT_EQ(port->czyOtwarty(), 0);
     EXPECT_NE(port->podajOpisBledu().find(para.nazwa), std::string::npos);
+    EXPECT_NE(doUtf8(port->podajOpisBledu(), 1250).find("(program ma otwartych zbyt wiele plików)"), std::string::npos)
+        << port->podajOpisBledu();
     // A worker waiting on it still sees a request and the quit event.
     auto czekanie = std::async(std::launch::async, [&] { return port->czekajNaZdarzenie(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -17,6 +17,7 @@
 #include "strefa.h"
 #include "srodowisko.h"
 #include "wyjscie.h"
+#include "zapisbezpieczny.h"
 
 namespace fs = std::filesystem;
 

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "centrala.h"
 #include "kodowanie.h"
 #include "language.h"
 #include "plik.h"
+#include "powodbledu.h"
 #include "pomoc_jezyk.h"
 #include "strefa.h"
 #include "srodowisko.h"
+#include "zapisbezpieczny.h"
 
 using pomoc::Tablica;
 
@@ -293,13 +296,22 @@ TEST_F(Jezyk, ReasonsOfFileMessagesFollowTheLanguage)
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
     EXPECT_EQ(powod, "nie można utworzyć: nie ma takiego pliku lub folderu");
 
-    poloz("English_lang.dll",
-          pomoc::zbudujBiblioteke({{9, 1, {{62011, "not a regular file"}, {62101, "no such file"}}}}));
+    EXPECT_EQ(powodBledu(EXDEV), "błąd systemu nr " + std::to_string(EXDEV));
+
+    poloz("English_lang.dll", pomoc::zbudujBiblioteke({{9,
+                                                        1,
+                                                        {{62011, "not a regular file"},
+                                                         {62101, "no such file"},
+                                                         {62111, "not a folder"},
+                                                         {62121, "system error %d"}}}}));
     ASSERT_EQ(language->set("english"), 1);
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "potok", "x", &powod));
     EXPECT_EQ(powod, "not a regular file");
     EXPECT_FALSE(zapiszPlikBezpiecznie(katalog / "brak/plik", "x", &powod));
     EXPECT_EQ(powod, "nie można utworzyć: no such file");
+    EXPECT_EQ(powodBledu(ENOTDIR), "not a folder");
+    EXPECT_EQ(powodBledu(EXDEV), "system error " + std::to_string(EXDEV));
+    EXPECT_EQ(powodBledu(EBUSY), "urządzenie lub zasób jest zajęty");
 }
 
 TEST_F(Jezyk, LibraryWithoutResourcesGivesThePolishTexts)

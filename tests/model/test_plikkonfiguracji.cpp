@@ -330,8 +330,8 @@ TEST(PlikKonfiguracjiBledy, SaveKeepsTheOldFileOnFailure)
     EXPECT_FALSE(ok);
     EXPECT_EQ(centrala->czyZmiany(), 1);
     ASSERT_EQ(s.fake.bledy.size(), 1u);
-    EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), "Nie znaleziono pliku  " + nazwa + " (nie można zarezerwować miejsca: " +
-                                                 std::strerror(EFBIG) + "; stary plik pozostał bez zmian)");
+    EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), "Nie znaleziono pliku  " + nazwa + " (nie można zarezerwować miejsca: "
+                                                                                "plik jest zbyt duży; stary plik pozostał bez zmian)");
     std::string potem;
     czytajPlik(nazwa, potem);
     EXPECT_TRUE(potem == stary);

@@ -14,6 +14,7 @@
 #include "plik.h"
 #include "pomoc_jezyk.h"
 #include "srodowisko.h"
+#include "zapisbezpieczny.h"
 
 namespace {
 

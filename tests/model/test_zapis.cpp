@@ -27,7 +27,9 @@
 #include "kodowanie.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "powodbledu.h"
 #include "raport.h"
+#include "zapisbezpieczny.h"
 #include "pomoc_jezyk.h"
 #include "srodowisko.h"
 
@@ -310,11 +312,12 @@ TEST(Zapis, FullDiskLeavesTheOldFileWhole)
     EXPECT_TRUE(pomoc::wczytaj(k / "ro/plik.ctr") == nowy);
 }
 
-// The system's reasons a user meets read in the program's language; any
-// other keeps the system's own text.
+// Every system reason the program shows reads in the program's language: a
+// text of its own for each error a user meets, and any other error by its
+// number; never the system's own words.
 TEST(Zapis, SystemReasonsAreTextsOfTheLanguage)
 {
-    const std::pair<int, const char*> polskie[] = {
+    const std::pair<int, std::string> polskie[] = {
         {ENOENT, "nie ma takiego pliku lub folderu"},
         {EACCES, "brak uprawnień"},
         {EPERM, "brak uprawnień"},
@@ -325,11 +328,28 @@ TEST(Zapis, SystemReasonsAreTextsOfTheLanguage)
         {EDQUOT, "przekroczony limit miejsca na dysku (quota)"},
         {ENAMETOOLONG, "zbyt długa nazwa pliku lub ścieżki"},
         {EIO, "błąd wejścia/wyjścia"},
+        {ENOTDIR, "część ścieżki nie jest folderem"},
+        {ENXIO, "nie ma takiego urządzenia lub adresu"},
+        {ENODEV, "nie ma takiego urządzenia"},
+        {EBUSY, "urządzenie lub zasób jest zajęty"},
+        {EMFILE, "program ma otwartych zbyt wiele plików"},
+        {ENFILE, "w systemie jest otwartych zbyt wiele plików"},
+        {EFBIG, "plik jest zbyt duży"},
+        {EINVAL, "nieprawidłowy argument"},
+        {ETXTBSY, "plik jest używany przez uruchomiony program"},
+        {EEXIST, "plik już istnieje"},
+        {EXDEV, "błąd systemu nr " + std::to_string(EXDEV)},
+        {ENOMEM, "błąd systemu nr " + std::to_string(ENOMEM)},
+        {0, "błąd systemu nr 0"},
+        {4242, "błąd systemu nr 4242"},
+        {-1, "błąd systemu nr -1"},
     };
-    for (const auto& [e, tekst] : polskie)
+    for (const auto& [e, tekst] : polskie) {
         EXPECT_EQ(powodBledu(e), tekst) << e;
-    for (int e : {EFBIG, EBUSY, ETXTBSY, EINVAL, EMFILE, EXDEV})
-        EXPECT_EQ(powodBledu(e), std::strerror(e)) << e;
+        if (e > 0) {
+            EXPECT_NE(powodBledu(e), std::strerror(e)) << e;
+        }
+    }
 }
 
 // The failures of real saves and opens give those reasons in their messages.
@@ -339,6 +359,7 @@ TEST(Zapis, MessagesOfFailedSavesAndOpensGiveTheReasonInPolish)
     Katalog k;
     fs::create_symlink("petla", k / "petla");
     fs::create_directory(k / "folder");
+    pomoc::zapisz(k / "zwykly", "x");
     const std::string dlugaNazwa = k / (std::string(256, 'n') + ".ctr");
     struct {
         const char* opis;
@@ -356,6 +377,11 @@ TEST(Zapis, MessagesOfFailedSavesAndOpensGiveTheReasonInPolish)
          "Nie można zapisać pliku " + (k / "petla") + " (nie można otworzyć: zbyt wiele poziomów dowiązań symbolicznych)"},
         {"report onto a folder", [&] { return !zapiszRaport(k / "folder", "x"); },
          "Nie można zapisać pliku " + (k / "folder") + " (to jest folder)"},
+        {"save through a regular file used as a folder", [&] { return !zapiszKonfiguracje(k / "zwykly/x.ctr"); },
+         "Nie znaleziono pliku  " + (k / "zwykly/x.ctr") + " (nie można otworzyć: część ścieżki nie jest folderem)"},
+        {"open through a regular file used as a folder",
+         [&] { return otworzKonfiguracje(k / "zwykly/x.ctr") == WynikOtwarcia::BrakPliku; },
+         "Nie znaleziono pliku  " + (k / "zwykly/x.ctr") + " (część ścieżki nie jest folderem)"},
     };
     for (const auto& p : przypadki) {
         s.fake.bledy.clear();
@@ -363,6 +389,43 @@ TEST(Zapis, MessagesOfFailedSavesAndOpensGiveTheReasonInPolish)
         ASSERT_EQ(s.fake.bledy.size(), 1u) << p.opis;
         EXPECT_EQ(doUtf8(s.fake.bledy[0], 1250), p.komunikat) << p.opis;
     }
+}
+
+// Why a writer that opens a file itself could not write it: the system's
+// error for the path, found without leaving a file behind or changing one.
+TEST(Zapis, ReasonAWriterCannotOpenTheFile)
+{
+    Katalog k;
+    pomoc::zapisz(k / "zwykly", "stare");
+    fs::create_directory(k / "folder");
+    ASSERT_EQ(mkfifo((k / "potok").c_str(), 0600), 0);
+    const std::pair<std::string, int> przypadki[] = {
+        {k / "zwykly", 0},
+        {k / "nowy.pdf", 0},
+        {k / "brak/x.pdf", ENOENT},
+        {k / "zwykly/x.pdf", ENOTDIR},
+        {k / "folder", EISDIR},
+        {k / "potok", ENXIO},
+    };
+    for (const auto& [sciezka, blad] : przypadki)
+        EXPECT_EQ(bladOtwarciaDoZapisu(sciezka), blad) << sciezka;
+    EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"folder", "potok", "zwykly"}));
+    EXPECT_EQ(pomoc::wczytaj(k / "zwykly"), "stare");
+    // A folder the user may not write (root may write any: "nobody" tries).
+    fs::create_directory(k / "ro");
+    fs::permissions(k / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    std::string blad;
+    auto probuj = [&](std::string& p) {
+        p = std::to_string(bladOtwarciaDoZapisu(k / "ro/x.pdf"));
+        return true;
+    };
+    if (geteuid() == 0) {
+        fs::permissions(k.sciezka, fs::perms::all);
+        EXPECT_TRUE(jakoNikt(probuj, blad));
+    } else {
+        probuj(blad);
+    }
+    EXPECT_EQ(blad, std::to_string(EACCES));
 }
 
 // A file whose permissions let nobody write it is never replaced, by any

@@ -1,0 +1,31 @@
+// Saving a whole file so that a failure never leaves it half written, and
+// the message of a file that could not be written.
+#pragma once
+
+#include <string>
+
+// Writes a temporary file with a short unique name in the same folder, with
+// its space reserved first, flushes it to disk and renames it over the
+// target; a symbolic link is followed, so its target is what is written (a
+// loop of links is refused); only a regular file is replaced, never a pipe,
+// device or folder; a writable file in a folder where no temporary file can
+// be made is rewritten in place after its new size is reserved, its old
+// contents put back when writing fails. A file the user may not write, and
+// one whose permissions let nobody write it (even for root, who may write any
+// file), is refused. A file replaced keeps its permissions, owner and group;
+// where the owner or group cannot be kept, the file is rewritten in place. On
+// failure the old file stays and the reason is returned in `powod`. The owner
+// can always read a file written.
+bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
+                           std::string* powod = nullptr);
+// Whether a file could be written at `sciezka` by a writer that opens it
+// itself (a printout into a file): 0, or the system's error that stops it. A
+// file it has to make to find out is removed again.
+int bladOtwarciaDoZapisu(const std::string& sciezka);
+
+// A path (UTF-8 on this system) as part of a message text, which is in the
+// code page of the UI language.
+std::string sciezkaWKomunikacie(const std::string& sciezka);
+// The error box of a people's file (XML, report text, printout) that could
+// not be written: the text, the path and the reason (UTF-8).
+void bladZapisuPliku(const std::string& sciezka, const std::string& powod);
