@@ -364,6 +364,14 @@ StanLacza stanPoBledzie(int rodzaj)
 
 }  // namespace
 
+std::vector<std::pair<int, QString>> tekstyStanowLacza()
+{
+    std::vector<std::pair<int, QString>> w;
+    for (const TekstLacza& t : TEKSTY_LACZA)
+        w.emplace_back(t.id, QString::fromUtf8(t.polski));
+    return w;
+}
+
 void TMainForm::ustalSzerokoscStatusu()
 {
     // The first panel holds its longest text in the current language whole

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -102,6 +104,10 @@ QString tekstLimituWierszy(int limit);
 // A message box with a model text that may list many objects: the first lines
 // in the box, the whole text under its details.
 void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu);
+
+// The link states' texts of the status bar, in their order: (text id, the
+// Polish text the window keeps for it).
+std::vector<std::pair<int, QString>> tekstyStanowLacza();
 
 // Creates the main window and the forms kept from start-up; destroys them.
 void utworzOknaStartowe();

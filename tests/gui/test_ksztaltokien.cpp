@@ -105,14 +105,9 @@ const std::string& biblioteka(Biblioteka b)
         return zbudowane.at(b);
     // The link states of the main window's status bar keep their Polish
     // texts in the window.
-    const std::map<int, std::string> okna = {{101, " Praca bez centrali "},
-                                             {102, " Komunikacja z centralą poprawna"},
-                                             {103, " Brak odpowiedzi (0 bajtów) !"},
-                                             {104, " Błąd komunikacji - Brak dostępu!"},
-                                             {105, " Błąd komunikacji - Nieprawidłowa ramka ! "},
-                                             {106, " Błąd komunikacji - Błędny zakres danych ! "},
-                                             {107, " Błąd komunikacji - Nieprawidłowy typ centrali !"},
-                                             {404, " Błąd komunikacji z portem szeregowym!"}};
+    std::map<int, std::string> okna;
+    for (const auto& [id, t] : tekstyStanowLacza())
+        okna[id] = t.toStdString();
     std::vector<std::pair<int, std::string>> teksty;
     for (int id = 1; id < 100000; ++id) {
         const std::string t = okna.count(id) ? okna.at(id) : std::string(tekstWlasnyUtf8(id));

@@ -40,6 +40,15 @@ struct Wlasciciel {
         w.odswiez = [this] { ++odswiezenia; };
         return w;
     }
+    // JAV 3's zones 1..strefy of this panel, then zones 1..zachowane of
+    // panel 30, which the list keeps but cannot show.
+    void dodajStrefy(int strefy, int zachowane = 0)
+    {
+        for (int z = 1; z <= strefy; ++z)
+            tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
+        for (int z = 1; z <= zachowane; ++z)
+            tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 30, 0);
+    }
     // (zone, panel) of the owner's rows in table order.
     std::vector<std::pair<int, int>> wiersze(int rodzaj = 96, int nr = 3)
     {
@@ -397,10 +406,7 @@ private slots:
         Srodowisko s(6);  // panels 0..4
         Wlasciciel o;
         o.k = k;
-        for (int z = 1; z <= strefy; ++z)
-            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
-        for (int z = 1; z <= zachowane; ++z)
-            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 30, 0);
+        o.dodajStrefy(strefy, zachowane);
         TListaStrefForm* f = otworz(o, o.kontekst());
         auto* pole = kontrolka<QComboBox>(f, "StrefyKComboBox");
         QCOMPARE(pole->currentText(), QString::number(k));
@@ -472,10 +478,7 @@ private slots:
         Srodowisko s(6);  // panels 0..4
         Wlasciciel o;
         o.k = k;
-        for (int z = 1; z <= strefy; ++z)
-            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 0, 0);
-        for (int z = 1; z <= zachowane; ++z)
-            o.tabela.dodajPrzypisanie(WLASCICIEL_JAV, 3, 0, ZRODLO_STREFY, z, 30, 0);
+        o.dodajStrefy(strefy, zachowane);
         TListaStrefForm* f = otworz(o, o.kontekst());
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f));

@@ -27,6 +27,29 @@
 
 namespace {
 
+// Runs `f` with every file descriptor of the process taken (the limit
+// lowered to at most 512 and filled with copies of stdin), then frees them and
+// restores the limit; returns what `f` returned.
+template <class F>
+int bezWolnychDeskryptorow(F f)
+{
+    rlimit stare{};
+    if (getrlimit(RLIMIT_NOFILE, &stare) != 0)
+        return -100;
+    rlimit nowe = stare;
+    nowe.rlim_cur = std::min<rlim_t>(stare.rlim_cur, 512);
+    if (setrlimit(RLIMIT_NOFILE, &nowe) != 0)
+        return -100;
+    std::vector<int> zajete;
+    for (int d; (d = ::dup(0)) >= 0;)
+        zajete.push_back(d);
+    const int wynik = f();
+    for (int d : zajete)
+        ::close(d);
+    setrlimit(RLIMIT_NOFILE, &stare);
+    return wynik;
+}
+
 // A pseudo-terminal whose terminal side the port opens; the test writes the
 // panel's bytes on the other side.
 struct Para {
@@ -239,18 +262,7 @@ TEST(PortRS, OpenFailuresGiveTheReasonInTheLanguage)
     // Every descriptor taken once the port object has its own: EMFILE.
     Para para;
     PortRS port(para.nazwa.c_str());
-    rlimit stare{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &stare), 0);
-    rlimit nowe = stare;
-    nowe.rlim_cur = std::min<rlim_t>(stare.rlim_cur, 512);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &nowe), 0);
-    std::vector<int> zajete;
-    for (int f; (f = ::dup(0)) >= 0;)
-        zajete.push_back(f);
-    const int wynik = port.otworz();
-    for (int f : zajete)
-        ::close(f);
-    setrlimit(RLIMIT_NOFILE, &stare);
+    const int wynik = bezWolnychDeskryptorow([&] { return port.otworz(); });
     EXPECT_EQ(wynik, 1);
     EXPECT_EQ(port.podajPowod(), PortRS::Powod::Inny);
     sprawdz(port, inny + "program ma otwartych zbyt wiele plików", EMFILE, "descriptors");
@@ -402,21 +414,13 @@ TEST(PortRS, WithoutAWakeUpDescriptorNothingOpensUntilOneCanBeMade)
     Para para;
     // Every descriptor taken: the port object cannot create its eventfd, and
     // an open meanwhile cannot either.
-    rlimit stare{};
-    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &stare), 0);
-    rlimit nowe = stare;
-    nowe.rlim_cur = std::min<rlim_t>(stare.rlim_cur, 512);
-    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &nowe), 0);
-    std::vector<int> zajete;
-    for (int f; (f = ::dup(0)) >= 0;)
-        zajete.push_back(f);
-    auto port = std::make_unique<PortRS>(para.nazwa.c_str());
-    const int wynik = port->otworz();
-    for (int f : zajete)
-        ::close(f);
-    setrlimit(RLIMIT_NOFILE, &stare);
+    std::unique_ptr<PortRS> port;
+    const int wynik = bezWolnychDeskryptorow([&] {
+        port = std::make_unique<PortRS>(para.nazwa.c_str());
+        return port->otworz();
+    });
 
-    EXPECT_EQ(wynik, 1);
+    ASSERT_EQ(wynik, 1);
     EXPECT_EQ(port->podajPowod(), PortRS::Powod::BrakBudzika);
     EXPECT_EQ(port->czyOtwarty(), 0);
     EXPECT_NE(port->podajOpisBledu().find(para.nazwa), std::string::npos);
