@@ -17,6 +17,7 @@
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/zapisdocentrali.h"
 #include "lk.h"
 #include "qam.h"
 #include "qel.h"
@@ -159,6 +160,12 @@ void TWyslKonfForm::wyslij()
 {
     if (!OKButton->isEnabled() || !transmisja || !stos)
         return;
+    // The firmware may have become known while the dialog was open: the
+    // refusal of the main menu holds here too, before anything is sent.
+    if (zapisDoCentraliWstrzymany(this)) {
+        reject();
+        return;
+    }
     for (int i = 0; i < LICZBA_KLAS; ++i)
         KLASY[i].flaga->store(klasy[size_t(i)]->isChecked() ? 1 : 0);
     if (zastosujBramkiOprogramowania())

@@ -101,9 +101,6 @@ extern TMainForm* MainForm;
 
 // The refusal text naming the row limit of the panel's firmware (limitWierszy).
 QString tekstLimituWierszy(int limit);
-// A message box with a model text that may list many objects: the first lines
-// in the box, the whole text under its details.
-void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu);
 
 // The link states' texts of the status bar, in their order: (text id, the
 // Polish text the window keeps for it).

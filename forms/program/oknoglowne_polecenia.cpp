@@ -17,6 +17,7 @@
 #include "jav90.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "language.h"
+#include "forms/ramka/zapisdocentrali.h"
 #include "niezgodnosci.h"
 #include "forms/ramka/napisy.h"
 #include "forms/ramka/teksty.h"
@@ -130,15 +131,8 @@ void TMainForm::TransmisjaClick(bool odczyt)
         if (oknaLacza().odczyt)
             oknaLacza().odczyt(this);
     } else {
-        // Nothing goes to the panel while the configuration holds what its
-        // firmware does not take (values its records cannot carry, rows
-        // above its limit).
-        const std::vector<Niezgodnosc> lista = niezgodnosciOprogramowania();
-        if (!lista.empty()) {
-            pokazNiezgodnosci(this, QMessageBox::Critical, tekstNiezgodnosci(lista, TEKST_ZAPIS_WSTRZYMANY));
-        } else if (oknaLacza().wyslij) {
+        if (!zapisDoCentraliWstrzymany(this) && oknaLacza().wyslij)
             oknaLacza().wyslij(this);
-        }
     }
     centrala->ustalZmiany(1);
 }
@@ -152,24 +146,6 @@ void TMainForm::sprawdzOprogramowaniePanelu()
     const auto lista = niezgodnosciNowejWersji();
     if (lista && !lista->empty())
         pokazNiezgodnosci(this, QMessageBox::Warning, tekstNiezgodnosci(*lista, TEKST_NIEZGODNOSCI_PANELU));
-}
-
-void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu)
-{
-    // A long list would make the box taller than the screen: the box shows
-    // its first lines and the whole list is under "Show Details...".
-    constexpr int WIERSZE = 20;
-    const QString calosc = doEkranu(tekstModelu);
-    const QStringList wiersze = calosc.split(QLatin1Char('\n'));
-    QMessageBox m(ikona, QApplication::applicationName(), QString(), QMessageBox::Ok, rodzic);
-    m.setTextFormat(Qt::PlainText);
-    if (wiersze.size() > WIERSZE) {
-        m.setText(wiersze.mid(0, WIERSZE).join(QLatin1Char('\n')) + QStringLiteral("\n…"));
-        m.setDetailedText(calosc);
-    } else {
-        m.setText(calosc);
-    }
-    m.exec();
 }
 
 QString tekstLimituWierszy(int limit)

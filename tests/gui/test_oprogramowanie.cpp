@@ -1,20 +1,24 @@
 // The main window and the firmware a panel of the configuration's model
 // reports: one message when the configuration holds what that firmware does
 // not take, never over another modal window, and "Zapis do centrali" refused
-// with the list, before the send dialog opens, while anything of it remains.
+// with the list, before the send dialog opens and at its OK, while anything
+// of it remains.
 #include <QDialog>
 #include <QMessageBox>
 #include <QtTest>
 
+#include <memory>
 #include <string>
 
 #include "centrala.h"
 #include "forms/lacze/rejestrokien.h"
+#include "forms/lacze/otwieranieokien.h"
 #include "forms/program/oknoglowne.h"
 #include "jav.h"
 #include "pomoc_gui.h"
 #include "pomoc_okna.h"
 #include "qov.h"
+#include "transmisjaRS.h"
 
 using namespace pomoc_gui;
 
@@ -103,6 +107,38 @@ private slots:
         MainForm->TransmisjaClick(false);
         QCOMPARE(wyslania, 1);
         QCOMPARE(odp.teksty.size(), 3);
+    }
+
+    // Firmware learnt while the send dialog is open: its OK refuses the write
+    // as the menu does, and nothing is sent.
+    void theSendDialogRefusesWhatFirmwareLearntMeanwhileDoesNotTake()
+    {
+        Program p(5);
+        // An engine with no port behind it: nothing could be sent anyway.
+        std::unique_ptr<Transmisja> silnik(transmisja ? nullptr : new Transmisja(0, 0));
+        if (silnik)
+            transmisja = silnik.get();
+        const auto bezSilnika = qScopeGuard([&] {
+            if (transmisja == silnik.get())
+                transmisja = nullptr;
+        });
+        QCOMPARE(tablicaQov[1]->ustalWariant(3), 0);
+        QCOMPARE(tablicaJav[0]->ustalWariant(8), 0);
+        Odpowiedzi odp(3000);
+        odp.gdy(QStringLiteral("WyslKonfForm"), [](QWidget* w) {
+               panelZglosil(5, 16);
+               Odpowiedzi::klik(w, QStringLiteral("OKButton"));
+           })
+            .odpowiedz(QMessageBox::Ok);
+        pokazWyslanie(MainForm);
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.teksty, QStringList{QStringLiteral("Zapis do centrali wstrzymany. Oprogramowanie centrali "
+                                                        "(wersja 1.6) nie przyjmuje:\n") +
+                                         LISTA_16});
+        QVERIFY(!odp.widziane.contains(QStringLiteral("TransmisjaForm")));
+        QCOMPARE(odp.nieoczekiwane, 0);
+        QVERIFY(transmisja->podajTypTransmisji() != int(Transmisja::ZAPIS));
+        QCOMPARE(tablicaQov[1]->podajWariant(), 3);
     }
 
     void aLongListShowsItsHeadAndTheWholeUnderDetails()

@@ -1,0 +1,36 @@
+#include "forms/ramka/zapisdocentrali.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <vector>
+
+#include "forms/ramka/napisy.h"
+#include "niezgodnosci.h"
+
+void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu)
+{
+    // A long list would make the box taller than the screen: the box shows
+    // its first lines and the whole list is under "Show Details...".
+    constexpr int WIERSZE = 20;
+    const QString calosc = doEkranu(tekstModelu);
+    const QStringList wiersze = calosc.split(QLatin1Char('\n'));
+    QMessageBox m(ikona, QApplication::applicationName(), QString(), QMessageBox::Ok, rodzic);
+    m.setTextFormat(Qt::PlainText);
+    if (wiersze.size() > WIERSZE) {
+        m.setText(wiersze.mid(0, WIERSZE).join(QLatin1Char('\n')) + QStringLiteral("\n…"));
+        m.setDetailedText(calosc);
+    } else {
+        m.setText(calosc);
+    }
+    m.exec();
+}
+
+bool zapisDoCentraliWstrzymany(QWidget* rodzic)
+{
+    const std::vector<Niezgodnosc> lista = niezgodnosciOprogramowania();
+    if (lista.empty())
+        return false;
+    pokazNiezgodnosci(rodzic, QMessageBox::Critical, tekstNiezgodnosci(lista, TEKST_ZAPIS_WSTRZYMANY));
+    return true;
+}
