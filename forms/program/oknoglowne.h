@@ -3,11 +3,9 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -98,9 +96,6 @@ private:
 };
 
 extern TMainForm* MainForm;
-
-// The refusal text naming the row limit of the panel's firmware (limitWierszy).
-QString tekstLimituWierszy(int limit);
 
 // The link states' texts of the status bar, in their order: (text id, the
 // Polish text the window keeps for it).

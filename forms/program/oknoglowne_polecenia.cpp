@@ -148,11 +148,6 @@ void TMainForm::sprawdzOprogramowaniePanelu()
         pokazNiezgodnosci(this, QMessageBox::Warning, tekstNiezgodnosci(*lista, TEKST_NIEZGODNOSCI_PANELU));
 }
 
-QString tekstLimituWierszy(int limit)
-{
-    return doEkranu(tekstLimituStosu(limit));
-}
-
 void TMainForm::utworzMenuJezykow()
 {
     jezyki->clear();

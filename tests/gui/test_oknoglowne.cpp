@@ -15,6 +15,7 @@
 #include "kodowanie.h"
 #include "language.h"
 #include "limity_wierszy.h"
+#include "niezgodnosci.h"
 #include "forms/lacze/rejestrokien.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
@@ -471,8 +472,7 @@ private slots:
         QFETCH(int, limit);
         QCOMPARE(limitWierszy(typ, wersja), limit);
         if (limit)
-            QVERIFY(tekstLimituWierszy(limit).endsWith(
-                QStringLiteral("maksymalny rozmiar wynosi %1.").arg(limit)));
+            QVERIFY(doEkranu(tekstLimituStosu(limit)).endsWith(QStringLiteral("maksymalny rozmiar wynosi %1.").arg(limit)));
     }
 
     void writeRefusedAboveTheLimitElseOpensTheSendDialog()
