@@ -270,26 +270,6 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
     return true;
 }
 
-int bladOtwarciaDoZapisu(const std::string& sciezka)
-{
-    // The file as it is, when there is one; opened without waiting, so that a
-    // pipe under the name cannot hang the program.
-    int fd = ::open(sciezka.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return 0;
-    }
-    if (errno != ENOENT)
-        return errno;
-    // Else a new file in its place, where the folder lets one be made.
-    fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return errno == EEXIST ? 0 : errno;
-    ::close(fd);
-    ::unlink(sciezka.c_str());
-    return 0;
-}
-
 std::string sciezkaWKomunikacie(const std::string& sciezka)
 {
     return zUtf8(sciezka);

@@ -18,10 +18,6 @@
 // can always read a file written.
 bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawartosc,
                            std::string* powod = nullptr);
-// Whether a file could be written at `sciezka` by a writer that opens it
-// itself (a printout into a file): 0, or the system's error that stops it. A
-// file it has to make to find out is removed again.
-int bladOtwarciaDoZapisu(const std::string& sciezka);
 
 // A path (UTF-8 on this system) as part of a message text, which is in the
 // code page of the UI language.

@@ -220,6 +220,12 @@ void przechwycSygnaly()
     struct sigaction hup = {};
     if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler != SIG_IGN)
         sigaction(SIGHUP, &sa, nullptr);
+    // A write past the file-size limit fails with EFBIG, which the save
+    // reports, instead of ending the program with the work unsaved.
+    struct sigaction ignoruj = {};
+    ignoruj.sa_handler = SIG_IGN;
+    sigemptyset(&ignoruj.sa_mask);
+    sigaction(SIGXFSZ, &ignoruj, nullptr);
 }
 
 int przebiegProgramu(QApplication& aplikacja)

@@ -23,7 +23,8 @@ void pokazWyjatek(const char* tekst);
 // shutdown; once the main window is up it takes the main window's close road
 // (windows closed from the top down as their close boxes close them, every
 // question asked and honoured), and a second signal while a question is open
-// ends the program at once, without saving.
+// ends the program at once, without saving. SIGXFSZ is ignored: a file that
+// would pass the file-size limit fails to save with the reason.
 void przechwycSygnaly();
 
 // Runs the program on an existing application object; returns the exit code.

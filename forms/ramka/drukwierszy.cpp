@@ -7,11 +7,17 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 #include "forms/ramka/napisy.h"
 #include "interfejs.h"
+#include "plik.h"
 #include "powodbledu.h"
 #include "tekstjezyka.h"
 #include "zapisbezpieczny.h"
@@ -50,19 +56,95 @@ qreal najszerszy(const QPrinter& drukarka, const QStringList& wiersze, const QFo
     return w;
 }
 
-// Says why a printout could not start or finish. A print into a file gets
-// the message of a file that could not be written, with the system's reason
-// for the file as a save gives it; a printer is named.
-void bladWydruku(const QPrinter& drukarka)
-{
-    const QString plik = drukarka.outputFileName();
-    if (plik.isEmpty()) {
-        ui().blad(formatJezyka(62122, zEkranu(drukarka.printerName()).c_str()));
-        return;
+// An anonymous file in memory under a name a printer can open: a print into
+// a file is made there first, then saved as a whole like any other file.
+class PlikWPamieci {
+public:
+    PlikWPamieci() : fd(::memfd_create("vardo-wydruk", MFD_CLOEXEC)), blad(fd < 0 ? errno : 0) {}
+    ~PlikWPamieci()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    const std::string sciezka = plik.toStdString();
-    const int e = bladOtwarciaDoZapisu(sciezka);
-    bladZapisuPliku(sciezka, e ? powodBledu(e) : tekstJezykaUtf8(62123));
+    PlikWPamieci(const PlikWPamieci&) = delete;
+    PlikWPamieci& operator=(const PlikWPamieci&) = delete;
+    QString nazwa() const { return QStringLiteral("/proc/self/fd/%1").arg(fd); }
+    int fd;
+    int blad;  // why it could not be made
+};
+
+// Draws the lines on a started printer; returns the pages, 0 when the
+// printer could not be started or reported an error.
+int rysujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka)
+{
+    const QFont f = czcionkaWydruku(drukarka, wiersze, czcionka);
+    QPainter p;
+    if (!p.begin(&drukarka))
+        return 0;
+    p.setFont(QFont(f, p.device()));
+    const UkladWydruku u = ukladStrony(drukarka, f);
+    const int wznies = p.fontMetrics().ascent();
+    int strony = 1;
+    rozmiescLinie(
+        int(wiersze.size()), u,
+        [&] {
+            drukarka.newPage();
+            ++strony;
+        },
+        [&](int i, int y) { p.drawText(0, y + wznies, wiersze[i]); });
+    return p.end() && drukarka.printerState() != QPrinter::Error ? strony : 0;
+}
+
+// Whether `pdf` is a whole document: its last line is the end-of-file mark.
+bool pdfCaly(const std::string& pdf)
+{
+    const size_t koniec = pdf.find_last_not_of("\r\n");
+    return koniec != std::string::npos && koniec >= 4 && pdf.compare(koniec - 4, 5, "%%EOF") == 0;
+}
+
+// A print into the file `cel` as `drukarka` is set up: drawn into a file in
+// memory, then saved over `cel` the way every file is saved (a temporary
+// file beside it, its space reserved, flushed and renamed over it), so that
+// a full disk, a quota or a write error gives the save's message and reason
+// and leaves an older file whole. It is drawn on a printer of its own with
+// the same page, resolution, colours and document: the PDF engine reports
+// no write error and a printer whose file failed makes empty files after,
+// so nothing of one print stays in `drukarka` for the next.
+int drukujDoPliku(const QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka, const QString& cel)
+{
+    const std::string sciezka = cel.toStdString();
+    PlikWPamieci bufor;
+    if (bufor.fd < 0) {
+        bladZapisuPliku(sciezka, powodBledu(bufor.blad));
+        return 0;
+    }
+    QPrinter doPamieci(QPrinter::HighResolution);
+    doPamieci.setOutputFormat(QPrinter::PdfFormat);
+    doPamieci.setOutputFileName(bufor.nazwa());
+    doPamieci.setPageLayout(drukarka.pageLayout());
+    doPamieci.setResolution(drukarka.resolution());
+    doPamieci.setColorMode(drukarka.colorMode());
+    doPamieci.setPdfVersion(drukarka.pdfVersion());
+    doPamieci.setDocName(drukarka.docName());
+    doPamieci.setCreator(drukarka.creator());
+    const int strony = rysujWiersze(doPamieci, wiersze, czcionka);
+    std::string pdf;
+    if (strony == 0 || !czytajOtwarty(bufor.fd, pdf) || !pdfCaly(pdf)) {
+        // Drawn into memory, the printout stops only where memory or the
+        // file-size limit (which counts there as well) runs out; the PDF
+        // engine reports neither, but the document then lacks its end.
+        struct rlimit limit {};
+        const bool zaDuzy = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                            pdf.size() >= limit.rlim_cur;
+        bladZapisuPliku(sciezka, zaDuzy ? powodBledu(EFBIG) : tekstJezykaUtf8(62123));
+        return 0;
+    }
+    std::string powod;
+    if (!zapiszPlikBezpiecznie(sciezka, pdf, &powod)) {
+        bladZapisuPliku(sciezka, powod);
+        return 0;
+    }
+    return strony;
 }
 
 }  // namespace
@@ -102,27 +184,12 @@ int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& c
                   const QString& tytul)
 {
     drukarka.setDocName(tytul);
-    const QFont f = czcionkaWydruku(drukarka, wiersze, czcionka);
-    QPainter p;
-    if (!p.begin(&drukarka)) {
-        bladWydruku(drukarka);
-        return 0;
-    }
-    p.setFont(QFont(f, p.device()));
-    const UkladWydruku u = ukladStrony(drukarka, f);
-    const int wznies = p.fontMetrics().ascent();
-    int strony = 1;
-    rozmiescLinie(
-        int(wiersze.size()), u,
-        [&] {
-            drukarka.newPage();
-            ++strony;
-        },
-        [&](int i, int y) { p.drawText(0, y + wznies, wiersze[i]); });
-    if (!p.end() || drukarka.printerState() == QPrinter::Error) {
-        bladWydruku(drukarka);
-        return 0;
-    }
+    const QString cel = drukarka.outputFileName();
+    if (!cel.isEmpty())
+        return drukujDoPliku(drukarka, wiersze, czcionka, cel);
+    const int strony = rysujWiersze(drukarka, wiersze, czcionka);
+    if (strony == 0)
+        ui().blad(formatJezyka(62122, zEkranu(drukarka.printerName()).c_str()));
     return strony;
 }
 

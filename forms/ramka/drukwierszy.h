@@ -59,8 +59,11 @@ void rozmiescLinie(int liczbaLinii, const UkladWydruku& u, NowaStrona strona, Li
 QFont czcionkaWydruku(const QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka);
 
 // Prints `wiersze` as a document titled `tytul` in czcionkaWydruku; returns
-// the pages printed, 0 when the printer could not be started or reported an
-// error, after a message that says why (for a print into a file, the reason
-// the file cannot be written, as a save gives it).
+// the pages printed, 0 after a message that says why. Every printout passes
+// here. A print into a file (the printer has an output file name) is saved
+// as every file is: whole or not at all, an older file left as it was on
+// failure, with the save's message and reason; the printer keeps its
+// settings and its file name for the next print. A printer that cannot start
+// or reports an error is named.
 int drukujWiersze(QPrinter& drukarka, const QStringList& wiersze, const QFont& czcionka,
                   const QString& tytul);

@@ -1,14 +1,21 @@
 // The program's start-up and shutdown: run in a temporary working directory,
 // its main window closed as soon as it is up, the settings file written at the
-// end holds the expected bytes.
+// end holds the expected bytes. A save beyond the file-size limit, after the
+// start-up routine has set the signals up, fails with its reason instead of
+// ending the program.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -22,6 +29,11 @@
 #include "transmisjaRS.h"
 #include "uslugilacza.h"
 #include "forms/program/start.h"
+#include "forms/ramka/drukwierszy.h"
+#include "plikkonfiguracji.h"
+#include "pomoc_gui.h"
+#include "pomoc_okna.h"
+#include "raport.h"
 
 class TestStart : public QObject {
     Q_OBJECT
@@ -92,6 +104,8 @@ private:
     bool laczeDziala = false;
     // The main window's title and Qt's default locale while the program ran.
     QString tytulOkna, lokal;
+
+    void zapiszPonadLimit(int zapis);
 
 private slots:
     void firstStartWritesTheDefaults()
@@ -194,7 +208,102 @@ private slots:
         QCOMPARE(wczytaj(katalog.filePath("vardocfg.ini")),
                  QByteArray("/dev\0\x01\x07hungary\0", 15));
     }
+
+    void saveBeyondTheFileSizeLimitSaysWhy_data()
+    {
+        QTest::addColumn<int>("zapis");
+        QTest::newRow("configuration") << 0;
+        QTest::newRow("report text") << 1;
+        QTest::newRow("printout") << 2;
+    }
+
+    // Each save runs in a child (this test again, for its row), so that a
+    // program the signal would end takes only the child down: the child
+    // sets the signals up as start-up does, lowers its file-size limit below
+    // the file and saves over an older one. The save is refused with the
+    // reason, the old file stays as it was, no temporary file is left, and
+    // the child goes on to its end.
+    void saveBeyondTheFileSizeLimitSaysWhy()
+    {
+        QFETCH(int, zapis);
+        if (qEnvironmentVariableIsSet("VARDO_LIMIT_ROZMIARU")) {
+            zapiszPonadLimit(zapis);
+            return;
+        }
+        QProcess dziecko;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VARDO_LIMIT_ROZMIARU"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        dziecko.setProcessEnvironment(env);
+        dziecko.setProcessChannelMode(QProcess::MergedChannels);
+        dziecko.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("saveBeyondTheFileSizeLimitSaysWhy:") + QString::fromLatin1(QTest::currentDataTag())});
+        QVERIFY(dziecko.waitForFinished(180000));
+        const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
+        QVERIFY2(dziecko.exitStatus() == QProcess::NormalExit, qPrintable(QStringLiteral("the child was ended by a signal:\n") + wyjscie));
+        QVERIFY2(dziecko.exitCode() == 0, qPrintable(wyjscie));
+        QVERIFY2(wyjscie.contains(QStringLiteral("PASS   : TestStart::saveBeyondTheFileSizeLimitSaysWhy(")), qPrintable(wyjscie));
+    }
 };
+
+// The child's part of saveBeyondTheFileSizeLimitSaysWhy: save `zapis` (0 the
+// configuration, 1 the report text, 2 a printout into a PDF) over an older
+// file with a file-size limit of 4 KiB; a printer stopped by the limit then
+// prints the next printout whole.
+void TestStart::zapiszPonadLimit(int zapis)
+{
+    using namespace pomoc_gui;
+    Program p(4);
+    przechwycSygnaly();
+    const QString cel = p.sciezka(QStringLiteral("duzy.plk"));
+    const QByteArray stary(100, 's');
+    QFile f(cel);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(stary) == stary.size());
+    f.close();
+    Odpowiedzi odp;
+    odp.zawsze(QStringLiteral("QMessageBox"), nacisnij(QMessageBox::Ok));
+    constexpr rlim_t LIMIT = 4096;
+    struct rlimit stare {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &stare), 0);
+    struct rlimit nowe = stare;
+    nowe.rlim_cur = LIMIT;
+    QStringList wiersze;
+    for (int i = 0; i < 500; ++i)
+        wiersze << QStringLiteral("wiersz %1 wydruku ponad limit rozmiaru pliku").arg(i);
+    const QFont czcionka(QStringLiteral("DejaVu Sans Mono"), 10);
+    QPrinter drukarka(QPrinter::HighResolution);
+    drukarka.setOutputFormat(QPrinter::PdfFormat);
+    drukarka.setOutputFileName(cel);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &nowe), 0);
+    const bool zapisany = zapis == 0   ? zapiszKonfiguracje(cel.toStdString())
+                          : zapis == 1 ? zapiszRaport(cel.toStdString(), std::string(3 * LIMIT, 'r'))
+                                       : drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("x")) > 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &stare), 0);
+    QVERIFY(!zapisany);
+    QCOMPARE(odp.teksty.size(), 1);
+    const QString komunikat = QString(odp.teksty[0]).remove(QChar(0x200B));
+    // A save stops when it reserves the file's space; a printout, drawn
+    // into memory first, where the limit counts as well, before the file.
+    const QString powod = zapis == 2 ? QStringLiteral("plik jest zbyt duży")
+                                     : QStringLiteral("nie można zarezerwować miejsca: plik jest zbyt duży; stary "
+                                                      "plik pozostał bez zmian");
+    QVERIFY2(komunikat.contains(cel) && komunikat.endsWith(QStringLiteral(" (") + powod + QLatin1Char(')')),
+             qPrintable(komunikat));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), stary);
+    f.close();
+    // Nothing beside the old file but what the program had there before.
+    const QStringList ukryte = QFileInfo(cel).dir().entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression(QStringLiteral("^\\.vardo")));
+    QVERIFY2(ukryte.isEmpty(), qPrintable(ukryte.join(u' ')));
+    if (zapis == 2) {
+        QVERIFY(drukujWiersze(drukarka, wiersze, czcionka, QStringLiteral("x")) > 0);
+        QCOMPARE(odp.teksty.size(), 1);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF") && pdf.size() > qsizetype(LIMIT));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+    }
+}
 
 QTEST_MAIN(TestStart)
 #include "test_start.moc"

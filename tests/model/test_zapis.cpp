@@ -391,43 +391,6 @@ TEST(Zapis, MessagesOfFailedSavesAndOpensGiveTheReasonInPolish)
     }
 }
 
-// Why a writer that opens a file itself could not write it: the system's
-// error for the path, found without leaving a file behind or changing one.
-TEST(Zapis, ReasonAWriterCannotOpenTheFile)
-{
-    Katalog k;
-    pomoc::zapisz(k / "zwykly", "stare");
-    fs::create_directory(k / "folder");
-    ASSERT_EQ(mkfifo((k / "potok").c_str(), 0600), 0);
-    const std::pair<std::string, int> przypadki[] = {
-        {k / "zwykly", 0},
-        {k / "nowy.pdf", 0},
-        {k / "brak/x.pdf", ENOENT},
-        {k / "zwykly/x.pdf", ENOTDIR},
-        {k / "folder", EISDIR},
-        {k / "potok", ENXIO},
-    };
-    for (const auto& [sciezka, blad] : przypadki)
-        EXPECT_EQ(bladOtwarciaDoZapisu(sciezka), blad) << sciezka;
-    EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"folder", "potok", "zwykly"}));
-    EXPECT_EQ(pomoc::wczytaj(k / "zwykly"), "stare");
-    // A folder the user may not write (root may write any: "nobody" tries).
-    fs::create_directory(k / "ro");
-    fs::permissions(k / "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    std::string blad;
-    auto probuj = [&](std::string& p) {
-        p = std::to_string(bladOtwarciaDoZapisu(k / "ro/x.pdf"));
-        return true;
-    };
-    if (geteuid() == 0) {
-        fs::permissions(k.sciezka, fs::perms::all);
-        EXPECT_TRUE(jakoNikt(probuj, blad));
-    } else {
-        probuj(blad);
-    }
-    EXPECT_EQ(blad, std::to_string(EACCES));
-}
-
 // A file whose permissions let nobody write it is never replaced, by any
 // writer and for any user, root included: its contents, permissions and inode
 // stay, and the message says why.
