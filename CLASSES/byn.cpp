@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int TEKST_NAZWY = 320;
-constexpr int TYP_Z_BYN1 = 6;  // the one model that comes with BYN-1 fitted
 
 // Pack byte: bit 0 declared, bits 4-7 the modes of its four lines.
 uint8_t bajtPakietu(uint32_t zadeklarowany, const uint32_t* tryby)
@@ -30,7 +29,7 @@ Byn::Byn()
     nrFunkcjiZapisu = 122;
     nrFunkcjiOdczytu = 170;
     nazwa = tekstJezyka(TEKST_NAZWY);
-    zadeklarowany[0] = (centrala && centrala->podajTyp() == TYP_Z_BYN1) ? 1 : 0;
+    zadeklarowany[0] = (centrala && centrala->czyByn1Zamontowany()) ? 1 : 0;
 }
 
 void Byn::ustalZadeklarowany1(int v) { zadeklarowany[0] = uint32_t(v); }

@@ -1,4 +1,5 @@
-// Panel root and the nine panel models with their capacity tables.
+// Panel root and the nine panel models: one description per model, read by
+// the root, its capacity table and everything else that differs by model.
 #include "centrala.h"
 
 #include <cstdio>
@@ -32,14 +33,81 @@ namespace {
 constexpr uint32_t TEAL = 0x008080, NIEBIESKI = 0x0000FF, GRANAT = 0x000080, CZERWONY = 0xFF0000,
                    ZIELONY = 0x008000;
 // clang-format off
-constexpr OpisModelu KATALOG[] = {
-    {4, 1038, "VARDO 7900", NIEBIESKI, 38002}, {5, 1041, "VARDO 7200", GRANAT, 38003},
-    {3, 1039, "VARDO 7500", TEAL, 38004},      {6, 1042, "VARDO 7100", CZERWONY, 38005},
-    {7, 1050, "zev®TELVA", ZIELONY, 0},        {8, 1051, "zev®TELVA", NIEBIESKI, 0},
-    {9, 1052, "zev®TELVA", TEAL, 0},           {10, 1053, "zev®TELVA", CZERWONY, 0},
+// The counts by family: panels in a network, elements per line, lines, BIW
+// packs, zones, PK, LS, LK, QEL, QAM, QOV, HUP, HIB, JAV, JAV90, WUD.
+constexpr LiczbyModelu LICZBY_7000 = {31, 127, 8, 4,  512, 16, 8, 8, 250, 64,  64,  250, 250, 100, 100, 100};
+constexpr LiczbyModelu LICZBY_7900 = {31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100};
+constexpr LiczbyModelu LICZBY_7500 = {31, 127, 4, 4, 1024,  8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100};
+constexpr LiczbyModelu LICZBY_7200 = {31,  64, 4, 4,  256,  8, 2, 2,  50,  50,  50,  50,  50,  50,  50,  50};
+constexpr LiczbyModelu LICZBY_7100 = { 4,  64, 2, 0,  128,  3, 1, 2,  40,  40,  40,  40,  40,  40,  40,  40};
+
+// The start-up model first, then the catalogue: the models the choice offers,
+// in its order, the default first; then the others. The type code is the
+// number the program and the settings file keep for the model; the family,
+// the model whose counts a model shares; the answer code, what the panel of
+// the model puts in its answers (-1: no panel reports the model).
+//  type own name      CENTRALA  name  main window    colour     choice family answer default extended
+constexpr OpisModelu MODELE[] = {
+    {0,  "VARDO7000",   0,   0,    "",            0,         0,     0,  -1,    false, false, LICZBY_7000, {}},
+    {4,  "VARDO7900",   366, 1038, "VARDO 7900",  NIEBIESKI, 38002, 4,  0b001, true,  true,  LICZBY_7900,
+     {.urzadzenia7043 = false}},
+    {5,  "VARDO7300",   369, 1041, "VARDO 7200",  GRANAT,    38003, 5,  0b101, false, true,  LICZBY_7200,
+     {.drugiPakietLiniowy = false, .pracaWSieci = false, .dlugaListaTypow = true}},
+    {3,  "VARDO7500",   367, 1039, "VARDO 7500",  TEAL,      38004, 3,  0b011, false, true,  LICZBY_7500,
+     {.edycjaBiw = true, .drugiPakietLiniowy = false, .strefKoincydencji = 4, .pakietyBiw = true,
+      .urzadzenia7043 = false}},
+    {6,  "VARDO7100",   370, 1042, "VARDO 7100",  CZERWONY,  38005, 6,  0b110, false, true,  LICZBY_7100,
+     {.deklaracjaLinii = true, .drugiPakietLiniowy = false, .dlugaListaTypow = true, .byn1Zamontowany = true}},
+    {7,  "zevTELVA",    437, 1050, "zev®TELVA",   ZIELONY,   0,     5,  -1,    false, true,  LICZBY_7200,
+     {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true}},
+    {8,  "zevTELVA_79", 464, 1051, "zev®TELVA",   NIEBIESKI, 0,     4,  -1,    false, true,  LICZBY_7900,
+     {.zmianaModelu = false}},
+    {9,  "zevTELVA_76", 465, 1052, "zev®TELVA",   TEAL,      0,     3,  -1,    false, true,  LICZBY_7500,
+     {.zmianaModelu = false, .drugiPakietLiniowy = false, .pakietyBiw = true}},
+    {10, "zevTELVA_71", 466, 1053, "zev®TELVA",   CZERWONY,  0,     6,  -1,    false, true,  LICZBY_7100,
+     {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true}},
 };
 // clang-format on
-constexpr size_t DO_WYBORU = 4;
+constexpr std::span<const OpisModelu> KATALOG = std::span(MODELE).subspan(1);
+
+constexpr const OpisModelu* znajdz(std::span<const OpisModelu> modele, bool (*pasuje)(const OpisModelu&, int), int x)
+{
+    for (const OpisModelu& m : modele)
+        if (pasuje(m, x))
+            return &m;
+    return nullptr;
+}
+constexpr bool typu(const OpisModelu& m, int t) { return m.typ == t; }
+constexpr bool domyslny(const OpisModelu& m, int) { return m.domyslny; }
+constexpr bool oKodzie(const OpisModelu& m, int k) { return m.kodOdpowiedzi >= 0 && m.kodOdpowiedzi == k; }
+
+constexpr size_t liczbaDoWyboru()
+{
+    size_t n = 0;
+    while (n < KATALOG.size() && KATALOG[n].idWyboru != 0)
+        ++n;
+    return n;
+}
+constexpr size_t DO_WYBORU = liczbaDoWyboru();
+
+// What the readers of the table take for granted.
+constexpr bool spojny()
+{
+    int domyslne = 0;
+    for (size_t i = 0; i < KATALOG.size(); ++i) {
+        const OpisModelu& m = KATALOG[i];
+        const OpisModelu* r = znajdz(MODELE, typu, m.rodzina);
+        // A model shares its counts with its family; a panel reports only a
+        // model the choice offers; the default is the choice's first.
+        if (r == nullptr || r->rodzina != r->typ || !(r->liczby == m.liczby))
+            return false;
+        if ((m.kodOdpowiedzi >= 0) != (i < DO_WYBORU) || m.domyslny != (i == 0) || !m.rozszerzona)
+            return false;
+        domyslne += m.domyslny ? 1 : 0;
+    }
+    return domyslne == 1 && MODELE[0].typ == 0 && !MODELE[0].rozszerzona;
+}
+static_assert(spojny());
 
 }  // namespace
 
@@ -55,10 +123,28 @@ std::span<const OpisModelu> modeleDoWyboru()
 
 const OpisModelu* opisModelu(int typ)
 {
-    for (const OpisModelu& m : KATALOG)
-        if (m.typ == typ)
-            return &m;
-    return nullptr;
+    return znajdz(KATALOG, typu, typ);
+}
+
+const OpisModelu& opisModeluStartowego()
+{
+    return MODELE[0];
+}
+
+const OpisModelu& opisModeluDomyslnego()
+{
+    return *znajdz(KATALOG, domyslny, 0);
+}
+
+const OpisModelu* opisModeluZKodu(int kod)
+{
+    return znajdz(KATALOG, oKodzie, kod);
+}
+
+bool czyModelZglaszany(int typ)
+{
+    const OpisModelu* m = opisModelu(typ);
+    return m && m->kodOdpowiedzi >= 0;
 }
 
 Centrala::Centrala() = default;
@@ -111,7 +197,7 @@ int Centrala::podajWersjePliku(const char* tekst)
 
 void Centrala::ustalTypDomyslny(int t)
 {
-    if (t >= 3 && t <= 6)
+    if (czyModelZglaszany(t))
         typDomyslny = t;
 }
 
@@ -123,21 +209,14 @@ int Centrala::kodujZapytanie(uint8_t* bufor, uint8_t)
 
 std::string Centrala::podajNazweTypuCentrali(int t)
 {
-    switch (t) {
-    case 3: return "VARDO 7500";
-    case 4: return "VARDO 7900";
-    case 5: return "VARDO 7200";
-    case 6: return "VARDO 7100";
-    default: return " - ";
-    }
+    return czyModelZglaszany(t) ? opisModelu(t)->nazwa : " - ";
 }
 
 int Centrala::podajTypCentrali(const std::string& n)
 {
-    if (n == "VARDO7900") return 4;
-    if (n == "VARDO7500") return 3;
-    if (n == "VARDO7300") return 5;
-    if (n == "VARDO7100") return 6;
+    for (const OpisModelu& m : katalogModeli())
+        if (m.kodOdpowiedzi >= 0 && n == m.nazwaWlasna)
+            return m.typ;
     return 0;
 }
 
@@ -156,28 +235,34 @@ std::string Centrala::kodujXML(const std::string& zrodlo)
     return w;
 }
 
-void Centrala::ustalLiczby(int centrale, int naLinii, int linie, int biwy, int strefy, int pk,
-                           int ls, int lk, int qel, int qam, int qov, int hup, int hib, int jav,
-                           int jav90, int wud)
+void Centrala::ustalOpis(const OpisModelu& opis)
 {
-    liczbaCentral = centrale;
-    liczbaElementowLinii = naLinii;
-    liczbaLinii = linie;
-    liczbaBiw = biwy;
+    typ = opis.typ;
+    nazwa = opis.nazwaWlasna;
+    rozszerzona = opis.rozszerzona ? 1 : 0;
+    zasady = opis.zasady;
+}
+
+void Centrala::ustalLiczby(const LiczbyModelu& l)
+{
+    liczbaCentral = l.centrale;
+    liczbaElementowLinii = l.naLinii;
+    liczbaLinii = l.linie;
+    liczbaBiw = l.biwy;
     liczbaByn = 1;
-    liczbaElementow = linie * naLinii;
-    liczbaStref = strefy;
-    liczbaPk = pk;
-    liczbaLs = ls;
-    liczbaLk = lk;
-    liczbaQel = qel;
-    liczbaQam = qam;
-    liczbaQov = qov;
-    liczbaHup = hup;
-    liczbaHib = hib;
-    liczbaJav = jav;
-    liczbaJav90 = jav90;
-    liczbaWud = wud;
+    liczbaElementow = l.linie * l.naLinii;
+    liczbaStref = l.strefy;
+    liczbaPk = l.pk;
+    liczbaLs = l.ls;
+    liczbaLk = l.lk;
+    liczbaQel = l.qel;
+    liczbaQam = l.qam;
+    liczbaQov = l.qov;
+    liczbaHup = l.hup;
+    liczbaHib = l.hib;
+    liczbaJav = l.jav;
+    liczbaJav90 = l.jav90;
+    liczbaWud = l.wud;
 
     bazaElementow = 0;
     bazaStref = bazaElementow + liczbaElementow;
@@ -209,47 +294,27 @@ void Centrala::ustalLiczby(int centrale, int naLinii, int linie, int biwy, int s
 
 Vardo7000::Vardo7000()
 {
-    typ = 0;
-    nazwa = "VARDO7000";
+    ustalOpis(opisModeluStartowego());
 }
 
 void Vardo7000::ustalLimity()
 {
-    ustalLiczby(31, 127, 8, 4, 512, 16, 8, 8, 250, 64, 64, 250, 250, 100, 100, 100);
+    ustalLiczby(opisModeluStartowego().liczby);
 }
 
-CentralaRozszerzona::CentralaRozszerzona(int t, const char* n, int id, const ZasadyModelu& z) : idNazwy(id)
+CentralaRozszerzona::CentralaRozszerzona(int t) : opis(*opisModelu(t))
 {
-    typ = t;
-    zasady = z;
-    nazwa = n;
-    rozszerzona = 1;
+    ustalOpis(opis);
 }
 
 std::string CentralaRozszerzona::podajNazweWyswietlana() const
 {
-    return language ? language->getString(idNazwy) : tekstWlasny(idNazwy);
+    return language ? language->getString(opis.idNazwyCentrali) : tekstWlasny(opis.idNazwyCentrali);
 }
 
 void CentralaRozszerzona::ustalLimity()
 {
-    switch (typ) {
-    case 4:
-    case 8:
-        ustalLiczby(31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100);
-        break;
-    case 3:
-    case 9:
-        ustalLiczby(31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100);
-        break;
-    case 5:
-    case 7:
-        ustalLiczby(31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50);
-        break;
-    default:  // 6, 10
-        ustalLiczby(4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40);
-        break;
-    }
+    ustalLiczby(opis.liczby);
     // Extinguishing packs are printed by none of these models and transferred
     // only by the models that carry them.
     const uint8_t biwWTransmisji = zasady.pakietyBiw ? 1 : 0;
@@ -263,42 +328,16 @@ void CentralaRozszerzona::ustalLimity()
     BiwPar::ustalDoTransmisji(biwWTransmisji);
 }
 
-Vardo7500::Vardo7500()
-    : CentralaRozszerzona(3, "VARDO7500", 367,
-                          {.edycjaBiw = true,
-                           .drugiPakietLiniowy = false,
-                           .strefKoincydencji = 4,
-                           .pakietyBiw = true,
-                           .urzadzenia7043 = false})
-{
-}
-Vardo7900::Vardo7900() : CentralaRozszerzona(4, "VARDO7900", 366, {.urzadzenia7043 = false}) {}
-Vardo7300::Vardo7300()
-    : CentralaRozszerzona(5, "VARDO7300", 369,
-                          {.drugiPakietLiniowy = false, .pracaWSieci = false, .dlugaListaTypow = true})
-{
-}
-Vardo7100::Vardo7100()
-    : CentralaRozszerzona(6, "VARDO7100", 370,
-                          {.deklaracjaLinii = true, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
-{
-}
-ZevTelva::ZevTelva()
-    : CentralaRozszerzona(7, "zevTELVA", 437,
-                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
-{
-}
-ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8, "zevTELVA_79", 464, {.zmianaModelu = false}) {}
-ZevTelva_76::ZevTelva_76()
-    : CentralaRozszerzona(9, "zevTELVA_76", 465,
-                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .pakietyBiw = true})
-{
-}
-ZevTelva_71::ZevTelva_71()
-    : CentralaRozszerzona(10, "zevTELVA_71", 466,
-                          {.zmianaModelu = false, .drugiPakietLiniowy = false, .dlugaListaTypow = true})
-{
-}
+// clang-format off
+Vardo7500::Vardo7500() : CentralaRozszerzona(3) {}
+Vardo7900::Vardo7900() : CentralaRozszerzona(4) {}
+Vardo7300::Vardo7300() : CentralaRozszerzona(5) {}
+Vardo7100::Vardo7100() : CentralaRozszerzona(6) {}
+ZevTelva::ZevTelva() : CentralaRozszerzona(7) {}
+ZevTelva_79::ZevTelva_79() : CentralaRozszerzona(8) {}
+ZevTelva_76::ZevTelva_76() : CentralaRozszerzona(9) {}
+ZevTelva_71::ZevTelva_71() : CentralaRozszerzona(10) {}
+// clang-format on
 
 Centrala* utworzCentrale(int t)
 {

@@ -134,7 +134,7 @@ void zastapCentrale(int t)
 
 int zmienCentrale(int t)
 {
-    if (t < 3 || t > 10 || centrala == nullptr)
+    if (opisModelu(t) == nullptr || centrala == nullptr)
         return 1;
     ui().zatrzymajOdswiezanie();
     // Polling stops and the worker is idle before any object goes away, and

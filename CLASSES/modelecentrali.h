@@ -18,17 +18,37 @@ struct ZasadyModelu {
     bool dlugaListaTypow = false;    // the element types include the 7043, 9043 and 5001/5006 variants
     bool pakietyBiw = false;         // the BIW packs travel to and from the panel (never printed)
     bool urzadzenia7043 = true;      // the 7043-series line devices (codes 33, 34, 35, 38) work on the panel
+    bool byn1Zamontowany = false;    // the panel comes with the BYN-1 line pack fitted (declared)
 };
 
-// One panel model of the catalogue: its type code, its name (a text id of the
-// language service and the Polish text), the colour the main window writes
-// the name in, and the name's text id in the model choice.
+// How many objects of each kind a model's configuration holds (Byn is always
+// one, the line elements are lines x elements per line).
+struct LiczbyModelu {
+    int centrale, naLinii, linie, biwy, strefy, pk, ls, lk, qel, qam, qov, hup, hib, jav, jav90, wud;
+    friend constexpr bool operator==(const LiczbyModelu&, const LiczbyModelu&) = default;
+};
+
+// One panel model: every fact the program keeps of it. Its type code; its
+// own name (a file's model field); its display name's text id; its name in
+// the main window (a text id and the Polish text) and the colour it is
+// written in; the name's text id in the model choice; its family (the model
+// whose counts it shares); the code its panel gives in the answers' type
+// byte; whether it is the default; the extended record layouts; its counts
+// and what it offers besides them.
 struct OpisModelu {
     int typ;
+    const char* nazwaWlasna;  // "VARDO7900"
+    int idNazwyCentrali;      // "CENTRALA VARDO 7900"; 0: none
     int idNazwy;
     const char* nazwa;  // UTF-8
     uint32_t kolor;     // 0xRRGGBB
     int idWyboru;       // 0: the choice does not offer the model
+    int rodzina;
+    int kodOdpowiedzi;  // bits 7-5 of the answers' type byte; -1: no panel reports the model
+    bool domyslny;      // taken when the user chooses no model
+    bool rozszerzona;
+    LiczbyModelu liczby;
+    ZasadyModelu zasady;
 };
 // Every model the program knows (types 3 to 10): first the models the user
 // may choose, in the order the choice offers them, the default one first.
@@ -37,6 +57,16 @@ std::span<const OpisModelu> katalogModeli();
 std::span<const OpisModelu> modeleDoWyboru();
 // The model of type code t; null for none.
 const OpisModelu* opisModelu(int typ);
+// The start-up model (type 0): the root before any model is chosen.
+const OpisModelu& opisModeluStartowego();
+// The model taken when the user chooses none.
+const OpisModelu& opisModeluDomyslnego();
+// The model whose panel gives `kod` in bits 7-5 of its answers' type byte;
+// null for none.
+const OpisModelu* opisModeluZKodu(int kod);
+// True for a model a panel reports in its answers. These are the models the
+// settings file remembers and a configuration file's model field names.
+bool czyModelZglaszany(int typ);
 
 // The panel root: which model the configuration is for, the firmware version
 // the panel reported and whether there are unsaved changes.
@@ -106,6 +136,7 @@ public:
     bool czyDlugaListaTypow() const { return zasady.dlugaListaTypow; }
     bool czyPakietyBiw() const { return zasady.pakietyBiw; }
     bool czyUrzadzenia7043() const { return zasady.urzadzenia7043; }
+    bool czyByn1Zamontowany() const { return zasady.byn1Zamontowany; }
 
     void ustalZmiany(uint8_t z) { zmiany = z; }
     uint8_t czyZmiany() const { return zmiany; }
@@ -121,10 +152,10 @@ public:
     void zakonczUslugi();
 
 protected:
+    // Takes the name, the layouts and the rules of the model's description.
+    void ustalOpis(const OpisModelu& opis);
     // Sets the 18 counts, then the bases and the shared limits.
-    void ustalLiczby(int centrale, int naLinii, int linie, int biwy, int strefy, int pk,
-                     int ls, int lk, int qel, int qam, int qov, int hup, int hib, int jav,
-                     int jav90, int wud);
+    static void ustalLiczby(const LiczbyModelu& l);
 
     int rozszerzona = 0;
     std::atomic<int> wersja{WERSJA_BEZ_CENTRALI};  // as the panel reported it
@@ -146,16 +177,15 @@ public:
     std::string podajNazweWyswietlana() const override { return {}; }
 };
 
-// The remaining models differ only in their counts, display name, whether
-// they carry the extinguishing packs and their rules.
+// The remaining models differ only in their descriptions (katalogModeli).
 class CentralaRozszerzona : public Centrala {
 public:
     void ustalLimity() override;
     std::string podajNazweWyswietlana() const override;
 
 protected:
-    CentralaRozszerzona(int typ, const char* nazwa, int idNazwy, const ZasadyModelu& zasady);
-    int idNazwy;
+    explicit CentralaRozszerzona(int typ);
+    const OpisModelu& opis;
 };
 
 // clang-format off

@@ -220,7 +220,7 @@ WynikOtwarcia otworz(const std::string& sciezka)
     }
     if (model != poleModelu()) {
         const int t = Centrala::podajTypCentrali(model.substr(0, model.find('\0')));
-        if (t < 3 || t > 6 || !pasujeDoModelu(t, znacznik, dane)) {
+        if (!czyModelZglaszany(t) || !pasujeDoModelu(t, znacznik, dane)) {
             ui().bladPliku();
             return WynikOtwarcia::BladPliku;
         }

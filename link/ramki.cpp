@@ -59,13 +59,8 @@ int Transmisja::sprawdzCRC(const uint8_t* ramka, int dlugosc)
 
 int Transmisja::podajTypCentrali(uint8_t bajt)
 {
-    switch (bajt >> 5) {
-    case 0b001: return 4;
-    case 0b101: return 5;
-    case 0b011: return 3;
-    case 0b110: return 6;
-    default: return 0;
-    }
+    const OpisModelu* m = opisModeluZKodu(bajt >> 5);
+    return m ? m->typ : 0;
 }
 
 int Transmisja::sprawdzTypCentrali(const uint8_t* ramka)

@@ -311,7 +311,7 @@ void TLaczenieForm::przyZamknieciu()
             } else {
                 pokazWyborCentrali(this);
                 if (!centrala->czyModelWybrany())
-                    zmienCentraleBezczynnie(4);
+                    zmienCentraleBezczynnie(opisModeluDomyslnego().typ);
             }
         }
         transmisja->timerPonowieniaOff();

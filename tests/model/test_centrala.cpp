@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "biw.h"
 #include "bramki.h"
@@ -28,24 +31,47 @@ std::vector<int> powtorzoneIdTekstow();
 
 namespace {
 
+// One row per panel model: everything the program knows of it.
 struct Model {
     int typ;
     const char* nazwa;
+    int rodzina;           // the model whose counts it shares
+    int idNazwy;           // its display name's text id, 0: none
+    const char* typPliku;  // its name in the file-open messages, " - ": not a model a panel reports
+    bool domyslny;         // the model taken when the user chooses none
+    bool byn1;             // comes with BYN-1 fitted
+    bool pakiety;          // the BIW packs travel in a transfer
     int centrale, naLinii, linie, biw, strefy, pk, ls, lk, qel, qam, qov, hup, hib, jav, jav90, wud;
     int obiektow;
 };
 
+// clang-format off
 const Model MODELE[] = {
-    {0, "VARDO7000", 31, 127, 8, 4, 512, 16, 8, 8, 250, 64, 64, 250, 250, 100, 100, 100, 3749},
-    {4, "VARDO7900", 31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100, 4837},
-    {8, "zevTELVA_79", 31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100, 4837},
-    {3, "VARDO7500", 31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100, 4313},
-    {9, "zevTELVA_76", 31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100, 4313},
-    {5, "VARDO7300", 31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50, 1739},
-    {7, "zevTELVA", 31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50, 1739},
-    {6, "VARDO7100", 4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40, 1145},
-    {10, "zevTELVA_71", 4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40, 1145},
+    {0, "VARDO7000",   0,  0,   " - ",        false, false, false, 31, 127, 8, 4, 512, 16, 8, 8, 250, 64, 64, 250, 250, 100, 100, 100, 3749},
+    {4, "VARDO7900",   4,  366, "VARDO 7900", true,  false, false, 31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100, 4837},
+    {8, "zevTELVA_79", 4,  464, " - ",        false, false, false, 31, 127, 8, 4, 1024, 16, 8, 8, 250, 100, 100, 250, 250, 100, 100, 100, 4837},
+    {3, "VARDO7500",   3,  367, "VARDO 7500", false, false, true,  31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100, 4313},
+    {9, "zevTELVA_76", 3,  465, " - ",        false, false, true,  31, 127, 4, 4, 1024, 8, 4, 4, 250, 100, 100, 250, 250, 100, 100, 100, 4313},
+    {5, "VARDO7300",   5,  369, "VARDO 7200", false, false, false, 31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50, 1739},
+    {7, "zevTELVA",    5,  437, " - ",        false, false, false, 31, 64, 4, 4, 256, 8, 2, 2, 50, 50, 50, 50, 50, 50, 50, 50, 1739},
+    {6, "VARDO7100",   6,  370, "VARDO 7100", false, true,  false, 4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40, 1145},
+    {10, "zevTELVA_71", 6, 466, " - ",        false, false, false, 4, 64, 2, 0, 128, 3, 1, 2, 40, 40, 40, 40, 40, 40, 40, 40, 1145},
 };
+// clang-format on
+
+const Model& modelTypu(int typ)
+{
+    for (const Model& m : MODELE)
+        if (m.typ == typ)
+            return m;
+    throw std::out_of_range("no model of type " + std::to_string(typ));
+}
+
+std::vector<int> liczbyModelu(const Model& m)
+{
+    return {m.centrale, m.naLinii, m.linie, m.biw, m.strefy, m.pk, m.ls, m.lk,
+            m.qel, m.qam, m.qov, m.hup, m.hib, m.jav, m.jav90, m.wud, m.obiektow};
+}
 
 class Modele : public ::testing::TestWithParam<Model> {};
 
@@ -177,11 +203,54 @@ TEST_P(Modele, PackClassFlags)
         // The default model leaves them as they were; the others print no pack
         // and transfer them only on the models that carry them in a transfer.
         const int drukPo = m.typ == 0 ? druk : 0;
-        const int transmisjaPo = m.typ == 0 ? transmisja : (m.typ == 3 || m.typ == 9) ? 1
-                                                                                      : 0;
+        const int transmisjaPo = m.typ == 0 ? transmisja : m.pakiety ? 1
+                                                                     : 0;
         EXPECT_EQ(Pakiety::druk(), std::vector<int>(4, drukPo)) << m.nazwa;
         EXPECT_EQ(Pakiety::transmisja(), std::vector<int>(4, transmisjaPo)) << m.nazwa;
     }
+}
+
+// Every fact of a model as the program shows it: its names, its family (a
+// model shares its family's counts), whether it is the default, whether a
+// panel, a file or the settings file can name it, and the packs it comes with.
+TEST_P(Modele, OneDescription)
+{
+    const Model& m = GetParam();
+    Srodowisko s(m.typ);
+    EXPECT_EQ(liczbyModelu(m), liczbyModelu(modelTypu(m.rodzina)));
+    EXPECT_EQ(modelTypu(m.rodzina).rodzina, m.rodzina);
+    EXPECT_EQ(centrala->podajNazweWyswietlana(), m.idNazwy ? language->getString(m.idNazwy) : "");
+    EXPECT_EQ(Centrala::podajNazweTypuCentrali(m.typ), m.typPliku);
+    // The models a panel reports are the ones a file and the settings file name.
+    const bool zgloszony = std::string(m.typPliku) != " - ";
+    EXPECT_EQ(Centrala::podajTypCentrali(m.nazwa), zgloszony ? m.typ : 0);
+    centrala->ustalTypDomyslny(m.typ);
+    EXPECT_EQ(centrala->podajTypDomyslny(), zgloszony ? m.typ : 0);
+    EXPECT_EQ(!modeleDoWyboru().empty() && modeleDoWyboru().front().typ == m.typ, m.domyslny);
+    EXPECT_EQ(byn->podajZadeklarowany1(), m.byn1 ? 1 : 0);
+    EXPECT_EQ(byn->podajZadeklarowany2(), 0);
+    const OpisModelu* opis = opisModelu(m.typ);
+    ASSERT_EQ(opis != nullptr, m.typ != 0);
+    if (opis) {
+        EXPECT_EQ(opis->idWyboru != 0, zgloszony);
+    } else {
+        opis = &opisModeluStartowego();
+    }
+    // The description says the same: each reader takes the fact from it.
+    EXPECT_EQ(opis->typ, m.typ);
+    EXPECT_EQ(opis->rodzina, m.rodzina);
+    EXPECT_EQ(opis->domyslny, m.domyslny);
+    EXPECT_EQ(&opisModeluDomyslnego() == opis, m.domyslny);
+    EXPECT_EQ(opis->zasady.byn1Zamontowany, m.byn1);
+    EXPECT_EQ(czyModelZglaszany(m.typ), zgloszony);
+    EXPECT_EQ(opis->kodOdpowiedzi >= 0, zgloszony);
+    if (zgloszony) {
+        EXPECT_EQ(opisModeluZKodu(opis->kodOdpowiedzi), opis);
+    }
+    const std::unique_ptr<Centrala> c(utworzCentrale(m.typ));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->podajNazwe(), m.nazwa);
+    EXPECT_EQ(c->czyByn1Zamontowany(), m.byn1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wszystkie, Modele, ::testing::ValuesIn(MODELE),
