@@ -45,7 +45,8 @@ bool Lk::czyWyjscieDozwolone(int g, int n)
 
 int Lk::liczbaWyjscCentrali(int g)
 {
-    return g == GRUPA_PK ? liczbaPk : g == GRUPA_LS ? liczbaLs : 0;
+    return g == GRUPA_PK ? liczbaPk : g == GRUPA_LS ? liczbaLs
+                                                    : 0;
 }
 
 bool Lk::czyWyjscieCentrali(int g, int n)
