@@ -43,6 +43,17 @@ bool Lk::czyWyjscieDozwolone(int g, int n)
     return (g == GRUPA_PK && n >= 2 && n <= 16) || (g == GRUPA_LS && n >= 1 && n <= 8);
 }
 
+int Lk::liczbaWyjscCentrali(int g)
+{
+    return g == GRUPA_PK ? liczbaPk : g == GRUPA_LS ? liczbaLs
+                                                    : 0;
+}
+
+bool Lk::czyWyjscieCentrali(int g, int n)
+{
+    return czyWyjscieDozwolone(g, n) && n <= liczbaWyjscCentrali(g);
+}
+
 int Lk::ustalNrWyjscia(int n)
 {
     if (!czyWyjscieDozwolone(grupaWyjscia, n))

@@ -31,6 +31,14 @@ public:
     // Whether a line can watch output n of group g: PK 2..16 or LS 1..8,
     // whatever the panel model (PK 1, the fault relay, cannot be watched).
     static bool czyWyjscieDozwolone(int g, int n);
+    // The outputs of group g this panel model has: PK 1..liczbaPk,
+    // LS 1..liczbaLs (0 for another group).
+    static int liczbaWyjscCentrali(int g);
+    // Whether output n of group g is one of this panel's own outputs that a
+    // line can watch: PK 2..liczbaPk or LS 1..liczbaLs. A line may hold
+    // another watchable number (a record of a larger model); the reader and
+    // the printout take it as it is.
+    static bool czyWyjscieCentrali(int g, int n);
     // Copy at most 64 characters of the text, padded with blanks; 0.
     int ustalKomUszk(const std::string& tekst);
     int ustalKomAlm(const std::string& tekst);

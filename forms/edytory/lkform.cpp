@@ -45,20 +45,30 @@ QGroupBox* ramkaKomunikatu(QWidget* rodzic, const char* nazwa, const QString& ty
     return ramka;
 }
 
-// The numbers the number box offers for a group: "1" up to the outputs of
-// the group this panel has.
-int liczbaWyjsc(int grupa)
+// The number the window shows for a line's watched output, 0 for none: one
+// of this panel's own outputs, or the number the line held when the window
+// opened, kept until the user chooses another even where this panel has no
+// such output (a configuration of a larger model). A group or number the
+// user changed here to anything else is none.
+int numerPokazany(const Lk& kopia, const Lk& zrodlo)
 {
-    return grupa == Lk::GRUPA_LS ? liczbaLs : liczbaPk;
+    const int grupa = kopia.podajGrupeWyjscia(), nr = kopia.podajNrWyjscia();
+    if (Lk::czyWyjscieCentrali(grupa, nr))
+        return nr;
+    const bool zachowany = grupa == zrodlo.podajGrupeWyjscia() && nr == zrodlo.podajNrWyjscia();
+    return zachowany && Lk::czyWyjscieDozwolone(grupa, nr) ? nr : 0;
 }
 
-// A watched output OK can store: a number the box offers for its group that
-// the line takes for the group (PK 1, listed, is the fault relay). Any other
-// (none, one beyond this panel's outputs, one kept from the other group)
-// is an output without a number.
-bool czyWyjscieZListy(int grupa, int nr)
+// A line OK refuses: it watches an output the window shows no number for,
+// and the user made it so here, by changing its group or number, or by
+// making a line that watched nothing watch an output the line cannot take.
+// A line the user left as it was never blocks OK.
+bool czyBezNumeru(const Lk& kopia, const Lk& zrodlo)
 {
-    return nr >= 1 && nr <= liczbaWyjsc(grupa) && Lk::czyWyjscieDozwolone(grupa, nr);
+    if (!kopia.czyKontrolaZadzialania() || numerPokazany(kopia, zrodlo))
+        return false;
+    return kopia.podajGrupeWyjscia() != zrodlo.podajGrupeWyjscia() ||
+           kopia.podajNrWyjscia() != zrodlo.podajNrWyjscia() || !zrodlo.czyKontrolaZadzialania();
 }
 
 }  // namespace
@@ -146,11 +156,17 @@ TLkForm::TLkForm(QWidget* wlasciciel) : TEdytorForm(wlasciciel)
     naEdycje(ModyfikujmAlarmButton, &QPushButton::clicked, [this] { modyfikujKomunikat(KOMUNIKAT_ALARMU); });
 }
 
+const Lk& TLkForm::zrodlo(int nr) const
+{
+    // The copies are made of the model's lines, index number - 1.
+    return *tablicaLk[nr - 1];
+}
+
 int TLkForm::liniaBezNumeru() const
 {
     auto bezNumeru = [this](int nr) {
         const Lk* c = kopieLk(nr);
-        return c && c->czyKontrolaZadzialania() && !czyWyjscieZListy(c->podajGrupeWyjscia(), c->podajNrWyjscia());
+        return c && czyBezNumeru(*c, zrodlo(nr));
     };
     if (czyJestObiekt() && bezNumeru(numer))
         return numer;
@@ -165,9 +181,10 @@ void TLkForm::zatwierdz()
     // A typed number is taken first, so the check sees it.
     zakonczEdycje();
     // A group switched with no number of it chosen (PK 12 to LS, LS 1 to PK),
-    // or a number beyond this panel's outputs of the group (LS 2 on a panel
-    // with one LS line), is shown as no number: the user chooses one, or
-    // switches back, before OK stores what the window shows.
+    // or a number typed beyond this panel's outputs of the group (LS 2 on a
+    // panel with one LS line), is shown as no number: the user chooses one,
+    // or switches back, before OK stores what the window shows. A number the
+    // line held when the window opened stays, whatever this panel has.
     if (const int nr = liniaBezNumeru()) {
         if (nr != numer) {
             ustalNumer(nr);
@@ -191,15 +208,18 @@ void TLkForm::zatwierdzKopie()
     // Field order: variant, group, number (checked against the group already
     // stored), fault message, technical-alarm message.
     kopieLk.zatwierdz([](Lk& kopia, Lk& cel) {
+        // Group and number go only as the pair the window shows, one a line
+        // can watch: a record the panel and the file reader refuse would
+        // leave the line's messages unread. OK is refused while a line the
+        // user changed to watch an output has no number; any other line
+        // with none shown (it watches none, its output greyed, or it held
+        // none) keeps the output it had.
+        const bool pokazany = numerPokazany(kopia, cel) != 0;
+        const int grupa = kopia.podajGrupeWyjscia(), nr = kopia.podajNrWyjscia();
         cel.ustalWariant(kopia.podajWariant());
-        // Group and number go only as a pair a line can watch: a record the
-        // panel and the file reader refuse would leave the line's messages
-        // unread. OK is refused while a line that watches an output has no
-        // number of its group; a line that watches none (variant 0, 2 or 3,
-        // its output greyed) keeps the output it watched.
-        if (Lk::czyWyjscieDozwolone(kopia.podajGrupeWyjscia(), kopia.podajNrWyjscia())) {
-            cel.ustalGrupeWyjscia(kopia.podajGrupeWyjscia());
-            cel.ustalNrWyjscia(kopia.podajNrWyjscia());
+        if (pokazany) {
+            cel.ustalGrupeWyjscia(grupa);
+            cel.ustalNrWyjscia(nr);
         }
         cel.ustalKomUszk(kopia.podajKomUszk());
         cel.ustalKomAlm(kopia.podajKomAlm());
@@ -223,13 +243,17 @@ void TLkForm::pokazWyjscia(const Lk* c)
     const int grupa = c->podajGrupeWyjscia() == GRUPA_LS ? GRUPA_LS : GRUPA_PK;
     (grupa == GRUPA_LS ? LsRadioButton : PrzekaznikRadioButton)->setChecked(true);
     WyjscieComboBox->clear();
-    WyjscieComboBox->addItems(liczby(1, liczbaWyjsc(grupa)));
-    // A number the list does not hold (beyond this panel's outputs), or one
-    // the group cannot take (kept from the other group), shows no selection.
-    const int nr = c->podajNrWyjscia();
-    WyjscieComboBox->setCurrentIndex(czyWyjscieZListy(grupa, nr) ? WyjscieComboBox->findText(QString::number(nr)) : -1);
-    if (WyjscieComboBox->currentIndex() < 0)
+    WyjscieComboBox->addItems(liczby(1, Lk::liczbaWyjscCentrali(grupa)));
+    // The list offers this panel's outputs; a number the line held when the
+    // window opened shows in the box even beyond them (as a held value of
+    // any numeric field). One the user changed to beyond them, or one the
+    // group cannot take (kept from the other group), shows as none.
+    if (const int nr = numerPokazany(*c, zrodlo(numer)))
+        pokazWartosc(WyjscieComboBox, nr);
+    else {
+        WyjscieComboBox->setCurrentIndex(-1);
         WyjscieComboBox->setEditText(QString());
+    }
     // The watched output counts only while the line checks an output's operation.
     const bool aktywne = c->czyKontrolaZadzialania() != 0;
     for (QWidget* w : {static_cast<QWidget*>(PrzekaznikRadioButton), static_cast<QWidget*>(LsRadioButton),
@@ -257,7 +281,8 @@ void TLkForm::wyjscieWybrane()
 {
     // The line judges the number (PK 2..16, LS 1..8); PK 1, listed, is the
     // fault relay and refused. One beyond this panel's own outputs goes to
-    // the line but shows no selection, and OK asks for a number of the list.
+    // the line but shows as none (unless it is the number the line held),
+    // and OK asks for a number of the list.
     const int v = liczbaPola(WyjscieComboBox).value_or(-1);
     przyjete(WyjscieComboBox, v < 0 ? 1 : kopieLk(numer)->ustalNrWyjscia(v));
     pokazDane();

@@ -1,7 +1,8 @@
 // The editor of the panel's control lines LK: each line's variant, the output
 // it watches (a PK relay or an LS signalling line; the list offers the
-// panel's own outputs, and OK takes only a number of the list) and its two
-// 64-character messages, edited through the two-line message editor.
+// panel's own outputs, and OK takes a number of the list or the one the line
+// held) and its two 64-character messages, edited through the two-line
+// message editor.
 #pragma once
 
 #include "forms/ramka/edytor.h"
@@ -25,8 +26,9 @@ public:
     // The working copy of line nr (null outside or when closed).
     Lk* kopia(int nr) const { return kopieLk(nr); }
     // OK: refused, with a message and the focus on the number field, while
-    // a line that watches an output has no number of its group that the
-    // number list offers.
+    // a line the user changed here to watch an output has no number of its
+    // group (the number list offers this panel's outputs; a number a line
+    // held when the window opened stays, beyond them too).
     void zatwierdz() override;
 
 protected:
@@ -39,8 +41,10 @@ protected:
 
 private:
     void pokazWyjscia(const Lk* c);
-    // The first line (the shown one first) that watches an output with no
-    // number of the list of its group; 0 when there is none.
+    // The model's line nr, the source of copy nr.
+    const Lk& zrodlo(int nr) const;
+    // The first line (the shown one first) the user changed here to watch an
+    // output with no number; 0 when there is none.
     int liniaBezNumeru() const;
     void wariantWybrany();
     void wyjscieWybrane();

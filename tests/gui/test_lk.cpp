@@ -89,9 +89,10 @@ private slots:
 
     // A group switch keeps the number: the list shows it when the new group
     // lists it and the line can watch it, nothing otherwise, and switching
-    // back finds it again. OK stores group and number as a pair a line can
-    // watch (a record read back whole); with no number of the list shown it
-    // stores nothing.
+    // back finds it again (the number the line held shows, beyond the
+    // panel's outputs too). OK stores group and number as a pair a line can
+    // watch (a record read back whole); with no number shown it stores
+    // nothing.
     void zmianaGrupy_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -109,12 +110,12 @@ private slots:
         QTest::newRow("3: LS 3, PK") << 3 << 2 << 3 << QStringList{"PK"} << "3" << 1 << 3;
         QTest::newRow("3: PK 8, LS: LS 8 unlisted") << 3 << 1 << 8 << QStringList{"LS"} << "" << 1 << 8;
         // 8 PK, 2 LS
-        QTest::newRow("5: PK 12 unlisted, LS, PK") << 5 << 1 << 12 << lsPk << "" << 1 << 12;
+        QTest::newRow("5: PK 12 held, LS, PK") << 5 << 1 << 12 << lsPk << "12" << 1 << 12;
         QTest::newRow("5: LS 2, PK, LS") << 5 << 2 << 2 << pkLs << "2" << 2 << 2;
         // 3 PK, 1 LS
         QTest::newRow("6: PK 2, LS, PK") << 6 << 1 << 2 << lsPk << "2" << 1 << 2;
         QTest::newRow("6: PK 3, LS: LS 3 unlisted") << 6 << 1 << 3 << QStringList{"LS"} << "" << 1 << 3;
-        QTest::newRow("6: LS 5 unlisted, PK, LS") << 6 << 2 << 5 << pkLs << "" << 2 << 5;
+        QTest::newRow("6: LS 5 held, PK, LS") << 6 << 2 << 5 << pkLs << "5" << 2 << 5;
     }
     void zmianaGrupy()
     {
@@ -320,12 +321,13 @@ private slots:
         delete f;
     }
 
-    // OK takes a watched output only with a number the list offers for its
-    // group, the panel's own outputs: a number beyond them shows as none,
-    // whether it was read with the configuration (on a line other than the
-    // one shown), kept through a group switch or typed, and OK then says so
-    // (62050), moves to the line and keeps the focus on its number field,
-    // storing nothing. With a number of the list chosen, OK stores it.
+    // OK takes a watched output the user changed only with a number the
+    // list offers for its group, the panel's own outputs: a number beyond
+    // them, kept through a group switch or typed, shows as none, and OK then
+    // says so (62050), moves to the line and keeps the focus on its number
+    // field, storing nothing. With a number of the list chosen, OK stores
+    // it. One read with the configuration (on a line other than the one
+    // shown) is the line's own and OK keeps it, beyond the outputs too.
     void okTylkoZNumeremZListy_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -385,7 +387,7 @@ private slots:
             QCOMPARE(pozycje(wyjscia), od(1, liczba));
             QCOMPARE(wyjscia->currentText(), naLiscie ? QString::number(nr) : QString());
         }
-        if (!naLiscie) {
+        if (!naLiscie && droga != QStringLiteral("odczyt")) {
             okOdmowiony(f, linia);
             QCOMPARE(pozycje(wyjscia), od(1, liczba));
             QCOMPARE(wyjscia->currentText(), QString());

@@ -108,6 +108,36 @@ TEST(Lk, WatchableOutputsAreFixedWhateverTheModel)
     }
 }
 
+TEST(Lk, ThePanelsOwnOutputsFollowTheModel)
+{
+    // clang-format off
+    struct Model {
+        int typ, pk, ls;
+    } const modele[] = {{3, 8, 4}, {4, 16, 8}, {5, 8, 2}, {6, 3, 1}};
+    // clang-format on
+    for (const auto& m : modele) {
+        Srodowisko s(m.typ, false);
+        EXPECT_EQ(Lk::liczbaWyjscCentrali(Lk::GRUPA_PK), m.pk) << "model " << m.typ;
+        EXPECT_EQ(Lk::liczbaWyjscCentrali(Lk::GRUPA_LS), m.ls) << "model " << m.typ;
+        EXPECT_EQ(Lk::liczbaWyjscCentrali(0), 0) << "model " << m.typ;
+        for (int grupa = 0; grupa <= 3; ++grupa)
+            for (int nr = 0; nr <= 17; ++nr) {
+                const int liczba = grupa == Lk::GRUPA_PK ? m.pk : grupa == Lk::GRUPA_LS ? m.ls
+                                                                                        : 0;
+                const int od = grupa == Lk::GRUPA_PK ? 2 : 1;
+                EXPECT_EQ(Lk::czyWyjscieCentrali(grupa, nr), nr >= od && nr <= liczba)
+                    << "model " << m.typ << " group " << grupa << " output " << nr;
+            }
+        // A line still takes and carries every watchable number, beyond the
+        // panel's outputs too.
+        Lk lk(1);
+        ASSERT_EQ(lk.ustalWariant(1), 0);
+        EXPECT_EQ(lk.ustalNrWyjscia(16), 0);
+        EXPECT_EQ(lk.ustalGrupeWyjscia(Lk::GRUPA_LS), 0);
+        EXPECT_EQ(lk.ustalNrWyjscia(8), 0);
+    }
+}
+
 TEST(Lk, MessagesAndTheirParts)
 {
     Srodowisko s(4, false);
