@@ -40,19 +40,6 @@ void zatrzymajWymiane()
         portRS->przerwijWymiane();
 }
 
-bool zastosujBramkiOprogramowania()
-{
-    if (czyStareOprogramowanie(Brama::KlasaHib))
-        Hib::ustalDoTransmisji(0);
-    if (czyStareOprogramowanie(Brama::KlasaWud))
-        Wud::ustalDoTransmisji(0);
-    if (czyStareOprogramowanie(Brama::KlasaJav90)) {
-        Jav90::ustalDoTransmisji(0);
-        return false;
-    }
-    return true;
-}
-
 void ustalDomyslny(QPushButton* domyslny, bool fokus)
 {
     domyslny->setDefault(true);
