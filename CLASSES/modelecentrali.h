@@ -77,9 +77,9 @@ public:
     // The panel on the cable as its answers describe it, read in one piece
     // (the worker writes it, the GUI thread reads it).
     struct StanPanelu {
-        int typWykryty = 0;    // the type the last answer's header named; 0 none yet
-        int typWersji = 0;     // the type of the identification answer that reported `wersja`
-        int wersja = 0;        // as reported; WERSJA_BEZ_CENTRALI before any report
+        int typWykryty = 0;            // the type the last answer's header named; 0 none yet
+        int typWersji = 0;             // the type of the identification answer that reported `wersja`
+        int wersja = 0;                // as reported; WERSJA_BEZ_CENTRALI before any report
         bool zidentyfikowana = false;  // `wersja` is of the panel answering now
     };
     StanPanelu podajStanPanelu() const;

@@ -15,8 +15,8 @@ struct OdmowaZapisu {
         NIEZGODNOSCI,  // the panel's firmware does not take what `lista` names
     };
     Rodzaj rodzaj = BRAK;
-    int typPanelu = 0;         // the model the panel's answers name
-    int typKonfiguracji = 0;   // the configuration's model
+    int typPanelu = 0;        // the model the panel's answers name
+    int typKonfiguracji = 0;  // the configuration's model
     std::vector<Niezgodnosc> lista;
 };
 

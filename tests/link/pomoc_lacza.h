@@ -44,8 +44,7 @@ inline uint8_t bajtTypu(int typ)
 // units) and its event count.
 inline std::vector<uint8_t> identyfikacja(int typ, int wersja)
 {
-    return ramkaOdpowiedzi(0x9E, {'K', 'R', 'X', '0', '0', '0', '0', 'V', uint8_t('0' + wersja / 10), '.',
-                                  uint8_t('0' + wersja % 10)},
+    return ramkaOdpowiedzi(0x9E, {'K', 'R', 'X', '0', '0', '0', '0', 'V', uint8_t('0' + wersja / 10), '.', uint8_t('0' + wersja % 10)},
                            bajtTypu(typ));
 }
 inline std::vector<uint8_t> liczbaZdarzen(int typ)

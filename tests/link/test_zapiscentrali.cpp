@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "centrala.h"
 #include "pomoc_lacza.h"
@@ -35,7 +36,11 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
     struct Panel {
         int typ, wersja;
     };
-    enum class Po { StarszaWersja, NowszaWersja, InnyModel };
+    enum class Po {
+        StarszaWersja,
+        NowszaWersja,
+        InnyModel
+    };
     // clang-format off
     const struct {
         Panel przed;
@@ -49,7 +54,7 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
         for (Po po : {Po::StarszaWersja, Po::NowszaWersja, Po::InnyModel})
             for (bool najpierwIdentyfikacja : {true, false})
                 for (bool zapisPoIdentyfikacji : {false, true}) {
-                    const Panel nowy = po == Po::StarszaWersja ? pr.starsza
+                    const Panel nowy = po == Po::StarszaWersja  ? pr.starsza
                                        : po == Po::NowszaWersja ? pr.nowsza
                                                                 : pr.inny;
                     SCOPED_TRACE("panel " + std::to_string(pr.przed.typ) + "/" + std::to_string(pr.przed.wersja) +
@@ -77,8 +82,8 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
                     // A panel of another model reads 4.0 and reports no
                     // firmware, identified or not; one of the same model can
                     // be told only by its identification.
-                    const int widziana = sprzedZmiany ? pr.przed.wersja
-                                         : innyModel   ? Centrala::WERSJA_BEZ_CENTRALI
+                    const int widziana = sprzedZmiany      ? pr.przed.wersja
+                                         : innyModel       ? Centrala::WERSJA_BEZ_CENTRALI
                                          : zidentyfikowany ? nowy.wersja
                                                            : pr.przed.wersja;
                     EXPECT_EQ(centrala->podajWersje(), widziana);
@@ -89,10 +94,10 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
                     const int typWidziany = sprzedZmiany ? pr.przed.typ : nowy.typ;
                     const OdmowaZapisu bramka = ocenZapisDoCentrali();
                     const OdmowaZapisu::Rodzaj oczekiwanaBramka =
-                        typWidziany != pr.przed.typ                    ? OdmowaZapisu::INNY_MODEL
-                        : widziana < 27 && pr.przed.typ == 4           ? OdmowaZapisu::NIEZGODNOSCI
-                        : widziana < 14 && pr.przed.typ == 3           ? OdmowaZapisu::NIEZGODNOSCI
-                                                                       : OdmowaZapisu::BRAK;
+                        typWidziany != pr.przed.typ          ? OdmowaZapisu::INNY_MODEL
+                        : widziana < 27 && pr.przed.typ == 4 ? OdmowaZapisu::NIEZGODNOSCI
+                        : widziana < 14 && pr.przed.typ == 3 ? OdmowaZapisu::NIEZGODNOSCI
+                                                             : OdmowaZapisu::BRAK;
                     EXPECT_EQ(bramka.rodzaj, oczekiwanaBramka);
 
                     // The write itself, even where the gate let it through
@@ -103,7 +108,7 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
                     EXPECT_EQ(nastepneZadanie(), FUNKCJA_IDENTYFIKACJI);
                     SilnikBezWatku::odbierz(identyfikacja(nowy.typ, nowy.wersja));
                     const OdmowaZapisu odmowa = transmisja->podajOdmoweZapisu();
-                    const OdmowaZapisu::Rodzaj oczekiwana = innyModel                        ? OdmowaZapisu::INNY_MODEL
+                    const OdmowaZapisu::Rodzaj oczekiwana = innyModel                 ? OdmowaZapisu::INNY_MODEL
                                                             : po == Po::StarszaWersja ? OdmowaZapisu::NIEZGODNOSCI
                                                                                       : OdmowaZapisu::BRAK;
                     EXPECT_EQ(odmowa.rodzaj, oczekiwana);
@@ -136,6 +141,45 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
                     EXPECT_EQ(transmisja->podajOdmoweZapisu().rodzaj, OdmowaZapisu::BRAK);
                     EXPECT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::BRAK_BLEDU);
                 }
+}
+
+// The firmware belongs to the panel that reported it: answers naming another
+// type mean another panel, whose firmware is not known until it identifies
+// itself, even when the type then returns to the one that reported it.
+TEST(ZapisDoCentrali, TheFirmwareCountsOnlyForThePanelThatReportedIt)
+{
+    struct Odpowiedz {
+        int typ;
+        int wersja;  // 0: an event count
+        int widziana, panelu;
+    };
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<Odpowiedz> odpowiedzi;
+    };
+    constexpr int BEZ = Centrala::WERSJA_BEZ_CENTRALI;
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"a panel of another model, then one of this model",
+         {{3, 42, BEZ, 0}, {3, 0, BEZ, 0}, {4, 0, BEZ, 0}, {4, 16, 16, 16}, {4, 0, 16, 16}}},
+        {"this model, another model, this model again",
+         {{4, 41, 41, 41}, {3, 0, BEZ, 0}, {4, 0, BEZ, 0}, {4, 44, 44, 44}}},
+        {"this model, another model identified, this model again",
+         {{4, 41, 41, 41}, {5, 16, BEZ, 0}, {4, 0, BEZ, 0}, {4, 13, 13, 13}}},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        SilnikBezWatku s(4);
+        transmisja->ustalTypTransmisji(Transmisja::TEST);
+        for (const Odpowiedz& o : p.odpowiedzi) {
+            SilnikBezWatku::odbierz(o.wersja ? identyfikacja(o.typ, o.wersja) : liczbaZdarzen(o.typ));
+            SCOPED_TRACE("after the answer of type " + std::to_string(o.typ) + " " + std::to_string(o.wersja));
+            EXPECT_EQ(centrala->podajWersje(), o.widziana);
+            EXPECT_EQ(centrala->podajWersjePanelu(), o.panelu);
+            EXPECT_EQ(centrala->podajTypWykryty(), o.typ);
+        }
+    }
 }
 
 // The cable moved just before the write, on a real line: the panel receives
