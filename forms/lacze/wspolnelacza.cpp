@@ -9,15 +9,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "bramki.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"
 #include "language.h"
-#include "jav90.h"
 #include "portrs.h"
-#include "sygnalizator.h"
-#include "wud.h"
 #include "transmisjaRS.h"
 
 void przyBezczynnymWatku(const std::function<void()>& praca)
