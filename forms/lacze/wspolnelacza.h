@@ -22,7 +22,6 @@ void przyBezczynnymWatku(const std::function<void()>& praca);
 // so that no answer advances it while the user decides.
 void zatrzymajWymiane();
 
-
 // The button a link window opens with: Enter presses it while the focus is
 // on a control other than a button (a field, a list; a focused button takes
 // Enter itself). With `fokus` it takes the focus too. Called as the window
