@@ -147,45 +147,100 @@ bool czyModelZglaszany(int typ)
     return m && m->kodOdpowiedzi >= 0;
 }
 
-Centrala::Centrala() = default;
-
 Centrala::~Centrala()
 {
     if (skonfigurowana)
         usunKonfiguracje();
 }
 
-int Centrala::ustalWersje(const uint8_t* o, int dlugosc)
+namespace {
+
+// Four 16-bit fields: detected type, type of the firmware's report, firmware,
+// and the identified flag. Types and versions fit (a version is at most
+// 207 x 10 + 207), and a stray type is kept as its low 16 bits.
+uint64_t pakuj(const Centrala::StanPanelu& s)
+{
+    return uint64_t(uint16_t(s.typWykryty)) | uint64_t(uint16_t(s.typWersji)) << 16 |
+           uint64_t(uint16_t(s.wersja)) << 32 | uint64_t(s.zidentyfikowana ? 1 : 0) << 48;
+}
+
+Centrala::StanPanelu rozpakuj(uint64_t w)
+{
+    Centrala::StanPanelu s;
+    s.typWykryty = int16_t(w & 0xFFFF);
+    s.typWersji = int16_t((w >> 16) & 0xFFFF);
+    s.wersja = int((w >> 32) & 0xFFFF);
+    s.zidentyfikowana = ((w >> 48) & 1) != 0;
+    return s;
+}
+
+// Changes the panel state in one atomic step.
+template <typename Zmiana>
+void zmienStan(std::atomic<uint64_t>& stan, Zmiana zmiana)
+{
+    uint64_t stary = stan.load();
+    for (;;) {
+        Centrala::StanPanelu s = rozpakuj(stary);
+        zmiana(s);
+        if (stan.compare_exchange_weak(stary, pakuj(s)))
+            return;
+    }
+}
+
+}  // namespace
+
+Centrala::Centrala() : stanPanelu(pakuj(StanPanelu{0, 0, WERSJA_BEZ_CENTRALI, false})) {}
+
+Centrala::StanPanelu Centrala::podajStanPanelu() const
+{
+    return rozpakuj(stanPanelu.load());
+}
+
+void Centrala::ustalTypWykryty(int t)
+{
+    zmienStan(stanPanelu, [t](StanPanelu& s) {
+        s.typWykryty = int16_t(uint16_t(t));
+        if (s.typWykryty != s.typWersji)
+            s.zidentyfikowana = false;
+    });
+}
+
+int Centrala::ustalWersje(const uint8_t* o, int dlugosc, int typOdpowiedzi)
 {
     if (o == nullptr || dlugosc < 11)
         return 0;
     if (o[0] != 'K' || o[1] != 'R' || o[2] != 'X' || o[7] != 'V' || o[9] != '.')
         return 0;
     const int w = int(uint8_t(o[8] - '0')) * 10 + int(uint8_t(o[10] - '0'));
-    wersja.store(w);
-    zidentyfikowana.store(true);
+    zmienStan(stanPanelu, [w, typOdpowiedzi](StanPanelu& s) {
+        s.typWykryty = int16_t(uint16_t(typOdpowiedzi));
+        s.typWersji = s.typWykryty;
+        s.wersja = w;
+        s.zidentyfikowana = true;
+    });
     return w;
 }
 
 int Centrala::podajWersje() const
 {
-    const int t = typWykryty.load();
-    return t != 0 && t != typ ? WERSJA_BEZ_CENTRALI : wersja.load();
+    const StanPanelu s = podajStanPanelu();
+    if (s.typWykryty != 0 && s.typWykryty != typ)
+        return WERSJA_BEZ_CENTRALI;
+    return s.zidentyfikowana ? s.wersja : WERSJA_BEZ_CENTRALI;
 }
 
 int Centrala::podajWersjePanelu() const
 {
-    return zidentyfikowana.load() && typWykryty.load() == typ ? wersja.load() : 0;
+    const StanPanelu s = podajStanPanelu();
+    return s.zidentyfikowana && s.typWykryty == typ ? s.wersja : 0;
 }
 
 void Centrala::przejmijPanel(const Centrala& poprzednia)
 {
-    const int t = poprzednia.podajTypWykryty();
-    if (t == 0)
+    const uint64_t s = poprzednia.stanPanelu.load();
+    if (rozpakuj(s).typWykryty == 0)
         return;
-    typWykryty.store(t);
-    wersja.store(poprzednia.wersja.load());
-    zidentyfikowana.store(poprzednia.zidentyfikowana.load());
+    stanPanelu.store(s);
 }
 
 int Centrala::podajWersjePliku(const char* tekst)

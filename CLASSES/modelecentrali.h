@@ -83,17 +83,36 @@ public:
     // The firmware version every gate reads. Gates differ by model, so the
     // firmware of a panel of another model never gates this configuration:
     // while the panel answering is of another model (its answers' headers
-    // name it) this is WERSJA_BEZ_CENTRALI, as with no panel; otherwise what
-    // the panel reported (WERSJA_BEZ_CENTRALI until it identifies itself).
+    // name it) this is WERSJA_BEZ_CENTRALI, as with no panel. The firmware is
+    // a fact of the panel that reported it: it counts only while the answers
+    // carry the type of the identification answer that reported it, so a
+    // panel put on the cable in its place reads WERSJA_BEZ_CENTRALI until it
+    // identifies itself.
     int podajWersje() const;
     // The firmware a panel of this root's model reported in its
-    // identification; 0 while none has.
+    // identification, while that panel is the one answering; 0 otherwise.
     int podajWersjePanelu() const;
     // The firmware the panel answering last reported, whatever its model.
-    int podajWersjeZgloszona() const { return wersja.load(); }
+    int podajWersjeZgloszona() const { return podajStanPanelu().wersja; }
     // Parses the panel's identification answer ("KRX....Vd.d"); returns the new
-    // version, or 0 (version unchanged) when the answer does not match.
-    int ustalWersje(const uint8_t* odpowiedz, int dlugosc);
+    // version, or 0 (version unchanged) when the answer does not match. The
+    // firmware is kept with `typOdpowiedzi`, the panel type in the header of
+    // the answer that carried it (the two-argument form: the type the last
+    // answer named).
+    int ustalWersje(const uint8_t* odpowiedz, int dlugosc, int typOdpowiedzi);
+    int ustalWersje(const uint8_t* odpowiedz, int dlugosc)
+    {
+        return ustalWersje(odpowiedz, dlugosc, podajTypWykryty());
+    }
+    // The panel on the cable as its answers describe it, read in one piece
+    // (the worker writes it, the GUI thread reads it).
+    struct StanPanelu {
+        int typWykryty = 0;            // the type the last answer's header named; 0 none yet
+        int typWersji = 0;             // the type of the identification answer that reported `wersja`
+        int wersja = 0;                // as reported; WERSJA_BEZ_CENTRALI before any report
+        bool zidentyfikowana = false;  // `wersja` is of the panel answering now
+    };
+    StanPanelu podajStanPanelu() const;
     // The panel firmware the configuration was last checked against
     // (niezgodnosciNowejWersji); 0 for none. GUI thread only.
     int podajWersjeSprawdzona() const { return wersjaSprawdzona; }
@@ -107,10 +126,13 @@ public:
     // without a question.
     bool czyModelWybrany() const { return typ != 0; }
     int czyRozszerzona() const { return rozszerzona ? 1 : 0; }
-    int podajTypWykryty() const { return typWykryty.load(); }
-    void ustalTypWykryty(int t) { typWykryty.store(t); }
+    int podajTypWykryty() const { return podajStanPanelu().typWykryty; }
+    // An answer whose header names another type than the panel that
+    // reported the firmware comes from another panel: that firmware no
+    // longer counts until the panel identifies itself.
+    void ustalTypWykryty(int t);
     // Takes over what the panel reported to the root this one replaces: its
-    // type and firmware version. The panel does not change with the model the
+    // type and firmware version, as one piece. The panel does not change with the model the
     // program works on; whether its firmware gates the new root is decided by
     // podajWersje. A root no panel has answered passes nothing on.
     void przejmijPanel(const Centrala& poprzednia);
@@ -158,12 +180,12 @@ protected:
     static void ustalLiczby(const LiczbyModelu& l);
 
     int rozszerzona = 0;
-    std::atomic<int> wersja{WERSJA_BEZ_CENTRALI};  // as the panel reported it
-    std::atomic<bool> zidentyfikowana{false};      // an identification answer came
     int wersjaSprawdzona = 0;
     int typ = 0;
     int typDomyslny = 0;
-    std::atomic<int> typWykryty{0};
+    // StanPanelu packed into one word, so that the type and the firmware it
+    // belongs to are always read and written together.
+    std::atomic<uint64_t> stanPanelu;
     uint8_t zmiany = 0;
     std::string nazwa;
     ZasadyModelu zasady;

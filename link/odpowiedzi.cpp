@@ -57,6 +57,15 @@ bool Transmisja::czyObcaOdpowiedz(const uint8_t* blok, int dlugosc) const
 
 int Transmisja::wyslijDaneZapis(uint8_t* blok)
 {
+    // Nothing goes to a panel that refused the write; the panel that will
+    // receive the records identifies itself first.
+    if (odmowa.load())
+        return 0;
+    if (identyfikacjaZapisu.load()) {
+        uint8_t zapytanie[MAKS_DLUGOSC_BLOKU] = {};
+        const int n = Centrala::kodujZapytanie(zapytanie, 0);
+        return ustalBlokRS(KOMENDA, Centrala::podajNrFunkcjiOdczytu(), n, zapytanie, blok);
+    }
     ElementSystemu* obj = sprawdzNrBloku() ? biezacyObiekt() : nullptr;
     if (!obj)
         return 0;
@@ -147,6 +156,10 @@ void Transmisja::poDobrejOdpowiedzi(int bledyDanych)
 
 void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
 {
+    if (identyfikacjaZapisu.load()) {
+        odbierzIdentyfikacjeZapisu(blok, dlugosc);
+        return;
+    }
     if (!sprawdzNaglowek(blok, dlugosc, false))
         return;
     const int ack = sprawdzACK(blok);
@@ -165,6 +178,50 @@ void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
     else
         zapytania.store(0);
     poDobrejOdpowiedzi();
+}
+
+void Transmisja::odbierzIdentyfikacjeZapisu(const uint8_t* blok, int dlugosc)
+{
+    if (odmowa.load() || !sprawdzNaglowek(blok, dlugosc, false))
+        return;
+    if (podajNrFunkcji(blok) != FUNKCJA_IDENTYFIKACJA) {
+        zwiekszLicznikBledowDanych();
+        return;
+    }
+    uint8_t dane[MAKS_DLUGOSC_BLOKU];
+    const int n = ustalDane(blok, dlugosc, dane, sizeof dane);
+    if (!centrala || centrala->ustalWersje(dane, n, podajTypCentrali(blok[8])) == 0) {
+        zwiekszLicznikBledowZakresu();
+        return;
+    }
+    zapytania.store(0);
+    zerujLicznikiBledow();
+    // Judged under what this panel has just reported: its model and the
+    // firmware the gates now read.
+    OdmowaZapisu o = ocenZapisDoCentrali();
+    if (o.rodzaj != OdmowaZapisu::BRAK) {
+        std::lock_guard<std::mutex> l(mOdmowa);
+        odmowaZapisu = std::move(o);
+        odmowa.store(true);
+        return;
+    }
+    // The classes this firmware does not have yet stay out, whatever the
+    // firmware known when the write was asked for let in; the write starts
+    // at the first object still to be sent.
+    zastosujBramkiOprogramowania();
+    int pierwszy = biezacyBlok.load();
+    const int ostatni = ostatniBlok.load();
+    while (pierwszy < ostatni && pierwszy < ROZMIAR_TABLICY_OBIEKTOW && obiekty[pierwszy] &&
+           !obiekty[pierwszy]->czyDoTransmisji())
+        ++pierwszy;
+    ustalBlokDanych(pierwszy, ostatni);
+    identyfikacjaZapisu.store(false);
+    if (!sprawdzNrBloku()) {
+        koniec.store(1);
+        return;
+    }
+    if (portRS)
+        portRS->ustalZdarzenie(3);
 }
 
 template <typename Przyjmij>

@@ -129,6 +129,12 @@ void Transmisja::ustalTypTransmisji(int t)
         l->zeruj();
     licznikPonowienia.store(0);
     krokTestu.store(3);
+    identyfikacjaZapisu.store(t == ZAPIS);
+    {
+        std::lock_guard<std::mutex> l(mOdmowa);
+        odmowaZapisu = {};
+        odmowa.store(false);
+    }
     koniec.store(0);
     stop.store(0);
     zapis.store(0);
@@ -192,6 +198,12 @@ ElementSystemu* Transmisja::biezacyObiekt() const
 
 void Transmisja::pominBlok()
 {
+    // The identification a write starts with is no record to pass over: it
+    // is asked again.
+    if (identyfikacjaZapisu.load()) {
+        dopalLicznikPonowienia();
+        return;
+    }
     zwiekszNrBloku();
     if (sprawdzNrBloku())
         dopalLicznikPonowienia();
@@ -296,10 +308,12 @@ void Transmisja::zerujLicznikiBledow()
 
 namespace {
 
-// The error kind of the first count above its threshold.
-int rodzajBledu(int typCentrali, int dane, int brakOdpowiedzi, int zakres, int transmisja,
+// The error kind of the first count above its threshold; a refused write
+// before every count.
+int rodzajBledu(bool odmowa, int typCentrali, int dane, int brakOdpowiedzi, int zakres, int transmisja,
                 int dostep, int brakPortu, bool min)
 {
+    if (odmowa) return Transmisja::ODMOWA_ZAPISU;
     if (typCentrali > (min ? 0 : 2)) return Transmisja::BLAD_TYPU_CENTRALI;
     if (dane > (min ? 0 : 5)) return Transmisja::BLAD_DANYCH;
     if (brakOdpowiedzi > (min ? 0 : 3)) return Transmisja::BRAK_ODPOWIEDZI;
@@ -314,14 +328,20 @@ int rodzajBledu(int typCentrali, int dane, int brakOdpowiedzi, int zakres, int t
 
 int Transmisja::sprawdzLicznikiBledow() const
 {
-    return rodzajBledu(bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
+    return rodzajBledu(odmowa.load(), bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
                        bZakres.podaj(0), bTransmisja.podaj(0), bDostep.podaj(0),
                        bBrakPortu.podaj(0), false);
 }
 
 int Transmisja::sprawdzLicznikiBledowMin() const
 {
-    return rodzajBledu(bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
+    return rodzajBledu(odmowa.load(), bTypCentrali.podaj(0), bDane.podaj(0), bBrakOdpowiedzi.podaj(0),
                        bZakres.podaj(0), bTransmisja.podaj(0), bDostep.podaj(0),
                        bBrakPortu.podaj(0), true);
+}
+
+OdmowaZapisu Transmisja::podajOdmoweZapisu() const
+{
+    std::lock_guard<std::mutex> l(mOdmowa);
+    return odmowaZapisu;
 }

@@ -17,6 +17,7 @@
 
 #include "obiektylacza.h"
 #include "zegar.h"
+#include "zgodnosczapisu.h"
 
 class ElementSystemu;
 
@@ -37,7 +38,10 @@ public:
         BLAD_TRANSMISJI = 4,
         BLAD_TYPU_CENTRALI = 5,
         BLAD_ZAKRESU = 6,
-        BRAK_PORTU = 7
+        BRAK_PORTU = 7,
+        // The write found the panel identifying itself unfit for the
+        // configuration (podajOdmoweZapisu says why): nothing was sent.
+        ODMOWA_ZAPISU = 8
     };
     static constexpr uint8_t KOMENDA = 0xA0;
     static constexpr int MAKS_DANYCH = 243;  // data bytes of one frame
@@ -88,6 +92,13 @@ public:
     // next block is asked for at once, or the transfer ends after the last.
     void pominBlok();
     int podajKrokTestu() const { return krokTestu.load(); }
+    // A write first has the panel on the cable identify itself: until that
+    // answer has come and passed ocenZapisDoCentrali no record is sent. True
+    // while the write waits for it.
+    bool czyIdentyfikacjaZapisu() const { return identyfikacjaZapisu.load(); }
+    // Why the write's identification refused the write (rodzaj BRAK: it did
+    // not); kept until the next transfer is set up.
+    OdmowaZapisu podajOdmoweZapisu() const;
 
     // What the transfer window shows, copied in one piece.
     struct Postep {
@@ -157,6 +168,8 @@ public:
     void odbierzDaneOdczyt(const uint8_t* blok, int dlugosc);
     void odbierzDaneTest(const uint8_t* blok, int dlugosc);
     void odbierzDanePamiec(const uint8_t* blok, int dlugosc);
+    // The answer to the identification a write starts with.
+    void odbierzIdentyfikacjeZapisu(const uint8_t* blok, int dlugosc);
     // Worker thread: true when a whole, well-formed frame is a link-test
     // answer (identification or event count) that the request last sent does
     // not expect: the late answer of a poll abandoned before this request.
@@ -240,6 +253,10 @@ private:
     std::atomic<unsigned long> bladSystemu{0};
     Licznik bDane, bBrakOdpowiedzi, bTransmisja, bDostep, bZakres, bTypCentrali, bBrakPortu;
     std::atomic<int> typBleduDanych{0};
+    std::atomic<bool> identyfikacjaZapisu{false};
+    std::atomic<bool> odmowa{false};
+    mutable std::mutex mOdmowa;
+    OdmowaZapisu odmowaZapisu;
     std::atomic<uint8_t> offLine{1};
     std::atomic<uint8_t> koniec{0};
     std::atomic<uint8_t> stop{0};

@@ -45,10 +45,14 @@ Wynik przeprowadzTransmisje(QWidget* wlasciciel, int idTytulu)
                                                     : tekst(2002, "Wysyłanie danych do centrali"));
     const int typ = transmisja->podajTypTransmisji();
     w.ukonczona = TransmisjaForm->uruchom();
-    (void)utworzForme(TransKoniecForm, wlasciciel);
-    TransKoniecForm->pokaz(typ, w.ukonczona);
-    w.zapis = transmisja->czyZapis() != 0;
-    w.wydruk = TransKoniecForm->czyWydruk();
+    // A write the panel refused has said why, and nothing was sent: no end
+    // dialog follows.
+    if (transmisja->podajOdmoweZapisu().rodzaj == OdmowaZapisu::BRAK) {
+        (void)utworzForme(TransKoniecForm, wlasciciel);
+        TransKoniecForm->pokaz(typ, w.ukonczona);
+        w.zapis = transmisja->czyZapis() != 0;
+        w.wydruk = TransKoniecForm->czyWydruk();
+    }
     // The engine returns to the link test (this waits for the worker to be idle).
     transmisja->ustalTypTransmisji(Transmisja::TEST);
     transmisja->ustalBlokDanych(bazaPk, bazaPk + 1);

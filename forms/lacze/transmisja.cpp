@@ -17,6 +17,7 @@
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
 #include "forms/ramka/teksty.h"
+#include "forms/ramka/zapisdocentrali.h"
 #include "forms/lacze/oprawa.h"
 #include "pamieczdarzen.h"
 #include "portrs.h"
@@ -177,6 +178,12 @@ void TTransmisjaForm::pokazBlad(int rodzaj)
         d = f->pokaz();
         break;
     }
+    case Transmisja::ODMOWA_ZAPISU:
+        // The panel that identified itself takes none of it: nothing was
+        // sent, and there is nothing to resume.
+        pokazOdmoweZapisu(this, transmisja->podajOdmoweZapisu());
+        zakoncz();
+        return;
     case Transmisja::BRAK_PORTU:
         utworz(BrakPortuForm, r)->pokaz();
         transmisja->zerujLicznikiBledow();

@@ -9,15 +9,11 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "bramki.h"
 #include "centrala.h"
 #include "interfejs.h"
 #include "kodowanie.h"
 #include "language.h"
-#include "jav90.h"
 #include "portrs.h"
-#include "sygnalizator.h"
-#include "wud.h"
 #include "transmisjaRS.h"
 
 void przyBezczynnymWatku(const std::function<void()>& praca)
@@ -38,19 +34,6 @@ void zatrzymajWymiane()
 {
     if (portRS)
         portRS->przerwijWymiane();
-}
-
-bool zastosujBramkiOprogramowania()
-{
-    if (czyStareOprogramowanie(Brama::KlasaHib))
-        Hib::ustalDoTransmisji(0);
-    if (czyStareOprogramowanie(Brama::KlasaWud))
-        Wud::ustalDoTransmisji(0);
-    if (czyStareOprogramowanie(Brama::KlasaJav90)) {
-        Jav90::ustalDoTransmisji(0);
-        return false;
-    }
-    return true;
 }
 
 void ustalDomyslny(QPushButton* domyslny, bool fokus)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "forms/ramka/przyciski.h"
+#include "zgodnosczapisu.h"  // zastosujBramkiOprogramowania
 
 class QWidget;
 class QPushButton;
@@ -20,11 +21,6 @@ void przyBezczynnymWatku(const std::function<void()>& praca);
 // idle, polling left as it is. Used when a transfer stops for an error dialog,
 // so that no answer advances it while the user decides.
 void zatrzymajWymiane();
-
-// Clears the transfer flags of the classes the panel's firmware does not
-// have yet (HIB/HOF, WUD, JAV 9000), by the root's type code and firmware
-// version. Returns true when JAV 9000 stays included.
-bool zastosujBramkiOprogramowania();
 
 // The button a link window opens with: Enter presses it while the focus is
 // on a control other than a button (a field, a list; a focused button takes

@@ -26,11 +26,16 @@ void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::stri
     m.exec();
 }
 
+void pokazOdmoweZapisu(QWidget* rodzic, const OdmowaZapisu& odmowa)
+{
+    pokazNiezgodnosci(rodzic, QMessageBox::Critical, tekstOdmowyZapisu(odmowa));
+}
+
 bool zapisDoCentraliWstrzymany(QWidget* rodzic)
 {
-    const std::vector<Niezgodnosc> lista = niezgodnosciOprogramowania();
-    if (lista.empty())
+    const OdmowaZapisu o = ocenZapisDoCentrali();
+    if (o.rodzaj == OdmowaZapisu::BRAK)
         return false;
-    pokazNiezgodnosci(rodzic, QMessageBox::Critical, tekstNiezgodnosci(lista, TEKST_ZAPIS_WSTRZYMANY));
+    pokazOdmoweZapisu(rodzic, o);
     return true;
 }

@@ -6,12 +6,17 @@
 #include <QMessageBox>
 #include <string>
 
+#include "zgodnosczapisu.h"
+
 class QWidget;
 
 // A message box with a model text that may list many objects: the first lines
 // in the box, the whole text under its details.
 void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu);
-// Nothing goes to the panel while the configuration holds what its firmware
-// does not take (values its records cannot carry, rows above its limit):
-// shows the list and returns true then; false when the write may go on.
+// Nothing goes to the panel while it is of another model than the
+// configuration, or while the configuration holds what its firmware does not
+// take (values its records cannot carry, rows above its limit): says why and
+// returns true then; false when the write may go on (ocenZapisDoCentrali).
 bool zapisDoCentraliWstrzymany(QWidget* rodzic);
+// Tells the user why a write was refused.
+void pokazOdmoweZapisu(QWidget* rodzic, const OdmowaZapisu& odmowa);

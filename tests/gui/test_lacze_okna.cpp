@@ -29,6 +29,7 @@
 #include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
 #include "portrs.h"
+#include "qov.h"
 #include "sygnalizator.h"
 #include "transmisjaRS.h"
 #include "forms/lacze/transmisja.h"
@@ -98,6 +99,8 @@ private slots:
     void ustawieniaPortuZamknieteWznawiaja();
     void zaDlugaNazwaPortuOdrzucona();
     void wyslanieBezKlasIBramki();
+    void zapisDoZmienionejCentrali_data();
+    void zapisDoZmienionejCentrali();
 };
 
 void TestLaczeOkna::polaczenieOdczytZapisIPamiec()
@@ -530,6 +533,48 @@ void TestLaczeOkna::wyslanieBezKlasIBramki()
         QVERIFY(zastosujBramkiOprogramowania());
         QCOMPARE(Hib::doTransmisji.load(), uint8_t(1));
     }
+}
+
+void TestLaczeOkna::zapisDoZmienionejCentrali_data()
+{
+    QTest::addColumn<int>("typPrzed");
+    QTest::addColumn<int>("wersjaPrzed");
+    QTest::addColumn<int>("typPo");
+    QTest::addColumn<QString>("tekst");
+    QTest::newRow("another model") << 3 << 42 << 4 << QString::fromUtf8("VARDO 7900");
+    QTest::newRow("same model, older firmware") << 4 << 41 << 4 << QString::fromUtf8("(wersja 1.6)");
+}
+
+// The cable moved to a panel at 1.6 as the send dialog's OK is pressed: the
+// user is told why in one box, no end dialog follows, and the panel
+// receives nothing.
+void TestLaczeOkna::zapisDoZmienionejCentrali()
+{
+    QFETCH(int, typPrzed);
+    QFETCH(int, wersjaPrzed);
+    QFETCH(int, typPo);
+    QFETCH(QString, tekst);
+    StanowiskoOkien s(typPrzed, typPrzed, wersjaPrzed);
+    QVERIFY(s.otworz());
+    QTRY_COMPARE(centrala->podajWersje(), wersjaPrzed);
+    QCOMPARE(tablicaQov[1]->ustalWariant(3), 0);
+    s.sym.ustalTyp(typPo);
+    s.sym.ustalWersje(16);
+    s.sym.zerujRekordy();
+    QString komunikat;
+    pomoc_gui::Odpowiedzi o(15000);
+    o.kliknij(QStringLiteral("WyslKonfForm"), QStringLiteral("OKButton"));
+    o.gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
+        auto* m = static_cast<QMessageBox*>(w);
+        komunikat = m->text();
+        QMetaObject::invokeMethod(m->button(QMessageBox::Ok), "click", Qt::QueuedConnection);
+    });
+    pokazWyslanie(nullptr);
+    QVERIFY(o.wszystkie());
+    QCOMPARE(o.nieoczekiwane, 0);
+    QVERIFY2(komunikat.startsWith(QString::fromUtf8("Zapis do centrali wstrzymany")), qPrintable(komunikat));
+    QVERIFY2(komunikat.contains(tekst), qPrintable(komunikat));
+    QVERIFY(s.sym.podajRekordy().empty());
 }
 
 QTEST_MAIN(TestLaczeOkna)

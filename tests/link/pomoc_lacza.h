@@ -29,6 +29,29 @@ inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t
     return r;
 }
 
+// The header byte that names panel type 3 to 6 (bits 7-5).
+inline uint8_t bajtTypu(int typ)
+{
+    switch (typ) {
+    case 3: return 0x60;
+    case 5: return 0xA0;
+    case 6: return 0xC0;
+    default: return 0x20;
+    }
+}
+
+// A panel's answers: its identification with firmware `wersja` (tens and
+// units) and its event count.
+inline std::vector<uint8_t> identyfikacja(int typ, int wersja)
+{
+    return ramkaOdpowiedzi(0x9E, {'K', 'R', 'X', '0', '0', '0', '0', 'V', uint8_t('0' + wersja / 10), '.', uint8_t('0' + wersja % 10)},
+                           bajtTypu(typ));
+}
+inline std::vector<uint8_t> liczbaZdarzen(int typ)
+{
+    return ramkaOdpowiedzi(0x36, {0, 0, 0, 0, 100}, bajtTypu(typ));
+}
+
 class SilnikBezWatku : public Srodowisko {
 public:
     explicit SilnikBezWatku(int typ = 4) : Srodowisko(typ)
@@ -45,6 +68,13 @@ public:
     }
     // Hands an answer to the engine as the worker does.
     static void odbierz(const std::vector<uint8_t>& r) { transmisja->odbierzDane(r.data(), int(r.size())); }
+    // The write's first step passed: the panel of the root's model identifies
+    // itself with firmware 4.0, so the next request is the first record.
+    static void identyfikacjaZapisu()
+    {
+        odbierz(identyfikacja(centrala->podajTyp(), 40));
+        (void)zadanie();
+    }
     // True (and the request consumed) when a request has been signalled.
     static bool zadanie()
     {

@@ -166,6 +166,7 @@ TEST(Transmisja, StepSkipsUnselectedClassesUntilTheEnd)
     Flaga<Ls> bezLs(0);
     Flaga<Lk> bezLk(0);
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
+    SilnikBezWatku::identyfikacjaZapisu();
     transmisja->ustalBlokDanych(bazaPk + liczbaPk - 1, liczbaObiektow);
     transmisja->zwiekszNrBloku();
     EXPECT_EQ(transmisja->podajElement(), bazaByn);
@@ -186,6 +187,7 @@ TEST(Transmisja, WriteAnswers)
 {
     SilnikBezWatku s(4);
     transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
+    SilnikBezWatku::identyfikacjaZapisu();
     transmisja->ustalBlokDanych(bazaPk, liczbaObiektow);
     struct Przypadek {
         uint8_t kod;

@@ -249,7 +249,9 @@ bool Stanowisko::doKonca(std::vector<int>* bledy, int limitMs)
             return false;
         if (bledy)
             bledy->push_back(k);
-        if (k == Transmisja::BRAK_PORTU)
+        // A missing port ends the transfer, and so does a write the panel's
+        // identification refused.
+        if (k == Transmisja::BRAK_PORTU || k == Transmisja::ODMOWA_ZAPISU)
             return false;
         if (pomijaj && (k == Transmisja::BLAD_ZAKRESU || k == Transmisja::BLAD_TYPU_CENTRALI))
             pomin();
