@@ -39,6 +39,10 @@ public:
     // the first field out of range. A record shorter than the class's record
     // is refused and changes nothing.
     virtual int dekodujBlok(const uint8_t* rekord, int dlugosc) = 0;
+    // What the last dekodujBlok that returned non-zero refused, named for the
+    // data-error question; the object's name unless the class names the part
+    // of it (and the value) the record could not bring.
+    virtual std::string podajOpisOdrzucenia() const { return nazwa; }
     // slot 6: writes exactly podajDlugoscBloku() bytes
     virtual void kodujBlok(uint8_t* bufor) = 0;
     // slot 7: appends the object's XML element in the pass of its class

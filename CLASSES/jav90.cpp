@@ -26,6 +26,22 @@ constexpr int INDEKS_BUV = PODINDEKS2_BUV;
 constexpr int B_NUMER = 0, B_MASKA_BEK = 4, B_MASKI = 5, B_LITERA = 6, B_INDEKS = 7,
               B_STREFA = 8, B_WARIANT = 10, B_KOM_ALM = 14, B_KOM_USZK = 78, B_K = 142;
 
+// Texts naming an output and its refused variant.
+constexpr int TEKST_WARIANT = 62073, TEKST_BEK = 62076, TEKST_BUV = 62077, TEKST_BOJ = 62078;
+
+// The criterion and messages of output `pk` (0 or 1) of a module record. A
+// refused variant keeps the output's criterion, its k included; the messages
+// are taken either way. Returns whether the variant was taken.
+bool dekodujWyjscie(WyjscieModulu& w, const uint8_t* r, int pk)
+{
+    const bool przyjety = w.ustalWariant(r[B_WARIANT + pk]) == 0;
+    if (przyjety)
+        w.ustalLiczbeStrefK(rekord::czytaj16(r + B_K + 2 * pk));
+    w.komunikatAlm().czytaj(r + B_KOM_ALM + 32 * pk);
+    w.komunikatUszk().czytaj(r + B_KOM_USZK + 32 * pk);
+    return przyjety;
+}
+
 // Printout: the left columns of an output's second row and of a continuation
 // line; the rest of a row is a message and an assignment cell.
 constexpr const char* PUSTE_KOLUMNY = "|     |     |        |         |       |      |";
@@ -178,8 +194,20 @@ int Jav90::kodujZapytanie(uint8_t* b, uint8_t funkcja)
     return 4;
 }
 
+std::string Jav90::opisWyjscia(char litera, int indeks, int pk) const
+{
+    if (litera == KOD_Q)
+        return formatJezyka(TEKST_BEK, nazwa.c_str(), indeks);
+    if (indeks == INDEKS_BUV)
+        return formatJezyka(TEKST_BUV, nazwa.c_str(), pk);
+    return formatJezyka(TEKST_BOJ, nazwa.c_str(), indeks, pk);
+}
+
+std::string Jav90::podajOpisOdrzucenia() const { return odrzucone.empty() ? nazwa : odrzucone; }
+
 int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
 {
+    odrzucone.clear();
     if (r == nullptr || dlugosc < DLUGOSC_BLOKU || r[B_NUMER] != uint8_t(numer))
         return 1;
     maskaBek = r[B_MASKA_BEK];
@@ -187,6 +215,15 @@ int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
     maskaBuv = uint8_t(rekord::wytnij(r[B_MASKI], 4, 4));
     const int indeks = r[B_INDEKS];
     const int strefaRekordu = rekord::czytaj16(r + B_STREFA);
+    // Each refused variant is named with its output; the record's result is
+    // that of the module kind.
+    int wynik = 0;
+    auto odrzuc = [&](int kod, char litera, int modul, int pk) {
+        if (!odrzucone.empty())
+            odrzucone += '\n';
+        odrzucone += formatJezyka(TEKST_WARIANT, opisWyjscia(litera, modul, pk).c_str(), r[B_WARIANT + pk - 1]);
+        wynik = kod;
+    };
     switch (r[B_LITERA]) {
     case KOD_P:
         strefa = uint32_t(strefaRekordu);
@@ -195,38 +232,33 @@ int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
         ModulBek* m = podajModulBek(indeks);
         if (m == nullptr)
             return 2;
-        if (m->ustalStrefe(strefaRekordu))
+        if (m->ustalStrefe(strefaRekordu)) {
+            odrzucone = opisWyjscia(KOD_Q, indeks, 1);
             return 3;
-        WyjscieModulu& w = m->podajWyjscie();
-        if (w.ustalWariant(r[B_WARIANT]))
-            return 4;
-        w.komunikatAlm().czytaj(r + B_KOM_ALM);
-        w.komunikatUszk().czytaj(r + B_KOM_USZK);
-        w.ustalLiczbeStrefK(rekord::czytaj16(r + B_K));
-        return 0;
+        }
+        if (!dekodujWyjscie(m->podajWyjscie(), r, 0))
+            odrzuc(4, KOD_Q, indeks, 1);
+        return wynik;
     }
     case KOD_R: {
         // The relay module follows this object's own cursor: a BOJ named by
         // the record's index, or the BUV at the fifth 'r' sub-record.
         ModulPk* m = nullptr;
+        int modul = indeks;
         if (nrPodbloku >= 1 && nrPodbloku <= 4) {
             m = podajModulBoj(indeks);
             if (m == nullptr)
                 return 2;
         } else if (nrPodbloku == INDEKS_BUV) {
             m = &modulBuv;
+            modul = INDEKS_BUV;
         } else {
             return 0;
         }
-        for (int pk = 0; pk < 2; ++pk) {
-            WyjscieModulu& w = m->podajPk(pk + 1);
-            w.ustalWariant(r[B_WARIANT + pk]);  // a refused variant keeps the old one
-            w.komunikatAlm().czytaj(r + B_KOM_ALM + 32 * pk);
-            w.komunikatUszk().czytaj(r + B_KOM_USZK + 32 * pk);
-        }
-        for (int pk = 0; pk < 2; ++pk)
-            m->podajPk(pk + 1).ustalLiczbeStrefK(rekord::czytaj16(r + B_K + 2 * pk));
-        return 0;
+        for (int pk = 1; pk <= 2; ++pk)
+            if (!dekodujWyjscie(m->podajPk(pk), r, pk - 1))
+                odrzuc(5, KOD_R, modul, pk);
+        return wynik;
     }
     default:
         return 0;

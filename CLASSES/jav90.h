@@ -21,9 +21,15 @@ public:
     uint32_t podajIdentyfikator() const override;
     int podajStrefe() const override { return int(strefa); }
     // 0, 1 another unit's record, 2 module index out of range (every module
-    // unchanged), 3 zone refused, 4 BEK variant refused; a short record is
-    // refused with 1.
+    // unchanged), 3 BEK zone refused (the module unchanged), 4 BEK variant
+    // refused, 5 a relay variant of a BOJ or the BUV refused; a short record
+    // is refused with 1. A refused variant leaves that output's criterion (its
+    // variant and k) as it was; the messages and the other relay are taken.
     int dekodujBlok(const uint8_t* rekord, int dlugosc) override;
+    // The outputs whose variants the last refused record held, one line each
+    // as "JAV 9000 nr 1, moduł BOJ 2, PK1: wariant 7"; the module alone for a
+    // refused zone; the unit's name otherwise.
+    std::string podajOpisOdrzucenia() const override;
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
@@ -78,6 +84,10 @@ public:
         return 0;
     }
 
+    // "JAV 9000 nr 1, moduł BEK 2" ('q', 2), "..., moduł BUV, PK1" ('r', 5, 1)
+    // or "..., moduł BOJ 3, PK2" ('r', 3, 2): one output of a sub-record.
+    std::string opisWyjscia(char litera, int indeks, int pk) const;
+
     // Module n (BEK 1..8, BOJ 1..4, BUV only 1); null for any other n.
     ModulBek* podajModulBek(int n);
     ModulBoj* podajModulBoj(int n);
@@ -93,6 +103,7 @@ private:
 
     uint32_t numer;
     uint32_t strefa;
+    std::string odrzucone;  // what the last refused record held (podajOpisOdrzucenia)
     char podblok = 'p';
     uint8_t nrPodbloku = 1;
     uint8_t maskaBek = 0;

@@ -170,9 +170,16 @@ void TBladDanychForm::przedPokazaniem()
 {
     QString t = opis;
     if (element >= 0 && opis.isEmpty() && element < liczbaObiektow && element < ROZMIAR_TABLICY_OBIEKTOW &&
-        obiekty[element])
-        t = QString::fromStdString(doUtf8(obiekty[element]->podajNazwe()));
-    ElementEdit->setText(t);
+        obiekty[element]) {
+        // The file reader asks right after the record was refused: the
+        // object names what that record could not bring.
+        t = QString::fromStdString(
+            doUtf8(trybPliku ? obiekty[element]->podajOpisOdrzucenia() : obiekty[element]->podajNazwe()));
+    }
+    // One line: several refused values of one record follow each other, and
+    // the box shows the first of them.
+    ElementEdit->setText(t.replace(QLatin1Char('\n'), QStringLiteral("; ")));
+    ElementEdit->setCursorPosition(0);
     auto* ponow = findChild<QPushButton*>(QStringLiteral("PonowButton"));
     ponow->setVisible(!trybPliku);
     ustalDomyslny(trybPliku ? findChild<QPushButton*>(QStringLiteral("PominButton")) : ponow);

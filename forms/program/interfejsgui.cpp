@@ -58,11 +58,11 @@ int InterfejsGUI::bladDanych(int indeks)
 {
     if (oknaLacza().bladDanych)
         return oknaLacza().bladDanych(rodzic(), indeks);
-    // Until the data error dialog exists: the same message naming the object,
-    // and reading stops, as its "Zakończ" does.
+    // Until the data error dialog exists: the same message naming what the
+    // refused record held, and reading stops, as its "Zakończ" does.
     QString t = tekst(11002, QStringLiteral("Nieprawidłowy zakres danych !"));
     if (indeks >= 0 && indeks < liczbaObiektow && obiekty[indeks])
-        t += QStringLiteral("\n") + doEkranu(obiekty[indeks]->podajNazwe());
+        t += QStringLiteral("\n") + doEkranu(obiekty[indeks]->podajOpisOdrzucenia());
     oknoKomunikatu(rodzic(), QMessageBox::Critical, tekst(11001, QStringLiteral("Błąd danych")), t);
     return 3;
 }

@@ -551,6 +551,55 @@ private slots:
         QCOMPARE(wywolania, 1);
     }
 
+    // A file opened under firmware that refuses two relay variants of one
+    // BOJ module: the file's data-error dialog names the unit, the module,
+    // both relays and their values, and "Pomiń" reads on; so does the message
+    // shown while the dialog is not there, which stops the reading.
+    void fileDataErrorNamesTheRefusedRelays()
+    {
+        Program p(4);
+        ModulBoj* boj = tablicaJav90[0]->podajModulBoj(1);
+        QCOMPARE(boj->ustalWariantPk1(7), 0);
+        QCOMPARE(boj->ustalWariantPk2(8), 0);
+        QCOMPARE(tablicaJav90[0]->podajModulBek(2)->ustalWariant(3), 0);
+        const QString ctr = p.sciezka(QStringLiteral("przekazniki.ctr"));
+        QVERIFY(zapiszKonfiguracje(ctr.toStdString()));
+        centrala->ustalTypWykryty(4);
+        ustalFirmware(36);
+        const QString opis = QStringLiteral("JAV 9000 nr 1, moduł BOJ 1, PK1: wariant 7%1"
+                                            "JAV 9000 nr 1, moduł BOJ 1, PK2: wariant 8");
+        const auto dialog = oknaLacza().bladDanych;
+        for (const bool zDialogiem : {true, false}) {
+            // What the open finds held: nothing of the file.
+            QCOMPARE(boj->ustalWariantPk1(0), 0);
+            QCOMPARE(boj->ustalWariantPk2(0), 0);
+            QCOMPARE(tablicaJav90[0]->podajModulBek(2)->ustalWariant(0), 0);
+            oknaLacza().bladDanych = zDialogiem ? pokazBladDanychPliku : nullptr;
+            QString pokazane;
+            Odpowiedzi odp;
+            odp.dodaj(wybierzPlik(ctr));
+            if (zDialogiem)
+                odp.gdy(QStringLiteral("BladDanychPlikuForm"), [&](QWidget* w) {
+                    pokazane = kontrolka<QLineEdit>(w, "ElementEdit")->text();
+                    Odpowiedzi::klik(w, QStringLiteral("PominButton"));
+                });
+            else
+                odp.dodaj(nacisnij(QMessageBox::Ok));
+            MainForm->pozycja("Otwrzzpliku1")->trigger();
+            QVERIFY(odp.wszystkie());
+            if (zDialogiem) {
+                QCOMPARE(pokazane, opis.arg(QStringLiteral("; ")));
+                QCOMPARE(tablicaJav90[0]->podajModulBek(2)->podajWyjscie().podajWariant(), 3);  // read on
+            } else {
+                QCOMPARE(odp.teksty.value(0), QStringLiteral("Nieprawidłowy zakres danych !\n") + opis.arg('\n'));
+                QCOMPARE(tablicaJav90[0]->podajModulBek(2)->podajWyjscie().podajWariant(), 3);  // before it
+            }
+            QCOMPARE(boj->podajPk(1).podajWariant(), 0);
+            QCOMPARE(boj->podajPk(2).podajWariant(), 0);
+        }
+        oknaLacza().bladDanych = dialog;
+    }
+
 private:
     static QWidget* BladPlikuFormOkno();
 };

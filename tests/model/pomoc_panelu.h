@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "centrala.h"
+#include "elementsystemu.h"
+#include "tabliceobiektow.h"
 #include "srodowisko.h"
 
 // The type in the answers' headers and the firmware of the identification.
@@ -18,13 +20,16 @@ inline void panelZglosil(int typ, int wersja)
     ASSERT_EQ(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(o.data()), int(o.size())), wersja);
 }
 
-// The data-error dialog answered "Pomiń", with the objects it named.
+// The data-error dialog answered "Pomiń", with the objects it named and what
+// each question said of the refused record.
 class PomijajacyUI : public FakeUI {
 public:
     std::vector<int> indeksy;
+    std::vector<std::string> opisy;
     int bladDanych(int indeks) override
     {
         indeksy.push_back(indeks);
+        opisy.push_back(obiekty[indeks]->podajOpisOdrzucenia());
         return 1;
     }
 };

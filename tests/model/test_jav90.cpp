@@ -7,6 +7,7 @@
 #include "element.h"
 #include "elementsystemu.h"
 #include "jav90.h"
+#include "kodowanie.h"
 #include "language.h"
 #include "pomoc_jav.h"
 #include "rekord.h"
@@ -340,6 +341,7 @@ TEST_F(Jav90Test, DecodeRefusals)
     rekord::zapisz16(&q[8], liczbaStref + 1);
     q[10] = 2;
     EXPECT_EQ(j.dekodujBlok(q.data(), 146), 3);
+    EXPECT_EQ(doUtf8(j.podajOpisOdrzucenia()), "JAV 9000 nr 2, moduł BEK 1");
     EXPECT_EQ(j.podajMaskeBek(), 0x03);
     EXPECT_EQ(j.podajMaskeBoj(), 0x02);
     EXPECT_EQ(j.podajMaskeBuv(), 0x01);
@@ -366,35 +368,77 @@ TEST_F(Jav90Test, DecodeRefusals)
     EXPECT_EQ(j.podajModulBuv(1)->podajOpisKryteriumPk1(nullptr, 0), 0);
 }
 
-TEST_F(Jav90Test, DecodeBekVariantRefusedOnOldFirmware)
+// The cursor of `j` set on sub-record (letter, index), as a read walks to it.
+void naPodrekord(Jav90& j, char litera, int indeks)
 {
-    pomoc::ustawWersje(36);
-    Jav90 j(2);
-    Rekord q = rekordPusty(2, 'q', 4);
-    rekord::zapisz16(&q[8], 17);
-    q[10] = 7;
-    std::memset(&q[14], 'M', 32);
-    rekord::zapisz16(&q[142], 3);
-    EXPECT_EQ(j.dekodujBlok(q.data(), 146), 4);
-    const ModulBek* m = j.podajModulBek(4);
-    EXPECT_EQ(m->podajStrefe(), 17);  // taken before the variant
-    EXPECT_EQ(m->podajOpisKryterium(nullptr, 0), 0);
-    EXPECT_EQ(m->podajKomAlm(), t32("ALARM TECHNICZNY  BEK-4"));
+    j.zerujNrPodblokuOdczytu();
+    while (j.podajPodblok() != litera || j.podajNrPodbloku() != indeks)
+        ASSERT_NE(j.zwiekszNrPodbloku(), 0);
+}
 
-    // On a relay record a refused variant keeps the old one; the rest is taken.
-    j.ustalMaskeBoj(0);
-    for (int i = 0; i < 9; ++i)
-        j.zwiekszNrPodbloku();  // 'r', 1
-    ASSERT_EQ(j.podajPodblok(), 'r');
-    Rekord r = rekordPusty(2, 'r', 2);
-    r[10] = 8;
-    r[11] = 5;
-    std::memset(&r[14], 'T', 32);
-    EXPECT_EQ(j.dekodujBlok(r.data(), 146), 0);
-    const ModulBoj* boj = j.podajModulBoj(2);
-    EXPECT_EQ(boj->podajOpisKryteriumPk1(nullptr, 0), 0);
-    EXPECT_EQ(boj->podajOpisKryteriumPk2(nullptr, 0), 5);
-    EXPECT_EQ(boj->podajKomAlmPk1(), std::string(32, 'T'));
+// A refused variant of any module output is reported by the record's result
+// and named, with its value, by the unit, the module and the relay; that
+// output keeps its criterion (variant and k) and everything else of the
+// record is taken: the messages, the other relay, the zone.
+TEST_F(Jav90Test, DecodeNamesEachRefusedVariant)
+{
+    const struct {
+        char litera;
+        int indeks;      // record's index byte: BEK 1..8, BOJ 1..4, BUV 5
+        int wariant[2];  // PK1 (the BEK's output), PK2
+        int wynik36;     // result at 3.6, below the k-of-n gate
+        const char* opis36;
+    } przypadki[] = {
+        {'q', 4, {7, 0}, 4, "JAV 9000 nr 2, moduł BEK 4: wariant 7"},
+        {'q', 5, {6, 0}, 0, "JAV 9000 nr 2"},
+        {'r', 2, {8, 5}, 5, "JAV 9000 nr 2, moduł BOJ 2, PK1: wariant 8"},
+        {'r', 3, {1, 7}, 5, "JAV 9000 nr 2, moduł BOJ 3, PK2: wariant 7"},
+        {'r', 5, {7, 8}, 5, "JAV 9000 nr 2, moduł BUV, PK1: wariant 7\nJAV 9000 nr 2, moduł BUV, PK2: wariant 8"},
+        {'r', 1, {6, 2}, 0, "JAV 9000 nr 2"},
+    };
+    for (int fw : {36, 37})
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(1, p.litera) + std::to_string(p.indeks) + " firmware " + std::to_string(fw));
+            pomoc::ustawWersje(fw);
+            Jav90 j(2);
+            naPodrekord(j, p.litera, p.indeks);
+            // What each output held before: variant 2 with k 1.
+            std::vector<WyjscieModulu*> w;
+            if (p.litera == 'q') {
+                w = {&j.podajModulBek(p.indeks)->podajWyjscie()};
+            } else {
+                ModulPk* m = p.indeks == 5 ? static_cast<ModulPk*>(j.podajModulBuv(1)) : j.podajModulBoj(p.indeks);
+                w = {&m->podajPk(1), &m->podajPk(2)};
+            }
+            for (WyjscieModulu* x : w)
+                ASSERT_EQ(x->ustalWariant(2), 0);
+            Rekord r = rekordPusty(2, p.litera, p.indeks);
+            rekord::zapisz16(&r[8], p.litera == 'q' ? 17 : 0);
+            for (int pk = 0; pk < 2; ++pk) {
+                r[10 + pk] = uint8_t(p.wariant[pk]);
+                std::memset(&r[14 + 32 * pk], 'A' + pk, 32);
+                std::memset(&r[78 + 32 * pk], 'U' + pk, 32);
+                rekord::zapisz16(&r[142 + 2 * pk], 3 + pk);
+            }
+            const bool wszystko = fw >= 37;
+            EXPECT_EQ(j.dekodujBlok(r.data(), 146), wszystko ? 0 : p.wynik36);
+            EXPECT_EQ(doUtf8(j.podajOpisOdrzucenia()), wszystko ? "JAV 9000 nr 2" : p.opis36);
+            for (size_t pk = 0; pk < w.size(); ++pk) {
+                const int v = p.wariant[pk];
+                const bool przyjety = wszystko || v < 7;
+                EXPECT_EQ(w[pk]->podajWariant(), przyjety ? v : 2) << pk;
+                EXPECT_EQ(w[pk]->podajLiczbeStrefK(), przyjety && v >= 7 ? 3 + int(pk) : 1) << pk;
+                EXPECT_EQ(w[pk]->podajKomAlm(), std::string(32, char('A' + pk))) << pk;
+                EXPECT_EQ(w[pk]->podajKomUszk(), std::string(32, char('U' + pk))) << pk;
+            }
+            if (p.litera == 'q') {
+                EXPECT_EQ(j.podajModulBek(p.indeks)->podajStrefe(), 17);
+            }
+            // The next record that is taken names nothing of this one.
+            Rekord dobry = rekordPusty(2, 'p', 1);
+            ASSERT_EQ(j.dekodujBlok(dobry.data(), 146), 0);
+            EXPECT_EQ(doUtf8(j.podajOpisOdrzucenia()), "JAV 9000 nr 2");
+        }
 }
 
 TEST_F(Jav90Test, RelayRecordFollowsTheCursor)

@@ -5,6 +5,7 @@
 // changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,6 +16,7 @@
 #include "jav.h"
 #include "jav90.h"
 #include "kodowanie.h"
+#include "listyprzypisan.h"
 #include "limity_wierszy.h"
 #include "niezgodnosci.h"
 #include "plikkonfiguracji.h"
@@ -23,6 +25,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "rodzajeprzypisan.h"
 #include "srodowisko.h"
 #include "stos.h"
 #include "sygnalizator.h"
@@ -80,6 +83,97 @@ std::map<int, std::vector<int>> warianty()
     return w;
 }
 
+// The relays of the field report on unit 1: BOJ 1 PK1 at 7 and BUV PK2 at 8,
+// each with k 2, three zone rows and messages of its own; beside them in the
+// same records BOJ 1 PK2 at 6 and BUV PK1 at 3 with rows, and BEK 3 at 8.
+void wypelnijPrzekazniki()
+{
+    Jav90& j = *tablicaJav90[0];
+    j.ustalMaskeBek(0x05);
+    j.ustalMaskeBoj(0x01);
+    j.ustalMaskeBuv(0x01);
+    const struct {
+        WyjscieModulu& w;
+        int wariant;
+        KluczWlasciciela klucz;
+    } wyjscia[] = {
+        {j.podajModulBoj(1)->podajPk(1), 7, {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 1}},
+        {j.podajModulBoj(1)->podajPk(2), 6, {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 1}},
+        {j.podajModulBuv(1)->podajPk(1), 3, {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 1, 5}},
+        {j.podajModulBuv(1)->podajPk(2), 8, {WLASCICIEL_PRZEKAZNIK_JAV90, 1, 2, 5}},
+        {j.podajModulBek(3)->podajWyjscie(), 8, {WLASCICIEL_BEK, 1, 0, 3}},
+    };
+    int strefa = 1;
+    for (const auto& x : wyjscia) {
+        ASSERT_EQ(x.w.ustalWariant(x.wariant), 0);
+        x.w.ustalLiczbeStrefK(2);
+        x.w.ustalKomAlm("ALARM " + std::to_string(strefa));
+        x.w.ustalKomUszk("USZKODZENIE " + std::to_string(strefa));
+        for (int n = 0; n < 3; ++n, ++strefa)
+            ASSERT_EQ(stos->dodajPrzypisanie(x.klucz.rodzaj, x.klucz.numer, x.klucz.podindeks, ZRODLO_STREFY,
+                                             strefa, 0, x.klucz.podindeks2),
+                      0);
+    }
+}
+
+// One output of a JAV 9000 module: its criterion (variant, k, zone rows), and
+// the rest of it (messages, the BEK's zone), which no refused variant drops.
+struct WyjscieJav90 {
+    std::vector<int> kryterium;
+    std::vector<std::string> reszta;
+    bool operator==(const WyjscieJav90&) const = default;
+};
+using KluczWyjscia = std::pair<int, std::string>;  // object, the output's name ("" for the object)
+
+WyjscieJav90 wyjscie(const WyjscieModulu& w, const KluczWlasciciela& k, int strefa)
+{
+    WyjscieJav90 o{{w.podajWariant(), w.podajLiczbeStrefK()}, {w.podajKomAlm(), w.podajKomUszk()}};
+    for (const Przypisanie& p : podajListe(k))
+        o.kryterium.insert(o.kryterium.end(), {p.zrodlo, p.dodatek});
+    o.reszta.push_back(std::to_string(strefa));
+    return o;
+}
+
+// Every output of every JAV 9000 unit, by its name.
+std::map<KluczWyjscia, WyjscieJav90> wyjsciaJav90()
+{
+    std::map<KluczWyjscia, WyjscieJav90> w;
+    for (int i = 0; i < liczbaJav90; ++i) {
+        const Jav90& j = *tablicaJav90[i];
+        const int n = j.podajNumer();
+        for (int m = 1; m <= 8; ++m)
+            w[{bazaJav90 + i, j.opisWyjscia('q', m, 1)}] =
+                wyjscie(j.podajModulBek(m)->podajWyjscie(), {WLASCICIEL_BEK, n, 0, m}, j.podajModulBek(m)->podajStrefe());
+        for (int m = 1; m <= 5; ++m)
+            for (int pk = 1; pk <= 2; ++pk) {
+                const ModulPk& mod = m == 5 ? static_cast<const ModulPk&>(*j.podajModulBuv(1)) : *j.podajModulBoj(m);
+                w[{bazaJav90 + i, j.opisWyjscia('r', m, pk)}] =
+                    wyjscie(mod.podajPk(pk), {WLASCICIEL_PRZEKAZNIK_JAV90, n, pk, m}, 0);
+            }
+    }
+    return w;
+}
+
+bool czyJav90(int indeks) { return indeks >= bazaJav90 && indeks < bazaJav90 + liczbaJav90; }
+
+// A text without its closing ": wariant N": the output it names.
+std::string bezWartosci(const std::string& t) { return t.substr(0, t.rfind(": wariant ")); }
+
+// What a refusal names: an output of a JAV 9000 unit, with its value, one a
+// line; of any other object only the object.
+std::set<std::pair<int, std::string>> nazwane(int indeks, const std::string& opis)
+{
+    std::set<std::pair<int, std::string>> s;
+    if (!czyJav90(indeks))
+        return {{indeks, ""}};
+    for (size_t p = 0; p <= opis.size();) {
+        const size_t k = std::min(opis.find('\n', p), opis.size());
+        s.insert({indeks, opis.substr(p, k - p)});
+        p = k + 1;
+    }
+    return s;
+}
+
 std::set<int> obiektyListy(const std::vector<Niezgodnosc>& l)
 {
     std::set<int> s;
@@ -108,6 +202,10 @@ enum class Kolejnosc {
     DrugaStarsza,            // a second identification with older firmware
 };
 
+// Saved with no panel and opened under each gate's firmware, answering
+// "Pomiń" to every question: the questions name exactly what the open did not
+// bring back (each JAV 9000 output by its name and value, any other object
+// by itself), and they are the list's entries under that firmware.
 TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
 {
     pomoc_pliku::KatalogTymczasowy k;
@@ -119,10 +217,13 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                 const std::string plik = k.plik("konfiguracja.ctr");
                 std::vector<Niezgodnosc> lista;
                 std::map<int, std::vector<int>> przed;
+                std::map<KluczWyjscia, WyjscieJav90> przedJav90;
                 {
                     Srodowisko s(t.typ);
                     wypelnijZaBramkami();
+                    wypelnijPrzekazniki();
                     przed = warianty();
+                    przedJav90 = wyjsciaJav90();
                     if (kol == Kolejnosc::DrugaStarsza) {
                         panelZglosil(t.typ, 41);
                         const auto pierwsza = niezgodnosciNowejWersji();
@@ -140,6 +241,7 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                     EXPECT_EQ(niezgodnosciOprogramowania(), lista);
                     // Listing changes nothing.
                     EXPECT_EQ(warianty(), przed);
+                    EXPECT_EQ(wyjsciaJav90(), przedJav90);
                     EXPECT_EQ(tablicaQel[4]->podajStrefeWejscia1(), 5);
                     // QOV variant 3 is named exactly where the record is the
                     // short one; a HIB in use and the QEL fire-alarm inputs
@@ -155,12 +257,32 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                 Srodowisko s(t.typ, true, &u);
                 panelZglosil(t.typ, fw);
                 ASSERT_EQ(otworzKonfiguracje(plik), WynikOtwarcia::Otwarty);
-                std::set<int> nieprzyjete(u.indeksy.begin(), u.indeksy.end());
+
+                // What the questions named, what the list names, and what
+                // differs after the open.
+                std::set<std::pair<int, std::string>> pytania, wpisy;
+                std::set<KluczWyjscia> pytaniaBezWartosci, rozne;
+                ASSERT_EQ(u.indeksy.size(), u.opisy.size());
+                for (size_t n = 0; n < u.indeksy.size(); ++n)
+                    for (const auto& [i, o] : nazwane(u.indeksy[n], doUtf8(u.opisy[n]))) {
+                        pytania.insert({i, o});
+                        pytaniaBezWartosci.insert({i, bezWartosci(o)});
+                    }
+                for (const Niezgodnosc& n : lista)
+                    wpisy.insert({n.indeks, czyJav90(n.indeks) ? doUtf8(n.opis) : ""});
                 const auto po = warianty();
                 for (const auto& [i, v] : przed)
-                    if (po.at(i) != v)
-                        nieprzyjete.insert(i);
-                EXPECT_EQ(obiektyListy(lista), nieprzyjete);
+                    if (!czyJav90(i) && po.at(i) != v)
+                        rozne.insert({i, ""});
+                const auto poJav90 = wyjsciaJav90();
+                for (const auto& [klucz, w] : przedJav90) {
+                    const WyjscieJav90& teraz = poJav90.at(klucz);
+                    if (teraz.kryterium != w.kryterium)
+                        rozne.insert({klucz.first, doUtf8(klucz.second)});
+                    EXPECT_EQ(teraz.reszta, w.reszta) << doUtf8(klucz.second);
+                }
+                EXPECT_EQ(pytaniaBezWartosci, rozne);
+                EXPECT_EQ(pytania, wpisy);
                 // Every entry names its object and value, and a firmware that
                 // takes it all has nothing to say.
                 EXPECT_EQ(lista.empty(), fw >= t.wszystko);
