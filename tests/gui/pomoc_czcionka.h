@@ -5,6 +5,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QFont>
 #include <QPushButton>
 #include <QScreen>
@@ -68,6 +72,35 @@ inline void sprawdzPrzyciskiBezPrzewijaniaWBok(QWidget* okno)
                                                                      .arg(a->viewport()->width())
                                                                      .arg(a->objectName())));
         }
+    }
+}
+
+// Every caption the window shows is whole: a label, check box, radio button
+// or group box at least as wide as its text asks (a wrapped label as tall as
+// its lines), and inside the widget that holds it.
+inline void sprawdzNapisyCale(QWidget* okno)
+{
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+        if (w->window() != okno || !w->isVisibleTo(okno))
+            continue;
+        QString tekst;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->pixmap().isNull())
+            tekst = l->text();
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+            tekst = static_cast<QAbstractButton*>(w)->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            tekst = g->title();
+        if (tekst.trimmed().isEmpty())
+            continue;
+        const QString opis = w->objectName() + QStringLiteral(" \"") + tekst + QLatin1Char('"');
+        auto* l = qobject_cast<QLabel*>(w);
+        if (l && l->wordWrap())
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(opis + QStringLiteral(" lacks lines")));
+        else
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(),
+                     qPrintable(opis + QStringLiteral(" cut: %1 of %2 px").arg(w->width()).arg(w->minimumSizeHint().width())));
+        const QWidget* r = w->parentWidget();
+        QVERIFY2(!r || QRect(QPoint(), r->size()).contains(w->geometry()), qPrintable(opis + QStringLiteral(" outside its holder")));
     }
 }
 
