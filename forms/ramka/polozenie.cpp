@@ -130,8 +130,23 @@ constexpr const char* MIERZ_CALOSC = "mierzCalosc";
 // fit scrolls sideways rather than widen the window.
 class MiaraCalosci {
 public:
-    explicit MiaraCalosci(QWidget* okno) : obszary(obszaryKontrolek(okno)) { ustal(true); }
-    ~MiaraCalosci() { ustal(false); }
+    explicit MiaraCalosci(QWidget* okno) : okno(okno), rozmiar(okno->size()), obszary(obszaryKontrolek(okno))
+    {
+        ustal(true);
+    }
+    // The window's layout takes its least size of now again, and the window
+    // the size it had (a layout gives its window the least size it asks
+    // for while it is measured).
+    ~MiaraCalosci()
+    {
+        ustal(false);
+        if (QLayout* l = okno->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        if (okno->size() != rozmiar)
+            okno->resize(rozmiar);
+    }
     MiaraCalosci(const MiaraCalosci&) = delete;
     MiaraCalosci& operator=(const MiaraCalosci&) = delete;
 
@@ -143,6 +158,8 @@ private:
             a->updateGeometry();
         }
     }
+    QWidget* okno;
+    QSize rozmiar;
     std::vector<QScrollArea*> obszary;
 };
 
