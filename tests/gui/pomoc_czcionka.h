@@ -117,9 +117,9 @@ inline void sprawdzNapisyCale(QWidget* okno)
         for (int k = 0; k < h->count(); ++k) {
             const int potrzeba = std::max(static_cast<QAbstractItemView*>(t)->sizeHintForColumn(k), h->sectionSizeHint(k));
             QVERIFY2(h->sectionSize(k) >= potrzeba, qPrintable(t->objectName() + QStringLiteral(" column %1: %2 of %3 px")
-                                                                   .arg(k)
-                                                                   .arg(h->sectionSize(k))
-                                                                   .arg(potrzeba)));
+                                                                                     .arg(k)
+                                                                                     .arg(h->sectionSize(k))
+                                                                                     .arg(potrzeba)));
         }
         QVERIFY2(h->length() <= t->viewport()->width(),
                  qPrintable(t->objectName() + QStringLiteral(": %1 px of columns in %2").arg(h->length()).arg(t->viewport()->width())));

@@ -373,8 +373,8 @@ private slots:
                 QVERIFY(w.testFlag(Qt::CustomizeWindowHint));
                 QVERIFY(w.testFlag(Qt::WindowTitleHint));
                 for (const Qt::WindowType przycisk : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
-                                                     Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                                     Qt::WindowContextHelpButtonHint})
+                                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                                      Qt::WindowContextHelpButtonHint})
                     QVERIFY2(!w.testFlag(przycisk), qPrintable(QString::number(przycisk, 16)));
             }
         }));

@@ -242,8 +242,7 @@ void TestLaczeDialogi::odczytZdarzenKonczySieNaLiczbie()
          pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit")->setText(QString::number(pierwsze));
          pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(QString::number(ostatnie));
          pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OdczytButton"));
-     })
-        .kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
+     }).kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
         .kliknij(QStringLiteral("WydrukPamieciForm"), QStringLiteral("AnulujButton"));
     pokazIleZdarzen(nullptr, tryb);
     QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));

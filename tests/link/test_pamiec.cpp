@@ -103,7 +103,9 @@ TEST(PamiecZdarzen, RangeStopsAtTheCount)
                                                       << ostatni << " of " << c);
                     const int bladPierwszego = pierwszy < 1 || pierwszy > c;
                     const int bladOstatniego = ostatni < 1 || ostatni > c;
-                    const int oczekiwany = bladPierwszego ? 1 : bladOstatniego ? 2 : pierwszy > ostatni ? 1 : 0;
+                    const int oczekiwany = bladPierwszego ? 1 : bladOstatniego   ? 2
+                                                            : pierwszy > ostatni ? 1
+                                                                                 : 0;
                     EXPECT_EQ(p.ustalZakres(pierwszy, ostatni), oczekiwany);
                     if (oczekiwany != 0) {
                         // Refused: the range is the default one still.
