@@ -48,6 +48,23 @@ int PamiecZdarzen::ustalOstatnie(int v)
     return 0;
 }
 
+int PamiecZdarzen::ustalZakres(int pierwszy, int ostatni)
+{
+    // Nothing past the count: a number beyond it would ask the panel for a
+    // record it does not hold.
+    const int c = liczbaZdarzen.load();
+    if (pierwszy < 1 || pierwszy > c)
+        return 1;
+    if (ostatni < 1 || ostatni > c)
+        return 2;
+    if (pierwszy > ostatni)
+        return 1;
+    const bool alarmy = typPamieci.load() == 2;
+    pierwsze.store(alarmy ? pierwszy - 1 : c + 1 - ostatni);
+    ostatnie.store(alarmy ? ostatni - 1 : c + 1 - pierwszy);
+    return 0;
+}
+
 int PamiecZdarzen::ustalLiczbeOdczytanych(int n)
 {
     // The slots are freed only while the worker is between events: it may be

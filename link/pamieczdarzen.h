@@ -36,6 +36,12 @@ public:
     // 0 taken, 1 refused (value kept).
     int ustalPierwsze(int v);
     int ustalOstatnie(int v);
+    // The range to read as the user numbers the records, 1 .. the count the
+    // panel holds, the first not past the last: events are numbered back from
+    // the newest record (the user's n is record count + 1 - n), alarms from
+    // the oldest (n is record n - 1). 0 taken (first and last set); 1 the
+    // first number refused, 2 the last refused (nothing changes either way).
+    int ustalZakres(int pierwszy, int ostatni);
     int podajPierwsze() const { return pierwsze.load(); }
     int podajOstatnie() const { return ostatnie.load(); }
     // Keeps the first n records (0 starts a new read) and releases the rest;

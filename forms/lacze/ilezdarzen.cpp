@@ -115,10 +115,9 @@ void TIleZdarzenForm::odczyt()
     if (!pamiecZdarzen || !transmisja)
         return;
     bool okP = false, okO = false;
-    const int c = IleLabel->text().toInt();
     const int p = PierwszeEdit->text().toInt(&okP);
     const int o = OstatnieEdit->text().toInt(&okO);
-    const int najwiekszy = std::max(c, 1);
+    const int najwiekszy = std::max(pamiecZdarzen->podajLiczbeZdarzen(), 1);
     // Nothing is read; the user is told why, the field at fault has the focus.
     auto odmowa = [this](QLineEdit* pole, const QString& powod) {
         komunikatOstrzezenia(this, powod);
@@ -130,18 +129,14 @@ void TIleZdarzenForm::odczyt()
                tekstFormatu(62021, QString::fromUtf8("Wpisz numer zdarzenia: liczbę od 1 do %d."), {najwiekszy}));
         return;
     }
-    const QString zakres = tekstFormatu(
-        62022, QString::fromUtf8("Numery zdarzeń do odczytu: od 1 do %d, pierwszy nie większy od ostatniego."),
-        {najwiekszy});
-    // Events are numbered back from the newest record, so there the first
-    // record read comes from the last number typed; alarms from the first.
-    const bool alarmy = tryb == 2;
-    if (pamiecZdarzen->ustalPierwsze(alarmy ? p - 1 : c + 1 - o) != 0) {
-        odmowa(alarmy ? PierwszeEdit : OstatnieEdit, zakres);
-        return;
-    }
-    if (pamiecZdarzen->ustalOstatnie(alarmy ? o - 1 : c + 1 - p) != 0) {
-        odmowa(alarmy ? OstatnieEdit : PierwszeEdit, zakres);
+    // The memory takes the numbers as the user gives them, 1 to its count,
+    // and works out which of its records they are.
+    if (const int blad = pamiecZdarzen->ustalZakres(p, o); blad != 0) {
+        odmowa(blad == 1 ? PierwszeEdit : OstatnieEdit,
+               tekstFormatu(62022,
+                            QString::fromUtf8(
+                                "Numery zdarzeń do odczytu: od 1 do %d, pierwszy nie większy od ostatniego."),
+                            {najwiekszy}));
         return;
     }
     accept();

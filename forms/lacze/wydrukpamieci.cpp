@@ -106,7 +106,6 @@ TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
 {
     setObjectName(QStringLiteral("WydrukPamieciForm"));
     setModal(true);
-    resize(552, 482);
     WydrukRichEdit->setObjectName(QStringLiteral("WydrukRichEdit"));
     WydrukRichEdit->setReadOnly(true);
     WydrukRichEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -131,6 +130,11 @@ TWydrukPamieciForm::TWydrukPamieciForm(QWidget* rodzic)
             [this] { DoPlikuCheckBox->isChecked() ? drukujDoPliku() : drukuj(); });
     connect(xmlB, &QPushButton::clicked, this, &TWydrukPamieciForm::zapiszXMLZDialogiem);
     connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QSize TWydrukPamieciForm::sizeHint() const
+{
+    return TDialogForm::sizeHint().expandedTo(QSize(552, 482));
 }
 
 void TWydrukPamieciForm::showEvent(QShowEvent* e)

@@ -27,6 +27,9 @@ public:
     bool zapiszTekst(const QString& sciezka);
     bool zapiszXML(const QString& sciezka);
     bool drukujNa(QPrinter& drukarka);
+    // The window opens at 552 x 482, or larger where its contents ask for
+    // more; the screen bounds it as every window (ulozOkno).
+    QSize sizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* e) override;

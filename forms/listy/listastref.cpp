@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,7 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
     ListaStringGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListaStringGrid->verticalHeader()->setVisible(false);
     ListaStringGrid->horizontalHeader()->setStretchLastSection(true);
+    ListaStringGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListaStringGrid->setMinimumSize(360, 300);
     // The buttons stand in the column beside the list, as in the other
     // lists: they never scroll with the grid, whatever the font.
@@ -264,6 +266,14 @@ void TListaStrefForm::pokazListe()
     if (usunieto)
         liczbaStrefK = std::clamp(liczbaStrefK, 1, najwiekszeK());
     usunieto = false;
+    // The grid is as wide as its columns ask, headings and cells whole
+    // whatever the font: where the screen is narrower, the window folds.
+    QHeaderView* naglowek = ListaStringGrid->horizontalHeader();
+    int kolumny = 0;
+    for (int k = 0; k < siatka->columnCount(); ++k)
+        kolumny += std::max(static_cast<QAbstractItemView*>(ListaStringGrid)->sizeHintForColumn(k), naglowek->sectionSizeHint(k));
+    const int pasek = ListaStringGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListaStringGrid);
+    ListaStringGrid->setMinimumWidth(std::max(360, kolumny + 2 * ListaStringGrid->frameWidth() + pasek));
     liczbyK->ustal(n);
     pokazWartosc(StrefyKComboBox, liczbaStrefK);
     IleStrefEdit->setText(QString::number(n));

@@ -54,10 +54,11 @@ int szerokoscTytulu(const QWidget* okno)
     return QFontMetrics(f).horizontalAdvance(okno->windowTitle()) + 4 * m.top() + m.left() + m.right();
 }
 
-// Rows outside a window's scrolling contents: the horizontal box layouts
-// and button boxes of the window's layout and of the widgets it lays out,
-// nested ones included, with two items or more shown.
-void zbierzWiersze(QLayout* uklad, const QWidget* pomin, std::vector<QObject*>& wiersze)
+// Rows of a window: the horizontal box layouts and button boxes of the
+// window's layout and of the widgets it lays out, nested ones included, with
+// two items or more shown; those inside its areas of controls (the
+// window's contents, obszarPrzewijany) only `wObszarach`.
+void zbierzWiersze(QLayout* uklad, const QWidget* pomin, std::vector<QObject*>& wiersze, bool wObszarach = false)
 {
     if (auto* b = qobject_cast<QBoxLayout*>(uklad)) {
         int widoczne = 0;
@@ -69,7 +70,7 @@ void zbierzWiersze(QLayout* uklad, const QWidget* pomin, std::vector<QObject*>& 
     for (int i = 0; i < uklad->count(); ++i) {
         QLayoutItem* p = uklad->itemAt(i);
         if (QLayout* l = p->layout()) {
-            zbierzWiersze(l, pomin, wiersze);
+            zbierzWiersze(l, pomin, wiersze, wObszarach);
             continue;
         }
         QWidget* w = p->widget();
@@ -78,8 +79,11 @@ void zbierzWiersze(QLayout* uklad, const QWidget* pomin, std::vector<QObject*>& 
         if (auto* przyciski = qobject_cast<QDialogButtonBox*>(w)) {
             if (przyciski->buttons().size() > 1)
                 wiersze.push_back(przyciski);
+        } else if (auto* a = qobject_cast<QScrollArea*>(w); a && a->widget() && a->widget()->layout()) {
+            if (wObszarach)
+                zbierzWiersze(a->widget()->layout(), pomin, wiersze, wObszarach);
         } else if (w->layout() && !czyZlozona(w)) {
-            zbierzWiersze(w->layout(), pomin, wiersze);
+            zbierzWiersze(w->layout(), pomin, wiersze, wObszarach);
         }
     }
 }
@@ -107,6 +111,58 @@ void zwin(QObject* wiersz, bool zwiniety)
     }
 }
 
+// The areas of controls of a window (its contents, obszarPrzewijany):
+// scroll areas whose widget the area sizes.
+std::vector<QScrollArea*> obszaryKontrolek(QWidget* okno)
+{
+    std::vector<QScrollArea*> wynik;
+    for (QScrollArea* a : okno->findChildren<QScrollArea*>())
+        if (a->window() == okno && a->widget() && a->widgetResizable())
+            wynik.push_back(a);
+    return wynik;
+}
+
+constexpr const char* MIERZ_CALOSC = "mierzCalosc";
+
+// While it lives, the window's areas of controls ask for the whole width of
+// what they scroll: rows and labels inside them then give way to the screen
+// as those outside do. Outside it they need little, so what still cannot
+// fit scrolls sideways rather than widen the window.
+class MiaraCalosci {
+public:
+    explicit MiaraCalosci(QWidget* okno) : okno(okno), rozmiar(okno->size()), obszary(obszaryKontrolek(okno))
+    {
+        ustal(true);
+    }
+    // The window's layout takes its least size of now again, and the window
+    // the size it had (a layout gives its window the least size it asks
+    // for while it is measured).
+    ~MiaraCalosci()
+    {
+        ustal(false);
+        if (QLayout* l = okno->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        if (okno->size() != rozmiar)
+            okno->resize(rozmiar);
+    }
+    MiaraCalosci(const MiaraCalosci&) = delete;
+    MiaraCalosci& operator=(const MiaraCalosci&) = delete;
+
+private:
+    void ustal(bool calosc)
+    {
+        for (QScrollArea* a : obszary) {
+            a->setProperty(MIERZ_CALOSC, calosc);
+            a->updateGeometry();
+        }
+    }
+    QWidget* okno;
+    QSize rozmiar;
+    std::vector<QScrollArea*> obszary;
+};
+
 // The least width the window's layout asks for now (the width it fixes,
 // where it fixes the window's size): the layouts of the
 // widgets inside first (a status bar, a group box), the innermost first, so
@@ -126,10 +182,11 @@ int najmniejszaSzerokosc(QWidget* okno, bool odNowa = true)
     return l->sizeConstraint() == QLayout::SetFixedSize ? l->totalSizeHint().width() : l->totalMinimumSize().width();
 }
 
-// Rows outside the scrolling contents that would make the window wider
-// than the screen allows become columns, the widest first, until the
-// window fits; `odNowa` (an opening): rows turned at an earlier opening are
-// rows again first.
+// Rows that would make the window wider than the screen allows become
+// columns, the widest first, until the window fits: those outside its areas
+// of controls, then those inside them (until what they scroll fits without
+// scrolling sideways); `odNowa` (an opening): rows turned at an earlier
+// opening are rows again first.
 void zwinWiersze(QWidget* okno, int szerokosc, bool odNowa)
 {
     QLayout* uklad = okno->layout();
@@ -137,20 +194,33 @@ void zwinWiersze(QWidget* okno, int szerokosc, bool odNowa)
         return;
     std::vector<QObject*> wiersze;
     zbierzWiersze(uklad, obszarZawartosci(okno), wiersze);
+    std::vector<QObject*> wszystkie;
+    zbierzWiersze(uklad, nullptr, wszystkie, true);
     if (odNowa)
-        for (QObject* w : wiersze)
+        for (QObject* w : wszystkie)
             if (w->property("zwiniety").toBool())
                 zwin(w, false);
-    while (najmniejszaSzerokosc(okno) > szerokosc) {
-        QObject* najszerszy = nullptr;
-        for (QObject* w : wiersze)
-            if (!w->property("zwiniety").toBool() &&
-                (!najszerszy || szerokoscWiersza(w) > szerokoscWiersza(najszerszy)))
-                najszerszy = w;
-        if (!najszerszy)
-            return;
-        zwin(najszerszy, true);
-    }
+    // The rows outside the areas of controls first, for the window as it
+    // is; then those inside them, for the whole width of what they scroll.
+    std::vector<QObject*> wewnatrz;
+    for (QObject* w : wszystkie)
+        if (std::find(wiersze.begin(), wiersze.end(), w) == wiersze.end())
+            wewnatrz.push_back(w);
+    auto zwijaj = [okno, szerokosc](const std::vector<QObject*>& kolejka) {
+        while (najmniejszaSzerokosc(okno) > szerokosc) {
+            QObject* najszerszy = nullptr;
+            for (QObject* w : kolejka)
+                if (!w->property("zwiniety").toBool() &&
+                    (!najszerszy || szerokoscWiersza(w) > szerokoscWiersza(najszerszy)))
+                    najszerszy = w;
+            if (!najszerszy)
+                return;
+            zwin(najszerszy, true);
+        }
+    };
+    zwijaj(wiersze);
+    MiaraCalosci calosc(okno);
+    zwijaj(wewnatrz);
 }
 
 // A control's state once it has given way to the screen, and what it had
@@ -170,10 +240,10 @@ int wlasnaSzerokosc(const QWidget* w)
 }
 
 // The controls with a caption shown in the window that set its least width:
-// labels, check boxes and radio buttons, not those of a scrolling area
-// (which is narrower than what it scrolls), nor those of a window of their
-// own.
-std::vector<QWidget*> napisyOkna(QWidget* okno)
+// labels, check boxes and radio buttons, not those of a window of their
+// own; those inside a scrolling area only `wObszarach` (and then only
+// those).
+std::vector<QWidget*> napisyOkna(QWidget* okno, bool wObszarach = false)
 {
     std::vector<QWidget*> wynik;
     for (QWidget* w : okno->findChildren<QWidget*>()) {
@@ -186,7 +256,7 @@ std::vector<QWidget*> napisyOkna(QWidget* okno)
         bool przewijany = false;
         for (QWidget* p = w->parentWidget(); p && p != okno && !przewijany; p = p->parentWidget())
             przewijany = qobject_cast<QAbstractScrollArea*>(p) != nullptr;
-        if (!przewijany)
+        if (przewijany == wObszarach)
             wynik.push_back(w);
     }
     return wynik;
@@ -276,7 +346,12 @@ public:
         if (QLayout* l = okno->layout())
             l->activate();
         const int szerokosc = najwiekszyRozmiar(okno).width();
-        if (okno->layout() && najmniejszaSzerokosc(okno, false) > szerokosc) {
+        bool zaSzeroki = okno->layout() && najmniejszaSzerokosc(okno, false) > szerokosc;
+        if (okno->layout() && !zaSzeroki) {
+            MiaraCalosci calosc(okno);
+            zaSzeroki = najmniejszaSzerokosc(okno) > szerokosc;
+        }
+        if (zaSzeroki) {
             zwinWiersze(okno, szerokosc, false);
             zawinEtykiety(okno, szerokosc);
             // Laid out as it is now: the requests the measuring posted are
@@ -303,23 +378,36 @@ private:
 
 void zawinEtykiety(QWidget* okno, int szerokosc)
 {
-    if (!okno->layout() || najmniejszaSzerokosc(okno, false) <= szerokosc)
+    if (!okno->layout())
+        return;
+    // Labels wrap at word boundaries, the widest first: those outside the
+    // areas of controls for the window as it is, then those inside them for
+    // the whole width of what they scroll.
+    auto zawijaj = [okno, szerokosc](const std::vector<QWidget*>& napisy) {
+        int najmniejsza = najmniejszaSzerokosc(okno);
+        while (najmniejsza > szerokosc) {
+            QLabel* najszersza = nullptr;
+            for (QWidget* w : napisy)
+                if (auto* l = qobject_cast<QLabel*>(w);
+                    l && !l->wordWrap() && (!najszersza || wlasnaSzerokosc(l) > wlasnaSzerokosc(najszersza)))
+                    najszersza = l;
+            if (!najszersza)
+                break;
+            zapamietaj(najszersza);
+            najszersza->setWordWrap(true);
+            najmniejsza = najmniejszaSzerokosc(okno);
+        }
+        return najmniejsza;
+    };
+    {
+        MiaraCalosci calosc(okno);
+        if (najmniejszaSzerokosc(okno, false) > szerokosc)
+            zawijaj(napisyOkna(okno, true));
+    }
+    if (najmniejszaSzerokosc(okno) <= szerokosc)
         return;
     const std::vector<QWidget*> napisy = napisyOkna(okno);
-    int najmniejsza = najmniejszaSzerokosc(okno);
-    // Labels wrap at word boundaries, the widest first.
-    while (najmniejsza > szerokosc) {
-        QLabel* najszersza = nullptr;
-        for (QWidget* w : napisy)
-            if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap() &&
-                                                    (!najszersza || wlasnaSzerokosc(l) > wlasnaSzerokosc(najszersza)))
-                najszersza = l;
-        if (!najszersza)
-            break;
-        zapamietaj(najszersza);
-        najszersza->setWordWrap(true);
-        najmniejsza = najmniejszaSzerokosc(okno);
-    }
+    const int najmniejsza = zawijaj(napisy);
     if (najmniejsza <= szerokosc)
         return;
     // Then every caption wider than a limit gives way to it: the largest
@@ -411,11 +499,21 @@ public:
     {
         const int f = 2 * frameWidth();
         const QSize z = widget() ? widget()->minimumSizeHint() : QSize();
-        return {std::min(z.width(), 120) + f + verticalScrollBar()->sizeHint().width(), std::min(z.height(), 120) + f};
+        return najmniejszyObszar(this, {std::min(z.width(), 120) + f + verticalScrollBar()->sizeHint().width(),
+                                        std::min(z.height(), 120) + f});
     }
 };
 
 }  // namespace
+
+QSize najmniejszyObszar(const QScrollArea* obszar, QSize zwykla)
+{
+    if (!obszar->property(MIERZ_CALOSC).toBool() || !obszar->widget())
+        return zwykla;
+    const int pasek = obszar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, obszar);
+    const int szerokosc = obszar->widget()->minimumSizeHint().width() + 2 * obszar->frameWidth() + pasek;
+    return {std::max(zwykla.width(), szerokosc), zwykla.height()};
+}
 
 QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc)
 {

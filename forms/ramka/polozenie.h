@@ -26,12 +26,14 @@ void naPoczatekPrzewijania(QWidget* okno);
 // stays inside the screen as it changes (trzymajNaEkranie).
 void ulozOkno(QWidget* okno, bool wysrodkuj = true);
 // Labels that would make the window wider than `szerokosc` wrap their text
-// at word boundaries, the widest first, until the window fits. Where that is
-// not enough, every caption (label, check box, radio button) wider than a
-// common limit takes that limit, the largest at which the window fits (the
-// rest of its text is cut at its edge) rather than widen the window past the
-// screen. Captions inside a scrolling area are left alone: the area scrolls
-// instead. What gave way is put back at the window's next opening.
+// at word boundaries, the widest first, until the window fits; labels inside
+// an area of controls (the window's contents, obszarPrzewijany) wrap until
+// what it scrolls fits its width. Where that is not enough, every caption
+// (label, check box, radio button) outside those areas wider than a common
+// limit takes that limit, the largest at which the window fits (the rest of
+// its text is cut at its edge) rather than widen the window past the
+// screen; what an area still cannot hold scrolls sideways. What gave way is
+// put back at the window's next opening.
 void zawinEtykiety(QWidget* okno, int szerokosc);
 // Keeps a shown window inside the screen's free area while its contents
 // change: each time its layout asks for a new size (a section shown, a text
@@ -49,3 +51,8 @@ int wysokoscNaEkranie(const QWidget* okno);
 // size: it scrolls only where the screen cannot hold the window (ulozOkno
 // caps the window's size), up and down and, on a narrow screen, sideways.
 QScrollArea* obszarPrzewijany(QWidget* rodzic, QWidget* zawartosc);
+// The least size of an area of controls (obszarPrzewijany, the window's
+// contents): `zwykla`, what it needs to scroll; while ulozOkno measures its
+// window for the screen, as wide as what it scrolls and a vertical scroll
+// bar, so that rows and labels inside it give way as those outside do.
+QSize najmniejszyObszar(const QScrollArea* obszar, QSize zwykla);

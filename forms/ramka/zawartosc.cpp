@@ -1,5 +1,7 @@
 #include "forms/ramka/zawartosc.h"
 
+#include "forms/ramka/polozenie.h"
+
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
@@ -23,7 +25,7 @@ public:
     QSize minimumSizeHint() const override
     {
         const QSize z = widget() ? widget()->minimumSizeHint() : QSize();
-        return z.boundedTo(QSize(120, 120));
+        return najmniejszyObszar(this, z.boundedTo(QSize(120, 120)));
     }
 
 protected:

@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -335,6 +336,49 @@ private slots:
         }
         if (!otworzOknoListy(oknaListy()[size_t(okno)], [](TDialogForm* f) { sprawdzNaEkranie(f); }))
             QSKIP("no such objects in this configuration");
+    }
+
+    // Windows that open at a size of their own: that size where the screen
+    // holds it, within the screen where it does not; and the warning whose
+    // answer is given only by its buttons, with none in its title bar.
+    void windowsOpenAsTheyAreGiven_data()
+    {
+        QTest::addColumn<QString>("nazwa");
+        QTest::addColumn<QSize>("rozmiar");
+        QTest::addColumn<bool>("bezPrzyciskowTytulu");
+        QTest::newRow("event memory") << "WydrukPamieciForm" << QSize(552, 482) << false;
+        QTest::newRow("repeated number") << "PowtNrLogicznyForm" << QSize() << true;
+    }
+    void windowsOpenAsTheyAreGiven()
+    {
+        QFETCH(QString, nazwa);
+        QFETCH(QSize, rozmiar);
+        QFETCH(bool, bezPrzyciskowTytulu);
+        const auto& lista = oknaListy();
+        const auto o = std::find_if(lista.begin(), lista.end(), [&](const OknoListy& x) { return x.nazwa == nazwa; });
+        QVERIFY(o != lista.end());
+        pomoc_gui::Program p(o->typ);
+        bool pokazane = false;
+        QVERIFY(otworzOknoListy(*o, [&](TDialogForm* f) {
+            pokazane = true;
+            sprawdzNaEkranie(f);
+            const Qt::WindowFlags w = f->windowFlags();
+            if (rozmiar.isValid()) {
+                // The window system may round the size by a pixel.
+                const QSize r = rozmiar.boundedTo(najwiekszyRozmiar(f));
+                QVERIFY2(std::abs(f->width() - r.width()) <= 1 && std::abs(f->height() - r.height()) <= 1,
+                         qPrintable(QStringLiteral("%1x%2").arg(f->width()).arg(f->height())));
+            }
+            if (bezPrzyciskowTytulu) {
+                QVERIFY(w.testFlag(Qt::CustomizeWindowHint));
+                QVERIFY(w.testFlag(Qt::WindowTitleHint));
+                for (const Qt::WindowType przycisk : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                                      Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                                      Qt::WindowContextHelpButtonHint})
+                    QVERIFY2(!w.testFlag(przycisk), qPrintable(QString::number(przycisk, 16)));
+            }
+        }));
+        QVERIFY(pokazane);
     }
 
     // Shown again, the port settings window has the focus on the port and

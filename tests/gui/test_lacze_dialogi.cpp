@@ -44,6 +44,8 @@ private slots:
     void enterNaciskaPrzyciskOkna();
     void odczytZdarzenMowiDlaczegoNie_data();
     void odczytZdarzenMowiDlaczegoNie();
+    void odczytZdarzenKonczySieNaLiczbie_data();
+    void odczytZdarzenKonczySieNaLiczbie();
 };
 
 // Enter in a link window presses the button it opens with (the retry
@@ -163,6 +165,15 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie_data()
                                      << "5" << zakres << p;
     QTest::newRow("alarms, last beyond the memory") << 2 << "1"
                                                     << "25" << zakres << o;
+    // One past the count, which the message itself says is the last.
+    QTest::newRow("events, last one past the count") << 0 << "1"
+                                                     << "21" << zakres << o;
+    QTest::newRow("events, both one past the count") << 0 << "21"
+                                                     << "21" << zakres << p;
+    QTest::newRow("alarms, last one past the count") << 2 << "20"
+                                                     << "21" << zakres << o;
+    QTest::newRow("alarms, both one past the count") << 2 << "21"
+                                                     << "21" << zakres << p;
 }
 
 // "Odczyt" with a range it cannot read says why, gives the field at fault
@@ -199,6 +210,51 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie()
     // Nothing was read.
     QVERIFY(!o.widziane.contains(QStringLiteral("TransmisjaForm")));
     QCOMPARE(transmisja->podajTypTransmisji(), int(Transmisja::TEST));
+}
+
+void TestLaczeDialogi::odczytZdarzenKonczySieNaLiczbie_data()
+{
+    QTest::addColumn<int>("tryb");
+    QTest::addColumn<int>("pierwsze");
+    QTest::addColumn<int>("ostatnie");
+    for (const auto& [tryb, nazwa] : {std::pair{0, "events"}, std::pair{2, "alarms"}}) {
+        QTest::addRow("%s 1..20", nazwa) << tryb << 1 << 20;
+        QTest::addRow("%s 19..20", nazwa) << tryb << 19 << 20;
+        QTest::addRow("%s 20..20", nazwa) << tryb << 20 << 20;
+        QTest::addRow("%s 19..19", nazwa) << tryb << 19 << 19;
+    }
+}
+
+// A range up to the count reads exactly the records asked for, each one the
+// panel holds: events 1 .. 20, alarms 0 .. 19 of a memory of 20.
+void TestLaczeDialogi::odczytZdarzenKonczySieNaLiczbie()
+{
+    QFETCH(int, tryb);
+    QFETCH(int, pierwsze);
+    QFETCH(int, ostatnie);
+    const int c = 20;
+    StanowiskoOkien s(4);
+    QVERIFY(s.otworz());
+    s.sym.ustalPamiec(tryb, c);
+    pomoc_gui::Odpowiedzi o;
+    o.gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {
+         QVERIFY(liczbaZdarzenZnana(w));
+         pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit")->setText(QString::number(pierwsze));
+         pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(QString::number(ostatnie));
+         pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OdczytButton"));
+     }).kliknij(QStringLiteral("TransKoniecForm"), QStringLiteral("OkButton"))
+        .kliknij(QStringLiteral("WydrukPamieciForm"), QStringLiteral("AnulujButton"));
+    pokazIleZdarzen(nullptr, tryb);
+    QVERIFY2(o.wszystkie(), qPrintable(o.widziane.join(QLatin1Char(' '))));
+    QVERIFY(o.teksty.isEmpty());
+    QCOMPARE(pamiecZdarzen->podajLiczbeOdczytanych(), ostatnie - pierwsze + 1);
+    const int najnizszy = tryb == 2 ? 0 : 1;
+    for (int k = 0; k < pamiecZdarzen->podajLiczbeOdczytanych(); ++k) {
+        const int nr = pamiecZdarzen->podajZdarzenie(k)->podajNumer();
+        QVERIFY2(nr >= najnizszy && nr <= najnizszy + c - 1, qPrintable(QString::number(nr)));
+        // The user's numbers: events count back from the newest record.
+        QCOMPARE(tryb == 2 ? nr + 1 : c + 1 - nr, tryb == 2 ? pierwsze + k : ostatnie - k);
+    }
 }
 
 QTEST_MAIN(TestLaczeDialogi)

@@ -20,12 +20,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "centrala.h"
 #include "forms/edytory/qelform.h"
 #include "forms/ramka/edytor.h"
+#include "forms/edytory/elementyliniowe/elementylinioweform.h"
+#include "pomoc_czcionka.h"
 #include "pomoc_edytorow.h"
 #include "pomoc_ekran.h"
 #include "pomoc_listaokien.h"
@@ -173,6 +176,50 @@ private slots:
         });
         if (!jest)
             QSKIP("no such objects in this configuration");
+    }
+
+    // With a larger system font (120 dpi) on an 800x600 screen the windows
+    // whose rows are widest fold them as the others do: nothing scrolls
+    // sideways and every caption shows whole. The line element editor on
+    // each panel of its zone devices and on a HUP, the zone list, the QAM
+    // and QOV editors and the JAV 9000 module windows.
+    void largerFontFoldsTheWidestWindows_data()
+    {
+        QTest::addColumn<QString>("okno");
+        QTest::addColumn<int>("typElementu");
+        // clang-format off
+        const std::pair<const char*, int> elementy[] = {{"KEB", 1}, {"KYL", 4}, {"KYL 90", 12}, {"KAG", 20}, {"HUP", 80}};
+        // clang-format on
+        for (const auto& [nazwa, kod] : elementy)
+            QTest::addRow("line element %s", nazwa) << "ElementyLinioweForm" << kod;
+        for (const char* okno : {"ListaStrefForm", "ElementyQAM1", "ElementyQOV1", "BojForm", "BuvForm"})
+            QTest::newRow(okno) << QString::fromLatin1(okno) << 0;
+    }
+    void largerFontFoldsTheWidestWindows()
+    {
+        QFETCH(QString, okno);
+        QFETCH(int, typElementu);
+        if (rozmiarEkranu() != QSize(800, 600))
+            QSKIP("an 800x600 screen only");
+        pomoc_gui::WiekszaCzcionka czcionka;
+        const auto& lista = oknaListy();
+        const auto o = std::find_if(lista.begin(), lista.end(), [&](const OknoListy& x) {
+            return !x.wariant && (x.nazwa == okno || (x.pozycja && QLatin1String(x.pozycja) == okno));
+        });
+        QVERIFY(o != lista.end());
+        pomoc_gui::Program p(4);
+        if (typElementu)
+            QCOMPARE(tablicaElementow[0]->ustalTyp(typElementu), 0);
+        bool pokazane = false;
+        const bool jest = otworzOknoListy(*o, [&](TDialogForm* f) {
+            pokazane = true;
+            QApplication::processEvents();
+            zrzut(f, typElementu);
+            pomoc_gui::sprawdzPrzyciskiBezPrzewijaniaWBok(f);
+            if (!QTest::currentTestFailed())
+                pomoc_gui::sprawdzNapisyCale(f);
+        });
+        QVERIFY(jest && pokazane);
     }
 
     // Every window class of the program is the class of a window of the list

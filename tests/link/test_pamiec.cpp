@@ -84,6 +84,47 @@ TEST(PamiecZdarzen, RangeAndRequestPayload)
     EXPECT_EQ(std::vector<uint8_t>(z, z + 5), (std::vector<uint8_t>{0x00, 0x00, 0x07, 0x02, 0x00}));
 }
 
+// The range as the user numbers it stops at the panel's count, for events
+// and alarms alike: each number from 1 to the count is taken, one past it is
+// refused (and a count of 0, never reported, takes nothing); what is taken
+// asks only for records the panel holds (events 1 .. C, alarms 0 .. C - 1).
+TEST(PamiecZdarzen, RangeStopsAtTheCount)
+{
+    for (const uint8_t typ : {uint8_t(0), uint8_t(2)}) {
+        for (const int c : {0, 1, 200}) {
+            for (const int pierwszy : {c - 1, c, c + 1}) {
+                for (const int ostatni : {c - 1, c, c + 1}) {
+                    PamiecZdarzen p;
+                    const uint8_t d[5] = {0, 0, 0, uint8_t(c >> 8), uint8_t(c)};
+                    if (c > 0)
+                        ASSERT_EQ(p.ustalLiczbeZdarzen(d, 5), c);
+                    p.ustalTypPamieci(typ);
+                    SCOPED_TRACE(::testing::Message() << (typ == 2 ? "alarms " : "events ") << pierwszy << ".."
+                                                      << ostatni << " of " << c);
+                    const int bladPierwszego = pierwszy < 1 || pierwszy > c;
+                    const int bladOstatniego = ostatni < 1 || ostatni > c;
+                    const int oczekiwany = bladPierwszego ? 1 : bladOstatniego   ? 2
+                                                            : pierwszy > ostatni ? 1
+                                                                                 : 0;
+                    EXPECT_EQ(p.ustalZakres(pierwszy, ostatni), oczekiwany);
+                    if (oczekiwany != 0) {
+                        // Refused: the range is the default one still.
+                        EXPECT_EQ(p.podajPierwsze(), 1);
+                        EXPECT_EQ(p.podajOstatnie(), 1);
+                        continue;
+                    }
+                    const int najnizszy = typ == 2 ? 0 : 1;
+                    EXPECT_GE(p.podajPierwsze(), najnizszy);
+                    EXPECT_LE(p.podajOstatnie(), najnizszy + c - 1);
+                    EXPECT_EQ(p.podajOstatnie() - p.podajPierwsze(), ostatni - pierwszy);
+                    // Events count back from the newest record, alarms from the oldest.
+                    EXPECT_EQ(p.podajPierwsze(), typ == 2 ? pierwszy - 1 : c + 1 - ostatni);
+                }
+            }
+        }
+    }
+}
+
 TEST(PamiecZdarzen, OnlyTheExpectedRecordIsKept)
 {
     PamiecZdarzen p;
