@@ -89,8 +89,6 @@ public:
     // The firmware a panel of this root's model reported in its
     // identification; 0 while none has.
     int podajWersjePanelu() const;
-    // The firmware the panel answering last reported, whatever its model.
-    int podajWersjeZgloszona() const { return wersja.load(); }
     // Parses the panel's identification answer ("KRX....Vd.d"); returns the new
     // version, or 0 (version unchanged) when the answer does not match.
     int ustalWersje(const uint8_t* odpowiedz, int dlugosc);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "pamieczdarzen.h"
@@ -27,6 +28,17 @@ inline std::vector<uint8_t> ramkaOdpowiedzi(uint8_t funkcja, std::vector<uint8_t
     r.push_back(uint8_t(s));
     r.push_back(uint8_t(s >> 8));
     return r;
+}
+
+// The firmware the answering panel reported, whatever its model: what a root
+// of the panel's model takes over from the current one (the model switch).
+inline int wersjaZgloszona()
+{
+    const std::unique_ptr<Centrala> c(utworzCentrale(centrala->podajTypWykryty()));
+    if (!c)
+        return 0;
+    c->przejmijPanel(*centrala);
+    return c->podajWersjePanelu();
 }
 
 class SilnikBezWatku : public Srodowisko {
