@@ -92,8 +92,6 @@ public:
     // The firmware a panel of this root's model reported in its
     // identification, while that panel is the one answering; 0 otherwise.
     int podajWersjePanelu() const;
-    // The firmware the panel answering last reported, whatever its model.
-    int podajWersjeZgloszona() const { return podajStanPanelu().wersja; }
     // Parses the panel's identification answer ("KRX....Vd.d"); returns the new
     // version, or 0 (version unchanged) when the answer does not match. The
     // firmware is kept with `typOdpowiedzi`, the panel type in the header of

@@ -24,6 +24,11 @@ ModulBek::ModulBek(int n, int nrJ)
     wyjscie.ustalKomAlm(formatJezyka(426, n));
 }
 
+std::string ModulBek::podajNazwe() const
+{
+    return "BEK " + std::to_string(numer);
+}
+
 int ModulBek::ustalStrefe(int z)
 {
     if (!czyNumerStrefy(z, true))
@@ -32,16 +37,21 @@ int ModulBek::ustalStrefe(int z)
     return 0;
 }
 
-ModulPk::ModulPk(int n, int nrJ, int idUszk, int idAlm, bool zNumerem)
-    : numer(uint32_t(n)), nrJav90(uint32_t(nrJ))
+ModulPk::ModulPk(const char* nazwaRodzaju, int n, int nrJ, int idUszk, int idAlm, bool zN)
+    : rodzaj(nazwaRodzaju), zNumerem(zN), numer(uint32_t(n)), nrJav90(uint32_t(nrJ))
 {
-    for (int r = 1; r <= 2; ++r) {
+    for (int r = 1; r <= LICZBA_PK; ++r) {
         WyjscieModulu& w = pk[r - 1];
         w.ustalKomUszk(zNumerem ? formatJezyka(idUszk, n, r) : formatJezyka(idUszk, r));
         w.ustalKomAlm(zNumerem ? formatJezyka(idAlm, n, r) : formatJezyka(idAlm, r));
     }
 }
 
-ModulBuv::ModulBuv(int n, int nrJ) : ModulPk(n, nrJ, 427, 428, false) {}
+std::string ModulPk::podajNazwe() const
+{
+    return zNumerem ? rodzaj + (" " + std::to_string(numer)) : std::string(rodzaj);
+}
 
-ModulBoj::ModulBoj(int n, int nrJ) : ModulPk(n, nrJ, 429, 430, true) {}
+ModulBuv::ModulBuv(int n, int nrJ) : ModulPk("BUV", n, nrJ, 427, 428, false) {}
+
+ModulBoj::ModulBoj(int n, int nrJ) : ModulPk("BOJ", n, nrJ, 429, 430, true) {}

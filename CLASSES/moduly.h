@@ -81,6 +81,8 @@ public:
     int podajStrefe() const { return int(strefa); }
     int podajNumer() const { return int(numer); }
     int podajNrJav90() const { return int(nrJav90); }
+    // "BEK n".
+    std::string podajNazwe() const;
 
     WyjscieModulu& podajWyjscie() { return wyjscie; }
     const WyjscieModulu& podajWyjscie() const { return wyjscie; }
@@ -95,6 +97,9 @@ private:
 // A module with two relays PK1 and PK2 (the common part of BUV and BOJ).
 class ModulPk {
 public:
+    static constexpr int LICZBA_PK = 2;
+
+
     int ustalWariantPk1(int v) { return pk[0].ustalWariant(v); }
     int ustalWariantPk2(int v) { return pk[1].ustalWariant(v); }
     int ustalLiczbeStrefKPk1(int k) { return pk[0].ustalLiczbeStrefK(k); }
@@ -118,20 +123,25 @@ public:
 
     int podajNumer() const { return int(numer); }
     int podajNrJav90() const { return int(nrJav90); }
+    // The module's kind, with its number where the unit has several ("BOJ n",
+    // "BUV").
+    std::string podajNazwe() const;
 
     // Relay 1 (PK1) or 2 (PK2); any other number gives PK1.
     WyjscieModulu& podajPk(int nr) { return pk[nr == 2 ? 1 : 0]; }
     const WyjscieModulu& podajPk(int nr) const { return pk[nr == 2 ? 1 : 0]; }
 
 protected:
-    // Default messages: text ids with the module number (when `zNumerem`)
-    // and the relay number as arguments.
-    ModulPk(int numer, int nrJav90, int idUszk, int idAlm, bool zNumerem);
+    // The kind's name; default messages: text ids with the module number
+    // (when `zNumerem`) and the relay number as arguments.
+    ModulPk(const char* rodzaj, int numer, int nrJav90, int idUszk, int idAlm, bool zNumerem);
 
 private:
+    const char* rodzaj;
+    bool zNumerem;
     uint32_t numer;
     uint32_t nrJav90;
-    WyjscieModulu pk[2];
+    WyjscieModulu pk[LICZBA_PK];
 };
 
 class ModulBuv : public ModulPk {

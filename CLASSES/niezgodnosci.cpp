@@ -1,5 +1,7 @@
 #include "niezgodnosci.h"
 
+#include <algorithm>
+
 #include "bramki.h"
 #include "centrala.h"
 #include "jav.h"
@@ -12,13 +14,19 @@
 
 namespace {
 
-constexpr int TEKST_WARIANT = 62073;      // "%s: wariant %d"
-constexpr int TEKST_WEJSCIE = 62074;      // QOV input
-constexpr int TEKST_WYJSCIE = 62075;      // QAM output
-constexpr int TEKST_BEK = 62076;          // BEK module of a JAV 9000 unit
-constexpr int TEKST_BUV = 62077;          // BUV relay
-constexpr int TEKST_BOJ = 62078;          // BOJ module relay
-constexpr int TEKST_ZAKONCZENIE = 62071;  // what follows from the list
+constexpr int TEKST_NAGLOWEK_NOWEJ_WERSJI = 62070;  // after an identification
+constexpr int TEKST_ZAPIS_WSTRZYMANY = 62072;       // the write to the panel refused
+constexpr int TEKST_WARIANT = 62073;                // "%s: wariant %d"
+constexpr int TEKST_WEJSCIE = 62074;                // QOV input
+constexpr int TEKST_WYJSCIE = 62075;                // QAM output
+constexpr int TEKST_NAGLOWEK_ZAPISU_PLIKU = 62091;  // a save to a file
+constexpr int TEKST_ZAPISAC_MIMO_TO = 62092;        // ... and its question
+constexpr int TEKST_ZAKONCZENIE = 62093;            // what follows from the list
+constexpr int TEKST_ALARM_POZAROWY = 62094;         // QEL fire-alarm option
+constexpr int TEKST_STREFY_ALARMU = 62095;          // ... with its input zones
+constexpr int TEKST_KOMUNIKAT_USZKODZENIA = 62096;  // QOV fault message
+constexpr int TEKST_MODUL = 62097;                  // module of a JAV 9000 unit
+constexpr int TEKST_PK_MODULU = 62098;              // relay of a module
 
 class Lista {
 public:
@@ -36,16 +44,46 @@ void modulyJav90(Lista& l, int indeks, const Jav90& j)
 {
     const std::string n = j.podajNazwe();
     const int najwyzszy = najwyzszyWariantPrzekaznika();
-    for (int m = 1; m <= 8; ++m)
-        l.wariant(indeks, formatJezyka(TEKST_BEK, n.c_str(), m), j.podajModulBek(m)->podajWyjscie().podajWariant(),
-                  najwyzszy);
-    for (int pk = 1; pk <= 2; ++pk)
-        l.wariant(indeks, formatJezyka(TEKST_BUV, n.c_str(), pk), j.podajModulBuv(1)->podajPk(pk).podajWariant(),
-                  najwyzszy);
-    for (int m = 1; m <= 4; ++m)
-        for (int pk = 1; pk <= 2; ++pk)
-            l.wariant(indeks, formatJezyka(TEKST_BOJ, n.c_str(), m, pk),
-                      j.podajModulBoj(m)->podajPk(pk).podajWariant(), najwyzszy);
+    for (int m = 1; const ModulBek* b = j.podajModulBek(m); ++m)
+        l.wariant(indeks, formatJezyka(TEKST_MODUL, n.c_str(), b->podajNazwe().c_str()),
+                  b->podajWyjscie().podajWariant(), najwyzszy);
+    const auto przekazniki = [&](const ModulPk& p) {
+        for (int pk = 1; pk <= ModulPk::LICZBA_PK; ++pk)
+            l.wariant(indeks, formatJezyka(TEKST_PK_MODULU, n.c_str(), p.podajNazwe().c_str(), pk),
+                      p.podajPk(pk).podajWariant(), najwyzszy);
+    };
+    for (int m = 1; const ModulBuv* b = j.podajModulBuv(m); ++m)
+        przekazniki(*b);
+    for (int m = 1; const ModulBoj* b = j.podajModulBoj(m); ++m)
+        przekazniki(*b);
+}
+
+std::string opisWejsciaQov(const Qov& q)
+{
+    return formatJezyka(TEKST_WEJSCIE, q.podajNazwe().c_str(), q.podajNrWejscia());
+}
+
+// The variants the decoders refuse under the firmware the gates read, in
+// object-table order; the JAV 9000 units only when `jav90`.
+Lista wariantyOdrzucane(bool jav90)
+{
+    Lista l;
+    for (int i = 0; i < liczbaQel; ++i)
+        l.wariant(bazaQel + i, tablicaQel[i]->podajNazwe(), tablicaQel[i]->podajWariant(), Qel::podajMaksWariant());
+    for (int i = 0; i < liczbaQam * 8; ++i) {
+        const Qam& q = *tablicaQam[i];
+        l.wariant(bazaQam + i, formatJezyka(TEKST_WYJSCIE, q.podajNazwe().c_str(), q.podajNrWyjscia()),
+                  q.podajWariant(), Qam::podajMaksWariant());
+    }
+    for (int i = 0; i < liczbaQov * 8; ++i)
+        l.wariant(bazaQov + i, opisWejsciaQov(*tablicaQov[i]), tablicaQov[i]->podajWariant(), Qov::podajMaksWariant());
+    for (int i = 0; i < liczbaJav; ++i)
+        l.wariant(bazaJav + i, tablicaJav[i]->podajNazwe(), tablicaJav[i]->podajWariant(),
+                  najwyzszyWariantPrzekaznika());
+    if (jav90)
+        for (int i = 0; i < liczbaJav90; ++i)
+            modulyJav90(l, bazaJav90 + i, *tablicaJav90[i]);
+    return l;
 }
 
 std::string wersjaTekstem(int w)
@@ -57,30 +95,41 @@ std::string wersjaTekstem(int w)
 
 std::vector<Niezgodnosc> niezgodnosciOprogramowania()
 {
-    Lista l;
     if (!centrala || !stos)
-        return l.w;
-    // In object-table order: QEL, QAM, QOV, JAV 7000, JAV 9000.
-    for (int i = 0; i < liczbaQel; ++i)
-        l.wariant(bazaQel + i, tablicaQel[i]->podajNazwe(), tablicaQel[i]->podajWariant(), Qel::podajMaksWariant());
-    for (int i = 0; i < liczbaQam * 8; ++i) {
-        const Qam& q = *tablicaQam[i];
-        l.wariant(bazaQam + i, formatJezyka(TEKST_WYJSCIE, q.podajNazwe().c_str(), q.podajNrWyjscia()),
-                  q.podajWariant(), Qam::podajMaksWariant());
-    }
-    for (int i = 0; i < liczbaQov * 8; ++i) {
-        const Qov& q = *tablicaQov[i];
-        l.wariant(bazaQov + i, formatJezyka(TEKST_WEJSCIE, q.podajNazwe().c_str(), q.podajNrWejscia()),
-                  q.podajWariant(), Qov::podajMaksWariant());
-    }
-    for (int i = 0; i < liczbaJav; ++i)
-        l.wariant(bazaJav + i, tablicaJav[i]->podajNazwe(), tablicaJav[i]->podajWariant(),
-                  najwyzszyWariantPrzekaznika());
-    for (int i = 0; i < liczbaJav90; ++i)
-        modulyJav90(l, bazaJav90 + i, *tablicaJav90[i]);
-    const int limit = limitWierszy(centrala->podajTyp(), centrala->podajWersje());
-    if (limit > 0 && stos->podajLiczbeWierszy() > limit)
+        return {};
+    // Below the JAV 9000 gate the write sends no JAV 9000 record.
+    Lista l = wariantyOdrzucane(!czyStareOprogramowanie(Brama::KlasaJav90));
+    const int limit = limitWierszyStosu();
+    if (stos->podajLiczbeWierszy() > limit)
         l.dodaj(indeksStosu, tekstLimituStosu(limit));
+    return l.w;
+}
+
+void niezgodnosciPokazane()
+{
+    if (centrala && centrala->podajWersjePanelu() != 0)
+        centrala->ustalWersjeSprawdzona(centrala->podajWersjePanelu());
+}
+
+std::vector<Niezgodnosc> stratyZapisuDoPliku()
+{
+    if (!centrala || !stos)
+        return {};
+    Lista l = wariantyOdrzucane(true);
+    for (int i = 0; i < liczbaQel; ++i) {
+        const Qel& q = *tablicaQel[i];
+        if (!q.czyRekordGubiAlarmPozarowy())
+            continue;
+        const int z1 = q.podajStrefeWejscia1(), z2 = q.podajStrefeWejscia2();
+        l.dodaj(bazaQel + i, z1 == 0 && z2 == 0
+                                 ? formatJezyka(TEKST_ALARM_POZAROWY, q.podajNazwe().c_str())
+                                 : formatJezyka(TEKST_STREFY_ALARMU, q.podajNazwe().c_str(), z1, z2));
+    }
+    for (int i = 0; i < liczbaQov * 8; ++i)
+        if (tablicaQov[i]->czyRekordGubiKomUszk())
+            l.dodaj(bazaQov + i, formatJezyka(TEKST_KOMUNIKAT_USZKODZENIA, opisWejsciaQov(*tablicaQov[i]).c_str()));
+    std::stable_sort(l.w.begin(), l.w.end(),
+                     [](const Niezgodnosc& a, const Niezgodnosc& b) { return a.indeks < b.indeks; });
     return l.w;
 }
 
@@ -94,18 +143,41 @@ std::string tekstLimituStosu(int limit)
     return t;
 }
 
-std::string tekstNiezgodnosci(const std::vector<Niezgodnosc>& lista, int idNaglowka)
+TekstListy tekstNiezgodnosci(const std::vector<Niezgodnosc>& lista, RodzajListy rodzaj)
 {
     bool obiekty = false;
     for (const Niezgodnosc& n : lista)
         obiekty = obiekty || n.indeks != indeksStosu;
-    std::string t;
-    if (obiekty)
-        t = formatJezyka(idNaglowka, wersjaTekstem(centrala ? centrala->podajWersje() : 0).c_str());
+    TekstListy t;
+    const std::string wersja = wersjaTekstem(centrala ? centrala->podajWersje() : 0);
+    switch (rodzaj) {
+    case RodzajListy::NowaWersja:
+        if (obiekty) {
+            t.naglowek = formatJezyka(TEKST_NAGLOWEK_NOWEJ_WERSJI, wersja.c_str());
+            t.zakonczenie = tekstJezyka(TEKST_ZAKONCZENIE);
+        }
+        break;
+    case RodzajListy::ZapisWstrzymany:
+        if (obiekty)
+            t.naglowek = formatJezyka(TEKST_ZAPIS_WSTRZYMANY, wersja.c_str());
+        break;
+    case RodzajListy::ZapisDoPliku:
+        t.naglowek = formatJezyka(TEKST_NAGLOWEK_ZAPISU_PLIKU, wersja.c_str());
+        t.zakonczenie = tekstJezyka(TEKST_ZAPISAC_MIMO_TO);
+        break;
+    }
     for (const Niezgodnosc& n : lista)
-        t += (t.empty() ? "" : "\n") + n.opis;
-    if (obiekty && idNaglowka == TEKST_NIEZGODNOSCI_PANELU)
-        t += "\n" + tekstJezyka(TEKST_ZAKONCZENIE);
+        t.wpisy.push_back(n.opis);
+    return t;
+}
+
+std::string TekstListy::calosc() const
+{
+    std::string t = naglowek;
+    for (const std::string& w : wpisy)
+        t += (t.empty() ? "" : "\n") + w;
+    if (!zakonczenie.empty())
+        t += (t.empty() ? "" : "\n") + zakonczenie;
     return t;
 }
 

@@ -111,6 +111,17 @@ int Qel::podajNrLinii() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, nu
 int Qel::podajNrElementu() const { return polozenieNosiciela(KOD_TYPU, KOD_TYPU, numer).element; }
 int Qel::czyNaLinii() const { return znajdzNosiciela(KOD_TYPU, numer) ? 1 : 0; }
 
+bool Qel::czyRekordZAlarmemPozarowym() const
+{
+    return czyAlarmPozarowyQel() && opcjaPozarowa == 1 && czyBezAlarmuPozarowego() == 0;
+}
+
+bool Qel::czyRekordGubiAlarmPozarowy() const
+{
+    return czyModelRozszerzony() && !czyRekordZAlarmemPozarowym() &&
+           (opcjaPozarowa != 0 || strefaWejscia1 != 0 || strefaWejscia2 != 0);
+}
+
 int Qel::czySygnatura(uint8_t b0, uint8_t b1, uint8_t b2)
 {
     return b0 == SYGNATURA[0] && b1 == SYGNATURA[1] && b2 == SYGNATURA[2] ? 1 : 0;
@@ -178,7 +189,7 @@ void Qel::kodujBlok(uint8_t* b)
         rekord::zapiszMapeStref(b + B_STREFY, strefy.get());
     } else {
         rekord::zapisz16(b + B_LICZBA_K, kryterium.podajLiczbeStrefK());
-        if (czyAlarmPozarowyQel() && opcjaPozarowa == 1 && czyBezAlarmuPozarowego() == 0) {
+        if (czyRekordZAlarmemPozarowym()) {
             std::memcpy(b + B_SYGNATURA, sygnatura, 3);
             rekord::zapisz16(b + B_STREFA_WEJ1, strefaWejscia1);
             rekord::zapisz16(b + B_STREFA_WEJ2, strefaWejscia2);

@@ -86,6 +86,14 @@ public:
     int podajStrefeWejscia1() const { return strefaWejscia1; }
     int podajStrefeWejscia2() const { return strefaWejscia2; }
     uint8_t czyOpcjaPozarowa() const { return opcjaPozarowa; }
+    // Whether the extended record carries the fire-alarm extension (the
+    // signature and the input zones): on firmware 4.0 or later, with the
+    // option set, outside the save without it.
+    bool czyRekordZAlarmemPozarowym() const;
+    // True when the record leaves out what this object holds of the fire
+    // alarm: read back, a record without the extension gives option 0 and
+    // both inputs technical-alarm inputs (zone 0).
+    bool czyRekordGubiAlarmPozarowy() const;
     // Zone flags of the default model; null on the extended models.
     MatrycaStref78* podajStrefy() const { return strefy.get(); }
 

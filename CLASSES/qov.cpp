@@ -32,6 +32,11 @@ constexpr const char* WIERSZ =
 constexpr const char* BEZ_STREFY = "  - ";
 constexpr const char* BEZ_KOMUNIKATU = "              ---               ";
 
+std::string komUszkDomyslny(int n, int wejscie)
+{
+    return formatJezyka(403, n, wejscie);
+}
+
 }  // namespace
 
 Qov::Qov(int n, int wejscie) : numer(n), nrWejscia(wejscie), strefa(n)
@@ -40,13 +45,22 @@ Qov::Qov(int n, int wejscie) : numer(n), nrWejscia(wejscie), strefa(n)
     nrFunkcjiOdczytu = 178;
     // The defaults hold 33 characters; the field keeps the first 32.
     komAlm.ustal(tekstJezyka(161));
-    komUszk.ustal(formatJezyka(403, n, wejscie));
+    komUszk.ustal(komUszkDomyslny(n, wejscie));
     nazwa = tekstJezyka(328) + std::to_string(n);
 }
 
 bool Qov::czyStaryRekord()
 {
     return czyStareOprogramowanie(Brama::StareWarianty);
+}
+
+bool Qov::czyRekordGubiKomUszk() const
+{
+    if (!czyStaryRekord())
+        return false;
+    Komunikat<DLUGOSC_KOMUNIKATU> domyslny;
+    domyslny.ustal(komUszkDomyslny(numer, nrWejscia));
+    return komUszk.podaj() != domyslny.podaj();
 }
 
 int Qov::podajMaksWariant()

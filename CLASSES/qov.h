@@ -49,6 +49,9 @@ public:
     int podajGrupe() const { return grupa; }
     std::string podajKomAlm() const { return komAlm.podaj(); }
     std::string podajKomUszk() const { return komUszk.podaj(); }
+    // True when the record (the short one of old firmware) leaves out a
+    // fault message other than the one a new input starts with.
+    bool czyRekordGubiKomUszk() const;
 
     int sprawdzNumer(int n) const { return n != numer ? 1 : 0; }
     int sprawdzNrWejscia(int n) const { return n != nrWejscia ? 1 : 0; }

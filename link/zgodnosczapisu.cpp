@@ -38,13 +38,15 @@ OdmowaZapisu ocenZapisDoCentrali()
     return o;
 }
 
-std::string tekstOdmowyZapisu(const OdmowaZapisu& o)
+TekstListy tekstOdmowyZapisu(const OdmowaZapisu& o)
 {
     switch (o.rodzaj) {
     case OdmowaZapisu::INNY_MODEL:
-        return formatJezyka(TEKST_INNY_MODEL_CENTRALI, nazwaModelu(o.typPanelu).c_str(),
-                            nazwaModelu(o.typKonfiguracji).c_str());
-    case OdmowaZapisu::NIEZGODNOSCI: return tekstNiezgodnosci(o.lista, TEKST_ZAPIS_WSTRZYMANY);
+        return {formatJezyka(TEKST_INNY_MODEL_CENTRALI, nazwaModelu(o.typPanelu).c_str(),
+                             nazwaModelu(o.typKonfiguracji).c_str()),
+                {},
+                {}};
+    case OdmowaZapisu::NIEZGODNOSCI: return tekstNiezgodnosci(o.lista, RodzajListy::ZapisWstrzymany);
     default: return {};
     }
 }

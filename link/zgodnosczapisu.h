@@ -28,7 +28,7 @@ OdmowaZapisu ocenZapisDoCentrali();
 
 // What the user is told of a refusal (in the language's code page): both
 // models by their shown names, or the list under its header.
-std::string tekstOdmowyZapisu(const OdmowaZapisu& o);
+TekstListy tekstOdmowyZapisu(const OdmowaZapisu& o);
 
 // Clears the transfer flags of the classes the panel's firmware does not
 // have yet (HIB/HOF, WUD, JAV 9000), by the root's type code and firmware

@@ -18,6 +18,7 @@
 #include "forms/listy/listastref.h"
 #include "forms/listy/listawejsc.h"
 #include "forms/listy/wyborwejsc.h"
+#include "forms/ramka/teksty.h"
 #include "forms/ramka/wiersze.h"
 #include "rodzajeprzypisan.h"
 #include "stos.h"
@@ -276,15 +277,13 @@ void TQelForm::zapytajOOpcje()
     pytanieZaplanowane = false;
     if (pytanieOtwarte || !isVisible() || !czyJestObiekt() || kopieQel(numer)->czyOpcjaPozarowa())
         return;
-    QMessageBox pytanie(QMessageBox::Warning, windowTitle(), pytanieOOpcje(), QMessageBox::Yes | QMessageBox::No,
-                        this);
-    pytanie.setEscapeButton(QMessageBox::No);
-    pytanie.setTextFormat(Qt::PlainText);
     pytanieOtwarte = true;
-    const int odpowiedz = pytanie.exec();
+    const QMessageBox::StandardButton odpowiedz =
+        oknoKomunikatu(this, QMessageBox::Warning, windowTitle(), pytanieOOpcje(), QMessageBox::Yes | QMessageBox::No);
     pytanieOtwarte = false;
-    // No: the compact layout stays and the next refresh asks again.
-    if (odpowiedz == QMessageBox::No || !czyJestObiekt())
+    // No (or the box closed): the compact layout stays and the next refresh
+    // asks again.
+    if (odpowiedz != QMessageBox::Yes || !czyJestObiekt())
         return;
     for (int n = 1; n <= liczbaQel; ++n)
         if (Qel* k = kopieQel(n))

@@ -4,6 +4,7 @@
 #include "forms/lacze/otwieranieokien.h"
 
 #include "forms/lacze/rejestrokien.h"
+#include "forms/ramka/zapisdocentrali.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -133,6 +134,8 @@ void ustalZapisKonfiguracji(std::function<bool(QWidget*)> zapis) { zapisKonfigur
 
 bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
 {
+    if (!zapisDoPlikuPotwierdzony(wlasciciel))
+        return false;
     QFileDialog d(wlasciciel, tekst(1006, "Zapis konfiguracji do pliku"),
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
                   QStringLiteral("(*.ctr)"));

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -393,11 +392,18 @@ void TMainForm::ustalSzerokoscStatusu()
 
 void TMainForm::odswiezStatus()
 {
-    // The first panel's width once every panel has its text.
-    const auto szerokosc = qScopeGuard([this] { ustalSzerokoscStatusu(); });
     // The firmware version changes as the panel answers the polls.
     ustalPozycjeWud();
+    ustalStatus();
+    // The first panel's width once every panel has its text.
+    ustalSzerokoscStatusu();
+    // A box about the panel's firmware comes over a status bar that already
+    // says what the link is.
     sprawdzOprogramowaniePanelu();
+}
+
+void TMainForm::ustalStatus()
+{
     panele[3]->setText(QStringLiteral("ver. ") +
                        QString::fromStdString(Centrala::podajWersjeProgramu().substr(0, 6)));
     panele[4]->setText(centrala ? doEkranu(centrala->podajNazweWyswietlana()) : QString());

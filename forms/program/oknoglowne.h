@@ -29,8 +29,11 @@ public:
     // The language submenu from the *_lang.dll files of the program folder.
     void utworzMenuJezykow();
     // Link state, port, speed, version and model in the status bar; the link
-    // menu items enabled by link state, model and firmware.
+    // menu items enabled by link state, model and firmware; then the check of
+    // the panel's firmware.
     void odswiezStatus();
+    // The status bar's texts and the link menu items.
+    void ustalStatus();
     // Once for each firmware a panel of this configuration's model reports:
     // the message listing what the configuration holds that it does not take.
     void sprawdzOprogramowaniePanelu();

@@ -27,6 +27,7 @@
 #include "forms/program/wersja.h"
 #include "plik.h"
 #include "plikkonfiguracji.h"
+#include "qel.h"
 #include "portrs.h"
 #include "stos.h"
 #include "sygnalizator.h"
@@ -95,6 +96,13 @@ bool TMainForm::zapiszJako(bool bezAlarmuQel)
 {
     if (zapisWstrzymany(this))
         return false;
+    // The question judges the records this save writes: the hidden command's
+    // leave the QEL fire-alarm extension out.
+    Qel::ustalBezAlarmuPozarowego(bezAlarmuQel ? 1 : 0);
+    const bool potwierdzony = zapisDoPlikuPotwierdzony(this);
+    Qel::ustalBezAlarmuPozarowego(0);
+    if (!potwierdzony)
+        return false;
     const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
                                   QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
     if (s.isEmpty())
@@ -145,7 +153,7 @@ void TMainForm::sprawdzOprogramowaniePanelu()
         return;
     const auto lista = niezgodnosciNowejWersji();
     if (lista && !lista->empty())
-        pokazNiezgodnosci(this, QMessageBox::Warning, tekstNiezgodnosci(*lista, TEKST_NIEZGODNOSCI_PANELU));
+        pokazNiezgodnosci(this, QMessageBox::Warning, tekstNiezgodnosci(*lista, RodzajListy::NowaWersja));
 }
 
 void TMainForm::utworzMenuJezykow()

@@ -80,12 +80,35 @@ QString zMiejscamiPodzialu(const QString& tekst)
     return w;
 }
 
+namespace {
+
+// The box's text: the text, the entries that show (with the count of all of
+// them when some do not) and the closing sentence, each on lines of its own.
+QString tekstZLista(const QString& tekst, const ListaKomunikatu& lista)
+{
+    QStringList czesci;
+    if (!tekst.isEmpty())
+        czesci << tekst;
+    const qsizetype n = lista.wpisy.size();
+    czesci << lista.wpisy.mid(0, WPISOW_W_OKNIE);
+    if (n > WPISOW_W_OKNIE)
+        czesci << tekstFormatu(62099, QStringLiteral("… i jeszcze %d (razem %d); pełna lista w szczegółach."),
+                               {int(n - WPISOW_W_OKNIE), int(n)});
+    if (!lista.zakonczenie.isEmpty())
+        czesci << lista.zakonczenie;
+    return czesci.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
 QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,
                                            const QString& tekst, QMessageBox::StandardButtons przyciski,
-                                           QMessageBox::StandardButton domyslny)
+                                           QMessageBox::StandardButton domyslny, const ListaKomunikatu& lista)
 {
-    QMessageBox m(ikona, tytul, zMiejscamiPodzialu(tekst), QMessageBox::NoButton, rodzic);
+    QMessageBox m(ikona, tytul, zMiejscamiPodzialu(tekstZLista(tekst, lista)), QMessageBox::NoButton, rodzic);
     m.setTextFormat(Qt::PlainText);
+    if (lista.wpisy.size() > WPISOW_W_OKNIE)
+        m.setDetailedText(lista.wpisy.join(QLatin1Char('\n')));
     for (uint b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
         if (!(przyciski & b))
             continue;

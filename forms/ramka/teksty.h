@@ -49,15 +49,28 @@ bool czyZadeklarowany(int kodOd, int kodDo, int numer);
 // hundreds of characters wraps inside a box instead of running past its
 // edge. Every character of the text stays.
 QString zMiejscamiPodzialu(const QString& tekst);
+// The part of a message that lists entries (one or more lines each) after
+// its text, and the sentence that closes the message after them.
+struct ListaKomunikatu {
+    QStringList wpisy;
+    QString zakonczenie;
+};
+// At most this many entries show in a box; the rest are under its details.
+constexpr int WPISOW_W_OKNIE = 20;
 // A message box of the program. Its text (from a language library, with a
 // file name, the panel's or the system's words in it) shows as plain text,
-// never as markup, and a long name in it wraps (zMiejscamiPodzialu). Buttons, the default one (without `domyslny` the first
-// that accepts) and the answer (Cancel when the box went without one) as
-// QMessageBox's static functions have them.
+// never as markup, and a long name in it wraps (zMiejscamiPodzialu). Buttons,
+// the default one (without `domyslny` the first that accepts) and the answer
+// (Cancel when the box went without one) as QMessageBox's static functions
+// have them. With a list, its entries follow the text and the closing
+// sentence follows them; a list longer than WPISOW_W_OKNIE shows its first
+// entries and their count (text 62099) above the closing sentence, and the
+// whole list is under the box's details.
 QMessageBox::StandardButton oknoKomunikatu(QWidget* rodzic, QMessageBox::Icon ikona, const QString& tytul,
                                            const QString& tekst,
                                            QMessageBox::StandardButtons przyciski = QMessageBox::Ok,
-                                           QMessageBox::StandardButton domyslny = QMessageBox::NoButton);
+                                           QMessageBox::StandardButton domyslny = QMessageBox::NoButton,
+                                           const ListaKomunikatu& lista = {});
 
 // The question 51001 "Uwaga! Zmiany będą anulowane!" with OK and Cancel;
 // true when the user answered OK.

@@ -1,33 +1,28 @@
 #include "forms/ramka/zapisdocentrali.h"
 
 #include <QApplication>
-#include <QStringList>
 
+#include <string>
 #include <vector>
 
 #include "forms/ramka/napisy.h"
-#include "niezgodnosci.h"
+#include "forms/ramka/teksty.h"
 
-void pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const std::string& tekstModelu)
+QMessageBox::StandardButton pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon ikona, const TekstListy& tekst,
+                                              QMessageBox::StandardButtons przyciski,
+                                              QMessageBox::StandardButton domyslny)
 {
-    // A long list would make the box taller than the screen: the box shows
-    // its first lines and the whole list is under "Show Details...".
-    constexpr int WIERSZE = 20;
-    const QString calosc = doEkranu(tekstModelu);
-    const QStringList wiersze = calosc.split(QLatin1Char('\n'));
-    QMessageBox m(ikona, QApplication::applicationName(), QString(), QMessageBox::Ok, rodzic);
-    m.setTextFormat(Qt::PlainText);
-    if (wiersze.size() > WIERSZE) {
-        m.setText(wiersze.mid(0, WIERSZE).join(QLatin1Char('\n')) + QStringLiteral("\n…"));
-        m.setDetailedText(calosc);
-    } else {
-        m.setText(calosc);
-    }
-    m.exec();
+    ListaKomunikatu lista{{}, doEkranu(tekst.zakonczenie)};
+    for (const std::string& w : tekst.wpisy)
+        lista.wpisy << doEkranu(w);
+    return oknoKomunikatu(rodzic, ikona, QApplication::applicationName(), doEkranu(tekst.naglowek), przyciski,
+                          domyslny, lista);
 }
 
 void pokazOdmoweZapisu(QWidget* rodzic, const OdmowaZapisu& odmowa)
 {
+    if (odmowa.rodzaj == OdmowaZapisu::NIEZGODNOSCI)
+        niezgodnosciPokazane();
     pokazNiezgodnosci(rodzic, QMessageBox::Critical, tekstOdmowyZapisu(odmowa));
 }
 
@@ -38,4 +33,13 @@ bool zapisDoCentraliWstrzymany(QWidget* rodzic)
         return false;
     pokazOdmoweZapisu(rodzic, o);
     return true;
+}
+
+bool zapisDoPlikuPotwierdzony(QWidget* rodzic)
+{
+    const std::vector<Niezgodnosc> lista = stratyZapisuDoPliku();
+    if (lista.empty())
+        return true;
+    return pokazNiezgodnosci(rodzic, QMessageBox::Warning, tekstNiezgodnosci(lista, RodzajListy::ZapisDoPliku),
+                             QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Save;
 }

@@ -8,10 +8,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <pty.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "forms/program/interfejsgui.h"
 #include "forms/program/oknoglowne.h"
+#include "portrs.h"
+#include "transmisjaRS.h"
 #include "srodowisko.h"
 
 namespace pomoc_gui {
@@ -59,6 +64,30 @@ private:
     KatalogRoboczy katalog;
     InterfejsGUI gui;
     Srodowisko srodowisko;
+};
+
+// A port opened on a pseudo-terminal and an engine, as the link has them.
+struct OtwartyPort {
+    int master = -1, slave = -1;
+    OtwartyPort()
+    {
+        char nazwa[64];
+        if (openpty(&master, &slave, nazwa, nullptr, nullptr) != 0)
+            return;
+        portRS = new PortRS(nazwa + 5);  // the name after "/dev/"
+        portRS->otworz();
+        transmisja = new Transmisja(0, 0);
+        transmisja->ustalBlad(0);
+    }
+    ~OtwartyPort()
+    {
+        delete transmisja;
+        transmisja = nullptr;
+        delete portRS;
+        portRS = nullptr;
+        ::close(slave);
+        ::close(master);
+    }
 };
 
 }  // namespace pomoc_gui

@@ -66,30 +66,6 @@ void ustalFirmware(int w)
     QCOMPARE(centrala->ustalWersje(reinterpret_cast<const uint8_t*>(o.data()), int(o.size())), w);
 }
 
-// A port opened on a pseudo-terminal and an engine, as the link has them.
-struct OtwartyPort {
-    int master = -1, slave = -1;
-    OtwartyPort()
-    {
-        char nazwa[64];
-        if (openpty(&master, &slave, nazwa, nullptr, nullptr) != 0)
-            return;
-        portRS = new PortRS(nazwa + 5);  // the name after "/dev/"
-        portRS->otworz();
-        transmisja = new Transmisja(0, 0);
-        transmisja->ustalBlad(0);
-    }
-    ~OtwartyPort()
-    {
-        delete transmisja;
-        transmisja = nullptr;
-        delete portRS;
-        portRS = nullptr;
-        ::close(slave);
-        ::close(master);
-    }
-};
-
 }  // namespace
 
 class TestOknoMenu : public QObject {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "pamieczdarzen.h"
@@ -50,6 +51,17 @@ inline std::vector<uint8_t> identyfikacja(int typ, int wersja)
 inline std::vector<uint8_t> liczbaZdarzen(int typ)
 {
     return ramkaOdpowiedzi(0x36, {0, 0, 0, 0, 100}, bajtTypu(typ));
+}
+
+// The firmware the answering panel reported, whatever its model: what a root
+// of the panel's model takes over from the current one (the model switch).
+inline int wersjaZgloszona()
+{
+    const std::unique_ptr<Centrala> c(utworzCentrale(centrala->podajTypWykryty()));
+    if (!c)
+        return 0;
+    c->przejmijPanel(*centrala);
+    return c->podajWersjePanelu();
 }
 
 class SilnikBezWatku : public Srodowisko {

@@ -14,6 +14,7 @@
 #include "centrala.h"
 #include "kodowanie.h"
 #include "pamieczdarzen.h"
+#include "pomoc_lacza.h"
 #include "portrs.h"
 #include "qov.h"
 #include "stanowisko.h"
@@ -27,7 +28,7 @@ TEST(Lacze, PollingSwitchesDetectedTypeAndVersion)
     Stanowisko s(0, 5, 37);
     ASSERT_TRUE(s.polacz());
     EXPECT_EQ(centrala->podajTypWykryty(), 5);
-    EXPECT_EQ(centrala->podajWersjeZgloszona(), 37);
+    EXPECT_EQ(wersjaZgloszona(), 37);
     // The start-up root is of another model: the panel's firmware gates none
     // of it.
     EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);
@@ -37,7 +38,7 @@ TEST(Lacze, PollingSwitchesDetectedTypeAndVersion)
     s.sym.ustalWersje(18);
     s.sym.ustalPamiec(0, 250);
     EXPECT_TRUE(s.czekajAz([] {
-        return centrala->podajTypWykryty() == 3 && centrala->podajWersjeZgloszona() == 18 &&
+        return centrala->podajTypWykryty() == 3 && wersjaZgloszona() == 18 &&
                pamiecZdarzen->podajLiczbeZdarzen() == 250;
     }));
     EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);
@@ -61,14 +62,14 @@ TEST(Lacze, APanelOfAnotherModelNeverGatesTheConfiguration)
     Stanowisko s(4, 3, 13);
     ASSERT_TRUE(s.polacz());
     EXPECT_EQ(centrala->podajTypWykryty(), 3);
-    EXPECT_EQ(centrala->podajWersjeZgloszona(), 13);
+    EXPECT_EQ(wersjaZgloszona(), 13);
     EXPECT_EQ(centrala->podajWersjePanelu(), 0);
     s.sym.ustalWersje(12);
     bool bezBram = true;
     EXPECT_TRUE(s.czekajAz([&] {
         bezBram = bezBram && centrala->podajWersje() == Centrala::WERSJA_BEZ_CENTRALI &&
                   Qov::podajMaksWariant() == 3 && !Qov::czyStaryRekord();
-        return centrala->podajWersjeZgloszona() == 12;
+        return wersjaZgloszona() == 12;
     }));
     EXPECT_TRUE(bezBram);
     ASSERT_EQ(zmienCentrale(3), 0);

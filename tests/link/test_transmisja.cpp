@@ -233,7 +233,7 @@ TEST(Transmisja, LinkTestAnswers)
     transmisja->ustalTypTransmisji(Transmisja::TEST);
     const std::vector<uint8_t> identyfikacja = {'K', 'R', 'X', '7', '2', '0', '0', 'V', '3', '.', '7'};
     SilnikBezWatku::odbierz(ramkaOdpowiedzi(0x9E, identyfikacja, 0xA0));
-    EXPECT_EQ(centrala->podajWersjeZgloszona(), 37);
+    EXPECT_EQ(wersjaZgloszona(), 37);
     EXPECT_EQ(centrala->podajTypWykryty(), 5);
     // A type-5 panel's firmware does not gate this type-4 configuration.
     EXPECT_EQ(centrala->podajWersje(), Centrala::WERSJA_BEZ_CENTRALI);

@@ -125,7 +125,7 @@ TEST(ZapisDoCentrali, ThePanelOnTheCableIdentifiesItselfBeforeAnyRecord)
                     EXPECT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::ODMOWA_ZAPISU);
                     EXPECT_FALSE(SilnikBezWatku::zadanie());
                     EXPECT_EQ(nastepneZadanie(), 0);
-                    const std::string tekst = tekstOdmowyZapisu(odmowa);
+                    const std::string tekst = tekstOdmowyZapisu(odmowa).calosc();
                     if (innyModel) {
                         EXPECT_EQ(odmowa.typPanelu, nowy.typ);
                         EXPECT_NE(tekst.find(opisModelu(nowy.typ)->nazwa), std::string::npos) << tekst;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bramki.h"
 #include "centrala.h"
 #include "jav.h"
 #include "jav90.h"
@@ -282,6 +283,10 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                     EXPECT_EQ(teraz.reszta, w.reszta) << doUtf8(klucz.second);
                 }
                 EXPECT_EQ(pytaniaBezWartosci, rozne);
+                // The write sends no JAV 9000 record below their gate: the
+                // list names none of them there, though the reader asks.
+                if (czyStareOprogramowanie(Brama::KlasaJav90, t.typ, fw))
+                    std::erase_if(pytania, [](const auto& p) { return czyJav90(p.first); });
                 EXPECT_EQ(pytania, wpisy);
                 // Every entry names its object and value, and a firmware that
                 // takes it all has nothing to say.
@@ -291,10 +296,20 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
             }
 }
 
+std::vector<std::string> opisy(const std::vector<Niezgodnosc>& lista)
+{
+    std::vector<std::string> o;
+    for (const Niezgodnosc& n : lista)
+        o.push_back(doUtf8(n.opis));
+    return o;
+}
+
 TEST(Niezgodnosci, EntriesNameTheObjectAndTheValue)
 {
     Srodowisko s(4);
     wypelnijZaBramkami();
+    // 2.6 is below the JAV 9000 gate: the write sends no JAV 9000 record, and
+    // the list names none of their modules.
     panelZglosil(4, 26);
     const std::vector<std::string> oczekiwane = {
         "QEL nr 1: wariant 19",
@@ -306,18 +321,42 @@ TEST(Niezgodnosci, EntriesNameTheObjectAndTheValue)
         "QOV nr 1 wejście 2: wariant 3",
         "JAV 7000 nr 1: wariant 8",
         "JAV 7000 nr 2: wariant 7",
-        "JAV 9000 nr 1, moduł BEK 1: wariant 7",
-        "JAV 9000 nr 2, moduł BUV, PK2: wariant 8",
-        "JAV 9000 nr 3, moduł BOJ 2, PK1: wariant 7",
     };
-    std::vector<std::string> opisy;
-    for (const Niezgodnosc& n : niezgodnosciOprogramowania())
-        opisy.push_back(doUtf8(n.opis));
-    EXPECT_EQ(opisy, oczekiwane);
-    const std::string t = doUtf8(tekstNiezgodnosci(niezgodnosciOprogramowania(), TEKST_ZAPIS_WSTRZYMANY));
-    EXPECT_EQ(t.substr(0, t.find('\n')),
+    EXPECT_EQ(opisy(niezgodnosciOprogramowania()), oczekiwane);
+    const std::string t =
+        tekstNiezgodnosci(niezgodnosciOprogramowania(), RodzajListy::ZapisWstrzymany).calosc();
+    EXPECT_EQ(doUtf8(t.substr(0, t.find('\n'))),
               "Zapis do centrali wstrzymany. Oprogramowanie centrali (wersja 2.6) nie przyjmuje:");
-    EXPECT_NE(t.find("\nQOV nr 1 wejście 2: wariant 3\n"), std::string::npos);
+    EXPECT_NE(doUtf8(t).find("\nQOV nr 1 wejście 2: wariant 3\n"), std::string::npos);
+    // From the gate on, the module relays are named by the modules' names.
+    panelZglosil(4, 30);
+    const std::vector<std::string> od30 = opisy(niezgodnosciOprogramowania());
+    const std::vector<std::string> moduly(od30.end() - 3, od30.end());
+    EXPECT_EQ(moduly, (std::vector<std::string>{
+                          "JAV 9000 nr 1, moduł BEK 1: wariant 7",
+                          "JAV 9000 nr 2, moduł BUV, PK2: wariant 8",
+                          "JAV 9000 nr 3, moduł BOJ 2, PK1: wariant 7",
+                      }));
+}
+
+// Every panel model at every firmware below the JAV 9000 gate: the relay
+// variants of the modules, refused by that firmware, never hold the write
+// back, since no JAV 9000 record is written; from the gate on they do.
+TEST(Niezgodnosci, JavModulesBlockTheWriteOnlyWhereTheirRecordsAreWritten)
+{
+    for (const Wersje& t : WERSJE)
+        for (int fw : t.wersje) {
+            SCOPED_TRACE("type " + std::to_string(t.typ) + " firmware " + std::to_string(fw));
+            Srodowisko s(t.typ);
+            ASSERT_EQ(tablicaJav90[0]->podajModulBek(1)->ustalWariant(7), 0);
+            ASSERT_EQ(tablicaJav90[0]->podajModulBoj(4)->ustalWariantPk2(8), 0);
+            panelZglosil(t.typ, fw);
+            const bool zapisywane = !czyStareOprogramowanie(Brama::KlasaJav90, t.typ, fw);
+            const bool odrzucane = fw < t.wszystko;
+            EXPECT_EQ(niezgodnosciOprogramowania().size(), zapisywane && odrzucane ? 2u : 0u);
+            // A file carries them on every firmware.
+            EXPECT_EQ(obiektyListy(stratyZapisuDoPliku()).count(bazaJav90), odrzucane ? 1u : 0u);
+        }
 }
 
 // The rows above the firmware's limit are named as the write refusal always
@@ -347,13 +386,13 @@ TEST(Niezgodnosci, RowsAboveTheLimit)
         const std::vector<Niezgodnosc> obie = niezgodnosciOprogramowania();
         ASSERT_EQ(obie.size(), 2u);
         EXPECT_EQ(obie[1].indeks, indeksStosu);
-        const std::string t = doUtf8(tekstNiezgodnosci(obie, TEKST_ZAPIS_WSTRZYMANY));
+        const std::string t = doUtf8(tekstNiezgodnosci(obie, RodzajListy::ZapisWstrzymany).calosc());
         EXPECT_EQ(t.rfind("Zapis do centrali wstrzymany.", 0), 0u) << t;
         EXPECT_NE(t.find("\nJAV 7000 nr 1: wariant 8\n" + limit), std::string::npos) << t;
         ASSERT_EQ(tablicaJav[0]->ustalWariant(0), 0);
         const std::vector<Niezgodnosc> wiersz = niezgodnosciOprogramowania();
         ASSERT_EQ(wiersz.size(), 1u);
-        EXPECT_EQ(doUtf8(tekstNiezgodnosci(wiersz, TEKST_ZAPIS_WSTRZYMANY)), limit);
+        EXPECT_EQ(doUtf8(tekstNiezgodnosci(wiersz, RodzajListy::ZapisWstrzymany).calosc()), limit);
     }
 }
 
