@@ -234,6 +234,8 @@ private slots:
         if (!potem.isEmpty()) {
             QString komunikat;
             odpowiedz(QMessageBox::Ok, &komunikat);
+            // As a mouse click would, OK takes the focus before it refuses.
+            ok->setFocus(Qt::MouseFocusReason);
             ok->click();
             QVERIFY(komunikat.startsWith(QStringLiteral("LK nr 1: ")));
             QVERIFY(komunikat.contains(grupa == Lk::GRUPA_PK ? QStringLiteral("„Linia sygnałowa”")
