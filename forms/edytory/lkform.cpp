@@ -59,16 +59,18 @@ int numerPokazany(const Lk& kopia, const Lk& zrodlo)
     return zachowany && Lk::czyWyjscieDozwolone(grupa, nr) ? nr : 0;
 }
 
-// A line OK refuses: it watches an output the window shows no number for,
-// and the user made it so here, by changing its group or number, or by
-// making a line that watched nothing watch an output the line cannot take.
-// A line the user left as it was never blocks OK.
+// A line OK refuses: one the window shows no number for, where the user made
+// it so here, by changing its group or number (whatever its variant: OK
+// stores the pair the window shows or refuses the line, never the pair held
+// before), or by making a line that watched nothing watch an output the line
+// cannot take. A line the user left as it was never blocks OK.
 bool czyBezNumeru(const Lk& kopia, const Lk& zrodlo)
 {
-    if (!kopia.czyKontrolaZadzialania() || numerPokazany(kopia, zrodlo))
+    if (numerPokazany(kopia, zrodlo))
         return false;
-    return kopia.podajGrupeWyjscia() != zrodlo.podajGrupeWyjscia() ||
-           kopia.podajNrWyjscia() != zrodlo.podajNrWyjscia() || !zrodlo.czyKontrolaZadzialania();
+    const bool zmieniony = kopia.podajGrupeWyjscia() != zrodlo.podajGrupeWyjscia() ||
+                           kopia.podajNrWyjscia() != zrodlo.podajNrWyjscia();
+    return zmieniony || (kopia.czyKontrolaZadzialania() && !zrodlo.czyKontrolaZadzialania());
 }
 
 }  // namespace
@@ -183,8 +185,9 @@ void TLkForm::zatwierdz()
     // A group switched with no number of it chosen (PK 12 to LS, LS 1 to PK),
     // or a number typed beyond this panel's outputs of the group (LS 2 on a
     // panel with one LS line), is shown as no number: the user chooses one,
-    // or switches back, before OK stores what the window shows. A number the
-    // line held when the window opened stays, whatever this panel has.
+    // or switches back, before OK stores what the window shows; so too with
+    // the output greyed by a variant that watches none. A number the line
+    // held when the window opened stays, whatever this panel has.
     if (const int nr = liniaBezNumeru()) {
         if (nr != numer) {
             ustalNumer(nr);
@@ -192,15 +195,28 @@ void TLkForm::zatwierdz()
             pokazDane();
         }
         const bool ls = kopieLk(nr)->podajGrupeWyjscia() == GRUPA_LS;
-        WyjscieComboBox->setFocus(Qt::OtherFocusReason);
+        QWidget* doPoprawy = polePoprawy();
+        doPoprawy->setFocus(Qt::OtherFocusReason);
         komunikatOstrzezenia(this, tekstFormatu(62050,
                                                 QStringLiteral("LK nr %d: kontrolowane wyjście nie ma numeru w grupie "
                                                                "„%s”. Wybierz numer wyjścia albo zmień grupę."),
                                                 {nr, (ls ? LsRadioButton : PrzekaznikRadioButton)->text().remove(QLatin1Char('&'))}));
-        WyjscieComboBox->setFocus(Qt::OtherFocusReason);
+        doPoprawy->setFocus(Qt::OtherFocusReason);
         return;
     }
     TEdytorForm::zatwierdz();
+}
+
+QWidget* TLkForm::polePoprawy() const
+{
+    // The number box; with the output greyed (a variant that watches none)
+    // the first control of the output frame still enabled, else the variant,
+    // which the user sets to 1 to choose a number or switch the group back.
+    for (QWidget* w : {static_cast<QWidget*>(WyjscieComboBox), static_cast<QWidget*>(PrzekaznikRadioButton),
+                       static_cast<QWidget*>(LsRadioButton)})
+        if (w->isEnabled())
+            return w;
+    return WariantComboBox;
 }
 
 void TLkForm::zatwierdzKopie()
@@ -211,9 +227,9 @@ void TLkForm::zatwierdzKopie()
         // Group and number go only as the pair the window shows, one a line
         // can watch: a record the panel and the file reader refuse would
         // leave the line's messages unread. OK is refused while a line the
-        // user changed to watch an output has no number; any other line
-        // with none shown (it watches none, its output greyed, or it held
-        // none) keeps the output it had.
+        // user changed here shows no number, whatever its variant; a line
+        // with none shown is one whose pair the user left as it was (it
+        // held none), and it keeps the output it had.
         const bool pokazany = numerPokazany(kopia, cel) != 0;
         const int grupa = kopia.podajGrupeWyjscia(), nr = kopia.podajNrWyjscia();
         cel.ustalWariant(kopia.podajWariant());

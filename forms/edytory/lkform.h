@@ -25,10 +25,11 @@ public:
 
     // The working copy of line nr (null outside or when closed).
     Lk* kopia(int nr) const { return kopieLk(nr); }
-    // OK: refused, with a message and the focus on the number field, while
-    // a line the user changed here to watch an output has no number of its
-    // group (the number list offers this panel's outputs; a number a line
-    // held when the window opened stays, beyond them too).
+    // OK: refused, with a message and the focus where the user can fix it,
+    // while a line whose group or number the user changed here (whatever its
+    // variant) has no number of its group (the number list offers this
+    // panel's outputs; a number a line held when the window opened stays,
+    // beyond them too).
     void zatwierdz() override;
 
 protected:
@@ -43,9 +44,12 @@ private:
     void pokazWyjscia(const Lk* c);
     // The model's line nr, the source of copy nr.
     const Lk& zrodlo(int nr) const;
-    // The first line (the shown one first) the user changed here to watch an
-    // output with no number; 0 when there is none.
+    // The first line (the shown one first) the user changed here to one with
+    // no number shown; 0 when there is none.
     int liniaBezNumeru() const;
+    // Where the focus goes when OK refuses the shown line: the first enabled
+    // of the number box, the output's group, the variant.
+    QWidget* polePoprawy() const;
     void wariantWybrany();
     void wyjscieWybrane();
     void grupaWybrana(int grupa);

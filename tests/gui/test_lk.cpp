@@ -160,8 +160,9 @@ private slots:
     // chosen (PK 12 switched to LS, LS 1 to PK) says so and stays open on
     // that line's number field, the model untouched; once a number is chosen
     // or the group switched back, OK stores what the window shows, a number
-    // accepted before the switch included. A line that no longer watches an
-    // output (variant 2) keeps the output it watched.
+    // accepted before the switch included. A variant that watches no output
+    // (0, 2, 3) chosen after the switch changes none of it: the focus goes
+    // to the variant, with the output greyed.
     void grupaBezNumeruPrzyOk_data()
     {
         QTest::addColumn<int>("typCentrali");
@@ -182,7 +183,15 @@ private slots:
         QTest::newRow("6: PK 12, LS, LS 1 chosen") << 6 << 1 << 12 << QString() << 0 << QString() << "1" << 2 << 1;
         QTest::newRow("6: PK 12, PK 3 accepted, LS, back to PK") << 6 << 1 << 12 << "3" << 0 << QString() << "PK" << 1 << 3;
         QTest::newRow("6: LS 1, PK, back to LS") << 6 << 2 << 1 << QString() << 0 << QString() << "LS" << 2 << 1;
-        QTest::newRow("4: PK 12, LS, variant 2") << 4 << 1 << 12 << QString() << 0 << "2" << QString() << 1 << 12;
+        // A variant that watches no output does not exempt the switched
+        // line: the focus goes to the variant, and the user sets it to 1 to
+        // fix the output (and back, here).
+        QTest::newRow("4: PK 12, LS, variant 2, back to PK") << 4 << 1 << 12 << QString() << 0 << "2"
+                                                             << "PK" << 1 << 12;
+        QTest::newRow("5: PK 9 held, LS, variant 3, LS 2 chosen") << 5 << 1 << 9 << QString() << 0 << "3"
+                                                                  << "2" << 2 << 2;
+        QTest::newRow("3: PK 12 held, LS, variant 0, LS 4 chosen") << 3 << 1 << 12 << QString() << 0 << "0"
+                                                                   << "4" << 2 << 4;
     }
     void grupaBezNumeruPrzyOk()
     {
@@ -225,6 +234,8 @@ private slots:
         if (!potem.isEmpty()) {
             QString komunikat;
             odpowiedz(QMessageBox::Ok, &komunikat);
+            // As a mouse click would, OK takes the focus before it refuses.
+            ok->setFocus(Qt::MouseFocusReason);
             ok->click();
             QVERIFY(komunikat.startsWith(QStringLiteral("LK nr 1: ")));
             QVERIFY(komunikat.contains(grupa == Lk::GRUPA_PK ? QStringLiteral("„Linia sygnałowa”")
@@ -232,16 +243,22 @@ private slots:
             QVERIFY(f->isVisible());
             QCOMPARE(f->podajNumer(), 1);
             QCOMPARE(f->podajListeNumerow()->currentText(), QStringLiteral("1"));
+            auto* warianty = kontrolka<QComboBox>(f, "WariantComboBox");
+            QComboBox* poprawa = wariant.isEmpty() ? wyjscia : warianty;
             QWidget* fokus = f->focusWidget();
-            QVERIFY(fokus == wyjscia || fokus == wyjscia->lineEdit());
+            QVERIFY(fokus == poprawa || fokus == poprawa->lineEdit());
             QCOMPARE(l->podajGrupeWyjscia(), grupa);
             QCOMPARE(l->podajNrWyjscia(), nr);
+            if (!wariant.isEmpty())
+                wpisz(warianty, QStringLiteral("1"));
             if (potem == QStringLiteral("PK"))
                 kliknijGrupe(Lk::GRUPA_PK);
             else if (potem == QStringLiteral("LS"))
                 kliknijGrupe(Lk::GRUPA_LS);
             else
                 wybierzNumer(potem);
+            if (!wariant.isEmpty())
+                wpisz(warianty, wariant);
             // What OK stores is in the window.
             QCOMPARE(kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked(), okGrupa == Lk::GRUPA_LS);
             if (wyjscia->findText(QString::number(okNr)) >= 0)
@@ -251,6 +268,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QCOMPARE(l->podajGrupeWyjscia(), okGrupa);
         QCOMPARE(l->podajNrWyjscia(), okNr);
+        QCOMPARE(l->podajWariant(), wariant.isEmpty() ? 1 : wariant.toInt());
         uint8_t rekord[Lk::DLUGOSC_BLOKU];
         l->kodujBlok(rekord);
         Lk wczytany(1);

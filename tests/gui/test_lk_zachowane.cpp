@@ -1,7 +1,8 @@
 // The LK editor and the output numbers the lines hold when it opens: a number
 // read with the configuration stays until the user chooses another, shows in
 // the number box even beyond this panel's outputs, and never blocks OK; OK
-// refuses only a line the user changed here to watch an output with no number.
+// stores the pair the window shows, or refuses a line the user changed here to
+// one with no number, whatever its variant.
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -71,13 +72,17 @@ private slots:
     // the user does one thing to it; the other lines hold numbers of the
     // list or beyond the outputs and are left alone. The box shows the held
     // number; OK stores what the window shows, refuses (62050, moved to the
-    // line, focus on its number box, nothing stored) only a line changed to
-    // no number, and then takes a number of the list.
+    // line, focus on its number box, or on its variant with the output
+    // greyed; nothing stored) only a line changed to no number, and then
+    // takes a number of the list. The group or number changes are also made
+    // before a variant that watches no output (0, 2, 3), which changes
+    // neither what is shown nor what OK stores or refuses.
     void liniaNieruszana_data()
     {
         QTest::addColumn<int>("typCentrali");
         QTest::addColumn<QString>("zachowany");  // "lista", "poza", "brak"
         QTest::addColumn<QString>("czynnosc");
+        QTest::addColumn<int>("wariantPo");  // the variant set after it, -1: none
         QTest::addColumn<bool>("innePoza");  // the other lines beyond the outputs
         QTest::addColumn<int>("grupa");      // the pair the line holds
         QTest::addColumn<int>("nr");
@@ -87,21 +92,31 @@ private slots:
         struct Typ {
             int typ, pk, ls;
         };
-        const QStringList czynnosci = {"nic",   "komunikat", "wariant 3",         "grupa",  "grupa i z powrotem",
-                                       "wybrany", "wpisany",   "wpisany zachowany", "wlaczona"};
+        struct Czynnosc {
+            QString nazwa;
+            int wariantPo;
+        };
+        QList<Czynnosc> czynnosci;
+        for (const char* c : {"nic", "komunikat", "wariant 3", "grupa", "grupa i z powrotem", "wybrany", "wpisany",
+                              "wpisany zachowany", "wlaczona"})
+            czynnosci.append({QString::fromLatin1(c), -1});
+        for (const char* c : {"grupa", "wpisany", "grupa i z powrotem"})
+            for (const int v : {0, 2, 3})
+                czynnosci.append({QString::fromLatin1(c), v});
         for (const Typ t : {Typ{3, 8, 4}, Typ{4, 16, 8}, Typ{5, 8, 2}, Typ{6, 3, 1}}) {
             const bool jestPoza = t.pk < 16;
             for (const QString& zachowany : {QStringLiteral("lista"), QStringLiteral("poza"), QStringLiteral("brak")}) {
                 if (zachowany == QStringLiteral("poza") && !jestPoza)
                     continue;
                 const int grupa = zachowany == QStringLiteral("brak") ? LS : PK;
-                const int nr = zachowany == QStringLiteral("lista") ? 2 : zachowany == QStringLiteral("poza") ? t.pk + 1 : 12;
+                const int nr = zachowany == QStringLiteral("lista") ? 2 : zachowany == QStringLiteral("poza") ? t.pk + 1
+                                                                                                              : 12;
                 const int inna = grupa == PK ? LS : PK;
                 const int wGrupie = grupa == PK ? t.pk : t.ls;
                 // The panel's own outputs, and what a line can watch at all.
                 auto wlasne = [&](int g, int n) { return g == PK ? n >= 2 && n <= t.pk : n >= 1 && n <= t.ls; };
                 auto dozwolone = [](int g, int n) { return g == PK ? n >= 2 && n <= 16 : n >= 1 && n <= 8; };
-                for (const QString& c : czynnosci) {
+                for (const auto& [c, wariantPo] : czynnosci) {
                     // The pair the action leaves in the window.
                     int g = grupa, n = nr;
                     if (c == QStringLiteral("grupa"))
@@ -115,19 +130,23 @@ private slots:
                     const bool jakPrzed = g == grupa && n == nr;
                     const bool widoczny = wlasne(g, n) || (jakPrzed && dozwolone(g, n));
                     const QString pokazany = widoczny ? QString::number(n) : QString();
-                    // Refused: a line that watches an output with no number shown
-                    // after the user changed its pair, or made it watch one
-                    // (variant 2 to 1).
-                    const bool obserwuje = c != QStringLiteral("wariant 3");
-                    const bool odmowa = obserwuje && !widoczny && (!jakPrzed || c == QStringLiteral("wlaczona"));
+                    // Refused: a line with no number shown after the user
+                    // changed its pair (whatever variant follows), or made it
+                    // watch an output (variant 2 to 1).
+                    const bool odmowa = !widoczny && (!jakPrzed || c == QStringLiteral("wlaczona"));
                     // Not refused: the pair shown, or with none shown the held one.
-                    const int okG = odmowa ? 0 : widoczny ? g : grupa, okN = odmowa ? 0 : widoczny ? n : nr;
+                    const int okG = odmowa ? 0 : widoczny ? g
+                                                          : grupa,
+                              okN = odmowa ? 0 : widoczny ? n
+                                                          : nr;
                     for (const bool innePoza : {false, true}) {
                         if (innePoza && !jestPoza)
                             continue;
-                        QTest::addRow("%d: %s %s %d, %s%s", t.typ, qPrintable(zachowany), grupa == PK ? "PK" : "LS",
-                                      nr, qPrintable(c), innePoza ? ", other lines beyond" : "")
-                            << t.typ << zachowany << c << innePoza << grupa << nr << pokazany << okG << okN;
+                        const QString po = wariantPo < 0 ? QString() : QStringLiteral(", wariant %1").arg(wariantPo);
+                        QTest::addRow("%d: %s %s %d, %s%s%s", t.typ, qPrintable(zachowany), grupa == PK ? "PK" : "LS",
+                                      nr, qPrintable(c), qPrintable(po), innePoza ? ", other lines beyond" : "")
+                            << t.typ << zachowany << c << wariantPo << innePoza << grupa << nr << pokazany << okG
+                            << okN;
                     }
                 }
             }
@@ -138,6 +157,7 @@ private slots:
         QFETCH(int, typCentrali);
         QFETCH(QString, zachowany);
         QFETCH(QString, czynnosc);
+        QFETCH(int, wariantPo);
         QFETCH(bool, innePoza);
         QFETCH(int, grupa);
         QFETCH(int, nr);
@@ -150,7 +170,8 @@ private slots:
         // The other lines, as the reader takes them (PK 2..16, LS 1..8 on every model).
         for (int i = 1; i < linia; ++i) {
             const int g = i % 2 ? PK : LS;
-            const int n = !innePoza ? 2 : g == PK ? 16 : 8;
+            const int n = !innePoza ? 2 : g == PK ? 16
+                                                  : 8;
             QCOMPARE(wczytaj(i, 1, g, n), 0);
         }
         const int wariant = czynnosc == QStringLiteral("wlaczona") ? 2 : 1;
@@ -198,8 +219,15 @@ private slots:
         } else if (czynnosc == QStringLiteral("wlaczona")) {
             wpisz(kontrolka(f, "WariantComboBox"), QStringLiteral("1"));
         }
+        auto* wariantBox = kontrolka<QComboBox>(f, "WariantComboBox");
+        if (wariantPo >= 0) {
+            wpisz(wariantBox, QString::number(wariantPo));
+            QVERIFY(!wyjscia->isEnabled());
+        }
         QCOMPARE(f->podajNumer(), linia);
         QCOMPARE(wyjscia->currentText(), pokazany);
+        // The pair the window shows, which a line OK takes as it is stores.
+        const int grupaPokazana = kontrolka<QRadioButton>(f, "LsRadioButton")->isChecked() ? LS : PK;
         auto* ok = kontrolka<QAbstractButton>(f, "WyjdzButton");
         // A message OK shows is answered and seen, expected or not.
         QString komunikat;
@@ -211,17 +239,28 @@ private slots:
                      qPrintable(komunikat));
             QVERIFY(f->isVisible());
             QCOMPARE(f->podajNumer(), linia);
+            // Where the user fixes it: the number box, or the variant with the output greyed.
+            QComboBox* poprawa = wyjscia->isEnabled() ? wyjscia : wariantBox;
             QWidget* fokus = f->focusWidget();
-            QVERIFY(fokus == wyjscia || fokus == wyjscia->lineEdit());
+            QVERIFY2(fokus == poprawa || fokus == poprawa->lineEdit(), fokus ? qPrintable(fokus->objectName()) : "none");
             for (int i = 1; i <= liczbaLk; ++i)
                 QCOMPARE(stan(tablicaLk[i - 1]), przed[size_t(i - 1)]);
-            // A number of the list.
+            // A number of the list (the output made watched for it, and the
+            // variant set back).
             okGrupa = f->kopia(linia)->podajGrupeWyjscia();
+            if (wariantPo >= 0)
+                wpisz(wariantBox, QStringLiteral("1"));
             wybierz(wyjscia, wyjscia->count() - 1);
             okNr = wyjscia->count();
+            if (wariantPo >= 0)
+                wpisz(wariantBox, QString::number(wariantPo));
             QCOMPARE(wyjscia->currentText(), QString::number(okNr));
             komunikat.clear();
             odpowiedz(QMessageBox::Ok, &komunikat);
+        } else {
+            QCOMPARE(okGrupa, grupaPokazana);
+            if (!pokazany.isEmpty())
+                QCOMPARE(okNr, pokazany.toInt());
         }
         ok->click();
         QCOMPARE(komunikat, QString());
@@ -232,7 +271,8 @@ private slots:
         const Lk* l = tablicaLk[linia - 1];
         QCOMPARE(l->podajGrupeWyjscia(), okGrupa);
         QCOMPARE(l->podajNrWyjscia(), okNr);
-        const int okWariant = czynnosc == QStringLiteral("wariant 3") ? 3 : 1;
+        const int okWariant = wariantPo >= 0 ? wariantPo : czynnosc == QStringLiteral("wariant 3") ? 3
+                                                                                                   : 1;
         QCOMPARE(l->podajWariant(), okWariant);
         QCOMPARE(l->podajKomUszk().substr(0, 5) == "POMPA", czynnosc == QStringLiteral("komunikat"));
         // What OK stored reads back, unless the line held a pair its own
