@@ -96,8 +96,9 @@ TEST(PamiecZdarzen, RangeStopsAtTheCount)
                 for (const int ostatni : {c - 1, c, c + 1}) {
                     PamiecZdarzen p;
                     const uint8_t d[5] = {0, 0, 0, uint8_t(c >> 8), uint8_t(c)};
-                    if (c > 0)
+                    if (c > 0) {
                         ASSERT_EQ(p.ustalLiczbeZdarzen(d, 5), c);
+                    }
                     p.ustalTypPamieci(typ);
                     SCOPED_TRACE(::testing::Message() << (typ == 2 ? "alarms " : "events ") << pierwszy << ".."
                                                       << ostatni << " of " << c);
