@@ -158,8 +158,9 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
     size_t zmienione = 0;
     bool ok = zapiszWszystko(fd, zawartosc, 0, &zmienione);
     if (ok) {
-        zmienione = std::max(zmienione, stary.size());
         ok = ::ftruncate(fd, off_t(zawartosc.size())) == 0;
+        if (ok)
+            zmienione = std::max(zmienione, stary.size());
     }
     const bool czytelny = (st.st_mode & S_IRUSR) != 0;
     if (ok && !czytelny)

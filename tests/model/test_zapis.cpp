@@ -578,7 +578,7 @@ TEST(Zapis, FileSizeLimitLeavesTheOldFileWhole)
     Katalog k;
     int nr = 0;
     for (const auto& [wMiejscu, tryb, rozmiarStarego, rozmiarNowego, oczekiwany] : przypadki) {
-        SCOPED_TRACE(testing::Message() << "row " << nr << (wMiejscu ? ", in place, mode " : ", mode ") << tryb << ", old "
+        SCOPED_TRACE(testing::Message() << "row " << nr << (wMiejscu ? ", in place, mode " : ", mode ") << std::oct << tryb << std::dec << ", old "
                                         << rozmiarStarego << ", new " << rozmiarNowego);
         const std::string folder = k / std::to_string(nr++);
         fs::create_directory(folder);
