@@ -3,9 +3,11 @@
 #include "zapisbezpieczny.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -33,6 +35,13 @@ enum PowodWlasny {
 };
 
 std::string powodWlasny(PowodWlasny id) { return tekstJezykaUtf8(id); }
+
+// The reason of a save that changed nothing, and that the old file, where
+// there is one, is as it was.
+std::string dopisekStarego(const std::string& dlaczego, bool jestStary)
+{
+    return dlaczego + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
+}
 
 // Where a save through `sciezka` lands: a symbolic link is followed to the
 // file it names (also one that does not exist yet), so the link stays a link.
@@ -64,13 +73,15 @@ int celZapisu(const std::string& sciezka, std::string& cel)
     return ELOOP;
 }
 
-// Writes all of `zawartosc` at offset `od`.
-bool zapiszWszystko(int fd, const std::string& zawartosc, off_t od = 0)
+// Writes all of `zawartosc` at offset `od`; `zapisano` (if given) counts the
+// bytes written, also when writing stops part way.
+bool zapiszWszystko(int fd, const std::string& zawartosc, off_t od = 0, size_t* zapisano = nullptr)
 {
-    size_t zapisano = 0;
-    while (zapisano < zawartosc.size()) {
-        const ssize_t n = ::pwrite(fd, zawartosc.data() + zapisano, zawartosc.size() - zapisano,
-                                   od + off_t(zapisano));
+    size_t n0 = 0;
+    size_t& z = zapisano ? *zapisano : n0;
+    z = 0;
+    while (z < zawartosc.size()) {
+        const ssize_t n = ::pwrite(fd, zawartosc.data() + z, zawartosc.size() - z, od + off_t(z));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -78,9 +89,17 @@ bool zapiszWszystko(int fd, const std::string& zawartosc, off_t od = 0)
                 errno = EIO;
             return false;
         }
-        zapisano += size_t(n);
+        z += size_t(n);
     }
     return true;
+}
+
+// Whether a file of `rozmiar` bytes is larger than the process may write
+// (RLIMIT_FSIZE): no write can pass that limit, in a new file or an old one.
+bool ponadLimitRozmiaru(size_t rozmiar)
+{
+    struct rlimit limit {};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rozmiar > limit.rlim_cur;
 }
 
 // Space for `rozmiar` bytes from the start of the file, reserved before the
@@ -102,9 +121,10 @@ bool zarezerwuj(int fd, size_t rozmiar)
 }
 
 // A writable file in a folder where no temporary file can be made is
-// rewritten in place. Its old contents are kept in memory and the new size is
-// reserved first; when writing fails after that, the old contents are written
-// back, so a failed save leaves the old file whole.
+// rewritten in place. Its old contents are read first and kept in memory, and
+// the new size is reserved; when writing fails after that, the bytes changed
+// are written back, so a failed save leaves the old file whole. A file that
+// cannot be read cannot be put back, so it is not rewritten at all.
 bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::string* powod)
 {
     auto blad = [&](PowodWlasny co, int e, const std::string& dopisek) {
@@ -112,21 +132,20 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
             *powod = powodWlasny(co) + ": " + powodBledu(e) + dopisek;
         return false;
     };
-    int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(cel.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+    const int fd = ::open(cel.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
-        return blad(NIE_ZAPISAC, errno, "");
+        return blad(NIE_OTWORZYC, errno, powodWlasny(STARY_NIETKNIETY));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return blad(NIE_ZAPISAC, EISDIR, "");
     }
-    // The old contents, for putting back; a file its owner cannot read is
-    // rewritten without that net (the reservation still guards a full disk).
     std::string stary;
-    bool mamyStary = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDWR && czytajOtwarty(fd, stary);
-    mamyStary = mamyStary && off_t(stary.size()) == st.st_size;
+    if (!czytajOtwarty(fd, stary) || off_t(stary.size()) != st.st_size) {
+        const int e = off_t(stary.size()) == st.st_size ? errno : EIO;  // changed while it was read
+        ::close(fd);
+        return blad(NIE_OTWORZYC, e, powodWlasny(STARY_NIETKNIETY));
+    }
     if (!zarezerwuj(fd, zawartosc.size())) {
         const int e = errno;
         // A partial reservation may have grown the file; its old length is put back.
@@ -134,17 +153,27 @@ bool zapiszWMiejscu(const std::string& cel, const std::string& zawartosc, std::s
         ::close(fd);
         return blad(NIE_ZAREZERWOWAC, e, cofniety ? powodWlasny(STARY_NIETKNIETY) : "");
     }
-    if ((st.st_mode & S_IRUSR) == 0)
-        ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR);  // readable by its owner again
-    if (zapiszWszystko(fd, zawartosc) && ::ftruncate(fd, off_t(zawartosc.size())) == 0 &&
-        ::fsync(fd) == 0) {
+    // What changed: the bytes written, and all of the old file once it was
+    // cut to the new length.
+    size_t zmienione = 0;
+    bool ok = zapiszWszystko(fd, zawartosc, 0, &zmienione);
+    if (ok) {
+        ok = ::ftruncate(fd, off_t(zawartosc.size())) == 0;
+        if (ok)
+            zmienione = std::max(zmienione, stary.size());
+    }
+    const bool czytelny = (st.st_mode & S_IRUSR) != 0;
+    if (ok && !czytelny)
+        ok = ::fchmod(fd, (st.st_mode & 07777) | S_IRUSR) == 0;  // readable by its owner again
+    if (ok && ::fsync(fd) == 0) {
         if (::close(fd) != 0)
             return blad(NIE_ZAPISAC, errno, "");
         return true;
     }
     const int e = errno;
-    const bool cofniety = mamyStary && zapiszWszystko(fd, stary) &&
-                          ::ftruncate(fd, st.st_size) == 0 && ::fsync(fd) == 0;
+    const bool cofniety = zapiszWszystko(fd, stary.substr(0, std::min(zmienione, stary.size()))) &&
+                          ::ftruncate(fd, st.st_size) == 0 && (czytelny || ::fchmod(fd, st.st_mode & 07777) == 0) &&
+                          ::fsync(fd) == 0;
     ::close(fd);
     return blad(NIE_ZAPISAC, e, powodWlasny(cofniety ? STARY_NIETKNIETY : STARY_NIEPRZYWROCONY));
 }
@@ -178,7 +207,7 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
     bool jestStary = false;
     auto bladZPowodem = [&](PowodWlasny co, const std::string& dlaczego) {
         if (powod)
-            *powod = powodWlasny(co) + ": " + dlaczego + (jestStary ? powodWlasny(STARY_NIETKNIETY) : "");
+            *powod = powodWlasny(co) + ": " + dopisekStarego(dlaczego, jestStary);
         return false;
     };
     auto blad = [&](PowodWlasny co, int e) { return bladZPowodem(co, powodBledu(e)); };
@@ -214,6 +243,13 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
         dfd = ::open(katalog.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0)
         return blad(NIE_UTWORZYC, errno);
+    // A file larger than the process may write is refused before anything is
+    // made or changed, on every path: in place, a write past the limit would
+    // leave the old file cut at it.
+    if (ponadLimitRozmiaru(zawartosc.size())) {
+        ::close(dfd);
+        return blad(NIE_ZAREZERWOWAC, EFBIG);
+    }
     std::string tymczasowy;
     const int fd = utworzTymczasowy(dfd, tymczasowy);
     if (fd < 0) {
@@ -268,6 +304,14 @@ bool zapiszPlikBezpiecznie(const std::string& sciezka, const std::string& zawart
     ::fsync(dfd);
     ::close(dfd);
     return true;
+}
+
+std::string powodBezZmian(const std::string& sciezka, const std::string& dlaczego)
+{
+    std::string cel;
+    struct stat st {};
+    const bool jestStary = celZapisu(sciezka, cel) == 0 && ::lstat(cel.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return dopisekStarego(dlaczego, jestStary);
 }
 
 std::string sciezkaWKomunikacie(const std::string& sciezka)

@@ -115,7 +115,7 @@ int drukujDoPliku(const QPrinter& drukarka, const QStringList& wiersze, const QF
     const std::string sciezka = cel.toStdString();
     PlikWPamieci bufor;
     if (bufor.fd < 0) {
-        bladZapisuPliku(sciezka, powodBledu(bufor.blad));
+        bladZapisuPliku(sciezka, powodBezZmian(sciezka, powodBledu(bufor.blad)));
         return 0;
     }
     QPrinter doPamieci(QPrinter::HighResolution);
@@ -136,7 +136,7 @@ int drukujDoPliku(const QPrinter& drukarka, const QStringList& wiersze, const QF
         struct rlimit limit {};
         const bool zaDuzy = ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
                             pdf.size() >= limit.rlim_cur;
-        bladZapisuPliku(sciezka, zaDuzy ? powodBledu(EFBIG) : tekstJezykaUtf8(62123));
+        bladZapisuPliku(sciezka, powodBezZmian(sciezka, zaDuzy ? powodBledu(EFBIG) : tekstJezykaUtf8(62123)));
         return 0;
     }
     std::string powod;

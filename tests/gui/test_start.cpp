@@ -248,7 +248,7 @@ private slots:
 
 // The child's part of saveBeyondTheFileSizeLimitSaysWhy: save `zapis` (0 the
 // configuration, 1 the report text, 2 a printout into a PDF) over an older
-// file with a file-size limit of 4 KiB; a printer stopped by the limit then
+// file of 20 KiB with a file-size limit of 4 KiB; a printer stopped by the limit then
 // prints the next printout whole.
 void TestStart::zapiszPonadLimit(int zapis)
 {
@@ -256,7 +256,9 @@ void TestStart::zapiszPonadLimit(int zapis)
     Program p(4);
     przechwycSygnaly();
     const QString cel = p.sciezka(QStringLiteral("duzy.plk"));
-    const QByteArray stary(100, 's');
+    // Larger than the limit and than the report text: the old file's bytes
+    // beyond the limit could not be put back by any write.
+    const QByteArray stary(5 * 4096, 's');
     QFile f(cel);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(stary) == stary.size());
     f.close();
@@ -284,7 +286,7 @@ void TestStart::zapiszPonadLimit(int zapis)
     const QString komunikat = QString(odp.teksty[0]).remove(QChar(0x200B));
     // A save stops when it reserves the file's space; a printout, drawn
     // into memory first, where the limit counts as well, before the file.
-    const QString powod = zapis == 2 ? QStringLiteral("plik jest zbyt duży")
+    const QString powod = zapis == 2 ? QStringLiteral("plik jest zbyt duży; stary plik pozostał bez zmian")
                                      : QStringLiteral("nie można zarezerwować miejsca: plik jest zbyt duży; stary "
                                                       "plik pozostał bez zmian");
     QVERIFY2(komunikat.contains(cel) && komunikat.endsWith(QStringLiteral(" (") + powod + QLatin1Char(')')),

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/magic.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/sysmacros.h>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -151,6 +153,23 @@ void plikOTrybie(const std::string& sciezka, const std::string& tresc, mode_t tr
 {
     pomoc::zapisz(sciezka, tresc);
     ASSERT_EQ(::chmod(sciezka.c_str(), tryb), 0);
+}
+
+// `zapis` run with the file-size limit lowered to `limit` and SIGXFSZ
+// ignored, as the program runs; both put back after.
+std::function<bool(std::string&)> zLimitem(rlim_t limit, std::function<bool(std::string&)> zapis)
+{
+    return [=](std::string& p) {
+        struct rlimit stare {};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &stare), 0);
+        struct rlimit nowe = stare;
+        nowe.rlim_cur = limit;
+        const auto sygnal = std::signal(SIGXFSZ, SIG_IGN);
+        const bool ok = ::setrlimit(RLIMIT_FSIZE, &nowe) == 0 && zapis(p);
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &stare), 0);
+        std::signal(SIGXFSZ, sygnal);
+        return ok;
+    };
 }
 
 // Fills the file system of `sciezka` up to its last byte with the file `sciezka`.
@@ -517,4 +536,62 @@ TEST(Zapis, ReplacedFileKeepsItsOwnerAndGroup)
     EXPECT_EQ(stan(roota), przed);
     EXPECT_EQ(pomoc::wczytaj(roota), "nowa");
     EXPECT_EQ(k.nazwy(), (std::vector<std::string>{"nikogo.ctr", "roota.ctr"}));
+}
+
+// A save under a file-size limit, in place (the folder takes no new file) and
+// through a temporary file, over an old file its user can or cannot read,
+// with the new size below, at or above the limit and the old size. What
+// cannot be written whole is refused before anything changes; a file that
+// could not be put back (one its user cannot read) is not rewritten in place.
+// A refused save leaves the old file's content and mode as they were, says so
+// and leaves nothing beside it; a save that fits is whole.
+TEST(Zapis, FileSizeLimitLeavesTheOldFileWhole)
+{
+    constexpr size_t L = 4096;
+    const std::string zaDuzy = "nie można zarezerwować miejsca: plik jest zbyt duży; stary plik pozostał bez zmian";
+    const std::string nieCzytelny = "nie można otworzyć: brak uprawnień; stary plik pozostał bez zmian";
+    struct Przypadek {
+        bool wMiejscu;
+        mode_t tryb;
+        size_t stary, nowy;
+        const std::string* powod;  // null: saved
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {true,  0666, 3 * L, 2 * L, &zaDuzy},      // limit < new < old
+        {true,  0666, 3 * L, 3 * L, &zaDuzy},      // limit < new = old
+        {true,  0666, 2 * L, 3 * L, &zaDuzy},      // limit < old < new
+        {true,  0666, L / 2, L + 1, &zaDuzy},      // old < limit < new
+        {true,  0666, 3 * L, L,     nullptr},      // new = limit < old
+        {true,  0666, L / 2, L - 1, nullptr},      // old < new < limit
+        {true,  0222, 3 * L, 2 * L, &zaDuzy},
+        {true,  0222, 2 * L, 3 * L, &zaDuzy},
+        {true,  0222, 3 * L, L,     &nieCzytelny},
+        {true,  0222, L / 2, L / 4, &nieCzytelny},
+        {false, 0666, 3 * L, 2 * L, &zaDuzy},
+        {false, 0666, L / 2, L + 1, &zaDuzy},
+        {false, 0222, 3 * L, 2 * L, &zaDuzy},
+        {false, 0666, 3 * L, L,     nullptr},
+        {false, 0222, L / 2, L,     nullptr},
+    };
+    // clang-format on
+    Katalog k;
+    int nr = 0;
+    for (const auto& [wMiejscu, tryb, rozmiarStarego, rozmiarNowego, oczekiwany] : przypadki) {
+        SCOPED_TRACE(testing::Message() << "row " << nr << (wMiejscu ? ", in place, mode " : ", mode ") << std::oct << tryb << std::dec << ", old "
+                                        << rozmiarStarego << ", new " << rozmiarNowego);
+        const std::string folder = k / std::to_string(nr++);
+        fs::create_directory(folder);
+        const std::string cel = folder + "/plik.ctr", stary(rozmiarStarego, 's'), nowy(rozmiarNowego, 'n');
+        plikOTrybie(cel, stary, tryb);
+        const auto zapis = zLimitem(L, [&](std::string& p) { return zapiszPlikBezpiecznie(cel, nowy, &p); });
+        std::string powod;
+        const bool ok = wMiejscu ? jakoUzytkownikBezFolderu(cel, zapis, powod) : zapis(powod);
+        EXPECT_EQ(ok, oczekiwany == nullptr) << powod;
+        EXPECT_EQ(powod, oczekiwany ? *oczekiwany : std::string());
+        EXPECT_EQ(stan(cel).tryb, ok ? tryb | S_IRUSR : tryb);
+        ASSERT_EQ(::chmod(cel.c_str(), 0600), 0);
+        EXPECT_TRUE(pomoc::wczytaj(cel) == (ok ? nowy : stary));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    }
 }
