@@ -16,6 +16,7 @@
 #include "kodowanie.h"
 #include "forms/lacze/wspolnelacza.h"
 #include "forms/ramka/napisy.h"
+#include "forms/ramka/pasektytulu.h"
 #include "forms/ramka/teksty.h"
 #include "forms/ramka/zapisdocentrali.h"
 #include "forms/lacze/oprawa.h"
@@ -62,6 +63,7 @@ TTransmisjaForm::TTransmisjaForm(QWidget* rodzic)
       Timer1(new QTimer(this))
 {
     setObjectName(QStringLiteral("TransmisjaForm"));
+    bezPrzyciskowNaPasku(this);
     setWindowTitle(QString::fromUtf8("Wysyłanie danych do centrali"));
     setModal(true);
     TransmisjaCGauge->setObjectName(QStringLiteral("TransmisjaCGauge"));

@@ -1,12 +1,42 @@
 // The built program under a real X server (Xvfb): it starts, shows its main
 // window and the about box, ends on SIGTERM with exit code 0 and writes its
-// settings file. Skipped when xvfb-run or xwininfo is not installed.
+// settings file. The windows without title-bar buttons tell the window
+// manager so. Skipped when xvfb-run or xwininfo is not installed.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "forms/edytory/elementyliniowe/powtorzonynumer.h"
+#include "forms/lacze/transmisja.h"
+
+namespace {
+
+// In the X server: the repeated-number warning shown, the transfer window
+// made (not shown: it would start a transfer), and the Motif hints of each
+// as xprop prints them, one line a window.
+int oknaBezPrzyciskow(int argc, char** argv)
+{
+    QApplication a(argc, argv);
+    TPowtNrLogicznyForm powtorzony(nullptr);
+    TTransmisjaForm transmisja(nullptr);
+    powtorzony.show();
+    transmisja.winId();
+    QApplication::processEvents();
+    for (QWidget* w : {static_cast<QWidget*>(&powtorzony), static_cast<QWidget*>(&transmisja)}) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(w->winId()), QStringLiteral("_MOTIF_WM_HINTS")});
+        xprop.waitForFinished(60000);
+        printf("%s %s", qPrintable(w->objectName()), xprop.readAllStandardOutput().constData());
+    }
+    return 0;
+}
+
+}  // namespace
 
 class TestX11 : public QObject {
     Q_OBJECT
@@ -52,7 +82,36 @@ private slots:
         QCOMPARE(wczytaj("kod.txt").trimmed(), QStringLiteral("0"));
         QVERIFY(QFile::exists(katalog.filePath(QStringLiteral("vardocfg.ini"))));
     }
+
+    // The window manager may move these windows and nothing else: no close,
+    // minimise or maximise button, no resizing (Motif hints: functions and
+    // decorations given; move only; border and title).
+    void windowsWithoutTitleBarButtonsSaySo()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            QSKIP("xvfb-run or xprop is not installed");
+        QProcess x;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("VARDO_X11_PASEK"), QStringLiteral("1"));
+        x.setProcessEnvironment(env);
+        x.start(xvfb, {QStringLiteral("-a"), QCoreApplication::applicationFilePath()});
+        QVERIFY(x.waitForFinished(480000));
+        const QString wynik = QString::fromUtf8(x.readAllStandardOutput());
+        for (const char* okno : {"PowtNrLogicznyForm", "TransmisjaForm"})
+            QVERIFY2(wynik.contains(QStringLiteral("%1 _MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa, 0x0, 0x0")
+                                        .arg(QLatin1String(okno))),
+                     qPrintable(wynik + QString::fromUtf8(x.readAllStandardError())));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestX11)
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet("VARDO_X11_PASEK"))
+        return oknaBezPrzyciskow(argc, argv);
+    QCoreApplication aplikacja(argc, argv);
+    TestX11 t;
+    return QTest::qExec(&t, argc, argv);
+}
 #include "test_x11.moc"

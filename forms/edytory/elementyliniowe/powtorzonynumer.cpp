@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "forms/ramka/pasektytulu.h"
+
 TPowtNrLogicznyForm* PowtNrLogicznyForm = nullptr;
 
 namespace {
@@ -21,7 +23,7 @@ TPowtNrLogicznyForm::TPowtNrLogicznyForm(QWidget* wlasciciel) : TDialogForm(wlas
     setObjectName(QStringLiteral("PowtNrLogicznyForm"));
     setWindowTitle(QStringLiteral("Ostrzeżenie"));
     // A title bar without buttons: the answer is given with OK or Anuluj.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    bezPrzyciskowNaPasku(this);
     ustalPytanie(false);
 
     auto* Image1 = new QLabel(this);
