@@ -134,7 +134,8 @@ void ustalZapisKonfiguracji(std::function<bool(QWidget*)> zapis) { zapisKonfigur
 
 bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
 {
-    if (!zapisDoPlikuPotwierdzony(wlasciciel))
+    PotwierdzenieZapisu pytanie(wlasciciel);
+    if (!pytanie.zapytaj())
         return false;
     QFileDialog d(wlasciciel, tekst(1006, "Zapis konfiguracji do pliku"),
                   plik ? QString::fromStdString(plik->podajOstatniKatalog()) : QString(),
@@ -144,7 +145,7 @@ bool zapiszKonfiguracjeZDialogiem(QWidget* wlasciciel)
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("ctr"));
     d.setOption(QFileDialog::DontUseNativeDialog);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty() || !pytanie.nadal())
         return false;
     return zapiszKonfiguracje(d.selectedFiles().first().toStdString());
 }

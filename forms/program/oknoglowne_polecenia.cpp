@@ -98,14 +98,17 @@ bool TMainForm::zapiszJako(bool bezAlarmuQel)
         return false;
     // The question judges the records this save writes: the hidden command's
     // leave the QEL fire-alarm extension out.
-    Qel::ustalBezAlarmuPozarowego(bezAlarmuQel ? 1 : 0);
-    const bool potwierdzony = zapisDoPlikuPotwierdzony(this);
-    Qel::ustalBezAlarmuPozarowego(0);
-    if (!potwierdzony)
+    PotwierdzenieZapisu pytanie(this, [bezAlarmuQel] {
+        Qel::ustalBezAlarmuPozarowego(bezAlarmuQel ? 1 : 0);
+        std::vector<Niezgodnosc> l = stratyZapisuDoPliku();
+        Qel::ustalBezAlarmuPozarowego(0);
+        return l;
+    });
+    if (!pytanie.zapytaj())
         return false;
     const QString s = wybierzPlik("SaveDialog1", QStringLiteral("Zapisz  plik konfiguracyjny"),
                                   QStringLiteral("(*.ctr);;(*)"), QStringLiteral("ctr"), true);
-    if (s.isEmpty())
+    if (s.isEmpty() || !pytanie.nadal())
         return false;
     const bool ok = bezAlarmuQel ? zapiszKonfiguracjeBezAlarmuQel(s.toStdString())
                                  : zapiszKonfiguracje(s.toStdString());

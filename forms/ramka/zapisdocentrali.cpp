@@ -35,11 +35,25 @@ bool zapisDoCentraliWstrzymany(QWidget* rodzic)
     return true;
 }
 
-bool zapisDoPlikuPotwierdzony(QWidget* rodzic)
+PotwierdzenieZapisu::PotwierdzenieZapisu(QWidget* rodzic_, std::function<std::vector<Niezgodnosc>()> straty_)
+    : rodzic(rodzic_), straty(std::move(straty_))
 {
-    const std::vector<Niezgodnosc> lista = stratyZapisuDoPliku();
-    if (lista.empty())
+}
+
+bool PotwierdzenieZapisu::zapytaj() { return zapytajO(straty()); }
+
+bool PotwierdzenieZapisu::nadal()
+{
+    std::vector<Niezgodnosc> teraz = straty();
+    return teraz == potwierdzona || zapytajO(std::move(teraz));
+}
+
+bool PotwierdzenieZapisu::zapytajO(std::vector<Niezgodnosc> lista)
+{
+    potwierdzona = std::move(lista);
+    if (potwierdzona.empty())
         return true;
-    return pokazNiezgodnosci(rodzic, QMessageBox::Warning, tekstNiezgodnosci(lista, RodzajListy::ZapisDoPliku),
+    // The heading names the firmware, which the list alone may not show.
+    return pokazNiezgodnosci(rodzic, QMessageBox::Warning, tekstNiezgodnosci(potwierdzona, RodzajListy::ZapisDoPliku),
                              QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Save;
 }

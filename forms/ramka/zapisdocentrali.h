@@ -6,6 +6,9 @@
 
 #include <QMessageBox>
 
+#include <functional>
+#include <vector>
+
 #include "niezgodnosci.h"
 
 #include "zgodnosczapisu.h"
@@ -26,8 +29,26 @@ bool zapisDoCentraliWstrzymany(QWidget* rodzic);
 // Tells the user why a write was refused; a list shown there is not shown
 // again as the news of that firmware.
 void pokazOdmoweZapisu(QWidget* rodzic, const OdmowaZapisu& odmowa);
-// Every save to a configuration file asks this before its file is chosen:
-// when the file would not keep what the configuration holds under the
-// panel's firmware, the box names it and the user saves anyway (true) or
-// cancels (false); true at once when nothing would be lost.
-bool zapisDoPlikuPotwierdzony(QWidget* rodzic);
+// Every save to a configuration file: the question before its file is
+// chosen, and again just before the write when what the file would lose has
+// changed meanwhile (a panel may report another firmware while the file
+// dialog is open). When the file would not keep what the configuration
+// holds under the panel's firmware, the box names it and the user saves
+// anyway or cancels. `straty` is what the save judges (stratyZapisuDoPliku,
+// with the save's own settings).
+class PotwierdzenieZapisu {
+public:
+    explicit PotwierdzenieZapisu(QWidget* rodzic,
+                                 std::function<std::vector<Niezgodnosc>()> straty = stratyZapisuDoPliku);
+    // Before the file is chosen: true to go on.
+    bool zapytaj();
+    // Just before the write: true at once when the list is the one the user
+    // answered, else the question again with the new list.
+    bool nadal();
+
+private:
+    bool zapytajO(std::vector<Niezgodnosc> lista);
+    QWidget* rodzic;
+    std::function<std::vector<Niezgodnosc>()> straty;
+    std::vector<Niezgodnosc> potwierdzona;
+};

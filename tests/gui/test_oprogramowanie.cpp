@@ -329,6 +329,58 @@ private slots:
             QCOMPARE(odp.teksty.size(), 1);
         }
     }
+
+    // A panel may report another firmware while the file is chosen: the
+    // write then asks again with what the file would lose under it, and
+    // writes only what the user answered.
+    void theSaveAsksAgainWhenTheFirmwareChangesMeanwhile_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<bool>("zapisz");
+        for (bool menu : {true, false})
+            for (bool z : {true, false})
+                QTest::newRow(qPrintable(QString::fromLatin1(menu ? "menu" : "after a read") +
+                                         QLatin1String(z ? ", saved" : ", cancelled")))
+                    << menu << z;
+    }
+
+    void theSaveAsksAgainWhenTheFirmwareChangesMeanwhile()
+    {
+        QFETCH(bool, menu);
+        QFETCH(bool, zapisz);
+        Program p(4);
+        // A fault message the short QOV record of older firmware cannot keep.
+        QCOMPARE(tablicaQov[1]->ustalKomUszk("QOV 1 WE 2 USTERKA"), 0);
+        centrala->ustalWersjeSprawdzona(39);
+        panelZglosil(4, 39);
+        const QString plik = p.sciezka(QStringLiteral("k.ctr"));
+        QStringList teksty;
+        Odpowiedzi odp;
+        odp.gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
+            auto* m = static_cast<QMessageBox*>(w);
+            teksty << QString(m->text() + m->detailedText()).remove(QChar(0x200B));
+            m->button(QMessageBox::Save)->click();
+            panelZglosil(4, 26);
+            centrala->ustalWersjeSprawdzona(26);
+        });
+        odp.plik(plik);
+        odp.gdy(QStringLiteral("QMessageBox"), [&](QWidget* w) {
+            auto* m = static_cast<QMessageBox*>(w);
+            teksty << QString(m->text() + m->detailedText()).remove(QChar(0x200B));
+            m->button(zapisz ? QMessageBox::Save : QMessageBox::Cancel)->click();
+        });
+        const bool ok = menu ? MainForm->Zapisdopliku2Click() : zapiszKonfiguracjeZDialogiem(MainForm);
+        QVERIFY(odp.wszystkie());
+        QCOMPARE(odp.nieoczekiwane, 0);
+        QCOMPARE(ok, zapisz);
+        QCOMPARE(QFile::exists(plik), zapisz);
+        QCOMPARE(teksty.size(), 2);
+        const QString usterka = QStringLiteral("komunikat usterki");
+        QVERIFY2(teksty[0].contains(QStringLiteral("w wersji 3.9 nie zachowa:")) && !teksty[0].contains(usterka),
+                 qPrintable(teksty[0]));
+        QVERIFY2(teksty[1].contains(QStringLiteral("w wersji 2.6 nie zachowa:")) && teksty[1].contains(usterka),
+                 qPrintable(teksty[1]));
+    }
 };
 
 QTEST_MAIN(TestOprogramowanie)
