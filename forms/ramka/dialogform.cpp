@@ -195,8 +195,18 @@ bool TDialogForm::focusNextPrevChild(bool naprzod)
     return true;
 }
 
+void TDialogForm::zFokusemUzytkownika(const std::function<void()>& zmiana, bool ruch)
+{
+    const FokusUzytkownika f = zapamietajFokus(this);
+    const int podrzedne = otwartePodrzedne;
+    zmiana();
+    if (podrzedne == otwartePodrzedne)
+        przywrocFokus(this, f, !ruch, const_cast<QWidget*>(naglowek), {okButton, anulujButton});
+}
+
 int TDialogForm::otworzPodrzedny(QDialog* dialog)
 {
+    ++otwartePodrzedne;
     const int wynik = dialog->exec();
     aktywuj();
     if (anulujButton)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <type_traits>
 #include <vector>
 
@@ -102,10 +103,11 @@ protected:
             if (sygnal == &Nadawca::editingFinished) {
                 dodajPoleWpisywane(nadawca);
                 connect(nadawca, sygnal, this, [this, f, nadawca] {
-                    if (czyJestObiekt() && czyWpisano(nadawca)) {
-                        f();
-                        przyjetoWpisane(nadawca);
-                    }
+                    if (czyJestObiekt() && czyWpisano(nadawca))
+                        zFokusemUzytkownika([&] {
+                            f();
+                            przyjetoWpisane(nadawca);
+                        });
                 });
                 return;
             }
@@ -114,11 +116,20 @@ protected:
         connect(nadawca, sygnal, this, [this, f, zrodlo] {
             if (!czyJestObiekt())
                 return;
-            zakonczEdycje(zrodlo);
-            if (czyJestObiekt())
-                f();
+            zFokusemUzytkownika([&] {
+                zakonczEdycje(zrodlo);
+                if (czyJestObiekt())
+                    f();
+            });
         });
     }
+    // Runs a change the user made (an edit handler; with `ruch` a move to
+    // another object) and keeps the keyboard focus where the user was
+    // (przywrocFokus): on the control changed, or when the change hid it the
+    // nearest shown control of its panel (not after a move), else the number
+    // list; never OK or Anuluj. A change that opened a dialog of this one
+    // leaves the focus where the activation after it put it.
+    void zFokusemUzytkownika(const std::function<void()>& zmiana, bool ruch = false);
     // Finishes the editing of every typed field (handlers on editingFinished
     // of naEdycje) that holds text the user typed and that no handler took
     // yet: its handlers run now, for the object shown, and the text is then
@@ -155,6 +166,7 @@ private:
     std::vector<QLineEdit*> polaWpisywane;  // children of the form, live as long as it
     Rodzaj rodzaj;
     bool konczenieEdycji = false;
+    int otwartePodrzedne = 0;  // dialogs opened by otworzPodrzedny so far
     bool pytajPrzyZamknieciu = true;
     bool zawartoscUlozona = false;
     const QWidget* naglowek = nullptr;
