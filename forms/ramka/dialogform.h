@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -41,6 +42,7 @@ public:
         OknoWlasne
     };
     explicit TDialogForm(QWidget* wlasciciel, Rodzaj rodzaj = Rodzaj::Edytor, Qt::WindowFlags f = {});
+    ~TDialogForm() override;
 
     // Shows the current data in the controls.
     virtual void pokazDane() {}
@@ -102,7 +104,7 @@ protected:
         if constexpr (std::is_same_v<Nadawca, QLineEdit> && std::is_same_v<Sygnal, void (Nadawca::*)()>) {
             if (sygnal == &Nadawca::editingFinished) {
                 dodajPoleWpisywane(nadawca);
-                connect(nadawca, sygnal, this, [this, f, nadawca] {
+                connect(nadawca, sygnal, kontekstZmian(), [this, f, nadawca] {
                     if (czyJestObiekt() && czyWpisano(nadawca))
                         zFokusemUzytkownika([&] {
                             f();
@@ -113,7 +115,7 @@ protected:
             }
         }
         QObject* zrodlo = nadawca;
-        connect(nadawca, sygnal, this, [this, f, zrodlo] {
+        connect(nadawca, sygnal, kontekstZmian(), [this, f, zrodlo] {
             if (!czyJestObiekt())
                 return;
             zFokusemUzytkownika([&] {
@@ -123,6 +125,20 @@ protected:
             });
         });
     }
+    // A handler of a change the user makes that is no edit of the object
+    // shown (with `ruch` a move to another object; a view, a filter, a
+    // switch of the window): `f` takes no arguments and reads its control,
+    // and runs in zFokusemUzytkownika whether or not an object is shown.
+    template <class Nadawca, class Sygnal, class F>
+    void naZmiane(Nadawca* nadawca, Sygnal sygnal, F f, bool ruch = false)
+    {
+        connect(nadawca, sygnal, kontekstZmian(), [this, f, ruch] { zFokusemUzytkownika(f, ruch); });
+    }
+    // The context of every handler of naEdycje and naZmiane: it goes first
+    // when the window is destroyed, so that no handler runs for a window
+    // half torn down (a field that loses the focus as the window hides
+    // sends editingFinished).
+    QObject* kontekstZmian() const { return kontekst.get(); }
     // Runs a change the user made (an edit handler; with `ruch` a move to
     // another object) and keeps the keyboard focus where the user was
     // (przywrocFokus): on the control changed, or when the change hid it the
@@ -170,6 +186,7 @@ private:
     bool pytajPrzyZamknieciu = true;
     bool zawartoscUlozona = false;
     const QWidget* naglowek = nullptr;
+    std::unique_ptr<QObject> kontekst;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
 

@@ -29,17 +29,20 @@ void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
     if (numery) {
         ustalNaglowek(numery);
         ustalPoleLiczbowe(numery);
-        connect(numery, &QComboBox::activated, this,
-                [this](int i) { zFokusemUzytkownika([this, i] { numerWpisany(numery->itemText(i)); }, true); });
-        connect(numery->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& t) { zFokusemUzytkownika([this, t] { numerWpisany(t); }, true); });
+        naZmiane(
+            numery, &QComboBox::activated, [this] { numerWpisany(numery->currentText()); }, true);
+        naZmiane(
+            numery->lineEdit(), &QLineEdit::textEdited, [this] { numerWpisany(numery->lineEdit()->text()); }, true);
     }
     if (nastepny)
-        connect(nastepny, &QAbstractButton::clicked, this, [this] { zFokusemUzytkownika([this] { przejdz(1); }, true); });
+        naZmiane(
+            nastepny, &QAbstractButton::clicked, [this] { przejdz(1); }, true);
     if (poprzedni)
-        connect(poprzedni, &QAbstractButton::clicked, this, [this] { zFokusemUzytkownika([this] { przejdz(-1); }, true); });
+        naZmiane(
+            poprzedni, &QAbstractButton::clicked, [this] { przejdz(-1); }, true);
     if (filtr)
-        connect(filtr, &QAbstractButton::clicked, this, [this] { zFokusemUzytkownika([this] { filtrKlikniety(); }, true); });
+        naZmiane(
+            filtr, &QAbstractButton::clicked, [this] { filtrKlikniety(); }, true);
 }
 
 void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWheelEvent>
 #include <QtTest>
 #include <QtTest/qtestspontaneevent.h>
@@ -66,7 +67,8 @@ enum class Zmiana {
 };
 const char* opis(Zmiana z)
 {
-    return z == Zmiana::Spacja ? "Space" : z == Zmiana::Strzalka ? "Down" : "notch";
+    return z == Zmiana::Spacja ? "Space" : z == Zmiana::Strzalka ? "Down"
+                                                                 : "notch";
 }
 
 void zmien(Zmiana z, bool wstecz)
@@ -95,9 +97,11 @@ bool naPolu(const QWidget* fokus, const QWidget* pole)
 // Changes every check box and list the window shows, each the ways it takes,
 // and back. After each change the focus must be on the control (or, when
 // it no longer shows or is enabled, on a shown control that is no OK or
-// Anuluj), and the change back must leave the window as before. Returns
+// Anuluj), and (with `wracaStan`) the change back must leave the window as
+// before. Returns
 // the faults found; *ile counts the changes made.
-QStringList zmienKazde(QWidget* okno, int* ile, const QString& gdzie, const QSet<QString>& pomin = {})
+QStringList zmienKazde(QWidget* okno, int* ile, const QString& gdzie, const QSet<QString>& pomin = {},
+                       bool wracaStan = true)
 {
     QStringList bledy;
     const QWidget* ok = okno->findChild<QWidget*>(QStringLiteral("OKButton"));
@@ -129,7 +133,8 @@ QStringList zmienKazde(QWidget* okno, int* ile, const QString& gdzie, const QSet
                 bledy << co + QStringLiteral("the window closed");
                 return bledy;
             }
-            if (fokus == ok || fokus == anuluj || !fokus || fokus->window() != okno)
+            auto* przycisk = qobject_cast<QPushButton*>(fokus);
+            if (fokus == ok || fokus == anuluj || !fokus || fokus->window() != okno || (przycisk && przycisk->isDefault()))
                 bledy << co + QStringLiteral("the focus went to ") + nazwa(fokus);
             else if (pole->isVisibleTo(okno) && pole->isEnabled() && !naPolu(fokus, pole))
                 bledy << co + QStringLiteral("the focus left it for ") + nazwa(fokus);
@@ -142,7 +147,7 @@ QStringList zmienKazde(QWidget* okno, int* ile, const QString& gdzie, const QSet
             }
             if (!naPolu(QApplication::focusWidget(), pole))
                 bledy << co + QStringLiteral("the change back moved the focus to ") + nazwa(QApplication::focusWidget());
-            if (const QStringList po = stanOkna(okno); po != przed && !bezPozycji) {
+            if (const QStringList po = stanOkna(okno); wracaStan && po != przed && !bezPozycji) {
                 QStringList rozne;
                 for (int i = 0; i < po.size() && i < przed.size(); ++i)
                     if (po[i] != przed[i])
@@ -203,6 +208,62 @@ private slots:
         }
         QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
         qInfo("%d element types, %d changes", int(typy->count()), zmian);
+    }
+
+    // An editor destroyed while a field holds a typed, unconfirmed number
+    // (the program ends, its owner goes): the field's handler must not run
+    // for a window half torn down, open or already closed.
+    void destroyedWithATypedNumber_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<bool>("zamkniety");
+        for (const char* pole : {"StrefaComboBox", "TrybComboBox"})
+            for (bool zamkniety : {false, true})
+                QTest::addRow("%s %s", pole, zamkniety ? "closed" : "open") << QString::fromLatin1(pole) << zamkniety;
+    }
+    void destroyedWithATypedNumber()
+    {
+        QFETCH(QString, pole);
+        QFETCH(bool, zamkniety);
+        Srodowisko s(4);
+        QCOMPARE(tablicaElementow[1]->ustalTyp(1), 0);
+        auto* f = utworzForme(ElementyLinioweForm, static_cast<QWidget*>(nullptr));
+        f->show();
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        wpisz(kontrolka<QComboBox>(f, "ElementyComboBox"), QStringLiteral("2"), false);
+        auto* c = kontrolka<QComboBox>(f, pole);
+        QVERIFY(c && c->isVisible() && c->isEnabled());
+        wpisz(c, QStringLiteral("7"), false);
+        QVERIFY(c->lineEdit()->isModified() && c->lineEdit()->hasFocus());
+        if (zamkniety)
+            f->hide();
+        delete f;
+        QVERIFY(!ElementyLinioweForm);
+    }
+
+    // Every window of the list: each check box and list it shows changed by
+    // Space, Down and a focused notch, then back; the focus stays on it (or
+    // a shown control of its panel), never on OK, Anuluj or the default
+    // button, and the window stays open. A window may drop data a change
+    // back does not bring back (an unticked assignment clears its zones):
+    // only the focus is checked on the change back.
+    void windowsOfTheList_data() { daneOkienListy(); }
+    void windowsOfTheList()
+    {
+        QFETCH(int, okno);
+        const OknoListy& o = oknaListy()[size_t(okno)];
+        pomoc_gui::Program p(o.typ);
+        QStringList bledy;
+        int zmian = 0;
+        if (!otworzOknoListy(o, [&](TDialogForm* f) {
+                f->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(f));
+                bledy << zmienKazde(f, &zmian, o.nazwa, {}, false);
+            }))
+            QSKIP("no such objects in this configuration");
+        QVERIFY2(bledy.isEmpty(), qPrintable(bledy.join(u'\n')));
+        qInfo("%d changes", zmian);
     }
 
     // A focused number box holding a typed, unconfirmed number: a notch
