@@ -270,7 +270,8 @@ private slots:
     // takes the number first, as Enter would, then steps from it; a number
     // the box refuses is dropped as Enter drops it, and the notch steps from
     // the empty box. In the zone editor (its number list), the line element
-    // editor (a detector's zone) and the QEL editor (its number list).
+    // editor (a detector's zone), the QEL editor (its number list) and the
+    // QOV editor (a fire-alarm input's zone).
     void notchOverATypedNumber_data()
     {
         QTest::addColumn<QString>("okno");
@@ -288,6 +289,8 @@ private slots:
             {"ElementyLinioweForm", "StrefaComboBox", "99999", -120, "1"},
             {"QelForm", "NumerComboBox", "40", -120, "41"},
             {"QelForm", "NumerComboBox", "40", 120, "39"},
+            {"QovForm", "Strefa1ComboBox", "33", -120, "34"},
+            {"QovForm", "Strefa1ComboBox", "33", 120, "32"},
         };
         // clang-format on
         for (const auto& r : w)
@@ -313,6 +316,9 @@ private slots:
                 QVERIFY(QTest::qWaitForWindowActive(f));
                 if (okno == QLatin1String("ElementyLinioweForm"))
                     wpisz(kontrolka<QComboBox>(f, "ElementyComboBox"), QStringLiteral("2"), false);
+                // A fire-alarm input shows its zone box.
+                if (okno == QLatin1String("QovForm"))
+                    wpisz(kontrolka<QComboBox>(f, "Wariant1ComboBox"), QStringLiteral("2"));
                 auto* c = kontrolka<QComboBox>(f, pole);
                 QVERIFY(c && c->isVisible() && c->isEnabled());
                 wpisz(c, wpisane, false);
@@ -324,6 +330,7 @@ private slots:
         });
         const std::map<QString, const char*> pozycje{{QStringLiteral("StrefyForm"), "Strefy1"},
                                                      {QStringLiteral("QelForm"), "ElementyQEL1"},
+                                                     {QStringLiteral("QovForm"), "ElementyQOV1"},
                                                      {QStringLiteral("ElementyLinioweForm"), "Elementyliniowe1"}};
         for (const EdytorMenu& e : edytoryMenu())
             if (QLatin1String(e.pozycja) == QLatin1String(pozycje.at(okno)))
