@@ -88,8 +88,8 @@ TBynForm::Pakiet TBynForm::utworzPakiet(int nr)
         return g;
     });
     const int indeks = nr - 1;
-    connect(p.tak, &QRadioButton::clicked, this, [this, indeks] { wlaczLinie(pakiety[indeks], true); });
-    connect(p.nie, &QRadioButton::clicked, this, [this, indeks] { wlaczLinie(pakiety[indeks], false); });
+    naZmiane(p.tak, &QRadioButton::clicked, [this, indeks] { wlaczLinie(pakiety[indeks], true); });
+    naZmiane(p.nie, &QRadioButton::clicked, [this, indeks] { wlaczLinie(pakiety[indeks], false); });
     return p;
 }
 

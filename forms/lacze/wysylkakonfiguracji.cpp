@@ -91,14 +91,14 @@ TWyslKonfForm::TWyslKonfForm(QWidget* rodzic)
         auto* c = new QCheckBox(QString::fromUtf8(KLASY[i].polski), WysylkaGroupBox);
         c->setObjectName(QString::fromLatin1(KLASY[i].nazwa));
         kolumna->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, &TWyslKonfForm::odswiezOk);
+        naZmiane(c, &QCheckBox::clicked, [this] { odswiezOk(); });
         klasy.push_back(c);
     }
     grupa->addLayout(kolumny);
     grupa->addWidget(WszystkieCheckBox);
-    connect(WszystkieCheckBox, &QCheckBox::clicked, this, [this](bool w) {
+    naZmiane(WszystkieCheckBox, &QCheckBox::clicked, [this] {
         for (QCheckBox* c : klasy)
-            c->setChecked(w);
+            c->setChecked(WszystkieCheckBox->isChecked());
         odswiezOk();
     });
     auto* uklad = new QVBoxLayout(this);

@@ -116,7 +116,7 @@ TListaStrefForm::TListaStrefForm(QWidget* wlasciciel)
                         {"StrefyNLabel", 34023},
                         {"StrefyKLabel", 34024}});
 
-    connect(SiecCheckBox, &QCheckBox::clicked, this, [this] { pokazListe(); });
+    naZmiane(SiecCheckBox, &QCheckBox::clicked, [this] { pokazListe(); });
     connect(Button1, &QPushButton::clicked, this, [this] { dodaj(); });
     connect(Button2, &QPushButton::clicked, this, [this] { usunZaznaczone(); });
     connect(Button3, &QPushButton::clicked, this, [this] { pokaz(); });

@@ -228,7 +228,7 @@ TWejsciaDodajForm::TWejsciaDodajForm(QWidget* wlasciciel, const OpisWyboruWejsc&
     }
     ustalTabeleNapisow(std::move(napisy));
 
-    connect(SzczegolyButton, &QPushButton::clicked, this, [this] { pokazSzczegoly(!czySzczegoly()); });
+    naZmiane(SzczegolyButton, &QPushButton::clicked, [this] { pokazSzczegoly(!czySzczegoly()); });
 }
 
 QWidget* TWejsciaDodajForm::zbudujSzczegoly()

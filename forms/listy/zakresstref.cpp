@@ -87,10 +87,10 @@ TStrefyDodaj2Form::TStrefyDodaj2Form(QWidget* wlasciciel) : TDialogForm(wlascici
                         {"AnulujButton", 47005},
                         {"Label2", 47006}});
 
-    connect(NumerOdComboBox, &QComboBox::activated, this, [this](int i) { odWpisany(NumerOdComboBox->itemText(i)); });
-    connect(NumerOdComboBox->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { odWpisany(t); });
-    connect(NumerDoComboBox, &QComboBox::activated, this, [this](int i) { doWpisany(NumerDoComboBox->itemText(i)); });
-    connect(NumerDoComboBox->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { doWpisany(t); });
+    naZmiane(NumerOdComboBox, &QComboBox::activated, [this] { odWpisany(NumerOdComboBox->currentText()); });
+    naZmiane(NumerOdComboBox->lineEdit(), &QLineEdit::textEdited, [this] { odWpisany(NumerOdComboBox->lineEdit()->text()); });
+    naZmiane(NumerDoComboBox, &QComboBox::activated, [this] { doWpisany(NumerDoComboBox->currentText()); });
+    naZmiane(NumerDoComboBox->lineEdit(), &QLineEdit::textEdited, [this] { doWpisany(NumerDoComboBox->lineEdit()->text()); });
 }
 
 void TStrefyDodaj2Form::ustalCentrale(int p)

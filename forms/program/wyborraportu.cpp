@@ -94,9 +94,9 @@ TRaportForm::TRaportForm(QWidget* wlasciciel) : TDialogForm(wlasciciel, Rodzaj::
     auto* wszystkie = new QCheckBox(QStringLiteral("Wszystkie"), grupa);
     wszystkie->setObjectName(QStringLiteral("WszystkieCheckBox"));
     siatka->addWidget(wszystkie, wiersz, 0);
-    connect(wszystkie, &QCheckBox::clicked, this, [this](bool stan) {
+    naZmiane(wszystkie, &QCheckBox::clicked, [this, wszystkie] {
         for (const Klasa& k : KLASY)
-            kontrolka<QCheckBox>(this, k.pole)->setChecked(stan);
+            kontrolka<QCheckBox>(this, k.pole)->setChecked(wszystkie->isChecked());
     });
     uklad->addWidget(grupa);
     auto* ok = przycisk(this, "WyjdzButton", QStringLiteral("OK"));

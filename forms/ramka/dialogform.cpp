@@ -22,13 +22,21 @@
 #include "forms/ramka/teksty.h"
 
 TDialogForm::TDialogForm(QWidget* wlasciciel, Rodzaj r, Qt::WindowFlags f)
-    : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor)
+    : QDialog(wlasciciel, f), rodzaj(r), pytajPrzyZamknieciu(r == Rodzaj::Edytor), kontekst(std::make_unique<QObject>())
 {
     if (rodzaj == Rodzaj::Edytor)
         setModal(true);
     // A language change re-captions every form that exists.
     zarejestrujNapisy(this, [this] { ustalNapisy(); });
     kolkoTylkoZFokusem();
+}
+
+TDialogForm::~TDialogForm()
+{
+    // The handlers go before the window hides and its controls go: a typed
+    // field that loses the focus then sends editingFinished, and its handler
+    // would run for an object whose editor is half destroyed.
+    kontekst.reset();
 }
 
 void TDialogForm::ustalNapisy()
@@ -195,8 +203,18 @@ bool TDialogForm::focusNextPrevChild(bool naprzod)
     return true;
 }
 
+void TDialogForm::zFokusemUzytkownika(const std::function<void()>& zmiana, bool ruch)
+{
+    const FokusUzytkownika f = zapamietajFokus(this);
+    const int podrzedne = otwartePodrzedne;
+    zmiana();
+    if (podrzedne == otwartePodrzedne)
+        przywrocFokus(this, f, !ruch, const_cast<QWidget*>(naglowek), {okButton, anulujButton});
+}
+
 int TDialogForm::otworzPodrzedny(QDialog* dialog)
 {
+    ++otwartePodrzedne;
     const int wynik = dialog->exec();
     aktywuj();
     if (anulujButton)

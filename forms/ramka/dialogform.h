@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -40,6 +42,7 @@ public:
         OknoWlasne
     };
     explicit TDialogForm(QWidget* wlasciciel, Rodzaj rodzaj = Rodzaj::Edytor, Qt::WindowFlags f = {});
+    ~TDialogForm() override;
 
     // Shows the current data in the controls.
     virtual void pokazDane() {}
@@ -101,24 +104,48 @@ protected:
         if constexpr (std::is_same_v<Nadawca, QLineEdit> && std::is_same_v<Sygnal, void (Nadawca::*)()>) {
             if (sygnal == &Nadawca::editingFinished) {
                 dodajPoleWpisywane(nadawca);
-                connect(nadawca, sygnal, this, [this, f, nadawca] {
-                    if (czyJestObiekt() && czyWpisano(nadawca)) {
-                        f();
-                        przyjetoWpisane(nadawca);
-                    }
+                connect(nadawca, sygnal, kontekstZmian(), [this, f, nadawca] {
+                    if (czyJestObiekt() && czyWpisano(nadawca))
+                        zFokusemUzytkownika([&] {
+                            f();
+                            przyjetoWpisane(nadawca);
+                        });
                 });
                 return;
             }
         }
         QObject* zrodlo = nadawca;
-        connect(nadawca, sygnal, this, [this, f, zrodlo] {
+        connect(nadawca, sygnal, kontekstZmian(), [this, f, zrodlo] {
             if (!czyJestObiekt())
                 return;
-            zakonczEdycje(zrodlo);
-            if (czyJestObiekt())
-                f();
+            zFokusemUzytkownika([&] {
+                zakonczEdycje(zrodlo);
+                if (czyJestObiekt())
+                    f();
+            });
         });
     }
+    // A handler of a change the user makes that is no edit of the object
+    // shown (with `ruch` a move to another object; a view, a filter, a
+    // switch of the window): `f` takes no arguments and reads its control,
+    // and runs in zFokusemUzytkownika whether or not an object is shown.
+    template <class Nadawca, class Sygnal, class F>
+    void naZmiane(Nadawca* nadawca, Sygnal sygnal, F f, bool ruch = false)
+    {
+        connect(nadawca, sygnal, kontekstZmian(), [this, f, ruch] { zFokusemUzytkownika(f, ruch); });
+    }
+    // The context of every handler of naEdycje and naZmiane: it goes first
+    // when the window is destroyed, so that no handler runs for a window
+    // half torn down (a field that loses the focus as the window hides
+    // sends editingFinished).
+    QObject* kontekstZmian() const { return kontekst.get(); }
+    // Runs a change the user made (an edit handler; with `ruch` a move to
+    // another object) and keeps the keyboard focus where the user was
+    // (przywrocFokus): on the control changed, or when the change hid it the
+    // nearest shown control of its panel (not after a move), else the number
+    // list; never OK or Anuluj. A change that opened a dialog of this one
+    // leaves the focus where the activation after it put it.
+    void zFokusemUzytkownika(const std::function<void()>& zmiana, bool ruch = false);
     // Finishes the editing of every typed field (handlers on editingFinished
     // of naEdycje) that holds text the user typed and that no handler took
     // yet: its handlers run now, for the object shown, and the text is then
@@ -155,9 +182,11 @@ private:
     std::vector<QLineEdit*> polaWpisywane;  // children of the form, live as long as it
     Rodzaj rodzaj;
     bool konczenieEdycji = false;
+    int otwartePodrzedne = 0;  // dialogs opened by otworzPodrzedny so far
     bool pytajPrzyZamknieciu = true;
     bool zawartoscUlozona = false;
     const QWidget* naglowek = nullptr;
+    std::unique_ptr<QObject> kontekst;
     QStatusBar* pasekPodpowiedzi = nullptr;
 };
 

@@ -29,31 +29,20 @@ void TEdytorForm::ustalListeNumerow(QComboBox* lista, QAbstractButton* nastepny,
     if (numery) {
         ustalNaglowek(numery);
         ustalPoleLiczbowe(numery);
-        connect(numery, &QComboBox::activated, this,
-                [this](int i) { zFokusem([this, i] { numerWpisany(numery->itemText(i)); }); });
-        connect(numery->lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& t) { zFokusem([this, t] { numerWpisany(t); }); });
+        naZmiane(
+            numery, &QComboBox::activated, [this] { numerWpisany(numery->currentText()); }, true);
+        naZmiane(
+            numery->lineEdit(), &QLineEdit::textEdited, [this] { numerWpisany(numery->lineEdit()->text()); }, true);
     }
     if (nastepny)
-        connect(nastepny, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(1); }); });
+        naZmiane(
+            nastepny, &QAbstractButton::clicked, [this] { przejdz(1); }, true);
     if (poprzedni)
-        connect(poprzedni, &QAbstractButton::clicked, this, [this] { zFokusem([this] { przejdz(-1); }); });
+        naZmiane(
+            poprzedni, &QAbstractButton::clicked, [this] { przejdz(-1); }, true);
     if (filtr)
-        connect(filtr, &QAbstractButton::clicked, this, [this] { zFokusem([this] { filtrKlikniety(); }); });
-}
-
-void TEdytorForm::zFokusem(const std::function<void()>& ruch)
-{
-    // Showing another object may hide or disable the control that has the
-    // focus (a settings panel of another type); Qt then hands the focus on
-    // down the chain, as far as OK, where the next Space would commit.
-    const QPointer<QWidget> fokus = focusWidget();
-    ruch();
-    if (!fokus || !isVisible())
-        return;
-    QWidget* cel = fokus->isVisibleTo(this) && fokus->isEnabled() ? fokus.data() : numery;
-    if (cel && focusWidget() != cel)
-        cel->setFocus(Qt::OtherFocusReason);
+        naZmiane(
+            filtr, &QAbstractButton::clicked, [this] { filtrKlikniety(); }, true);
 }
 
 void TEdytorForm::ustalPolaDanych(std::initializer_list<QWidget*> pola)

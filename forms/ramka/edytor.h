@@ -105,11 +105,6 @@ protected:
     std::unique_ptr<Stos> stosRoboczy;
 
 private:
-    // Runs a move to another object and keeps the focus where the user had
-    // it: on the same control when it still shows and is enabled, else on
-    // the number list.
-    void zFokusem(const std::function<void()>& ruch);
-
     TEdytorForm* rodzicEdytora;
     bool otwarty = false;  // copies exist between the show and the close
     bool uzywaStosu = false;

@@ -1,5 +1,7 @@
 #include "forms/ramka/klawiatura.h"
 
+#include "forms/ramka/zawartosc.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
@@ -12,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>
@@ -146,12 +149,131 @@ QWidget* przystanekTab(QWidget* okno, bool naprzod)
 
 namespace {
 
+// The stop of `p` that holds the window's focus: the focus widget or the
+// control it is part of.
+QWidget* przystanekFokusu(const QWidget* okno, const std::vector<QWidget*>& p)
+{
+    for (QWidget* w = okno->focusWidget(); w && w != okno; w = w->parentWidget())
+        if (std::find(p.begin(), p.end(), w) != p.end())
+            return w;
+    return nullptr;
+}
+
+// The focus given by the frame, not by the user: the control is brought
+// into view in the scrolling areas that hold it.
+void dajFokus(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    for (QWidget* r = w->parentWidget(); r && !r->isWindow(); r = r->parentWidget())
+        if (auto* obszar = qobject_cast<QScrollArea*>(r))
+            obszar->ensureWidgetVisible(w);
+}
+
+}  // namespace
+
+FokusUzytkownika zapamietajFokus(const QWidget* okno)
+{
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(const_cast<QWidget*>(okno), p);
+    QWidget* w = przystanekFokusu(okno, p);
+    return {w ? w : okno->focusWidget()};
+}
+
+void przywrocFokus(QWidget* okno, const FokusUzytkownika& f, bool wPanelu, QWidget* zapasowy,
+                   std::initializer_list<const QWidget*> nigdy)
+{
+    QWidget* byl = f.kontrolka;
+    if (!byl || !okno->isVisible() || byl->window() != okno)
+        return;
+    auto moze = [okno, nigdy](const QWidget* w) {
+        return w->isVisibleTo(okno) && w->isEnabled() && !w->focusProxy() &&
+               std::find(nigdy.begin(), nigdy.end(), w) == nigdy.end();
+    };
+    std::vector<QWidget*> p;
+    zbierzPrzystanki(okno, p);
+    const QWidget* teraz = przystanekFokusu(okno, p);
+    if (moze(byl)) {
+        if (teraz != byl)
+            dajFokus(byl);
+        return;
+    }
+    // The panels around the control: up to the window's area of contents
+    // (the whole window when it has none), which is no panel of its own.
+    const QScrollArea* obszar = obszarZawartosci(okno);
+    const QWidget* zawartosc = obszar ? obszar->widget() : nullptr;
+    const std::ptrdiff_t od = std::find(p.begin(), p.end(), byl) - p.begin();
+    // The control of `panel` nearest to where the user was in the chain; of
+    // two as near, the one after.
+    auto najblizszy = [&](const QWidget* panel) -> QWidget* {
+        QWidget* cel = nullptr;
+        std::ptrdiff_t odleglosc = 0;
+        for (std::ptrdiff_t i = 0; i < std::ptrdiff_t(p.size()); ++i) {
+            QWidget* w = p[size_t(i)];
+            const std::ptrdiff_t d = i > od ? 2 * (i - od) - 1 : 2 * (od - i);
+            if (w != byl && panel->isAncestorOf(w) && moze(w) && (!cel || d < odleglosc)) {
+                cel = w;
+                odleglosc = d;
+            }
+        }
+        return cel;
+    };
+    QWidget* cel = nullptr;
+    for (QWidget* panel = wPanelu ? byl->parentWidget() : nullptr; !cel && panel && panel != okno && panel != zawartosc;
+         panel = panel->parentWidget())
+        cel = najblizszy(panel);
+    if (!cel && zapasowy && moze(zapasowy))
+        cel = zapasowy;
+    if (!cel && teraz && moze(teraz))
+        return;
+    if (!cel)
+        cel = najblizszy(okno);
+    if (cel)
+        dajFokus(cel);
+}
+
+namespace {
+
 // A box whose value the mouse wheel steps: a list (combo box), a number or
 // spin box, a slider (a scroll bar is none).
 bool czyPoleWartosci(const QWidget* w)
 {
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
            (qobject_cast<const QAbstractSlider*>(w) && !qobject_cast<const QScrollBar*>(w));
+}
+
+// A number typed into a box and not confirmed yet is taken first, as Enter
+// would take it (the item it names is selected and the window's handlers
+// take or refuse it), so that the notch then steps from what the box holds
+// after it rather than from the item shown before the typing.
+// A number the box holds that none of its items names (a typed one its list
+// does not offer) counts as standing between its neighbours among the
+// items: the list stands on the item the notch then steps past it from.
+// False when no item lies that way, and the notch does nothing.
+bool potwierdzWpisane(QComboBox* c, bool wDol)
+{
+    QLineEdit* e = c->lineEdit();
+    if (!e || !e->isModified() || !e->hasAcceptableInput())
+        return true;
+    emit e->returnPressed();
+    emit e->editingFinished();
+    bool liczba = false;
+    const int v = c->currentText().trimmed().toInt(&liczba);
+    if (!liczba || (c->currentIndex() >= 0 && c->itemText(c->currentIndex()) == c->currentText()))
+        return true;
+    // The last item below the number (a notch down steps to the one after
+    // it), or the first above it (a notch up steps to the one before it).
+    int stoj = wDol ? -1 : c->count();
+    for (int i = 0; i < c->count(); ++i) {
+        bool ok = false;
+        const int n = c->itemText(i).trimmed().toInt(&ok);
+        if (ok && (wDol ? n < v : n > v) && (wDol || stoj == c->count()))
+            stoj = i;
+    }
+    if (wDol ? stoj + 1 >= c->count() : stoj <= 0)
+        return false;
+    const QSignalBlocker cicho(c);
+    c->setCurrentIndex(stoj);
+    return true;
 }
 
 // The wheel rule of the whole program, on the application object so that it
@@ -184,8 +306,12 @@ protected:
             return false;
         }
         const QWidget* fokus = QApplication::focusWidget();
-        if (w->hasFocus() || (fokus && w->isAncestorOf(fokus)))
+        if (w->hasFocus() || (fokus && w->isAncestorOf(fokus))) {
+            auto* c = qobject_cast<QComboBox*>(w);
+            if (c && !potwierdzWpisane(c, static_cast<QWheelEvent*>(e)->angleDelta().y() < 0))
+                return true;
             return false;
+        }
         e->ignore();
         return true;
     }

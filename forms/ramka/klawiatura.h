@@ -3,7 +3,10 @@
 // only while the box has the focus.
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <initializer_list>
 
 // The Tab chain in reading order: the controls of each container top to
 // bottom and, within a row, left to right, a container's controls kept
@@ -28,3 +31,21 @@ QWidget* przystanekTab(QWidget* okno, bool naprzod);
 // application covers every window and every box, whenever it was made; the
 // window bases install it (once, later calls do nothing).
 void kolkoTylkoZFokusem();
+
+// The focus through a change the user makes: a handler that shows the
+// object again may hide or disable the control the user is on (a panel of
+// settings redrawn), and Qt then hands the focus on down the chain, as far
+// as OK, where the next Space would commit. zapamietajFokus notes the
+// control before the change; przywrocFokus puts the focus back after it: on
+// the same control when it shows and is enabled, else on the nearest such
+// control (in the chain's order) of the innermost panel around it that still
+// has one (with `wPanelu`: a change of the object shown; a move to another
+// object shows other panels, none of them the user's), else on `zapasowy`
+// (an editor's number list), else on the nearest control of the window. Never on one of `nigdy` (the window's OK
+// and Anuluj); the control reached is scrolled into view.
+struct FokusUzytkownika {
+    QPointer<QWidget> kontrolka;
+};
+FokusUzytkownika zapamietajFokus(const QWidget* okno);
+void przywrocFokus(QWidget* okno, const FokusUzytkownika& f, bool wPanelu, QWidget* zapasowy,
+                   std::initializer_list<const QWidget*> nigdy);

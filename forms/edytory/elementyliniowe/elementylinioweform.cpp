@@ -130,13 +130,14 @@ TElementyLinioweForm::TElementyLinioweForm(QWidget* wlasciciel) : TEdytorForm(wl
     // and lines is this editor's own (it crosses lines and runs the
     // duplicate check first): numerWpisany, przejdz and filtrKlikniety.
     ustalListeNumerow(ElementyComboBox, NastepnyButton, PoprzedniButton, ZadeklarowaneBox);
-    connect(LiniaComboBox, &QComboBox::activated, this,
-            [this](int i) { liniaWybrana(LiniaComboBox->itemText(i)); });
-    connect(LiniaComboBox->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString& t) { liniaWybrana(t); });
+    naZmiane(
+        LiniaComboBox, &QComboBox::activated, [this] { liniaWybrana(LiniaComboBox->currentText()); }, true);
+    naZmiane(
+        LiniaComboBox->lineEdit(), &QLineEdit::textEdited, [this] { liniaWybrana(LiniaComboBox->lineEdit()->text()); },
+        true);
     // A key pressed on "next" moves on as well (przyciskNastepnego).
     NastepnyButton->installEventFilter(this);
-    connect(FabrycznyCheckBox, &QCheckBox::clicked, this, [this] { fabrycznyKlikniety(); });
+    naZmiane(FabrycznyCheckBox, &QCheckBox::clicked, [this] { fabrycznyKlikniety(); });
 
     naEdycje(NrFabrycznyMaskEdit, &QLineEdit::textEdited, [this] { numerFabrycznyZmieniony(); });
     naEdycje(TypWyborComboBox, &QComboBox::activated, [this] { typWybrany(); });

@@ -175,16 +175,23 @@ void TModulForm::ustalListeModulow(QComboBox* lista, QAbstractButton* nastepny, 
         u->addStretch(1);
     }
     QLineEdit* pole = lista->lineEdit();
-    disconnect(pole, &QLineEdit::textEdited, this, nullptr);
+    disconnect(pole, &QLineEdit::textEdited, kontekstZmian(), nullptr);
+    disconnect(pole, &QLineEdit::editingFinished, kontekstZmian(), nullptr);
     pole->setMaxLength(int(QString::number(liczbaObiektow()).size()));
-    connect(pole, &QLineEdit::textEdited, this, [this, pole] {
-        if (pole->text().size() >= pole->maxLength())
-            modulWpisany(pole);
-    });
-    connect(pole, &QLineEdit::editingFinished, this, [this, pole] {
-        if (pole->isModified())
-            modulWpisany(pole);
-    });
+    naZmiane(
+        pole, &QLineEdit::textEdited,
+        [this, pole] {
+            if (pole->text().size() >= pole->maxLength())
+                modulWpisany(pole);
+        },
+        true);
+    naZmiane(
+        pole, &QLineEdit::editingFinished,
+        [this, pole] {
+            if (pole->isModified())
+                modulWpisany(pole);
+        },
+        true);
 }
 
 void TModulForm::modulWpisany(QLineEdit* pole)
