@@ -22,10 +22,14 @@ constexpr uint32_t DEKORACJA_RAMKA = 2, DEKORACJA_TYTUL = 8;
 // Writes the hints on the window's X11 window, when there is one.
 void ustawWskazowkiMotif(QWidget* okno)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !okno->internalWinId())
+    // Only on the X11 platform itself: others (offscreen among them) may
+    // offer the interface without a connection.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !okno->internalWinId())
         return;
-    xcb_connection_t* c = x11->connection();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
     static const char nazwa[] = "_MOTIF_WM_HINTS";
     xcb_intern_atom_reply_t* atom =
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof nazwa - 1, nazwa), nullptr);
