@@ -208,7 +208,10 @@ void Transmisja::odbierzIdentyfikacjeZapisu(const uint8_t* blok, int dlugosc)
         return;
     }
     zapytania.store(0);
-    zerujLicznikiBledow();
+    // Identified again after an error, the panel keeps that error counted:
+    // a record it keeps refusing still reaches the error dialog.
+    if (typZapisu.load() == 0)
+        zerujLicznikiBledow();
     // Judged under what this panel has just reported: its model and the
     // firmware the gates now read.
     OdmowaZapisu o = ocenZapisDoCentrali();

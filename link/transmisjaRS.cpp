@@ -363,6 +363,9 @@ void Transmisja::odmowZapisu(OdmowaZapisu o)
 
 bool Transmisja::czyStanPaneluBiezacy() const
 {
+    // With no link open nothing can be written: what was reported stands.
+    if (!portRS || !portRS->czyOtwarty())
+        return true;
     return typ.load() == TEST && !offLine.load() && czyTimerWlaczony() && blokady.load() == 0 &&
            odpowiedzTestu.load() && sprawdzLicznikiBledowMin() == BRAK_BLEDU;
 }

@@ -101,7 +101,8 @@ public:
     OdmowaZapisu podajOdmoweZapisu() const;
     // True while what the panel reported is current: polling runs, undisturbed
     // since its last good answer, so the gates judge the panel answering now.
-    // Otherwise only the write's own identification can tell.
+    // Otherwise only the write's own identification can tell. With no port
+    // open (no write can start) what was reported stands.
     bool czyStanPaneluBiezacy() const;
 
     // What the transfer window shows, copied in one piece.

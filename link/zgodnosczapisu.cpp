@@ -42,7 +42,7 @@ OdmowaZapisu ocenZapisDoCentrali()
 
 OdmowaZapisu ocenBramkeZapisu()
 {
-    if (!transmisja || !transmisja->czyStanPaneluBiezacy())
+    if (transmisja && !transmisja->czyStanPaneluBiezacy())
         return {};
     return ocenZapisDoCentrali();
 }

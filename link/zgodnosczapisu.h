@@ -28,7 +28,7 @@ OdmowaZapisu ocenZapisDoCentrali();
 
 // The gate the main menu and the send dialog pass: ocenZapisDoCentrali while
 // what the panel reported is current (polling runs undisturbed since its last
-// good answer); otherwise no refusal, as the write's own identification
+// good answer, or no link is open); otherwise no refusal, as the write's own identification
 // judges the panel on the cable before any record.
 OdmowaZapisu ocenBramkeZapisu();
 
