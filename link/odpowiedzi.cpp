@@ -61,6 +61,8 @@ int Transmisja::wyslijDaneZapis(uint8_t* blok)
     // receive the records identifies itself first.
     if (odmowa.load())
         return 0;
+    if (!rekordPotwierdzony.exchange(false))
+        identyfikacjaZapisu.store(true);
     if (identyfikacjaZapisu.load()) {
         uint8_t zapytanie[MAKS_DLUGOSC_BLOKU] = {};
         const int n = Centrala::kodujZapytanie(zapytanie, 0);
@@ -162,6 +164,16 @@ void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
     }
     if (!sprawdzNaglowek(blok, dlugosc, false))
         return;
+    // An answer naming another model than the panel that identified itself
+    // comes from another panel: judged by the one rule, nothing more is sent.
+    if (podajTypCentrali(blok[8]) != typZapisu.load()) {
+        OdmowaZapisu o = ocenZapisDoCentrali();
+        if (o.rodzaj != OdmowaZapisu::BRAK)
+            odmowZapisu(std::move(o));
+        else if (portRS)
+            portRS->ustalZdarzenie(3);
+        return;
+    }
     const int ack = sprawdzACK(blok);
     if (ack == 3) {
         zwiekszLicznikBledowDostepu();
@@ -177,6 +189,7 @@ void Transmisja::odbierzDaneZapis(const uint8_t* blok, int dlugosc)
         zwiekszNrBloku();
     else
         zapytania.store(0);
+    rekordPotwierdzony.store(true);
     poDobrejOdpowiedzi();
 }
 
@@ -195,31 +208,37 @@ void Transmisja::odbierzIdentyfikacjeZapisu(const uint8_t* blok, int dlugosc)
         return;
     }
     zapytania.store(0);
-    zerujLicznikiBledow();
+    // Identified again after an error, the panel keeps that error counted:
+    // a record it keeps refusing still reaches the error dialog.
+    if (typZapisu.load() == 0)
+        zerujLicznikiBledow();
     // Judged under what this panel has just reported: its model and the
     // firmware the gates now read.
     OdmowaZapisu o = ocenZapisDoCentrali();
     if (o.rodzaj != OdmowaZapisu::BRAK) {
-        std::lock_guard<std::mutex> l(mOdmowa);
-        odmowaZapisu = std::move(o);
-        odmowa.store(true);
+        odmowZapisu(std::move(o));
         return;
     }
     // The classes this firmware does not have yet stay out, whatever the
-    // firmware known when the write was asked for let in; the write starts
-    // at the first object still to be sent.
+    // firmware known when the write was asked for let in. The write starts
+    // (or, identified again, goes on) at the first object still to be sent.
     zastosujBramkiOprogramowania();
+    const bool pierwsza = typZapisu.exchange(podajTypCentrali(blok[8])) == 0;
     int pierwszy = biezacyBlok.load();
     const int ostatni = ostatniBlok.load();
     while (pierwszy < ostatni && pierwszy < ROZMIAR_TABLICY_OBIEKTOW && obiekty[pierwszy] &&
            !obiekty[pierwszy]->czyDoTransmisji())
         ++pierwszy;
-    ustalBlokDanych(pierwszy, ostatni);
+    if (pierwsza)
+        ustalBlokDanych(pierwszy, ostatni);
+    else
+        biezacyBlok.store(pierwszy);
     identyfikacjaZapisu.store(false);
     if (!sprawdzNrBloku()) {
         koniec.store(1);
         return;
     }
+    rekordPotwierdzony.store(true);
     if (portRS)
         portRS->ustalZdarzenie(3);
 }
@@ -309,6 +328,7 @@ void Transmisja::odbierzDaneTest(const uint8_t* blok, int dlugosc)
         pamiecZdarzen->ustalZnanaLiczba(1);
         krokTestu.store(3);
         zerujLicznikiBledow();
+        odpowiedzTestu.store(true);
         return;
     case FUNKCJA_IDENTYFIKACJA:
         if (!centrala || centrala->ustalWersje(dane, n) == 0) {
@@ -317,6 +337,7 @@ void Transmisja::odbierzDaneTest(const uint8_t* blok, int dlugosc)
         }
         krokTestu.store(2);
         zerujLicznikiBledow();
+        odpowiedzTestu.store(true);
         return;
     default:
         zwiekszLicznikBledowZakresu();

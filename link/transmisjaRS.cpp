@@ -47,6 +47,8 @@ void Transmisja::timerPonowieniaOn()
 void Transmisja::timerPonowieniaOff()
 {
     wlaczPoBlokadzie.store(false);
+    rekordPotwierdzony.store(false);
+    odpowiedzTestu.store(false);
     offLine.store(1);
     if (zegar)
         zegar->ustalWlaczony(false);
@@ -60,6 +62,8 @@ void Transmisja::zablokuj()
     // sees the barrier.
     const bool pierwsza = blokady.fetch_add(1) == 0;
     offLine.store(1);
+    rekordPotwierdzony.store(false);
+    odpowiedzTestu.store(false);
     if (zegar)
         zegar->ustalWlaczony(false);
     if (portRS)
@@ -95,7 +99,8 @@ void Transmisja::zgloszenieTimerPonowienia()
     }
     if (stop.load() || blokady.load() > 0)
         return;
-    if (sprawdzLicznikiBledow() != 0)
+    // A refused write is no fault of the link: the panel answered.
+    if (const int k = sprawdzLicznikiBledow(); k != BRAK_BLEDU && k != ODMOWA_ZAPISU)
         blad.store(1);
     zwiekszLicznikPonowienia();
     if (sprawdzLicznikPonowienia() == 1) {
@@ -130,6 +135,9 @@ void Transmisja::ustalTypTransmisji(int t)
     licznikPonowienia.store(0);
     krokTestu.store(3);
     identyfikacjaZapisu.store(t == ZAPIS);
+    typZapisu.store(0);
+    rekordPotwierdzony.store(false);
+    odpowiedzTestu.store(false);
     {
         std::lock_guard<std::mutex> l(mOdmowa);
         odmowaZapisu = {};
@@ -344,4 +352,20 @@ OdmowaZapisu Transmisja::podajOdmoweZapisu() const
 {
     std::lock_guard<std::mutex> l(mOdmowa);
     return odmowaZapisu;
+}
+
+void Transmisja::odmowZapisu(OdmowaZapisu o)
+{
+    std::lock_guard<std::mutex> l(mOdmowa);
+    odmowaZapisu = std::move(o);
+    odmowa.store(true);
+}
+
+bool Transmisja::czyStanPaneluBiezacy() const
+{
+    // With no link open nothing can be written: what was reported stands.
+    if (!portRS || !portRS->czyOtwarty())
+        return true;
+    return typ.load() == TEST && !offLine.load() && czyTimerWlaczony() && blokady.load() == 0 &&
+           odpowiedzTestu.load() && sprawdzLicznikiBledowMin() == BRAK_BLEDU;
 }

@@ -99,6 +99,11 @@ public:
     // Why the write's identification refused the write (rodzaj BRAK: it did
     // not); kept until the next transfer is set up.
     OdmowaZapisu podajOdmoweZapisu() const;
+    // True while what the panel reported is current: polling runs, undisturbed
+    // since its last good answer, so the gates judge the panel answering now.
+    // Otherwise only the write's own identification can tell. With no port
+    // open (no write can start) what was reported stands.
+    bool czyStanPaneluBiezacy() const;
 
     // What the transfer window shows, copied in one piece.
     struct Postep {
@@ -114,7 +119,13 @@ public:
     uint8_t czyBlad() const { return blad.load(); }
     uint8_t czyTrybOffLine() const { return offLine.load(); }
     void ustalKoniec(uint8_t f) { koniec.store(f); }
-    void ustalStop(uint8_t f) { stop.store(f); }
+    // A stop or a resume breaks the write's run of answers: the next record
+    // waits for the panel to identify itself again.
+    void ustalStop(uint8_t f)
+    {
+        rekordPotwierdzony.store(false);
+        stop.store(f);
+    }
     void ustalZapis(uint8_t f) { zapis.store(f); }
     void ustalBlad(uint8_t f) { blad.store(f); }
 
@@ -255,6 +266,16 @@ private:
     std::atomic<int> typBleduDanych{0};
     std::atomic<bool> identyfikacjaZapisu{false};
     std::atomic<bool> odmowa{false};
+    // The model that identified itself in this write (0 before it has), and
+    // whether the last exchange of the write ended in a good answer of that
+    // panel: a record is sent only then, else the panel identifies itself
+    // again first (after no answer, an error, a retry, a skip, a pause).
+    std::atomic<int> typZapisu{0};
+    std::atomic<bool> rekordPotwierdzony{false};
+    // A good poll answer since polling last started or was disturbed.
+    std::atomic<bool> odpowiedzTestu{false};
+    // Ends the write with the refusal `o`; nothing more is sent.
+    void odmowZapisu(OdmowaZapisu o);
     mutable std::mutex mOdmowa;
     OdmowaZapisu odmowaZapisu;
     std::atomic<uint8_t> offLine{1};

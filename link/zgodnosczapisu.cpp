@@ -3,8 +3,10 @@
 #include "bramki.h"
 #include "centrala.h"
 #include "jav90.h"
+#include "obiektylacza.h"
 #include "sygnalizator.h"
 #include "tekstjezyka.h"
+#include "transmisjaRS.h"
 #include "wud.h"
 
 namespace {
@@ -36,6 +38,13 @@ OdmowaZapisu ocenZapisDoCentrali()
     if (!o.lista.empty())
         o.rodzaj = OdmowaZapisu::NIEZGODNOSCI;
     return o;
+}
+
+OdmowaZapisu ocenBramkeZapisu()
+{
+    if (transmisja && !transmisja->czyStanPaneluBiezacy())
+        return {};
+    return ocenZapisDoCentrali();
 }
 
 TekstListy tekstOdmowyZapisu(const OdmowaZapisu& o)

@@ -26,6 +26,12 @@ struct OdmowaZapisu {
 // gates read it: firmware 4.0.
 OdmowaZapisu ocenZapisDoCentrali();
 
+// The gate the main menu and the send dialog pass: ocenZapisDoCentrali while
+// what the panel reported is current (polling runs undisturbed since its last
+// good answer, or no link is open); otherwise no refusal, as the write's own identification
+// judges the panel on the cable before any record.
+OdmowaZapisu ocenBramkeZapisu();
+
 // What the user is told of a refusal (in the language's code page): both
 // models by their shown names, or the list under its header.
 TekstListy tekstOdmowyZapisu(const OdmowaZapisu& o);

@@ -135,7 +135,8 @@ void TTransmisjaForm::tik()
     if (const int k = transmisja->sprawdzLicznikiBledow()) {
         Timer1->stop();
         transmisja->ustalStop(1);
-        transmisja->ustalBlad(1);
+        // A refusal is no fault of the link: the panel answered.
+        transmisja->ustalBlad(k != Transmisja::ODMOWA_ZAPISU);
         zatrzymajWymiane();
         pokazBlad(k);
     }

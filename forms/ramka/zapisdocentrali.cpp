@@ -28,7 +28,7 @@ void pokazOdmoweZapisu(QWidget* rodzic, const OdmowaZapisu& odmowa)
 
 bool zapisDoCentraliWstrzymany(QWidget* rodzic)
 {
-    const OdmowaZapisu o = ocenZapisDoCentrali();
+    const OdmowaZapisu o = ocenBramkeZapisu();
     if (o.rodzaj == OdmowaZapisu::BRAK)
         return false;
     pokazOdmoweZapisu(rodzic, o);

@@ -24,7 +24,8 @@ QMessageBox::StandardButton pokazNiezgodnosci(QWidget* rodzic, QMessageBox::Icon
 // Nothing goes to the panel while it is of another model than the
 // configuration, or while the configuration holds what its firmware does not
 // take (values its records cannot carry, rows above its limit): says why and
-// returns true then; false when the write may go on (ocenZapisDoCentrali).
+// returns true then; false when the write may go on (ocenBramkeZapisu: what
+// is not known of the panel now answering, the write's identification judges).
 bool zapisDoCentraliWstrzymany(QWidget* rodzic);
 // Tells the user why a write was refused; a list shown there is not shown
 // again as the news of that firmware.

@@ -218,3 +218,235 @@ TEST(ZapisDoCentrali, ThePanelChangedJustBeforeTheWriteReceivesNothingItCannotTa
                   p.typPo != p.model ? OdmowaZapisu::INNY_MODEL : OdmowaZapisu::NIEZGODNOSCI);
     }
 }
+
+namespace {
+
+// A request as the worker sends it: counted, then built; its function code.
+int wyslijZadanie()
+{
+    transmisja->zwiekszLiczbeZapytan();
+    return nastepneZadanie();
+}
+
+// A panel's acknowledgement of a record, and an answer with type bits of no
+// known panel.
+std::vector<uint8_t> potwierdzenie(int funkcja, int typ) { return ramkaOdpowiedzi(uint8_t(funkcja), {1}, bajtTypu(typ)); }
+std::vector<uint8_t> nieznanyTyp(int funkcja) { return ramkaOdpowiedzi(uint8_t(funkcja), {1}, 0xE0); }
+
+}  // namespace
+
+// The panel changes while the write runs. A record goes only right after a
+// good answer of the panel that identified itself in this write: an answer
+// naming another model ends the write at once; after anything else (no
+// answer, an error and its retry, a skipped record, a pause) the panel
+// identifies itself again and is judged by the one rule before its next
+// record. A panel that takes the configuration gets it from where the write
+// stood.
+TEST(ZapisDoCentrali, ThePanelChangingDuringTheWriteIsJudgedBeforeItsNextRecord)
+{
+    enum class Kiedy {
+        PoIdentyfikacji,  // the answer to the first record comes from the new panel
+        PoRekordach,      // the same after three records
+        BrakOdpowiedzi,   // the cable is out for one request, then the retry
+        PoBledzie,        // an error dialog, "Ponów próbę"
+        PoPominieciu,     // an error dialog, "Pomiń element"
+        PoPauzie,         // the transfer stopped by the user and resumed
+    };
+    struct Panel {
+        int typ, wersja;
+        OdmowaZapisu::Rodzaj werdykt;
+    };
+    // clang-format off
+    const Panel zmiany[] = {
+        {3, 42, OdmowaZapisu::INNY_MODEL},
+        {4, 16, OdmowaZapisu::NIEZGODNOSCI},
+        {4, 44, OdmowaZapisu::BRAK},
+    };
+    // clang-format on
+    for (Kiedy kiedy : {Kiedy::PoIdentyfikacji, Kiedy::PoRekordach, Kiedy::BrakOdpowiedzi, Kiedy::PoBledzie,
+                        Kiedy::PoPominieciu, Kiedy::PoPauzie})
+        for (const Panel& nowy : zmiany) {
+            SCOPED_TRACE("point " + std::to_string(int(kiedy)) + ", panel 4/4.1 -> " + std::to_string(nowy.typ) +
+                         "/" + std::to_string(nowy.wersja));
+            SilnikBezWatku s(4);
+            qovWariant3();
+            transmisja->ustalTypTransmisji(Transmisja::ZAPIS);
+            transmisja->ustalBlokDanych(0, liczbaObiektow);
+            ASSERT_EQ(wyslijZadanie(), FUNKCJA_IDENTYFIKACJI);
+            SilnikBezWatku::odbierz(identyfikacja(4, 41));
+            ASSERT_TRUE(SilnikBezWatku::zadanie());
+            int funkcja = wyslijZadanie();
+            ASSERT_EQ(funkcja, obiekty[0]->podajNrFunkcjiZapisu());
+            for (int i = 0; i < (kiedy == Kiedy::PoIdentyfikacji ? 0 : 3); ++i) {
+                SilnikBezWatku::odbierz(potwierdzenie(funkcja, 4));
+                ASSERT_TRUE(SilnikBezWatku::zadanie());
+                funkcja = wyslijZadanie();
+                ASSERT_NE(funkcja, FUNKCJA_IDENTYFIKACJI);
+            }
+            const int element = transmisja->podajElement();
+            const int wykonane = transmisja->podajWykonaneBloki();
+
+            // The record `funkcja` is on the line as the panel changes.
+            bool pominiety = false;
+            switch (kiedy) {
+            case Kiedy::PoIdentyfikacji:
+            case Kiedy::PoRekordach:
+                if (nowy.typ == 4)
+                    // A panel of the same model is told only by its
+                    // identification; the cable's move costs an answer.
+                    transmisja->zwiekszLicznikBrakuOdpowiedzi();
+                else
+                    SilnikBezWatku::odbierz(potwierdzenie(funkcja, nowy.typ));
+                break;
+            case Kiedy::BrakOdpowiedzi: transmisja->zwiekszLicznikBrakuOdpowiedzi(); break;
+            case Kiedy::PoBledzie:
+            case Kiedy::PoPominieciu:
+                for (int i = 0; i < 3; ++i)
+                    SilnikBezWatku::odbierz(nieznanyTyp(funkcja));
+                ASSERT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::BLAD_TYPU_CENTRALI);
+                transmisja->ustalStop(1);
+                transmisja->zerujLicznikiBledow();
+                if (kiedy == Kiedy::PoPominieciu) {
+                    transmisja->pominBlok();
+                    pominiety = true;
+                } else {
+                    transmisja->dopalLicznikPonowienia();
+                }
+                transmisja->ustalStop(0);
+                break;
+            case Kiedy::PoPauzie:
+                SilnikBezWatku::odbierz(potwierdzenie(funkcja, 4));
+                transmisja->ustalStop(1);
+                transmisja->ustalStop(0);
+                break;
+            }
+            const bool odrazu = nowy.typ != 4 && (kiedy == Kiedy::PoIdentyfikacji || kiedy == Kiedy::PoRekordach);
+            if (odrazu) {
+                // Ended by that answer: nothing more goes.
+                EXPECT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::ODMOWA_ZAPISU);
+                EXPECT_EQ(transmisja->podajOdmoweZapisu().rodzaj, OdmowaZapisu::INNY_MODEL);
+                EXPECT_EQ(transmisja->podajOdmoweZapisu().typPanelu, nowy.typ);
+                EXPECT_EQ(wyslijZadanie(), 0);
+                continue;
+            }
+            (void)SilnikBezWatku::zadanie();
+            EXPECT_EQ(wyslijZadanie(), FUNKCJA_IDENTYFIKACJI);
+            SilnikBezWatku::odbierz(identyfikacja(nowy.typ, nowy.wersja));
+            EXPECT_EQ(transmisja->podajOdmoweZapisu().rodzaj, nowy.werdykt);
+            if (nowy.werdykt != OdmowaZapisu::BRAK) {
+                EXPECT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::ODMOWA_ZAPISU);
+                EXPECT_FALSE(SilnikBezWatku::zadanie());
+                EXPECT_EQ(wyslijZadanie(), 0);
+                continue;
+            }
+            // Taken: the write goes on where it stood, its progress kept.
+            EXPECT_TRUE(SilnikBezWatku::zadanie());
+            const bool potwierdzony = kiedy == Kiedy::PoPauzie;
+            EXPECT_EQ(transmisja->podajWykonaneBloki(), wykonane + (potwierdzony || pominiety ? 1 : 0));
+            EXPECT_GE(transmisja->podajElement(), element);
+            EXPECT_NE(wyslijZadanie(), FUNKCJA_IDENTYFIKACJI);
+            EXPECT_EQ(transmisja->sprawdzLicznikiBledow(), Transmisja::BRAK_BLEDU);
+        }
+}
+
+// On a real line: after 200 records the answers carry type bits of no known
+// panel; while the error dialog is up the panel is changed; "Ponów próbę" or
+// "Pomiń element" identifies it first. Another model, or firmware that does
+// not take it all, receives no record more; a newer firmware gets the rest.
+TEST(ZapisDoCentrali, AfterAnErrorTheWriteGoesOnOnlyToAPanelThatTakesIt)
+{
+    struct Przypadek {
+        const char* nazwa;
+        int typPo, wersjaPo;
+        bool pomin;
+        int wynik;  // the error kind that ends the write; 0 completed
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"retry, another model",        3, 42, false, Transmisja::ODMOWA_ZAPISU},
+        {"retry, older firmware",       4, 16, false, Transmisja::ODMOWA_ZAPISU},
+        {"retry, another model at 1.0", 5, 10, false, Transmisja::ODMOWA_ZAPISU},
+        {"retry, newer firmware",       4, 44, false, 0},
+        {"skip, another model",         3, 42, true,  Transmisja::ODMOWA_ZAPISU},
+        {"skip, older firmware",        4, 16, true,  Transmisja::ODMOWA_ZAPISU},
+        {"skip, newer firmware",        4, 44, true,  0},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        Stanowisko s(4, 4, 41);
+        qovWariant3();
+        ASSERT_TRUE(s.polacz());
+        s.sym.zerujRekordy();
+        s.sym.ustalUsterke(SymulatorCentrali::Usterka::NieznanyTyp, -1, 0, 200);
+        s.rozpocznijZapis();
+        ASSERT_EQ(s.przeprowadz(), Transmisja::BLAD_TYPU_CENTRALI);
+        s.sym.ustalUsterke(SymulatorCentrali::Usterka::Brak);
+        s.sym.ustalTyp(p.typPo);
+        s.sym.ustalWersje(p.wersjaPo);
+        const size_t przed = s.sym.podajRekordy().size();
+        EXPECT_GT(przed, 100u);
+        p.pomin ? s.pomin() : s.wznow();
+        EXPECT_EQ(s.przeprowadz(), p.wynik);
+        if (p.wynik == 0) {
+            EXPECT_GT(s.sym.podajRekordy().size(), przed);
+            continue;
+        }
+        EXPECT_EQ(s.sym.podajRekordy().size(), przed);
+        EXPECT_EQ(transmisja->podajOdmoweZapisu().rodzaj,
+                  p.typPo != 4 ? OdmowaZapisu::INNY_MODEL : OdmowaZapisu::NIEZGODNOSCI);
+    }
+}
+
+// The menu's and the send dialog's gate judges the panel only while polling
+// runs undisturbed since its last good answer. Knowledge gone stale (polling
+// stopped, as after a model switch, or not answered since it restarted)
+// refuses nothing: the write's identification judges the panel then on the
+// cable, before any record.
+TEST(ZapisDoCentrali, TheGateJudgesOnlyWhatThePanelHasJustConfirmed)
+{
+    struct Przypadek {
+        const char* nazwa;
+        int typPrzed, wersjaPrzed, typPo, wersjaPo;
+        OdmowaZapisu::Rodzaj bramka;  // while polling runs, before the change
+        int wynik;                    // the write after the change, polling stopped
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {"another model, then this model",          3, 42, 4, 44, OdmowaZapisu::INNY_MODEL,   0},
+        {"older firmware, then newer",              4, 10, 4, 40, OdmowaZapisu::NIEZGODNOSCI, 0},
+        {"this model, then another",                4, 44, 3, 42, OdmowaZapisu::BRAK,         Transmisja::ODMOWA_ZAPISU},
+        {"newer firmware, then older",              4, 44, 4, 16, OdmowaZapisu::BRAK,         Transmisja::ODMOWA_ZAPISU},
+    };
+    // clang-format on
+    for (const Przypadek& p : przypadki)
+        for (bool wznowione : {false, true}) {
+            SCOPED_TRACE(std::string(p.nazwa) + (wznowione ? ", polling restarted" : ", polling stopped"));
+            Stanowisko s(4, p.typPrzed, p.wersjaPrzed);
+            qovWariant3();
+            ASSERT_TRUE(s.polacz());
+            EXPECT_TRUE(transmisja->czyStanPaneluBiezacy());
+            EXPECT_EQ(ocenBramkeZapisu().rodzaj, p.bramka);
+            EXPECT_EQ(ocenBramkeZapisu().rodzaj, ocenZapisDoCentrali().rodzaj);
+
+            // Polling stops; the cable moves. What was seen before no longer
+            // counts, also once polling is back and nothing has answered.
+            transmisja->timerPonowieniaOff();
+            s.sym.ustalTyp(p.typPo);
+            s.sym.ustalWersje(p.wersjaPo);
+            if (wznowione)
+                transmisja->timerPonowieniaOn();
+            EXPECT_FALSE(transmisja->czyStanPaneluBiezacy());
+            EXPECT_EQ(ocenBramkeZapisu().rodzaj, OdmowaZapisu::BRAK);
+
+            s.sym.zerujRekordy();
+            std::vector<int> bledy;
+            EXPECT_EQ(s.zapisz(&bledy), p.wynik == 0);
+            if (p.wynik == 0) {
+                EXPECT_FALSE(s.sym.podajRekordy().empty());
+                continue;
+            }
+            EXPECT_EQ(bledy, std::vector<int>{p.wynik});
+            EXPECT_TRUE(s.sym.podajRekordy().empty());
+        }
+}
