@@ -564,7 +564,7 @@ private slots:
             MainForm->pozycja("Otwrzzpliku1")->trigger();
             QVERIFY(odp.wszystkie());
             if (zDialogiem) {
-                QCOMPARE(pokazane, opis.arg('\n'));  // every entry whole, one a line
+                QCOMPARE(pokazane, opis.arg('\n'));                                             // every entry whole, one a line
                 QCOMPARE(tablicaJav90[0]->podajModulBek(2)->podajWyjscie().podajWariant(), 3);  // read on
             } else {
                 QCOMPARE(odp.teksty.value(0), QStringLiteral("Nieprawidłowy zakres danych !\n") + opis.arg('\n'));

@@ -267,8 +267,10 @@ enum class Kolejnosc {
 
 // Saved with no panel and opened under each gate's firmware, answering
 // "Pomiń" to every question: the questions name exactly what the open did not
-// bring back (each JAV 9000 output by its name and value, any other object
-// by itself), and they are the list's entries under that firmware.
+// bring back (each value with its object or output), they are the list's
+// entries under that firmware, a value named is what a new object holds and
+// everything else is the file's; an open into a configuration that already
+// holds the file's values asks the same and ends the same.
 TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
 {
     pomoc_pliku::KatalogTymczasowy k;

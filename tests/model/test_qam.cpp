@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "centrala.h"
 #include "language.h"
 #include "matryca.h"
@@ -200,12 +201,8 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
         // held, and the fields after it are read.
         Qam q(5, 2);
         ASSERT_EQ(q.ustalWariant(4), 0);
-        std::vector<uint8_t> r = dobry;
-        r[4] = 10;
-        EXPECT_EQ(q.dekodujBlok(r.data(), 18), 3);
-        EXPECT_EQ(q.podajWariant(), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 4, 10, 3, "QAM nr 5 wyjście 2: wariant 10");
         EXPECT_EQ(q.podajStrefy()->czyStrefa(10), 1);
-        EXPECT_EQ(doUtf8(q.podajOpisOdrzucenia()), "QAM nr 5 wyjście 2: wariant 10");
     }
     Qam q(5, 2);
     EXPECT_EQ(q.dekodujBlok(dobry.data(), 18), 0);

@@ -6,6 +6,7 @@
 
 #include "centrala.h"
 #include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "language.h"
 #include "matryca.h"
 #include "qel.h"
@@ -326,12 +327,8 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
     {
         Qel q(5);
         ASSERT_EQ(q.ustalWariant(5), 0);
-        std::vector<uint8_t> r = dobry;
-        r[3] = 17;
-        EXPECT_EQ(q.dekodujBlok(r.data(), 200), 2);
-        EXPECT_EQ(q.podajWariant(), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 3, 17, 2, "QEL nr 5: wariant 17");
         EXPECT_EQ(q.podajKomUszkWej1(), zrodlo.podajKomUszkWej1());
-        EXPECT_EQ(doUtf8(q.podajOpisOdrzucenia()), "QEL nr 5: wariant 17");
     }
     Qel q(5);
     EXPECT_EQ(q.dekodujBlok(nullptr, 200), 1);

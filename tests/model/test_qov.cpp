@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "centrala.h"
 #include "language.h"
 #include "qov.h"
@@ -201,14 +202,10 @@ TEST(QovTest, RefusedRecordsReportTheField)
         // held, and every other field is read.
         Qov q(7, 5);
         ASSERT_EQ(q.ustalWariant(2), 0);
-        std::vector<uint8_t> r = dobry;
-        r[4] = 4;
-        EXPECT_EQ(q.dekodujBlok(r.data(), 74), 2);
-        EXPECT_EQ(q.podajWariant(), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 4, 4, 2, "QOV nr 7 wejście 5: wariant 4");
         EXPECT_EQ(q.podajGrupe(), 1);
         EXPECT_EQ(q.podajStrefe(), 300);
         EXPECT_EQ(q.podajKomAlm(), zrodlo.podajKomAlm());
-        EXPECT_EQ(doUtf8(q.podajOpisOdrzucenia()), "QOV nr 7 wejście 5: wariant 4");
     }
     Qov q(7, 5);
     EXPECT_EQ(q.dekodujBlok(dobry.data(), 74), 0);
