@@ -6,6 +6,7 @@
 
 #include "centrala.h"
 #include "language.h"
+#include "tekstjezyka.h"
 #include "rodzajeprzypisan.h"
 
 namespace {
@@ -75,6 +76,11 @@ void przepisz(const Z* zrodlo, C* cel, size_t n, const std::array<uint8_t, 256>&
 }
 
 }  // namespace
+
+std::string ElementSystemu::opisWariantu(const std::string& co, int v)
+{
+    return formatJezyka(62073, co.c_str(), v);
+}
 
 void ElementSystemu::kodujTekst(const char* zrodlo, uint8_t* cel, int n)
 {

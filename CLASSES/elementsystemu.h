@@ -42,7 +42,10 @@ public:
     // What the last dekodujBlok that returned non-zero refused, named for the
     // data-error question; the object's name unless the class names the part
     // of it (and the value) the record could not bring.
-    virtual std::string podajOpisOdrzucenia() const { return nazwa; }
+    std::string podajOpisOdrzucenia() const { return opisOdrzucenia.empty() ? nazwa : opisOdrzucenia; }
+    // "<what>: wariant <v>": a variant a firmware does not take, as the
+    // firmware list and the data-error question name it.
+    static std::string opisWariantu(const std::string& co, int v);
     // slot 6: writes exactly podajDlugoscBloku() bytes
     virtual void kodujBlok(uint8_t* bufor) = 0;
     // slot 7: appends the object's XML element in the pass of its class
@@ -92,6 +95,9 @@ protected:
     uint8_t nrFunkcjiZapisu = 0;
     uint8_t nrFunkcjiOdczytu = 0;
     std::string nazwa;
+    // Set by a decoder that names what its record could not bring; values
+    // one a line.
+    std::string opisOdrzucenia;
 };
 
 // Class-wide print and transfer flags, one pair per class T. The print flag is

@@ -62,10 +62,16 @@ uint32_t Jav::podajIdentyfikator() const
 
 int Jav::dekodujBlok(const uint8_t* r, int dlugosc)
 {
+    opisOdrzucenia.clear();
     if (r == nullptr || dlugosc < DLUGOSC || r[0] != uint8_t(numer))
         return 1;
-    if (ustalWariant(r[POZ_WARIANT]) != 0)
-        return 2;
+    // A refused variant leaves a new unit's criterion; every other field is
+    // still read.
+    int wynik = 0;
+    if (p1().przyjmijWariant(r[POZ_WARIANT]) != 0) {
+        opisOdrzucenia = opisWariantu(nazwa, r[POZ_WARIANT]);
+        wynik = 2;
+    }
     ustalGrupe(r[POZ_STREFA] >> 7);
     ustalLiczbeStrefK(rekord::czytaj16(r + POZ_K));
     ustalStrefe((r[POZ_STREFA] & 0x7F) * 256 + r[POZ_STREFA + 1]);
@@ -73,7 +79,7 @@ int Jav::dekodujBlok(const uint8_t* r, int dlugosc)
         przekaznik[i].komunikatAlm().czytaj(r + POZ_ALM + i * DLUGOSC_KOMUNIKATU);
         przekaznik[i].komunikatUszk().czytaj(r + POZ_USZK + i * DLUGOSC_KOMUNIKATU);
     }
-    return 0;
+    return wynik;
 }
 
 void Jav::kodujBlok(uint8_t* b)

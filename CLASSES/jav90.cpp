@@ -26,17 +26,16 @@ constexpr int INDEKS_BUV = PODINDEKS2_BUV;
 constexpr int B_NUMER = 0, B_MASKA_BEK = 4, B_MASKI = 5, B_LITERA = 6, B_INDEKS = 7,
               B_STREFA = 8, B_WARIANT = 10, B_KOM_ALM = 14, B_KOM_USZK = 78, B_K = 142;
 
-// Texts naming an output and its refused variant.
-constexpr int TEKST_WARIANT = 62073, TEKST_BEK = 62076, TEKST_BUV = 62077, TEKST_BOJ = 62078;
+// Texts naming a module of the unit and a relay of a module.
+constexpr int TEKST_MODUL = 62097, TEKST_PK_MODULU = 62098;
 
 // The criterion and messages of output `pk` (0 or 1) of a module record. A
-// refused variant keeps the output's criterion, its k included; the messages
-// are taken either way. Returns whether the variant was taken.
+// refused variant leaves a new output's criterion (variant 0, k 1); the
+// messages are taken either way. Returns whether the variant was taken.
 bool dekodujWyjscie(WyjscieModulu& w, const uint8_t* r, int pk)
 {
-    const bool przyjety = w.ustalWariant(r[B_WARIANT + pk]) == 0;
-    if (przyjety)
-        w.ustalLiczbeStrefK(rekord::czytaj16(r + B_K + 2 * pk));
+    const bool przyjety = w.przyjmijWariant(r[B_WARIANT + pk]) == 0;
+    w.ustalLiczbeStrefK(rekord::czytaj16(r + B_K + 2 * pk));
     w.komunikatAlm().czytaj(r + B_KOM_ALM + 32 * pk);
     w.komunikatUszk().czytaj(r + B_KOM_USZK + 32 * pk);
     return przyjety;
@@ -196,18 +195,17 @@ int Jav90::kodujZapytanie(uint8_t* b, uint8_t funkcja)
 
 std::string Jav90::opisWyjscia(char litera, int indeks, int pk) const
 {
-    if (litera == KOD_Q)
-        return formatJezyka(TEKST_BEK, nazwa.c_str(), indeks);
-    if (indeks == INDEKS_BUV)
-        return formatJezyka(TEKST_BUV, nazwa.c_str(), pk);
-    return formatJezyka(TEKST_BOJ, nazwa.c_str(), indeks, pk);
+    if (litera == KOD_Q) {
+        const ModulBek* m = podajModulBek(indeks);
+        return m ? formatJezyka(TEKST_MODUL, nazwa.c_str(), m->podajNazwe().c_str()) : nazwa;
+    }
+    const ModulPk* m = indeks == INDEKS_BUV ? static_cast<const ModulPk*>(podajModulBuv(1)) : podajModulBoj(indeks);
+    return m ? formatJezyka(TEKST_PK_MODULU, nazwa.c_str(), m->podajNazwe().c_str(), pk) : nazwa;
 }
-
-std::string Jav90::podajOpisOdrzucenia() const { return odrzucone.empty() ? nazwa : odrzucone; }
 
 int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
 {
-    odrzucone.clear();
+    opisOdrzucenia.clear();
     if (r == nullptr || dlugosc < DLUGOSC_BLOKU || r[B_NUMER] != uint8_t(numer))
         return 1;
     maskaBek = r[B_MASKA_BEK];
@@ -219,9 +217,9 @@ int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
     // that of the module kind.
     int wynik = 0;
     auto odrzuc = [&](int kod, char litera, int modul, int pk) {
-        if (!odrzucone.empty())
-            odrzucone += '\n';
-        odrzucone += formatJezyka(TEKST_WARIANT, opisWyjscia(litera, modul, pk).c_str(), r[B_WARIANT + pk - 1]);
+        if (!opisOdrzucenia.empty())
+            opisOdrzucenia += '\n';
+        opisOdrzucenia += opisWariantu(opisWyjscia(litera, modul, pk), r[B_WARIANT + pk - 1]);
         wynik = kod;
     };
     switch (r[B_LITERA]) {
@@ -233,7 +231,7 @@ int Jav90::dekodujBlok(const uint8_t* r, int dlugosc)
         if (m == nullptr)
             return 2;
         if (m->ustalStrefe(strefaRekordu)) {
-            odrzucone = opisWyjscia(KOD_Q, indeks, 1);
+            opisOdrzucenia = opisWyjscia(KOD_Q, indeks, 1);
             return 3;
         }
         if (!dekodujWyjscie(m->podajWyjscie(), r, 0))
@@ -280,7 +278,9 @@ void Jav90::kodujBlok(uint8_t* b)
     b[B_INDEKS] = nrPodbloku;
     if (podblok == KOD_Q) {
         if (ModulBek* m = podajModulBek(nrPodbloku)) {
-            const WyjscieModulu& w = m->podajWyjscie();
+            WyjscieModulu& w = m->podajWyjscie();
+            // A variant without a zone criterion keeps no zone list.
+            usunListeBezKryterium(kluczBek(int(numer), nrPodbloku), w.podajRodzajZrodla());
             rekord::zapisz16(b + B_STREFA, m->podajStrefe());
             b[B_WARIANT] = uint8_t(w.podajOpisKryterium(nullptr, 0));
             w.komunikatAlm().zapisz(b + B_KOM_ALM);
@@ -290,7 +290,8 @@ void Jav90::kodujBlok(uint8_t* b)
     } else if (podblok == KOD_R) {
         if (ModulPk* m = modulPk(nrPodbloku)) {
             for (int pk = 0; pk < 2; ++pk) {
-                const WyjscieModulu& w = m->podajPk(pk + 1);
+                WyjscieModulu& w = m->podajPk(pk + 1);
+                usunListeBezKryterium(kluczPk(int(numer), nrPodbloku, pk + 1), w.podajRodzajZrodla());
                 b[B_WARIANT + pk] = uint8_t(w.podajOpisKryterium(nullptr, 0));
                 w.komunikatAlm().zapisz(b + B_KOM_ALM + 32 * pk);
                 w.komunikatUszk().zapisz(b + B_KOM_USZK + 32 * pk);

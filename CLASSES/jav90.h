@@ -29,7 +29,6 @@ public:
     // The outputs whose variants the last refused record held, one line each
     // as "JAV 9000 nr 1, moduł BOJ 2, PK1: wariant 7"; the module alone for a
     // refused zone; the unit's name otherwise.
-    std::string podajOpisOdrzucenia() const override;
     void kodujBlok(uint8_t* bufor) override;
     void zapiszXML(std::string& tekst, int przebieg) override;
     int kodujZapytanie(uint8_t* bufor, uint8_t funkcja) override;
@@ -103,7 +102,6 @@ private:
 
     uint32_t numer;
     uint32_t strefa;
-    std::string odrzucone;  // what the last refused record held (podajOpisOdrzucenia)
     char podblok = 'p';
     uint8_t nrPodbloku = 1;
     uint8_t maskaBek = 0;

@@ -80,6 +80,14 @@ int KryteriumKzN::ustalWariant(int v, int maks)
     return 0;
 }
 
+int KryteriumKzN::przyjmijWariant(int v, int maks)
+{
+    if (ustalWariant(v, maks) == 0)
+        return 0;
+    *this = KryteriumKzN(*tabela);
+    return 1;
+}
+
 int KryteriumKzN::ustalLiczbeStrefK(int k)
 {
     liczbaStrefK = czyWariantKzN() ? k : 1;

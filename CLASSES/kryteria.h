@@ -59,6 +59,10 @@ public:
 
     // 0 stored when 0 <= v <= maks, else 1 (nothing changed).
     int ustalWariant(int v, int maks);
+    // A record's variant: as ustalWariant, but a refused one leaves the
+    // criterion as a new one holds it (variant 0, k 1), so what a record
+    // brings never depends on what the object held before.
+    int przyjmijWariant(int v, int maks);
     // Stores k while the variant is a k-of-n one, else 1; always 0.
     int ustalLiczbeStrefK(int k);
     // Source kind of the variant's list; also sets the k-of-n flag.

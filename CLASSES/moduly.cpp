@@ -11,6 +11,11 @@ int WyjscieModulu::ustalWariant(int v)
     return kryterium.ustalWariant(v, najwyzszyWariantPrzekaznika());
 }
 
+int WyjscieModulu::przyjmijWariant(int v)
+{
+    return kryterium.przyjmijWariant(v, najwyzszyWariantPrzekaznika());
+}
+
 void xmlKomunikaty(std::string& t, const WyjscieModulu& w)
 {
     xmlKomunikat(t, "tech_alarm_message", w.komunikatAlm());

@@ -20,6 +20,9 @@ public:
 
     // 0 stored; 1 refused (outside 0..8, or 7/8 on older panel firmware).
     int ustalWariant(int wariant);
+    // A record's variant: a refused one leaves the criterion as a new output
+    // holds it (KryteriumKzN::przyjmijWariant).
+    int przyjmijWariant(int wariant);
     // Stores k while the variant is 7 or 8, else 1; always 0.
     int ustalLiczbeStrefK(int k) { return kryterium.ustalLiczbeStrefK(k); }
     int podajLiczbeStrefK() const { return kryterium.podajLiczbeStrefK(); }

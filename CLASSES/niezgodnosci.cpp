@@ -9,6 +9,7 @@
 #include "qam.h"
 #include "qel.h"
 #include "qov.h"
+#include "rodzajeprzypisan.h"
 #include "stos.h"
 #include "tekstjezyka.h"
 
@@ -16,17 +17,12 @@ namespace {
 
 constexpr int TEKST_NAGLOWEK_NOWEJ_WERSJI = 62070;  // after an identification
 constexpr int TEKST_ZAPIS_WSTRZYMANY = 62072;       // the write to the panel refused
-constexpr int TEKST_WARIANT = 62073;                // "%s: wariant %d"
-constexpr int TEKST_WEJSCIE = 62074;                // QOV input
-constexpr int TEKST_WYJSCIE = 62075;                // QAM output
 constexpr int TEKST_NAGLOWEK_ZAPISU_PLIKU = 62091;  // a save to a file
 constexpr int TEKST_ZAPISAC_MIMO_TO = 62092;        // ... and its question
 constexpr int TEKST_ZAKONCZENIE = 62093;            // what follows from the list
 constexpr int TEKST_ALARM_POZAROWY = 62094;         // QEL fire-alarm option
 constexpr int TEKST_STREFY_ALARMU = 62095;          // ... with its input zones
 constexpr int TEKST_KOMUNIKAT_USZKODZENIA = 62096;  // QOV fault message
-constexpr int TEKST_MODUL = 62097;                  // module of a JAV 9000 unit
-constexpr int TEKST_PK_MODULU = 62098;              // relay of a module
 
 class Lista {
 public:
@@ -34,7 +30,7 @@ public:
     void wariant(int indeks, const std::string& obiekt, int v, int najwyzszy)
     {
         if (v > najwyzszy)
-            w.push_back({indeks, formatJezyka(TEKST_WARIANT, obiekt.c_str(), v)});
+            w.push_back({indeks, ElementSystemu::opisWariantu(obiekt, v)});
     }
     void dodaj(int indeks, std::string opis) { w.push_back({indeks, std::move(opis)}); }
     std::vector<Niezgodnosc> w;
@@ -42,25 +38,17 @@ public:
 
 void modulyJav90(Lista& l, int indeks, const Jav90& j)
 {
-    const std::string n = j.podajNazwe();
     const int najwyzszy = najwyzszyWariantPrzekaznika();
     for (int m = 1; const ModulBek* b = j.podajModulBek(m); ++m)
-        l.wariant(indeks, formatJezyka(TEKST_MODUL, n.c_str(), b->podajNazwe().c_str()),
-                  b->podajWyjscie().podajWariant(), najwyzszy);
-    const auto przekazniki = [&](const ModulPk& p) {
+        l.wariant(indeks, j.opisWyjscia('q', m, 1), b->podajWyjscie().podajWariant(), najwyzszy);
+    const auto przekazniki = [&](const ModulPk& p, int m) {
         for (int pk = 1; pk <= ModulPk::LICZBA_PK; ++pk)
-            l.wariant(indeks, formatJezyka(TEKST_PK_MODULU, n.c_str(), p.podajNazwe().c_str(), pk),
-                      p.podajPk(pk).podajWariant(), najwyzszy);
+            l.wariant(indeks, j.opisWyjscia('r', m, pk), p.podajPk(pk).podajWariant(), najwyzszy);
     };
     for (int m = 1; const ModulBuv* b = j.podajModulBuv(m); ++m)
-        przekazniki(*b);
+        przekazniki(*b, PODINDEKS2_BUV);
     for (int m = 1; const ModulBoj* b = j.podajModulBoj(m); ++m)
-        przekazniki(*b);
-}
-
-std::string opisWejsciaQov(const Qov& q)
-{
-    return formatJezyka(TEKST_WEJSCIE, q.podajNazwe().c_str(), q.podajNrWejscia());
+        przekazniki(*b, m);
 }
 
 // The variants the decoders refuse under the firmware the gates read, in
@@ -72,11 +60,10 @@ Lista wariantyOdrzucane(bool jav90)
         l.wariant(bazaQel + i, tablicaQel[i]->podajNazwe(), tablicaQel[i]->podajWariant(), Qel::podajMaksWariant());
     for (int i = 0; i < liczbaQam * 8; ++i) {
         const Qam& q = *tablicaQam[i];
-        l.wariant(bazaQam + i, formatJezyka(TEKST_WYJSCIE, q.podajNazwe().c_str(), q.podajNrWyjscia()),
-                  q.podajWariant(), Qam::podajMaksWariant());
+        l.wariant(bazaQam + i, q.podajOpisWyjscia(), q.podajWariant(), Qam::podajMaksWariant());
     }
     for (int i = 0; i < liczbaQov * 8; ++i)
-        l.wariant(bazaQov + i, opisWejsciaQov(*tablicaQov[i]), tablicaQov[i]->podajWariant(), Qov::podajMaksWariant());
+        l.wariant(bazaQov + i, tablicaQov[i]->podajOpisWejscia(), tablicaQov[i]->podajWariant(), Qov::podajMaksWariant());
     for (int i = 0; i < liczbaJav; ++i)
         l.wariant(bazaJav + i, tablicaJav[i]->podajNazwe(), tablicaJav[i]->podajWariant(),
                   najwyzszyWariantPrzekaznika());
@@ -127,7 +114,7 @@ std::vector<Niezgodnosc> stratyZapisuDoPliku()
     }
     for (int i = 0; i < liczbaQov * 8; ++i)
         if (tablicaQov[i]->czyRekordGubiKomUszk())
-            l.dodaj(bazaQov + i, formatJezyka(TEKST_KOMUNIKAT_USZKODZENIA, opisWejsciaQov(*tablicaQov[i]).c_str()));
+            l.dodaj(bazaQov + i, formatJezyka(TEKST_KOMUNIKAT_USZKODZENIA, tablicaQov[i]->podajOpisWejscia().c_str()));
     std::stable_sort(l.w.begin(), l.w.end(),
                      [](const Niezgodnosc& a, const Niezgodnosc& b) { return a.indeks < b.indeks; });
     return l.w;

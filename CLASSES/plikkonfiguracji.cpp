@@ -252,6 +252,10 @@ WynikOtwarcia otworz(const std::string& sciezka)
         // The file is well formed but some fields are refused: read it again,
         // asking the user at each refused record.
         c = czytajRekordy(dane, true);
+        // A refused criterion became a new object's, which keeps no zone
+        // list: encoding every object once drops the rows the file gave it.
+        zerujKursoryZapisu();
+        zakodujRekordy();
     }
     centrala->ustalZmiany(1);
     if (c.przerwany)

@@ -108,6 +108,7 @@ int Qam::dekodujBlok(const uint8_t* r, int dlugosc)
 {
     // A short record is refused as a whole; otherwise the number of the
     // first refused field (0 when every field was taken).
+    opisOdrzucenia.clear();
     odrzuconePole = (r == nullptr || dlugosc < DLUGOSC_BLOKU) ? 1 : dekodujPola(r);
     return odrzuconePole;
 }
@@ -118,18 +119,25 @@ int Qam::dekodujPola(const uint8_t* r)
         return 1;
     if (sprawdzNrWyjscia(r[B_WYJSCIE]))
         return 2;
-    if (ustalWariant(r[B_WARIANT]) != 0)
-        return 3;
+    // A refused variant leaves a new output's criterion; every other field
+    // is still read.
+    int wynik = 0;
+    if (kryterium.przyjmijWariant(r[B_WARIANT], podajMaksWariant()) != 0) {
+        opisOdrzucenia = opisWariantu(podajOpisWyjscia(), r[B_WARIANT]);
+        wynik = 3;
+    }
     if (!czyModelRozszerzony()) {
         if (ustalWartoscZapasowa(r[B_ZAPAS]) != 0)
-            return 4;
+            return wynik != 0 ? wynik : 4;
         if (rekord::czytajOknoStref(r + B_OKNO, strefy.get()) != 0)
-            return 5;
+            return wynik != 0 ? wynik : 5;
     } else {
         ustalLiczbeStrefK(rekord::czytaj16(r + B_LICZBA_K));
     }
-    return 0;
+    return wynik;
 }
+
+std::string Qam::podajOpisWyjscia() const { return formatJezyka(62075, nazwa.c_str(), nrWyjscia); }
 
 void Qam::kodujBlok(uint8_t* b)
 {

@@ -35,6 +35,8 @@ public:
 
     int podajNumer() const { return numer; }
     int podajNrWyjscia() const { return nrWyjscia; }
+    // "<name> wyjście <n>": the output as a refusal names it.
+    std::string podajOpisWyjscia() const;
     int podajWariant() const { return kryterium.podajWariant(); }
     int podajLiczbeStrefK() const { return kryterium.podajLiczbeStrefK(); }
     int podajWartoscZapasowa() const { return wartoscZapasowa; }

@@ -151,6 +151,7 @@ int Qel::dekodujBlok(const uint8_t* r, int dlugosc)
 {
     // A short record is refused as a whole; otherwise the number of the
     // first refused field (0 when every field was taken).
+    opisOdrzucenia.clear();
     odrzuconePole = (r == nullptr || dlugosc < DLUGOSC_BLOKU) ? 1 : dekodujPola(r);
     return odrzuconePole;
 }
@@ -160,11 +161,16 @@ int Qel::dekodujPola(const uint8_t* r)
     // A record of another QEL is not taken.
     if (r[B_NUMER] != numer)
         return 1;
-    if (ustalWariant(r[B_WARIANT]) != 0)
-        return 2;
+    // A refused variant leaves a new QEL's criterion; every other field is
+    // still read.
+    int wynik = 0;
+    if (kryterium.przyjmijWariant(r[B_WARIANT], podajMaksWariant()) != 0) {
+        opisOdrzucenia = opisWariantu(nazwa, r[B_WARIANT]);
+        wynik = 2;
+    }
     if (!czyModelRozszerzony()) {
         if (rekord::czytajMapeStref(r + B_STREFY, strefy.get()) != 0)
-            return 3;
+            return wynik != 0 ? wynik : 3;
     } else {
         ustalLiczbeStrefK(rekord::czytaj16(r + B_LICZBA_K));
         opcjaPozarowa = uint8_t(czySygnatura(r[B_SYGNATURA], r[B_SYGNATURA + 1], r[B_SYGNATURA + 2]));
@@ -176,7 +182,7 @@ int Qel::dekodujPola(const uint8_t* r)
     komUszkWej2.czytaj(r + B_KOM_USZK2);
     komAlmWej1.czytaj(r + B_KOM_ALM1);
     komAlmWej2.czytaj(r + B_KOM_ALM2);
-    return 0;
+    return wynik;
 }
 
 void Qel::kodujBlok(uint8_t* b)

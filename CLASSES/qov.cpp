@@ -117,17 +117,24 @@ int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
     // layouts are taken on any firmware, since a file keeps the records of
     // the panel it was written for. A record shorter than the firmware's that
     // is not the old layout is refused and changes nothing.
+    opisOdrzucenia.clear();
     const bool rekordStary = dlugosc == DLUGOSC_BLOKU_STARA;
     if (r == nullptr || (dlugosc < podajDlugoscBloku() && !rekordStary))
         return 1;
     if (sprawdzNumer(r[B_NUMER]) || sprawdzNrWejscia(r[B_WEJSCIE]))
         return 1;
-    if (ustalWariant(r[B_WARIANT]) != 0)
-        return 2;
+    // A refused variant leaves a new input's one (no check); every other
+    // field is still read.
+    int wynik = 0;
+    if (ustalWariant(r[B_WARIANT]) != 0) {
+        wariant = 0;
+        opisOdrzucenia = opisWariantu(podajOpisWejscia(), r[B_WARIANT]);
+        wynik = 2;
+    }
     grupa = r[B_GRUPA_STREFA] > 127 ? 1 : 0;
     const int z = (r[B_GRUPA_STREFA] & 0x7F) << 8 | r[B_STREFA];
     if (!czyNumerStrefy(z))
-        return 1;
+        return wynik != 0 ? wynik : 1;
     strefa = z;
     komAlm.czytaj(r + B_KOM_ALM);
     // The fault message travels only in the long record; a 42-byte record
@@ -135,8 +142,10 @@ int Qov::dekodujBlok(const uint8_t* r, int dlugosc)
     // file read there and saved again loses nothing.
     if (dlugosc >= DLUGOSC_BLOKU)
         komUszk.czytaj(r + B_KOM_USZK);
-    return 0;
+    return wynik;
 }
+
+std::string Qov::podajOpisWejscia() const { return formatJezyka(62074, nazwa.c_str(), nrWejscia); }
 
 void Qov::kodujBlok(uint8_t* b)
 {

@@ -44,6 +44,8 @@ public:
 
     int podajNumer() const { return numer; }
     int podajNrWejscia() const { return nrWejscia; }
+    // "<name> wejście <n>": the input as a refusal names it.
+    std::string podajOpisWejscia() const;
     int podajWariant() const { return wariant; }
     int podajTrybWejscia() const { return wariant; }
     int podajGrupe() const { return grupa; }

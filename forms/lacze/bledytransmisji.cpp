@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -154,9 +153,14 @@ TBladDanychForm::TBladDanychForm(QWidget* r, bool plik)
                       {"ZakonczButton", 11005, "Zakończ", ZAKONCZ}}),
       trybPliku(plik)
 {
-    ElementEdit = new QLineEdit(this);
+    // A label that wraps: a record may hold several refused values, each
+    // named on its own line, and every one of them is shown whole.
+    ElementEdit = new QLabel(this);
     ElementEdit->setObjectName(QStringLiteral("ElementEdit"));
-    ElementEdit->setReadOnly(true);
+    ElementEdit->setWordWrap(true);
+    ElementEdit->setFrameShape(QFrame::StyledPanel);
+    ElementEdit->setTextFormat(Qt::PlainText);
+    ElementEdit->setTextInteractionFlags(Qt::TextSelectableByMouse);
     static_cast<QVBoxLayout*>(layout())->insertWidget(1, ElementEdit);
 }
 
@@ -176,10 +180,7 @@ void TBladDanychForm::przedPokazaniem()
         t = QString::fromStdString(
             doUtf8(trybPliku ? obiekty[element]->podajOpisOdrzucenia() : obiekty[element]->podajNazwe()));
     }
-    // One line: several refused values of one record follow each other, and
-    // the box shows the first of them.
-    ElementEdit->setText(t.replace(QLatin1Char('\n'), QStringLiteral("; ")));
-    ElementEdit->setCursorPosition(0);
+    ElementEdit->setText(t);
     auto* ponow = findChild<QPushButton*>(QStringLiteral("PonowButton"));
     ponow->setVisible(!trybPliku);
     ustalDomyslny(trybPliku ? findChild<QPushButton*>(QStringLiteral("PominButton")) : ponow);

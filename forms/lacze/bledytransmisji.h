@@ -8,7 +8,7 @@
 #include "forms/ramka/dialogform.h"
 #include <vector>
 
-class QLineEdit;
+class QLabel;
 
 // The user's choice, as the dialog's result.
 enum Decyzja {
@@ -86,7 +86,7 @@ private:
     bool trybPliku;
     int element = 0;
     QString opis;
-    QLineEdit* ElementEdit;
+    QLabel* ElementEdit;
 };
 
 extern TBrakKomForm* BrakKomForm;

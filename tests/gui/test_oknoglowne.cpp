@@ -556,7 +556,7 @@ private slots:
             odp.dodaj(wybierzPlik(ctr));
             if (zDialogiem)
                 odp.gdy(QStringLiteral("BladDanychPlikuForm"), [&](QWidget* w) {
-                    pokazane = kontrolka<QLineEdit>(w, "ElementEdit")->text();
+                    pokazane = kontrolka<QLabel>(w, "ElementEdit")->text();
                     Odpowiedzi::klik(w, QStringLiteral("PominButton"));
                 });
             else
@@ -564,7 +564,7 @@ private slots:
             MainForm->pozycja("Otwrzzpliku1")->trigger();
             QVERIFY(odp.wszystkie());
             if (zDialogiem) {
-                QCOMPARE(pokazane, opis.arg(QStringLiteral("; ")));
+                QCOMPARE(pokazane, opis.arg('\n'));                                             // every entry whole, one a line
                 QCOMPARE(tablicaJav90[0]->podajModulBek(2)->podajWyjscie().podajWariant(), 3);  // read on
             } else {
                 QCOMPARE(odp.teksty.value(0), QStringLiteral("Nieprawidłowy zakres danych !\n") + opis.arg('\n'));

@@ -29,6 +29,20 @@ inline Bajty zakoduj(ElementSystemu& o)
     return b;
 }
 
+// Decodes `rekord` with byte `bajt` set to variant `v`, which the firmware
+// refuses, into `o`, which held another variant: the result is `wynik`, the
+// variant is a new object's (0) whatever was held, and the refusal names
+// the value as the firmware list does.
+template <class T>
+void dekodujOdrzuconyWariant(T& o, Bajty rekord, int bajt, int v, int wynik, const std::string& opis)
+{
+    ASSERT_NE(o.podajWariant(), 0);
+    rekord[size_t(bajt)] = uint8_t(v);
+    EXPECT_EQ(o.dekodujBlok(rekord.data(), int(rekord.size())), wynik);
+    EXPECT_EQ(o.podajWariant(), 0);
+    EXPECT_EQ(doUtf8(o.podajOpisOdrzucenia()), opis);
+}
+
 inline std::string xml(ElementSystemu& o, int przebieg)
 {
     std::string t;

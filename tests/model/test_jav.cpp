@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "kodowanie.h"
 #include "centrala.h"
 #include "jav.h"
 #include "language.h"
@@ -155,8 +156,9 @@ TEST(Jav, DecodeRefusals)
         int wariant, strefa;
     } przypadki[] = {
         {rekordJav(6, 2, 0, 9, 1), 201, 1, 0, 7},  // another unit's record
-        {rekordJav(7, 7, 1, 9, 2), 201, 2, 0, 7},  // k-of-n on old firmware
-        {rekordJav(7, 9, 0, 9, 1), 201, 2, 0, 7},
+        // A refused variant leaves a new unit's criterion; the rest is read.
+        {rekordJav(7, 7, 1, 9, 2), 201, 2, 0, 9},  // k-of-n on old firmware
+        {rekordJav(7, 9, 0, 9, 1), 201, 2, 0, 9},
         {rekordJav(7, 2, 0, 9, 1), 200, 1, 0, 7},  // short record
         {rekordJav(7, 6, 0, 9, 1), 201, 0, 6, 9},
         {rekordJav(7, 1, 0, 0x7FFF, 1), 201, 0, 1, 0x7FFF},
@@ -166,9 +168,13 @@ TEST(Jav, DecodeRefusals)
         EXPECT_EQ(j.dekodujBlok(p.rekord.data(), p.dlugosc), p.wynik);
         EXPECT_EQ(j.podajWariant(), p.wariant);
         EXPECT_EQ(j.podajStrefe(), p.strefa);
-        if (p.wynik != 0) {
+        EXPECT_EQ(j.podajLiczbeStrefK(), 1);
+        if (p.wynik == 1)
             EXPECT_EQ(std::string(j.podajKomAlmP1()).substr(0, 5), cp("ALARM"));
-        }
+        else
+            EXPECT_EQ(std::string(j.podajKomAlmP1()).substr(0, 5), "aaaaa");
+        EXPECT_EQ(doUtf8(j.podajOpisOdrzucenia()),
+                  p.wynik == 2 ? "JAV 7000 nr 7: wariant " + std::to_string(p.rekord[4]) : j.podajNazwe());
     }
 }
 

@@ -426,7 +426,7 @@ TEST_F(Jav90Test, DecodeNamesEachRefusedVariant)
             for (size_t pk = 0; pk < w.size(); ++pk) {
                 const int v = p.wariant[pk];
                 const bool przyjety = wszystko || v < 7;
-                EXPECT_EQ(w[pk]->podajWariant(), przyjety ? v : 2) << pk;
+                EXPECT_EQ(w[pk]->podajWariant(), przyjety ? v : 0) << pk;  // never the 2 held
                 EXPECT_EQ(w[pk]->podajLiczbeStrefK(), przyjety && v >= 7 ? 3 + int(pk) : 1) << pk;
                 EXPECT_EQ(w[pk]->podajKomAlm(), std::string(32, char('A' + pk))) << pk;
                 EXPECT_EQ(w[pk]->podajKomUszk(), std::string(32, char('U' + pk))) << pk;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,6 +56,61 @@ void wypelnijZaBramkami()
     ASSERT_EQ(tablicaJav90[2]->podajModulBoj(2)->ustalWariantPk1(7), 0);
     ASSERT_EQ(tablicaHib[0]->ustalTyp(1), 0);
     ASSERT_EQ(tablicaHib[0]->ustalWariant(2), 0);
+    // What the same records carry besides the variant: k where the variant
+    // keeps one, messages and zones.
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        Qel& q = *tablicaQel[i];
+        q.ustalLiczbeStrefK(2);
+        q.ustalKomUszkWej1("USZK 1 QEL " + n);
+        q.ustalKomUszkWej2("USZK 2 QEL " + n);
+        q.ustalKomAlmWej1("ALM 1 QEL " + n);
+        q.ustalKomAlmWej2("ALM 2 QEL " + n);
+        tablicaQam[i]->ustalLiczbeStrefK(3);
+    }
+    for (int i : {1, 2}) {
+        ASSERT_EQ(tablicaQov[i]->ustalStrefe(4 + i), 0);
+        tablicaQov[i]->ustalKomAlm("ALM QOV " + std::to_string(i));
+        tablicaQov[i]->ustalKomUszk("USZK QOV " + std::to_string(i));
+    }
+    for (int i = 0; i < 3; ++i) {
+        Jav& j = *tablicaJav[i];
+        j.ustalLiczbeStrefK(3);
+        ASSERT_EQ(j.ustalStrefe(7 + i), 0);
+        j.ustalKomAlmP3("ALM JAV");
+        j.ustalKomUszkP3("USZK JAV");
+    }
+}
+
+// The criterion (variant and k) of every QEL, QAM, QOV and JAV 7000 object,
+// and the rest of what its record carries under every firmware (a QEL's
+// fire-alarm inputs are what a save below 4.0 loses, not the reader).
+struct Obiekt {
+    std::vector<int> kryterium;
+    std::vector<std::string> reszta;
+    bool operator==(const Obiekt&) const = default;
+};
+std::map<int, Obiekt> obiektyProste()
+{
+    std::map<int, Obiekt> o;
+    for (int i = 0; i < liczbaQel; ++i) {
+        Qel& q = *tablicaQel[i];
+        o[bazaQel + i] = {{q.podajWariant(), q.podajLiczbeStrefK()},
+                          {q.podajKomUszkWej1(), q.podajKomUszkWej2(), q.podajKomAlmWej1(), q.podajKomAlmWej2()}};
+    }
+    for (int i = 0; i < liczbaQam * 8; ++i)
+        o[bazaQam + i] = {{tablicaQam[i]->podajWariant(), tablicaQam[i]->podajLiczbeStrefK()}, {}};
+    for (int i = 0; i < liczbaQov * 8; ++i) {
+        Qov& q = *tablicaQov[i];
+        o[bazaQov + i] = {{q.podajWariant(), 1}, {q.podajKomAlm(), q.podajKomUszk(), std::to_string(q.podajStrefe())}};
+    }
+    for (int i = 0; i < liczbaJav; ++i) {
+        Jav& j = *tablicaJav[i];
+        o[bazaJav + i] = {{j.podajWariant(), j.podajLiczbeStrefK()},
+                          {j.podajKomAlmP1(), j.podajKomAlmP3(), j.podajKomUszkP1(), j.podajKomUszkP3(),
+                           std::to_string(j.podajStrefe())}};
+    }
+    return o;
 }
 
 // Every variant the gates judge, by object of the object table.
@@ -160,19 +217,24 @@ bool czyJav90(int indeks) { return indeks >= bazaJav90 && indeks < bazaJav90 + l
 // A text without its closing ": wariant N": the output it names.
 std::string bezWartosci(const std::string& t) { return t.substr(0, t.rfind(": wariant ")); }
 
-// What a refusal names: an output of a JAV 9000 unit, with its value, one a
-// line; of any other object only the object.
+// What a refusal names: each value with its object or output, one a line.
 std::set<std::pair<int, std::string>> nazwane(int indeks, const std::string& opis)
 {
     std::set<std::pair<int, std::string>> s;
-    if (!czyJav90(indeks))
-        return {{indeks, ""}};
     for (size_t p = 0; p <= opis.size();) {
         const size_t k = std::min(opis.find('\n', p), opis.size());
         s.insert({indeks, opis.substr(p, k - p)});
         p = k + 1;
     }
     return s;
+}
+
+// The bytes of a configuration saved to `plik`.
+std::string obrazPliku(const std::string& plik)
+{
+    EXPECT_TRUE(zapiszKonfiguracje(plik));
+    std::ifstream f(plik, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 std::set<int> obiektyListy(const std::vector<Niezgodnosc>& l)
@@ -205,8 +267,10 @@ enum class Kolejnosc {
 
 // Saved with no panel and opened under each gate's firmware, answering
 // "Pomiń" to every question: the questions name exactly what the open did not
-// bring back (each JAV 9000 output by its name and value, any other object
-// by itself), and they are the list's entries under that firmware.
+// bring back (each value with its object or output), they are the list's
+// entries under that firmware, a value named is what a new object holds and
+// everything else is the file's; an open into a configuration that already
+// holds the file's values asks the same and ends the same.
 TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
 {
     pomoc_pliku::KatalogTymczasowy k;
@@ -219,12 +283,14 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                 std::vector<Niezgodnosc> lista;
                 std::map<int, std::vector<int>> przed;
                 std::map<KluczWyjscia, WyjscieJav90> przedJav90;
+                std::map<int, Obiekt> przedProste;
                 {
                     Srodowisko s(t.typ);
                     wypelnijZaBramkami();
                     wypelnijPrzekazniki();
                     przed = warianty();
                     przedJav90 = wyjsciaJav90();
+                    przedProste = obiektyProste();
                     if (kol == Kolejnosc::DrugaStarsza) {
                         panelZglosil(t.typ, 41);
                         const auto pierwsza = niezgodnosciNowejWersji();
@@ -267,19 +333,38 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                 for (size_t n = 0; n < u.indeksy.size(); ++n)
                     for (const auto& [i, o] : nazwane(u.indeksy[n], doUtf8(u.opisy[n]))) {
                         pytania.insert({i, o});
-                        pytaniaBezWartosci.insert({i, bezWartosci(o)});
+                        pytaniaBezWartosci.insert({i, czyJav90(i) ? bezWartosci(o) : ""});
                     }
                 for (const Niezgodnosc& n : lista)
-                    wpisy.insert({n.indeks, czyJav90(n.indeks) ? doUtf8(n.opis) : ""});
+                    wpisy.insert({n.indeks, doUtf8(n.opis)});
                 const auto po = warianty();
                 for (const auto& [i, v] : przed)
                     if (!czyJav90(i) && po.at(i) != v)
                         rozne.insert({i, ""});
+                // A value named is what a new object holds for it; all the
+                // rest is the file's.
+                const auto poProste = obiektyProste();
+                for (const auto& [i, o] : przedProste) {
+                    Obiekt teraz = poProste.at(i), plik = o;
+                    // The short QOV record a save there writes has no fault
+                    // message (what a save loses, not the reader).
+                    if (i >= bazaQov && i < bazaQov + liczbaQov * 8 &&
+                        tablicaQov[0]->podajDlugoscBloku() == Qov::DLUGOSC_BLOKU_STARA)
+                        teraz.reszta[1] = plik.reszta[1] = "";
+                    EXPECT_EQ(teraz.reszta, plik.reszta) << i;
+                    if (pytaniaBezWartosci.count({i, ""}) != 0)
+                        EXPECT_EQ(teraz.kryterium, (std::vector<int>{0, 1})) << i;
+                    else
+                        EXPECT_EQ(teraz.kryterium, plik.kryterium) << i;
+                }
                 const auto poJav90 = wyjsciaJav90();
                 for (const auto& [klucz, w] : przedJav90) {
                     const WyjscieJav90& teraz = poJav90.at(klucz);
-                    if (teraz.kryterium != w.kryterium)
+                    if (teraz.kryterium != w.kryterium) {
                         rozne.insert({klucz.first, doUtf8(klucz.second)});
+                        // A new output's criterion: variant 0, k 1, no rows.
+                        EXPECT_EQ(teraz.kryterium, (std::vector<int>{0, 1})) << doUtf8(klucz.second);
+                    }
                     EXPECT_EQ(teraz.reszta, w.reszta) << doUtf8(klucz.second);
                 }
                 EXPECT_EQ(pytaniaBezWartosci, rozne);
@@ -293,6 +378,23 @@ TEST(Niezgodnosci, TheListIsWhatTheReaderRefusesUnderThatFirmware)
                 EXPECT_EQ(lista.empty(), fw >= t.wszystko);
                 for (const Niezgodnosc& n : lista)
                     EXPECT_NE(n.opis.find(": wariant "), std::string::npos) << n.opis;
+
+                // Nothing depends on what was held before: the same open into
+                // a configuration that holds the file's values (read at 4.0,
+                // no question) asks the same and holds the same after.
+                // A refused value is what a new configuration holds for it,
+                // so the write has nothing left to refuse.
+                EXPECT_TRUE(obiektyListy(niezgodnosciOprogramowania()).empty());
+                const std::string poPustej = obrazPliku(k.plik("pusta.ctr"));
+                const std::vector<std::string> pytaniaPustej = u.opisy;
+                panelZglosil(t.typ, 40);
+                ASSERT_EQ(otworzKonfiguracje(plik), WynikOtwarcia::Otwarty);
+                EXPECT_EQ(u.opisy, pytaniaPustej);  // nothing refused at 4.0
+                panelZglosil(t.typ, fw);
+                u.opisy.clear();
+                ASSERT_EQ(otworzKonfiguracje(plik), WynikOtwarcia::Otwarty);
+                EXPECT_EQ(u.opisy, pytaniaPustej);
+                EXPECT_EQ(obrazPliku(k.plik("pelna.ctr")), poPustej);
             }
 }
 

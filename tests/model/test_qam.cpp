@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "centrala.h"
 #include "language.h"
 #include "matryca.h"
@@ -179,7 +181,6 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
     } przypadki[] = {
         {"another QAM", 0, 6, 18, 1},
         {"another output", 1, 3, 18, 2},
-        {"variant out of range", 4, 10, 18, 3},
         {"spare value above 16", 7, 17, 18, 4},
         {"window beyond the zones", 8, 0x02, 18, 5},  // first zone 0x020A = 522 > 512
         {"short record", -1, 0, 17, 1},
@@ -194,6 +195,14 @@ TEST(QamTest, RefusedRecordsEndTheDecoding)
         EXPECT_EQ(q.podajOdrzuconePole(), p.pole);
         EXPECT_EQ(q.podajStrefy()->podajLiczbeStref(), 0);
         EXPECT_EQ(q.podajWariant(), 0);
+    }
+    {
+        // A refused variant leaves a new output's criterion, whatever was
+        // held, and the fields after it are read.
+        Qam q(5, 2);
+        ASSERT_EQ(q.ustalWariant(4), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 4, 10, 3, "QAM nr 5 wyjście 2: wariant 10");
+        EXPECT_EQ(q.podajStrefy()->czyStrefa(10), 1);
     }
     Qam q(5, 2);
     EXPECT_EQ(q.dekodujBlok(dobry.data(), 18), 0);

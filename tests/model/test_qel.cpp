@@ -6,6 +6,7 @@
 
 #include "centrala.h"
 #include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "language.h"
 #include "matryca.h"
 #include "qel.h"
@@ -306,7 +307,6 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
     } przypadki[] = {
         {"another QEL", 0, 6, 200, 1},
         {"number 0", 0, 0, 200, 1},
-        {"variant above the firmware's", 3, 17, 200, 2},
         {"short record", -1, 0, 199, 1},
         {"empty record", -1, 0, 0, 1},
     };
@@ -321,6 +321,14 @@ TEST(QelTest, RefusedRecordsLeaveTheObjectUnchanged)
         EXPECT_EQ(q.podajOdrzuconePole(), p.pole);
         EXPECT_EQ(q.podajNumer(), 5);
         EXPECT_EQ(zakoduj(q), przed);
+    }
+    // A refused variant leaves a new QEL's criterion, whatever was held, and
+    // every other field is read.
+    {
+        Qel q(5);
+        ASSERT_EQ(q.ustalWariant(5), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 3, 17, 2, "QEL nr 5: wariant 17");
+        EXPECT_EQ(q.podajKomUszkWej1(), zrodlo.podajKomUszkWej1());
     }
     Qel q(5);
     EXPECT_EQ(q.dekodujBlok(nullptr, 200), 1);

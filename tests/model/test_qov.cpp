@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "kodowanie.h"
+#include "pomoc_jav.h"
 #include "centrala.h"
 #include "language.h"
 #include "qov.h"
@@ -175,7 +177,6 @@ TEST(QovTest, RefusedRecordsReportTheField)
     } przypadki[] = {
         {"another QOV", 0, 8, -1, 0, 74, 1, false},
         {"another input", 1, 4, -1, 0, 74, 1, false},
-        {"variant out of range", 4, 4, -1, 0, 74, 2, false},
         {"zone 0 of group B", 7, 0x80, 8, 0, 74, 1, true},
         {"zone above the model's", 7, 0x04, 8, 0x01, 74, 1, false},  // 1025
         {"short record", -1, 0, -1, 0, 41, 1, false},
@@ -195,6 +196,16 @@ TEST(QovTest, RefusedRecordsReportTheField)
         EXPECT_EQ(q.podajGrupe(), p.grupaWzieta ? 1 : 0);
         EXPECT_EQ(q.podajStrefe(), 7);
         EXPECT_EQ(q.podajKomAlm(), "STAND. KOMUNIKAT ALARMU TECHN.  ");
+    }
+    {
+        // A refused variant leaves a new input's (no check), whatever was
+        // held, and every other field is read.
+        Qov q(7, 5);
+        ASSERT_EQ(q.ustalWariant(2), 0);
+        pomoc::dekodujOdrzuconyWariant(q, dobry, 4, 4, 2, "QOV nr 7 wejście 5: wariant 4");
+        EXPECT_EQ(q.podajGrupe(), 1);
+        EXPECT_EQ(q.podajStrefe(), 300);
+        EXPECT_EQ(q.podajKomAlm(), zrodlo.podajKomAlm());
     }
     Qov q(7, 5);
     EXPECT_EQ(q.dekodujBlok(dobry.data(), 74), 0);
