@@ -11,6 +11,7 @@
 #include "forms/lacze/ilezdarzen.h"
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/transmisja.h"
+#include "forms/ramka/napisy.h"
 #include "pamieczdarzen.h"
 #include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
@@ -35,6 +36,9 @@ class TestLaczeDialogi : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers in the locale of the program's language, as the program runs
+    // (its digit group separator is a blank).
+    void initTestCase() { ustalTlumaczeniaQt(); }
     void init()
     {
         ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
