@@ -88,12 +88,15 @@ int PamiecZdarzen::dodajZdarzenie(const uint8_t* dane, int dlugosc)
     const int n = liczbaOdczytanych.load();
     if (n >= MAKS_ZDARZEN)
         return 1;
+    // The first record fixes the count the whole read is numbered by.
+    const int liczba = n == 0 ? liczbaZdarzen.load() : liczbaOdczytu.load();
     auto z = std::make_unique<Zdarzenie>();
-    if (z->dekodujBlok(dane, dlugosc, liczbaZdarzen.load()) != 0)
+    if (z->dekodujBlok(dane, dlugosc, liczba) != 0)
         return 1;
     if (z->podajNumer() != n + pierwsze.load())
         return 1;
     zdarzenia[size_t(n)] = std::move(z);
+    liczbaOdczytu.store(liczba);
     // The record is in place before the count that makes it visible.
     liczbaOdczytanych.store(n + 1);
     return 0;
@@ -104,4 +107,10 @@ const Zdarzenie* PamiecZdarzen::podajZdarzenie(int i) const
     if (i < 0 || i >= liczbaOdczytanych.load())
         return nullptr;
     return zdarzenia[size_t(i)].get();
+}
+
+int PamiecZdarzen::podajNumerUzytkownika(int numer) const
+{
+    const int liczba = liczbaOdczytanych.load() > 0 ? liczbaOdczytu.load() : liczbaZdarzen.load();
+    return liczba + 1 - numer;
 }

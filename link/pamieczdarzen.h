@@ -53,11 +53,18 @@ public:
     int dodajZdarzenie(const uint8_t* dane, int dlugosc);
     // Record i of the current read, null outside 0 .. count - 1.
     const Zdarzenie* podajZdarzenie(int i) const;
+    // The user's number of event record `numer` (the newest is 1), counted
+    // from the panel's count taken with the read's first record: the panel's
+    // count may change afterwards without renumbering what was read. Before
+    // a read has a record, the panel's current count.
+    int podajNumerUzytkownika(int numer) const;
+    int podajNumerUzytkownika(const Zdarzenie& z) const { return podajNumerUzytkownika(z.podajNumer()); }
 
 private:
     std::vector<std::unique_ptr<Zdarzenie>> zdarzenia;  // MAKS_ZDARZEN slots, never resized
     std::atomic<int> liczbaZdarzen{0};
     std::atomic<int> liczbaOdczytanych{0};
+    std::atomic<int> liczbaOdczytu{0};  // the panel's count taken with the read's first record
     std::atomic<int> pierwsze{1};
     std::atomic<int> ostatnie{1};
     std::atomic<uint8_t> znanaLiczba{1};

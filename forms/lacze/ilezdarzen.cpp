@@ -14,12 +14,27 @@
 #include "centrala.h"
 #include "forms/lacze/otwieranieokien.h"
 #include "forms/lacze/wspolnelacza.h"
+#include "forms/ramka/kontrolki.h"
 #include "forms/ramka/napisy.h"
 #include "forms/ramka/teksty.h"
 #include "pamieczdarzen.h"
 #include "transmisjaRS.h"
 
 TIleZdarzenForm* IleZdarzenForm = nullptr;
+
+namespace {
+
+// Keeps out of the number fields what cannot be part of a number, but never
+// rewrites what was typed: the locale's fix-up, run when the field is left,
+// would read "20 0" as a grouped 200 and read records the field never showed.
+// The text is judged as it stands when "Odczyt" is pressed.
+class WalidatorNumeru : public QIntValidator {
+public:
+    using QIntValidator::QIntValidator;
+    void fixup(QString&) const override {}
+};
+
+}  // namespace
 
 TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
     : TDialogForm(rodzic, Rodzaj::OknoWlasne),
@@ -34,9 +49,9 @@ TIleZdarzenForm::TIleZdarzenForm(QWidget* rodzic)
     IleLabel->setObjectName(QStringLiteral("IleLabel"));
     PierwszeEdit->setObjectName(QStringLiteral("PierwszeEdit"));
     OstatnieEdit->setObjectName(QStringLiteral("OstatnieEdit"));
-    // Whole numbers only: anything else cannot be typed.
+    // Digits only (and the locale's digit group separator, refused when read).
     for (QLineEdit* e : {PierwszeEdit, OstatnieEdit})
-        e->setValidator(new QIntValidator(0, PamiecZdarzen::MAKS_ZDARZEN, e));
+        e->setValidator(new WalidatorNumeru(0, PamiecZdarzen::MAKS_ZDARZEN, e));
     auto etykieta = [this](const char* nazwa, const char* tekst) {
         auto* l = new QLabel(QString::fromUtf8(tekst), this);
         l->setObjectName(QString::fromLatin1(nazwa));
@@ -114,9 +129,8 @@ void TIleZdarzenForm::odczyt()
 {
     if (!pamiecZdarzen || !transmisja)
         return;
-    bool okP = false, okO = false;
-    const int p = PierwszeEdit->text().toInt(&okP);
-    const int o = OstatnieEdit->text().toInt(&okO);
+    const std::optional<int> p = liczbaZTekstu(PierwszeEdit->text());
+    const std::optional<int> o = liczbaZTekstu(OstatnieEdit->text());
     const int najwiekszy = std::max(pamiecZdarzen->podajLiczbeZdarzen(), 1);
     // Nothing is read; the user is told why, the field at fault has the focus.
     auto odmowa = [this](QLineEdit* pole, const QString& powod) {
@@ -124,14 +138,14 @@ void TIleZdarzenForm::odczyt()
         pole->setFocus();
         pole->selectAll();
     };
-    if (!okP || !okO) {
-        odmowa(!okP ? PierwszeEdit : OstatnieEdit,
+    if (!p || !o) {
+        odmowa(!p ? PierwszeEdit : OstatnieEdit,
                tekstFormatu(62021, QString::fromUtf8("Wpisz numer zdarzenia: liczbę od 1 do %d."), {najwiekszy}));
         return;
     }
     // The memory takes the numbers as the user gives them, 1 to its count,
     // and works out which of its records they are.
-    if (const int blad = pamiecZdarzen->ustalZakres(p, o); blad != 0) {
+    if (const int blad = pamiecZdarzen->ustalZakres(*p, *o); blad != 0) {
         odmowa(blad == 1 ? PierwszeEdit : OstatnieEdit,
                tekstFormatu(62022,
                             QString::fromUtf8(

@@ -42,7 +42,7 @@ int numerBiezacegoRekordu()
     if (!pamiecZdarzen)
         return 0;
     const int nr = pamiecZdarzen->podajPierwsze() + pamiecZdarzen->podajLiczbeOdczytanych();
-    return pamiecZdarzen->podajTypPamieci() == 2 ? nr + 1 : pamiecZdarzen->podajLiczbeZdarzen() + 1 - nr;
+    return pamiecZdarzen->podajTypPamieci() == 2 ? nr + 1 : pamiecZdarzen->podajNumerUzytkownika(nr);
 }
 
 // Skips the record an event-memory read stopped at: the next request asks for

@@ -40,9 +40,6 @@ void dlaRekordow(Rob rob)
             rob(*z);
 }
 
-// The user's number of an event record: the newest is 1.
-int numerZdarzenia(const Zdarzenie& z) { return pamiecZdarzen->podajLiczbeZdarzen() + 1 - z.podajNumer(); }
-
 }  // namespace
 
 QStringList wierszePamieci(const QDateTime& chwila)
@@ -57,7 +54,7 @@ QStringList wierszePamieci(const QDateTime& chwila)
     const bool alarmy = czyAlarmy();
     dlaRekordow([&](const Zdarzenie& z) {
         if (!alarmy)
-            w << QStringLiteral("---%1---").arg(numerZdarzenia(z));
+            w << QStringLiteral("---%1---").arg(pamiecZdarzen->podajNumerUzytkownika(z));
         std::string tekst;
         const_cast<Zdarzenie&>(z).podajWydruk(tekst);
         // Each piece up to a LF is one line (of the first 512 characters);
@@ -88,7 +85,7 @@ std::string xmlPamieci()
             pole("message", z.podajLinie(2));
             pole("date", z.podajLinie(3));
         } else {
-            pole("nr", std::to_string(numerZdarzenia(z)));
+            pole("nr", std::to_string(pamiecZdarzen->podajNumerUzytkownika(z)));
             pole("message", z.podajLinie(1));
             for (int k = 2; k <= 5; ++k) {
                 const std::string linia = z.podajLinie(k);

@@ -11,6 +11,7 @@
 #include "forms/lacze/ilezdarzen.h"
 #include "forms/lacze/laczenie.h"
 #include "forms/lacze/transmisja.h"
+#include "forms/ramka/napisy.h"
 #include "pamieczdarzen.h"
 #include "pomoc_gui.h"
 #include "pomoc_stanowiska_okien.h"
@@ -35,6 +36,9 @@ class TestLaczeDialogi : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers in the locale of the program's language, as the program runs
+    // (its digit group separator is a blank).
+    void initTestCase() { ustalTlumaczeniaQt(); }
     void init()
     {
         ustalZrodloPortow([] { return QStringList{QStringLiteral("ttyVRD9")}; });
@@ -174,6 +178,16 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie_data()
                                                      << "21" << zakres << o;
     QTest::newRow("alarms, both one past the count") << 2 << "21"
                                                      << "21" << zakres << p;
+    // A blank inside a number (the digit group separator of the locale) is
+    // not read past: the field is read as it shows.
+    QTest::newRow("events, last with a blank") << 0 << "1"
+                                               << "2 0" << pusto << o;
+    QTest::newRow("events, first with a blank") << 0 << "1 0"
+                                                << "20" << pusto << p;
+    QTest::newRow("alarms, last with a blank") << 2 << "1"
+                                               << "1 5" << pusto << o;
+    QTest::newRow("alarms, first with a blank") << 2 << "1 2"
+                                                << "15" << pusto << p;
 }
 
 // "Odczyt" with a range it cannot read says why, gives the field at fault
@@ -192,8 +206,14 @@ void TestLaczeDialogi::odczytZdarzenMowiDlaczegoNie()
     pomoc_gui::Odpowiedzi o;
     o.gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {
          QVERIFY(liczbaZdarzenZnana(w));
-         pomoc_gui::kontrolka<QLineEdit>(w, "PierwszeEdit")->setText(pierwsze);
-         pomoc_gui::kontrolka<QLineEdit>(w, "OstatnieEdit")->setText(ostatnie);
+         // Typed, then each field left as a click on "Odczyt" leaves it.
+         for (const auto& [nazwa, tekst] : {std::pair{"PierwszeEdit", pierwsze}, std::pair{"OstatnieEdit", ostatnie}}) {
+             auto* e = pomoc_gui::kontrolka<QLineEdit>(w, nazwa);
+             e->clear();
+             QTest::keyClicks(e, tekst);
+             QFocusEvent wyjscie(QEvent::FocusOut, Qt::MouseFocusReason);
+             QCoreApplication::sendEvent(e, &wyjscie);
+         }
          pomoc_gui::Odpowiedzi::klik(w, QStringLiteral("OdczytButton"));
      }).odpowiedz(QMessageBox::Ok)
         .gdy(QStringLiteral("IleZdarzenForm"), [&](QWidget* w) {

@@ -2,7 +2,9 @@
 // read back from its PDF, and the connect dialog's animation.
 #include <QCheckBox>
 #include <QFontMetricsF>
+#include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPageLayout>
@@ -31,6 +33,8 @@ class TestLaczeWydruk : public QObject {
 private slots:
     void animacjaLaczenia();
     void listingIXml();
+    void numeryZCzasuOdczytu_data();
+    void numeryZCzasuOdczytu();
     void wydrukKonfiguracjiMaKazdyZnak_data();
     void wydrukKonfiguracjiMaKazdyZnak();
 };
@@ -162,6 +166,82 @@ void TestLaczeWydruk::listingIXml()
     pamiecZdarzen->ustalTypPamieci(0);
     QCOMPARE(wierszePamieci(QDateTime::currentDateTime()).size(), 5);
     QCOMPARE(xmlPamieci(), std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><event_memory></event_memory>"));
+}
+
+void TestLaczeWydruk::numeryZCzasuOdczytu_data()
+{
+    QTest::addColumn<int>("liczba");
+    QTest::addColumn<QString>("wyjscie");
+    // The panel's count after the read (0 is refused and keeps it) × each
+    // output of the window.
+    for (const int liczba : {17, 3, 1, 0})
+        for (const char* wyjscie : {"screen", "text", "xml", "print"})
+            QTest::addRow("count %d, %s", liczba, wyjscie) << liczba << QString::fromLatin1(wyjscie);
+}
+
+void TestLaczeWydruk::numeryZCzasuOdczytu()
+{
+    QFETCH(int, liczba);
+    QFETCH(QString, wyjscie);
+    if (wyjscie == QStringLiteral("print") && QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    Stanowisko s(4);
+    // Events 1 .. 10 read while the panel holds 10.
+    auto ustalLiczbe = [](int n) {
+        const uint8_t d[] = {0, 0, 0, uint8_t(n >> 8), uint8_t(n)};
+        return pamiecZdarzen->ustalLiczbeZdarzen(d, 5);
+    };
+    QCOMPARE(ustalLiczbe(10), 10);
+    pamiecZdarzen->ustalTypPamieci(0);
+    QCOMPARE(pamiecZdarzen->ustalZakres(1, 10), 0);
+    pamiecZdarzen->ustalLiczbeOdczytanych(0);
+    for (int nr = pamiecZdarzen->podajPierwsze(); nr <= pamiecZdarzen->podajOstatnie(); ++nr) {
+        std::vector<uint8_t> r = {0, uint8_t(nr >> 8), uint8_t(nr), 0, 0};
+        const std::string tekst = "Zdarzenie\r2026-12-01";
+        r.insert(r.end(), tekst.begin(), tekst.end() + 1);
+        QCOMPARE(pamiecZdarzen->dodajZdarzenie(r.data(), int(r.size())), 0);
+    }
+    // The window is open while the count changes; the screen is looked at
+    // again once it reopens.
+    auto* okno = utworzForme(WydrukPamieciForm, nullptr);
+    okno->show();
+    ustalLiczbe(liczba);
+    QRegularExpression wzor(QStringLiteral("^---(-?\\d+)---$"));
+    QStringList linie;
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath(QStringLiteral("pamiec"));
+    if (wyjscie == QStringLiteral("screen")) {
+        okno->hide();
+        okno->show();
+        linie = okno->findChild<QPlainTextEdit*>(QStringLiteral("WydrukRichEdit"))->toPlainText().split(u'\n');
+    } else if (wyjscie == QStringLiteral("text")) {
+        QVERIFY(okno->zapiszTekst(sciezka));
+    } else if (wyjscie == QStringLiteral("xml")) {
+        QVERIFY(okno->zapiszXML(sciezka));
+        wzor.setPattern(QStringLiteral("<nr>(-?\\d+)</nr>"));
+    } else {
+        QPrinter drukarka(QPrinter::HighResolution);
+        drukarka.setOutputFormat(QPrinter::PdfFormat);
+        drukarka.setOutputFileName(sciezka);
+        QVERIFY(okno->drukujNa(drukarka));
+        const QFont czcionka = okno->findChild<QPlainTextEdit*>(QStringLiteral("WydrukRichEdit"))->font();
+        const double znak = QFontMetricsF(QFont(czcionka, &drukarka)).horizontalAdvance(QLatin1Char('M')) * 72.0 /
+                            drukarka.resolution();
+        linie = tekstObszaruDruku(drukarka, znak);
+    }
+    if (wyjscie == QStringLiteral("text") || wyjscie == QStringLiteral("xml")) {
+        QFile f(sciezka);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        linie = QString::fromUtf8(f.readAll()).split(u'\n');
+    }
+    okno->hide();
+    QList<int> numery;
+    for (const QString& l : linie)
+        for (auto m = wzor.globalMatch(l.trimmed()); m.hasNext();)
+            numery << m.next().captured(1).toInt();
+    // As the read numbered them: the newest is 1.
+    const QList<int> oczekiwane = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+    QCOMPARE(numery, oczekiwane);
 }
 
 void TestLaczeWydruk::wydrukKonfiguracjiMaKazdyZnak_data()

@@ -146,6 +146,52 @@ TEST(PamiecZdarzen, OnlyTheExpectedRecordIsKept)
     EXPECT_EQ(p.podajZdarzenie(0), nullptr);
 }
 
+TEST(PamiecZdarzen, ReadKeepsTheNumbersOfItsTime)
+{
+    // 200 events read while the panel holds 200, then its count changes:
+    // after the read, or half-way through it (0 is refused and changes nothing).
+    struct Przypadek {
+        int nowaLiczba;
+        int poRekordach;
+    };
+    // clang-format off
+    const Przypadek przypadki[] = {
+        {207, 200}, {3, 200}, {1, 200}, {0, 200}, {10000, 200},
+        {207, 100}, {3, 100}, {207, 1},
+    };
+    // clang-format on
+    for (const Przypadek& c : przypadki) {
+        PamiecZdarzen p;
+        const uint8_t d[5] = {0, 0, 0, 0, 200};
+        ASSERT_EQ(p.ustalLiczbeZdarzen(d, 5), 200);
+        ASSERT_EQ(p.ustalZakres(1, 200), 0);
+        auto zmienLiczbe = [&] {
+            const uint8_t n[5] = {0, 0, 0, uint8_t(c.nowaLiczba >> 8), uint8_t(c.nowaLiczba)};
+            p.ustalLiczbeZdarzen(n, 5);
+        };
+        p.ustalLiczbeOdczytanych(0);
+        EXPECT_EQ(p.podajNumerUzytkownika(p.podajPierwsze()), 200);  // before the read: the current count
+        for (int i = 0; i < 200; ++i) {
+            if (i == c.poRekordach)
+                zmienLiczbe();
+            const auto r = rekord(p.podajPierwsze() + i, "X");
+            ASSERT_EQ(p.dodajZdarzenie(r.data(), int(r.size())), 0) << c.nowaLiczba << " " << i;
+        }
+        if (c.poRekordach == 200)
+            zmienLiczbe();
+        // The newest first, 200 .. 1 in the order read, whatever the count now.
+        for (int i = 0; i < 200; ++i) {
+            const Zdarzenie* z = p.podajZdarzenie(i);
+            ASSERT_NE(z, nullptr);
+            EXPECT_EQ(p.podajNumerUzytkownika(*z), 200 - i) << c.nowaLiczba << " after " << c.poRekordach;
+            EXPECT_EQ(p.podajNumerUzytkownika(p.podajPierwsze() + i), 200 - i);
+        }
+        // A new read numbers by the count it finds.
+        p.ustalLiczbeOdczytanych(0);
+        EXPECT_EQ(p.podajNumerUzytkownika(1), p.podajLiczbeZdarzen());
+    }
+}
+
 TEST(PamiecZdarzen, ReadStopsAtTenThousandRecords)
 {
     PamiecZdarzen p;
