@@ -221,11 +221,15 @@ void przechwycSygnaly()
     if (sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler != SIG_IGN)
         sigaction(SIGHUP, &sa, nullptr);
     // A write past the file-size limit fails with EFBIG, which the save
-    // reports, instead of ending the program with the work unsaved.
+    // reports, instead of ending the program with the work unsaved; a write
+    // to a pipe or socket whose reader has gone (the display's connection
+    // among them) fails with EPIPE, and the toolkit ends the program its
+    // own way when the display is lost.
     struct sigaction ignoruj = {};
     ignoruj.sa_handler = SIG_IGN;
     sigemptyset(&ignoruj.sa_mask);
     sigaction(SIGXFSZ, &ignoruj, nullptr);
+    sigaction(SIGPIPE, &ignoruj, nullptr);
 }
 
 int przebiegProgramu(QApplication& aplikacja)

@@ -24,7 +24,8 @@ void pokazWyjatek(const char* tekst);
 // (windows closed from the top down as their close boxes close them, every
 // question asked and honoured), and a second signal while a question is open
 // ends the program at once, without saving. SIGXFSZ is ignored: a file that
-// would pass the file-size limit fails to save with the reason.
+// would pass the file-size limit fails to save with the reason. SIGPIPE is
+// ignored: a write to a pipe or socket whose reader left fails with EPIPE.
 void przechwycSygnaly();
 
 // Runs the program on an existing application object; returns the exit code.
