@@ -181,7 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar)
     const int n = transmisja->wyslijDane(ramka);
     sprawdz(n >= 0 && n <= Transmisja::MAKS_RAMKI);
     sprawdz(transmisja->podajElement() >= 0);
-    sprawdz(transmisja->sprawdzLicznikiBledow() >= 0 && transmisja->sprawdzLicznikiBledow() <= 7);
+    sprawdz(transmisja->sprawdzLicznikiBledow() >= 0 &&
+            transmisja->sprawdzLicznikiBledow() <= Transmisja::ODMOWA_ZAPISU);
     (void)transmisja->podajStanPostepu();
 
     // The same bytes as an event record, decoded on their own.
